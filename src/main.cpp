@@ -1,0 +1,3 @@
+#include "app/QuillmereApp.h"
+
+wxIMPLEMENT_APP(QuillmereApp);

@@ -1,0 +1,53 @@
+#include "model/NumberText.h"
+
+#include <cctype>
+#include <charconv>
+#include <system_error>
+
+namespace
+{
+wxString Format(double value, std::chars_format format)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), value, format, 6);
+    return wxString::FromAscii(buf, res.ptr - buf);
+}
+
+template <class T>
+bool Parse(const wxString& text, T& out)
+{
+    const std::string s = text.ToStdString(wxConvUTF8);
+    const char* p = s.c_str();
+    const char* end = p + s.size();
+    while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (p < end && *p == '+' && p + 1 < end && *(p + 1) != '-')
+        ++p;
+    T value{};
+    const auto res = std::from_chars(p, end, value);
+    if (res.ec != std::errc() || res.ptr != end)
+        return false;
+    out = value;
+    return true;
+}
+} // namespace
+
+wxString FormatCDouble(double value)
+{
+    return Format(value, std::chars_format::fixed);
+}
+
+wxString FormatCDoubleShort(double value)
+{
+    return Format(value, std::chars_format::general);
+}
+
+bool ParseCDouble(const wxString& text, double& out)
+{
+    return Parse(text, out);
+}
+
+bool ParseCLong(const wxString& text, long& out)
+{
+    return Parse(text, out);
+}

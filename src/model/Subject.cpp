@@ -1,0 +1,35 @@
+#include "model/Subject.h"
+
+#include "model/Observer.h"
+
+#include <algorithm>
+
+void Subject::Attach(Observer* observer)
+{
+    m_entries.push_back(std::make_shared<Entry>(Entry{observer, false}));
+}
+
+void Subject::Detach(Observer* observer)
+{
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [observer](const auto& e) { return e->m_pObserver == observer; });
+    if (it == m_entries.end())
+        return;
+    (*it)->m_bDetached = true; // a walk in progress still holds the entry
+    m_entries.erase(it);
+}
+
+void QMSubject::Notify(Observer* except, Event_Type event)
+{
+    Walk(except, [event](Observer* o) { o->OnUpdate(event); });
+}
+
+void QMRedrawSubject::Notify(Observer* except, Event_Type event)
+{
+    Walk(except, [event](Observer* o) { o->OnUpdate(event); });
+}
+
+void LanguageSubject::Notify(Observer* except, Event_Type)
+{
+    Walk(except, [](Observer* o) { o->DynamicLang(); });
+}

@@ -1,0 +1,54 @@
+// Starts the toolkit once for the whole test run; no window is shown by the harness.
+#include "support/ModalAnswerer.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <clocale>
+
+namespace
+{
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+// A toolkit assertion inside a test is a test failure, not a dialog.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
+        << msg.utf8_str();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new TestApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv))
+    {
+        fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    wxSetAssertHandler(FailOnAssert);
+    // Log messages go to the terminal, never into a message box.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    ModalAnswerer::InstallHook();
+
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
