@@ -42,7 +42,7 @@ wxCustomButton* ImageButton(wxWindow* parent, const char* const* normal,
 {
     auto* button = new wxCustomButton(parent, wxID_ANY, wxEmptyString, wxBitmap(normal),
                                       wxDefaultPosition, wxDefaultSize,
-                                      wxCustomButton::STYLE_PUSH);
+                                      0x10 /* push button */);
     button->SetBitmapDisabled(wxBitmap(disabled));
     button->SetBitmapFocus(wxBitmap(focus));
     return button;
