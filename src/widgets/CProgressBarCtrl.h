@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/CWidget.h"
+
+enum BarStyle
+{
+    BAR_STYLE_NONE = 0,
+    BAR_STYLE_STANDARD = 1,
+    BAR_STYLE_CUSTOM = 2
+};
+
+// The loading window's progress indicator: nothing, a drawn bar with a percent text, or
+// a Flash movie of the user's shown as a white box of the movie's size. It never reaches
+// the player configuration itself; the loading window carries its values.
+class CProgressBarCtrl : public CWidget
+{
+public:
+    CProgressBarCtrl();
+    CProgressBarCtrl(const CProgressBarCtrl& other);
+    CProgressBarCtrl& operator=(const CProgressBarCtrl& other);
+
+    bool Read(const wxXmlNode* node) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
+                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
+                SceneType sceneType) override;
+    std::unique_ptr<CWidget> Create(const wxPoint& point) override;
+    std::unique_ptr<CWidget> Clone() const override;
+    void Initialize(const wxPoint& point) override;
+    void Draw(wxDC& dc) override;
+    void Optimize(wxArrayString& files) override;
+
+    void Initialize(const CProgressBarCtrl& other, bool load);
+    bool operator==(const CProgressBarCtrl& other) const;
+    bool operator!=(const CProgressBarCtrl& other) const { return !(*this == other); }
+
+    void SetBarStyle(BarStyle style);
+    BarStyle GetBarStyle() const { return m_eStyle; }
+    // Takes a custom bar's movie (project-relative); reads its frame size.
+    void SetSWF(const wxString& path, bool unused = false);
+    const wxString& GetSWF() const { return m_strSWFFile; }
+    wxSize GetMovieSize() const { return wxSize(m_nMovieWidth, m_nMovieHeight); }
+    const wxRect& GetStoredRect() const { return m_rectStored; }
+
+    bool m_bShowPercent;
+    wxColour m_clrLoadingText;
+    wxColour m_clrTrack;
+    wxColour m_clrBar;
+
+private:
+    wxRect m_rectStored;
+    BarStyle m_eStyle;
+    wxString m_strSWFFile;
+    int m_nMovieWidth;
+    int m_nMovieHeight;
+};
