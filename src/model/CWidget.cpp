@@ -242,6 +242,11 @@ bool CWidget::IsEqualBase(const CWidget& other) const
         if (*m_arrBehavior[i] != *other.m_arrBehavior[i])
             return false;
     }
+    for (size_t i = 0; i < m_arrChildren.size(); ++i)
+    {
+        if (!m_arrChildren[i]->IsEqualBase(*other.m_arrChildren[i]))
+            return false;
+    }
     return m_strParentName == other.m_strParentName && m_nAnchor == other.m_nAnchor &&
            m_clrScrollBar == other.m_clrScrollBar && m_nAlpha == other.m_nAlpha &&
            m_strText == other.m_strText && m_tooltip == other.m_tooltip &&
