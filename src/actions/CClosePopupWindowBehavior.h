@@ -1,0 +1,12 @@
+#pragma once
+
+#include "actions/CBehavior.h"
+
+// Action stored as "ClosePopupWindowAction".
+class CClosePopupWindowBehavior : public CBehavior
+{
+public:
+    CClosePopupWindowBehavior();
+
+    std::unique_ptr<CBehavior> Clone() const override;
+};

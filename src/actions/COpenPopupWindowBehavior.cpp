@@ -1,0 +1,12 @@
+#include "actions/COpenPopupWindowBehavior.h"
+
+#include <wx/intl.h>
+
+COpenPopupWindowBehavior::COpenPopupWindowBehavior() : CBehavior("OpenPopupWindowAction", _("Open Popupwindow"))
+{
+}
+
+std::unique_ptr<CBehavior> COpenPopupWindowBehavior::Clone() const
+{
+    return std::unique_ptr<CBehavior>(new COpenPopupWindowBehavior(*this));
+}

@@ -1,0 +1,12 @@
+#include "actions/CSwitchToMapBehavior.h"
+
+#include <wx/intl.h>
+
+CSwitchToMapBehavior::CSwitchToMapBehavior() : CBehavior("SwitchToMapAction", _("Link to map"))
+{
+}
+
+std::unique_ptr<CBehavior> CSwitchToMapBehavior::Clone() const
+{
+    return std::unique_ptr<CBehavior>(new CSwitchToMapBehavior(*this));
+}

@@ -1,0 +1,54 @@
+#include "model/CThumbData.h"
+
+CThumbData::CThumbData()
+    : m_nMainType(0), m_nViewType(0), m_nPan(0), m_nTilt(0), m_nFov(120), m_bChecked(false)
+{
+}
+
+bool CThumbData::operator==(const CThumbData& other) const
+{
+    return m_nMainType == other.m_nMainType && m_strName == other.m_strName &&
+           m_strFullPath == other.m_strFullPath && m_nViewType == other.m_nViewType &&
+           m_strImagePath == other.m_strImagePath && m_nPan == other.m_nPan &&
+           m_nTilt == other.m_nTilt && m_nFov == other.m_nFov && m_bChecked == other.m_bChecked;
+}
+
+CThumbDataList CopyThumbDataList(const CThumbDataList& items)
+{
+    CThumbDataList copy;
+    copy.reserve(items.size());
+    for (const CThumbDataPtr& item : items)
+        copy.push_back(item ? std::make_shared<CThumbData>(*item) : nullptr);
+    return copy;
+}
+
+int FoundDataSet(const CThumbDataList& items, const wxString& path)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        if (items[i] && items[i]->m_strFullPath.IsSameAs(path, false))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FoundDataInSceneByPath(const std::vector<ProjectContext::SceneRef>& scenes,
+                           const wxString& path)
+{
+    for (size_t i = 0; i < scenes.size(); ++i)
+    {
+        if (scenes[i].m_strImagePath.IsSameAs(path, false))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FoundDataInScene(const std::vector<ProjectContext::SceneRef>& scenes, const wxString& name)
+{
+    for (size_t i = 0; i < scenes.size(); ++i)
+    {
+        if (scenes[i].m_strName.IsSameAs(name, false))
+            return static_cast<int>(i);
+    }
+    return -1;
+}

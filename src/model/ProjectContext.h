@@ -1,0 +1,38 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <vector>
+
+// What a widget reads of the open project: the main window, the editing state, the
+// publish flags, the project folder and the scenes. The open document provides it and
+// registers itself with SetCurrent while it is open; no open project means no context.
+class ProjectContext
+{
+public:
+    struct SceneRef
+    {
+        wxString m_strName;
+        wxString m_strImagePath; // relative to the project folder
+    };
+
+    static ProjectContext* Current();
+    static void SetCurrent(ProjectContext* context);
+
+    virtual int GetEditStatus() const = 0;
+    virtual bool HasMainWindow() const = 0;
+    virtual wxSize GetMainWindowSize() const = 0;
+    // The main window's "PegOrRate" flag: widgets keep their anchors.
+    virtual bool IsPegOrRate() const = 0;
+    virtual bool HasPublishSettings() const = 0;
+    virtual bool IsSceneBlocks() const = 0;
+    virtual bool IsMultiLanguage() const = 0;
+    virtual wxString GetProjectDir() const = 0;
+    virtual bool HasSceneSet() const = 0;
+    // The scene set's scenes in set order.
+    virtual std::vector<SceneRef> GetScenes() const = 0;
+
+protected:
+    ~ProjectContext() = default;
+};
