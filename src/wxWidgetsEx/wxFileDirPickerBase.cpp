@@ -111,7 +111,8 @@ void wxFileDirPickerBase::SendPickerEvent()
 
 void wxFileDirPickerBase::ApplyBrowsedPath(const wxString& path)
 {
-    if (path == m_strPath)
+    // An empty answer (a native dialog that lost its choice) must not clear the path.
+    if (path.empty() || path == m_strPath)
         return;
     m_strPath = path;
     UpdateTextCtrlFromPicker();
