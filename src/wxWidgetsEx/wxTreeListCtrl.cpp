@@ -125,6 +125,7 @@ bool wxTreeListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
         event.Skip();
     });
     SetInitialSize(size);
+    LayoutChildren();
     return true;
 }
 
