@@ -56,6 +56,11 @@ wxSize wxStaticPicture::DoGetBestSize() const
 void wxStaticPicture::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void wxStaticPicture::Draw(wxDC& dc)
+{
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
     const wxRect rect = GetPictureRect();

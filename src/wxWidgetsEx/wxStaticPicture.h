@@ -19,6 +19,8 @@ public:
     const wxBitmap& GetBitmap() const { return m_bitmap; }
     // Where the bitmap is drawn in the current client area (empty without a bitmap).
     wxRect GetPictureRect() const;
+    // Paints the client area onto any device context.
+    void Draw(wxDC& dc);
 
     bool AcceptsFocus() const override { return false; }
 

@@ -140,6 +140,11 @@ void wxTicTacToeMIDletCtrl::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     PrepareDC(dc);
+    Draw(dc);
+}
+
+void wxTicTacToeMIDletCtrl::Draw(wxDC& dc) const
+{
     const wxColour grey(127, 127, 127);
     dc.SetBrush(*wxWHITE_BRUSH);
     if (m_bWithCentre)

@@ -46,6 +46,8 @@ public:
     // The arrow shown for a direction cell 0..7.
     const wxBitmap& GetArrow(int cell) const { return m_arrows[cell]; }
     wxRect GetCellRect(int cell) const { return m_cells[cell]; }
+    // Paints the grid onto any device context.
+    void Draw(wxDC& dc) const;
 
     // The selected TicTacToeCell; owners assign it directly and call Refresh().
     int m_nSelected = 0;

@@ -6,6 +6,9 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <clocale>
+#include <string>
+
 class SliderButtonTest : public ControlTest, public ISliderButtonCallback
 {
 protected:
@@ -149,4 +152,20 @@ TEST_F(SliderButtonTest, ReleaseOnButtonReportsAgain)
     Mouse(m_pButton, wxEVT_LEFT_UP, wxPoint(5, 5));
     EXPECT_EQ((std::vector<int>{30, 30}), m_reports);
     EXPECT_EQ(wxT("30"), m_pText->GetValue());
+}
+
+TEST_F(SliderButtonTest, BuddyTextIgnoresNumericLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale on this machine";
+    m_pButton->setMaxRange(5000);
+    m_pButton->setBuddy(m_pText);
+    m_pText->ChangeValue(wxT("1500"));
+    Press();
+    EXPECT_EQ(1500, m_pButton->GetSlider()->GetValue());
+    Release();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(wxT("1500"), m_pText->GetValue()) << "no digit grouping";
+    EXPECT_EQ(std::vector<int>{1500}, m_reports);
 }

@@ -32,3 +32,22 @@ TEST_F(StaticPictureTest, ReducesToFitKeepingProportionsNeverEnlarges)
         EXPECT_EQ((client.y - rect.height) / 2, rect.y);
     }
 }
+
+TEST_F(StaticPictureTest, PaintsThePictureCentredOnItsBackground)
+{
+    auto* picture = new wxStaticPicture(Frame(), wxID_ANY, Solid(*wxRED, 20), wxDefaultPosition,
+                                        wxSize(100, 80));
+    picture->SetBackgroundColour(*wxWHITE);
+    const wxSize client = picture->GetClientSize();
+    wxBitmap canvas(client);
+    {
+        wxMemoryDC dc(canvas);
+        picture->Draw(dc);
+    }
+    const wxImage image = canvas.ConvertToImage();
+    const wxPoint centre(client.x / 2, client.y / 2);
+    EXPECT_EQ(255, image.GetRed(centre.x, centre.y));
+    EXPECT_EQ(0, image.GetGreen(centre.x, centre.y));
+    EXPECT_EQ(255, image.GetGreen(1, 1)) << "background around the picture";
+    EXPECT_EQ(255, image.GetGreen(centre.x - 11, centre.y));
+}

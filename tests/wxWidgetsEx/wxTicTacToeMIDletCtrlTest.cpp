@@ -111,3 +111,40 @@ TEST_F(TicTacToeTest, DisablingKeepsTheSelection)
     EXPECT_EQ(TTT_TOP, ctrl->m_nSelected);
     EXPECT_TRUE(m_cells.empty()) << "assignment sends nothing";
 }
+
+namespace
+{
+wxColour PixelAfterDraw(const wxTicTacToeMIDletCtrl* ctrl, const wxPoint& at)
+{
+    wxBitmap bitmap(23, 23);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        ctrl->Draw(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
+}
+} // namespace
+
+TEST_F(TicTacToeTest, DrawsSelectedCellAndArrow)
+{
+    const wxColour black(0, 0, 0), white(255, 255, 255), grey(127, 127, 127);
+    auto* anchor = Make(true);
+    EXPECT_EQ(black, PixelAfterDraw(anchor, {10, 10})) << "centre cell filled";
+    EXPECT_EQ(white, PixelAfterDraw(anchor, {3, 3}));
+    EXPECT_EQ(black, PixelAfterDraw(anchor, {0, 3})) << "cell outline";
+    anchor->Enable(false);
+    EXPECT_EQ(grey, PixelAfterDraw(anchor, {10, 10}));
+    EXPECT_EQ(grey, PixelAfterDraw(anchor, {0, 3}));
+
+    // Top-left selected: the default arrow's head lies bottom right, the other's top left.
+    auto* in = Make(false);
+    auto* out = Make(false, true);
+    EXPECT_EQ(black, PixelAfterDraw(in, {3, 3}));
+    EXPECT_EQ(black, PixelAfterDraw(in, {12, 15}));
+    EXPECT_EQ(white, PixelAfterDraw(out, {12, 15}));
+    EXPECT_EQ(black, PixelAfterDraw(out, {10, 7}));
+    EXPECT_EQ(white, PixelAfterDraw(in, {10, 7}));
+}
