@@ -5,7 +5,6 @@
 #include "prefs/wxConfigRemember.h"
 #include "widgets/CTextCtrl.h"
 #include "widgets/WidgetExport.h"
-#include "wxWidgetsEx/CustomException.h"
 #include "wxWidgetsEx/FontFaceMap.h"
 
 #include <wx/dcmemory.h>
@@ -200,7 +199,7 @@ TEST_F(CTextCtrlTest, EveryShownPropertySurvivesTheFile)
     text.m_clrVisited = wxColour(4, 5, 6);
     text.m_clrActive = wxColour(7, 8, 9);
     text.m_strOpacity = "40";
-    text.m_strText = "Caf\u00e9 & <b> \"quoted\" 'single' \u00fcber";
+    text.m_strText = L"Caf\u00e9 & <b> \"quoted\" 'single' \u00fcber";
     text.m_tipFont.m_strFaceName = "Times New Roman";
     text.m_tipFont.m_nPointSize = 14;
     text.m_tipFont.m_bBold = true;
@@ -290,20 +289,10 @@ TEST(FontFaceMap, MissingFacesMapToInstalledOnesOfTheirKind)
 class CTextCtrlExportTest : public SkinWidgetTest
 {
 protected:
-    wxXmlNode* Export(CTextCtrl& text)
-    {
-        m_parent = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "QMMainWindow");
-        CPublishProgressDialog progress("Publish", "working");
-        EXPECT_TRUE(text.Export(m_parent.get(), &progress, m_strOut, "tour", "MainWindow",
-                                wxSize(800, 600), SCENE_SPHERICAL));
-        return m_parent->GetChildren();
-    }
     wxImage Published(const wxString& file) const
     {
         return wxImage(ProjectFile("Window/MainWindow/" + file), wxBITMAP_TYPE_PNG);
     }
-
-    std::unique_ptr<wxXmlNode> m_parent;
 };
 
 TEST_F(CTextCtrlExportTest, ElementPicturesAndArchive)
@@ -315,7 +304,7 @@ TEST_F(CTextCtrlExportTest, ElementPicturesAndArchive)
     text.m_strText = "Hi";
     text.m_strUnderlineStyle = CTextCtrl::UNDERLINE_HOVER;
     text.OnSize();
-    wxXmlNode* element = Export(text);
+    wxXmlNode* element = ExportWidget(text);
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->GetName(), "QMText");
     EXPECT_EQ(ChildNames(element),
@@ -354,7 +343,7 @@ TEST_F(CTextCtrlExportTest, ActionsSwitchTheNormalPictureToTheLinkColour)
     text.SetWidgetName("Link");
     text.m_clrLink = wxColour(0, 160, 0);
     text.AddBehavior(std::make_unique<CStopBehavior>());
-    wxXmlNode* element = Export(text);
+    wxXmlNode* element = ExportWidget(text);
     ASSERT_NE(element, nullptr);
     EXPECT_GE(InkOf(Published("Link_normal.png"), wxColour(0, 160, 0), 60).left, 0);
     EXPECT_EQ(InkOf(Published("Link_normal.png"), *wxBLACK, 60).left, -1);
@@ -363,11 +352,5 @@ TEST_F(CTextCtrlExportTest, ActionsSwitchTheNormalPictureToTheLinkColour)
 TEST_F(CTextCtrlExportTest, CancelAbandonsTheElement)
 {
     CTextCtrl text;
-    wxXmlNode parent(wxXML_ELEMENT_NODE, "QMMainWindow");
-    CPublishProgressDialog progress("Publish", "working");
-    progress.EnableAbort(false);
-    EXPECT_THROW(text.Export(&parent, &progress, m_strOut, "tour", "MainWindow",
-                             wxSize(800, 600), SCENE_SPHERICAL),
-                 CustomException);
-    EXPECT_EQ(parent.GetChildren(), nullptr);
+    ExpectCancelAbandons(text);
 }
