@@ -115,15 +115,7 @@ TEST_F(CTextAreaCtrlTest, DrawShowsTheNameWithoutContentAndScrollBarsOnOverflow)
     auto* area = dynamic_cast<CTextAreaCtrl*>(made.get());
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->GetWidgetName(), wxString::Format("TextArea%d", CTextAreaCtrl::m_nCount));
-    wxBitmap canvas(150, 150);
-    auto paint = [&]() {
-        wxMemoryDC dc(canvas);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        area->Draw(dc);
-    };
-    paint();
-    wxImage image = canvas.ConvertToImage();
+    wxImage image = DrawnOn(*area, wxSize(150, 150), *wxWHITE_BRUSH, false);
     EXPECT_EQ(wxColour(image.GetRed(10, 60), image.GetGreen(10, 60), image.GetBlue(10, 60)),
               wxColour(0, 153, 255));
     EXPECT_EQ(wxColour(image.GetRed(15, 15), image.GetGreen(15, 15), image.GetBlue(15, 15)),
@@ -137,24 +129,16 @@ TEST_F(CTextAreaCtrlTest, DrawShowsTheNameWithoutContentAndScrollBarsOnOverflow)
     area->m_arrData.push_back(Item("", "", tall));
     area->DrawTAData(true);
     ASSERT_TRUE(area->IsVertOverflow());
-    paint();
-    image = canvas.ConvertToImage();
+    image = DrawnOn(*area, wxSize(150, 150), *wxWHITE_BRUSH, false);
     // Scroll bar pixels differ from the plain background along the right edge.
     const wxColour edge(image.GetRed(100, 60), image.GetGreen(100, 60), image.GetBlue(100, 60));
     EXPECT_NE(edge, wxColour(213, 223, 233));
 
     // Opacity 0 hides the area itself.
-    area->m_arrData.clear();
     CTextAreaCtrl hidden;
     hidden.SetWidgetRect(wxRect(10, 10, 100, 100));
     hidden.m_nAlpha = 0;
-    {
-        wxMemoryDC dc(canvas);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        hidden.Draw(dc);
-    }
-    image = canvas.ConvertToImage();
+    image = DrawnOn(hidden, wxSize(150, 150), *wxWHITE_BRUSH, false);
     EXPECT_EQ(wxColour(image.GetRed(10, 60), image.GetGreen(10, 60), image.GetBlue(10, 60)),
               *wxWHITE);
 }

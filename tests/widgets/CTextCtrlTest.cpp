@@ -145,14 +145,7 @@ TEST_F(CTextCtrlTest, CanvasLookFollowsTheOpacityText)
         text.SetWidgetRect(wxRect(10, 10, 100, 20));
         text.m_strText = "Hi";
         text.OnSize();
-        wxBitmap canvas(150, 50);
-        {
-            wxMemoryDC dc(canvas);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            text.Draw(dc);
-        }
-        const wxImage image = canvas.ConvertToImage();
+        const wxImage image = DrawnOn(text, wxSize(150, 50), *wxWHITE_BRUSH, false);
         const Ink black = InkOf(image, *wxBLACK, 60);
         const Ink anything = InkOf(image, wxColour(128, 128, 128), 100);
         EXPECT_EQ(anything.left >= 0, c.inked) << c.opacity;

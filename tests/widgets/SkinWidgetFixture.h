@@ -5,6 +5,7 @@
 #include "support/TempDirTest.h"
 #include "wxWidgetsEx/CustomException.h"
 
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
@@ -105,6 +106,22 @@ protected:
                                    wxSize(800, 600), SCENE_SPHERICAL),
                      CustomException);
         EXPECT_EQ(parent.GetChildren(), nullptr);
+    }
+
+    // What the widget paints on a canvas cleared with `background`.
+    static wxImage DrawnOn(CWidget& widget, const wxSize& size, const wxBrush& background,
+                           bool withAlpha)
+    {
+        wxBitmap canvas(size.x, size.y, withAlpha ? 32 : 24);
+        if (withAlpha)
+            canvas.UseAlpha();
+        {
+            wxMemoryDC dc(canvas);
+            dc.SetBackground(background);
+            dc.Clear();
+            widget.Draw(dc);
+        }
+        return canvas.ConvertToImage();
     }
 
     static std::set<wxString> ZipEntries(const wxString& path)
