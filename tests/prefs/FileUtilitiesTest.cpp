@@ -1,0 +1,320 @@
+#include "prefs/FileUtilities.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDirTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/msgdlg.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace
+{
+// Accepts a fixed number of bytes, then reports a write error.
+class FullOutputStream : public wxOutputStream
+{
+public:
+    explicit FullOutputStream(size_t room) : m_room(room) {}
+
+protected:
+    size_t OnSysWrite(const void*, size_t size) override
+    {
+        const size_t taken = std::min(size, m_room);
+        m_room -= taken;
+        if (taken < size)
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+        return taken;
+    }
+
+private:
+    size_t m_room;
+};
+
+const char* const kTreeFiles[] = {"x.txt", "sub/y.bin", "sub/deeper/z.txt", ".hidden"};
+
+class FileUtilitiesTest : public TempDirTest
+{
+protected:
+    wxString MakeTree(const wxString& root)
+    {
+        WriteFile(root + "/x.txt", "x");
+        WriteFile(root + "/sub/y.bin", std::string("\0\1\2y", 4));
+        WriteFile(root + "/sub/deeper/z.txt", "z");
+        WriteFile(root + "/.hidden", "h");
+        wxFileName::Mkdir(PathOf(root + "/empty"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        return PathOf(root);
+    }
+
+    void ExpectSameTree(const wxString& from, const wxString& to)
+    {
+        for (const char* file : kTreeFiles)
+            EXPECT_TRUE(FileUtilities::FilesEqual(from + "/" + file, to + "/" + file)) << file;
+        EXPECT_TRUE(wxDirExists(to + "/empty"));
+    }
+};
+
+TEST_F(FileUtilitiesTest, CopyMoveAndRemoveATree)
+{
+    const wxString source = MakeTree("src");
+    const wxString copy = PathOf("a/b/copy");
+    ASSERT_TRUE(FileUtilities::CopyDirectory(source, copy));
+    ExpectSameTree(source, copy);
+
+    const wxString moved = PathOf("moved");
+    ASSERT_TRUE(FileUtilities::MoveDirectory(copy, moved));
+    EXPECT_FALSE(wxDirExists(copy));
+    ExpectSameTree(source, moved);
+
+    ASSERT_TRUE(FileUtilities::RemoveDirectory(moved));
+    EXPECT_FALSE(wxDirExists(moved));
+    EXPECT_FALSE(FileUtilities::RemoveDirectory(moved)) << "a missing folder is a failure";
+
+    EXPECT_FALSE(FileUtilities::CopyDirectory(source, source + "/sub/inside"));
+    EXPECT_FALSE(wxDirExists(source + "/sub/inside"));
+}
+
+TEST_F(FileUtilitiesTest, ACopyThatFailsHalfWayIsAFailure)
+{
+    const wxString source = MakeTree("src");
+    // A link to nothing cannot be copied.
+    ASSERT_EQ(symlink(PathOf("nowhere").fn_str(), (source + "/sub/broken").fn_str()), 0);
+
+    EXPECT_FALSE(FileUtilities::CopyDirectory(source, PathOf("copy")));
+    EXPECT_EQ(ReadFile(PathOf("copy/sub/deeper/z.txt")), "z") << "the rest is still copied";
+
+    EXPECT_FALSE(FileUtilities::MoveDirectory(source, PathOf("moved")));
+    EXPECT_EQ(ReadFile(source + "/x.txt"), "x") << "the source stays after an incomplete copy";
+}
+
+TEST_F(FileUtilitiesTest, RemovingDoesNotFollowLinks)
+{
+    const wxString keep = WriteFile("elsewhere/keep.txt", "keep");
+    const wxString folder = MakeTree("doomed");
+    ASSERT_EQ(symlink(PathOf("elsewhere").fn_str(), (folder + "/link").fn_str()), 0);
+
+    EXPECT_TRUE(FileUtilities::RemoveDirectory(folder));
+    EXPECT_FALSE(wxDirExists(folder));
+    EXPECT_EQ(ReadFile(keep), "keep");
+
+    const wxString other = MakeTree("doomed2");
+    ASSERT_EQ(symlink(PathOf("elsewhere").fn_str(), (other + "/link").fn_str()), 0);
+    EXPECT_TRUE(FileUtilities::RemDirRF(other));
+    EXPECT_EQ(ReadFile(keep), "keep");
+    EXPECT_FALSE(FileUtilities::RemDirRF("/"));
+}
+
+TEST_F(FileUtilitiesTest, RemoveDirRecursivelyLeavesDotFiles)
+{
+    const wxString folder = MakeTree("tree");
+    EXPECT_FALSE(FileUtilities::RemoveDirRecursively(folder));
+    EXPECT_TRUE(wxFileExists(folder + "/.hidden"));
+    EXPECT_FALSE(wxFileExists(folder + "/x.txt"));
+    EXPECT_FALSE(wxDirExists(folder + "/sub"));
+}
+
+TEST_F(FileUtilitiesTest, CopyDirKeepsExistingFilesWhenAsked)
+{
+    const wxString source = MakeTree("src");
+    WriteFile("dst/x.txt", "old");
+    ASSERT_TRUE(FileUtilities::CopyDir(source, PathOf("dst"), true, "*", wxDIR_FILES | wxDIR_DIRS));
+    EXPECT_EQ(ReadFile(PathOf("dst/x.txt")), "old");
+    EXPECT_EQ(ReadFile(PathOf("dst/sub/deeper/z.txt")), "z");
+    EXPECT_FALSE(wxFileExists(PathOf("dst/.hidden"))) << "hidden files only when asked";
+    EXPECT_TRUE(FileUtilities::CopyDir(PathOf("missing"), PathOf("dst2"), false, "*", wxDIR_FILES));
+}
+
+TEST_F(FileUtilitiesTest, FilesEqualComparesEveryByte)
+{
+    const std::string base("ab\0cd", 5);
+    const wxString a = WriteFile("a", base);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool equal;
+    } cases[] = {
+        {"same", base, true},
+        {"differs after a NUL byte", std::string("ab\0ce", 5), false},
+        {"longer", base + "x", false},
+        {"differs in the second chunk", std::string(1500, 'q') + "1", false},
+    };
+    const wxString longA = WriteFile("long", std::string(1500, 'q') + "2");
+    for (const auto& c : cases)
+    {
+        const wxString b = WriteFile(c.name, c.bytes);
+        const wxString& first = c.bytes.size() > 100 ? longA : a;
+        EXPECT_EQ(FileUtilities::FilesEqual(first, b), c.equal) << c.name;
+    }
+    EXPECT_FALSE(FileUtilities::FilesEqual(a, PathOf("missing")));
+}
+
+TEST_F(FileUtilitiesTest, CopyFileHonoursItsFlagsAndPermissions)
+{
+    const wxString source = WriteFile("s.sh", "new");
+    chmod(source.fn_str(), 0751);
+    const wxString target = WriteFile("t.sh", "old");
+
+    EXPECT_FALSE(FileUtilities::CopyFile(source, target, 0));
+    EXPECT_EQ(ReadFile(target), "old");
+    ASSERT_TRUE(FileUtilities::CopyFile(source, target, FileUtilities::COPY_REPLACE));
+    EXPECT_EQ(ReadFile(target), "new");
+    struct stat st;
+    ASSERT_EQ(stat(target.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0751u);
+
+    ASSERT_TRUE(FileUtilities::RenameOrCopyFile(source, target));
+    EXPECT_FALSE(wxFileExists(source));
+}
+
+TEST_F(FileUtilitiesTest, FoldersAreMadeAndCounted)
+{
+    EXPECT_TRUE(FileUtilities::MkDirRecursively(PathOf("a/b/c/")));
+    EXPECT_TRUE(wxDirExists(PathOf("a/b/c")));
+    EXPECT_FALSE(FileUtilities::MkDirRecursively("no-such-relative-root/x"));
+    EXPECT_TRUE(FileUtilities::IsDirEmpty(PathOf("a")));
+    EXPECT_TRUE(FileUtilities::IsDirEmpty(PathOf("missing")));
+    WriteFile("a/b/c/.f", "");
+    EXPECT_FALSE(FileUtilities::IsDirEmpty(PathOf("a")));
+}
+
+TEST_F(FileUtilitiesTest, BufferedCopyReportsShortData)
+{
+    const std::string bytes(3000, 'b');
+    {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxMemoryOutputStream out;
+        EXPECT_TRUE(FileUtilities::BufferedCopy(in, out, 3000));
+        EXPECT_EQ(out.GetLength(), 3000);
+    }
+    {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxMemoryOutputStream out;
+        EXPECT_FALSE(FileUtilities::BufferedCopy(in, out, 4000)) << "the input ends early";
+    }
+    for (bool counted : {true, false})
+    {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        FullOutputStream out(2000);
+        EXPECT_FALSE(counted ? FileUtilities::BufferedCopy(in, out, 3000)
+                             : FileUtilities::BufferedCopy(in, out))
+            << "the output takes only part";
+    }
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    EXPECT_FALSE(FileUtilities::CopyStreamToFile(in, PathOf("no/such/folder/f"), 10));
+}
+
+TEST_F(FileUtilitiesTest, SafelyCreateFileAsksUntilTheUserGivesUp)
+{
+    ModalAnswerer answers;
+    answers.Answer(wxID_YES);
+    answers.Answer(wxID_NO);
+    wxFile* file = reinterpret_cast<wxFile*>(1);
+    EXPECT_FALSE(FileUtilities::SafelyCreateFile(&file, PathOf("missing/f.txt")));
+    EXPECT_EQ(file, nullptr);
+    ASSERT_EQ(answers.GetShown().size(), 2u);
+    EXPECT_EQ(answers.GetShown()[0].m_strTitle, "File Saving Problem");
+    EXPECT_TRUE(answers.GetShown()[0].m_strMessage.Contains(PathOf("missing/f.txt")));
+
+    ASSERT_TRUE(FileUtilities::SafelyCreateFile(&file, PathOf("f.txt")));
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->IsOpened());
+    delete file;
+}
+
+TEST_F(FileUtilitiesTest, SafelyCopyFileKeepsABackup)
+{
+    const wxString fresh = WriteFile("fresh", "new");
+    const wxString target = WriteFile("target", "old");
+    ASSERT_TRUE(FileUtilities::SafelyCopyFile(fresh, target, PathOf("target.bak"), true));
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(ReadFile(PathOf("target.bak")), "old");
+    EXPECT_FALSE(wxFileExists(fresh));
+}
+
+TEST(FileUtilitiesPaths, TextRules)
+{
+    EXPECT_EQ(FileUtilities::MakeValidFilename("My Tour (1).html", false), "MyTour1.html");
+    EXPECT_EQ(FileUtilities::MakeValidFilename("My Tour (1).html", true), "My Tour 1.html");
+    EXPECT_EQ(FileUtilities::MakeValidFilename("../a/b", false), "..ab");
+    EXPECT_EQ(FileUtilities::MakeAbsolute("a\\b", "/x"), "/x/a/b");
+    EXPECT_EQ(FileUtilities::MakeAbsolute("", "/x"), "");
+    EXPECT_EQ(FileUtilities::MakeRelative("/a/b/c", "/a"), "b/c");
+    EXPECT_EQ(FileUtilities::MakeRelative("/ab/c", "/a"), "b/c");
+    EXPECT_EQ(FileUtilities::MakeRelative("x\\y", "/a"), "x/y");
+    EXPECT_TRUE(FileUtilities::IsAbsolutePath("C:\\x"));
+    EXPECT_FALSE(FileUtilities::IsAbsolutePath("x/y"));
+    EXPECT_FALSE(FileUtilities::IsAbsolutePath(""));
+    EXPECT_EQ(FileUtilities::AppendPaths("/a/", "/b", "/"), "/a//b");
+    EXPECT_EQ(FileUtilities::AppendPaths("/a", "b", "/"), "/a/b");
+    wxString trailing = "/a//";
+    FileUtilities::RemoveTrailingSeparator(trailing);
+    EXPECT_EQ(trailing, "/a/");
+
+    wxString name;
+    wxString ext;
+    FileUtilities::SplitPath("/x/my file.tar gz", nullptr, &name, &ext);
+    EXPECT_EQ(ext, "");
+    FileUtilities::SplitPath("/x/pic.JPG", nullptr, &name, &ext);
+    EXPECT_EQ(ext, "JPG");
+    EXPECT_TRUE(FileUtilities::HasExtension("/x/pic.JPG", "jpg"));
+
+    wxString path = "a.jpg";
+    EXPECT_FALSE(FileUtilities::StripExtension(path, "png;gif"));
+    EXPECT_EQ(path, "a.jpg");
+    EXPECT_TRUE(FileUtilities::StripExtension(path, "jpg;png"));
+    EXPECT_EQ(path, "a");
+
+    const struct
+    {
+        const char* path;
+        const char* ext;
+        const char* result;
+    } ensure[] = {{"a.JPG", "jpg", "a.JPG"}, {"a.png", "jpg", "a.jpg"}, {"a.jpg", "JPG", "a.JPG"},
+                  {"a", "jpg", "a.jpg"},     {"", "jpg", ""}};
+    for (const auto& c : ensure)
+    {
+        wxString p = c.path;
+        FileUtilities::EnsureExtension(p, c.ext);
+        EXPECT_EQ(p, c.result) << c.path << " " << c.ext;
+    }
+}
+
+TEST(FileUtilitiesPaths, SplitCommand)
+{
+    const struct
+    {
+        const char* line;
+        const char* words; // joined with '|'
+    } cases[] = {
+        {"cp 'a b' c\\ d", "cp|a b|c d"}, {"x \\", "x"},         {"ab\\", ""},
+        {"  ", ""},                       {"a \"b c\" ", "a|b c"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wxJoin(FileUtilities::SplitCommand(c.line), '|', '\0'), c.words) << c.line;
+}
+
+TEST_F(FileUtilitiesTest, HtmlEncodingIsReadFromTheHead)
+{
+    const wxString page = WriteFile(
+        "p.html", "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                  "charset=utf-8\"></head></html>");
+    EXPECT_EQ(FileUtilities::FindHtmlEncoding(page), "utf-8");
+    const wxString late = WriteFile("late.html", std::string(400, ' ') + "charset=latin1\"");
+    EXPECT_EQ(FileUtilities::FindHtmlEncoding(late), "");
+    EXPECT_EQ(FileUtilities::FindHtmlEncoding(PathOf("missing.html")), "");
+}
+
+TEST_F(FileUtilitiesTest, PerUserFolderFollowsTheConfigurationHome)
+{
+    const wxString folder = FileUtilities::GetUserAppDataDirectory("Quillmere");
+    EXPECT_EQ(folder, PathOf("home/.config/Quillmere"));
+    EXPECT_TRUE(wxDirExists(folder));
+    EXPECT_EQ(FileUtilities::GetDocumentDirectory(), PathOf("home/Documents"));
+}
+} // namespace
