@@ -1,0 +1,34 @@
+#include "model/qmModel.h"
+
+#include "model/CGraphDrawModel.h"
+#include "model/ModelPreferences.h"
+
+#include <wx/cmdproc.h>
+
+#include <algorithm>
+
+qmModel::qmModel() : qmModel(ModelUndoLevel())
+{
+}
+
+qmModel::qmModel(int undoLevel)
+    : m_pCommandProcessor(std::make_unique<wxCommandProcessor>(UndoDepth(undoLevel))),
+      m_pGraphDrawModel(std::make_unique<CGraphDrawModel>()),
+      m_nWidth(800),
+      m_nHeight(600)
+{
+}
+
+qmModel::~qmModel()
+{
+    // Commands may refer to widgets: they go before the widget list.
+    m_pCommandProcessor.reset();
+    m_pGraphDrawModel.reset();
+}
+
+int qmModel::UndoDepth(int undoLevel)
+{
+    // The toolkit's processor cannot store a command with a depth of 0, and a negative
+    // depth would keep every command.
+    return std::max(undoLevel, 1);
+}
