@@ -1,5 +1,6 @@
 #include "model/CMovie.h"
 
+#include "model/ModelReading.h"
 #include "model/XmlNode.h"
 
 #include <wx/xml/xml.h>
@@ -10,7 +11,7 @@ bool CMovie::Read(const wxXmlNode* node)
     {
         const wxString& name = child->GetName();
         if (name == "Index")
-            wxParseNode(child, m_nIndex, 0);
+            ReadInt(child, m_nIndex);
         else if (name == "Name")
             wxParseNode(child, m_strName, wxEmptyString);
         else if (name == "Sound")
@@ -20,7 +21,7 @@ bool CMovie::Read(const wxXmlNode* node)
         else if (name == "IsMovieLoop")
             wxParseNode(child, m_bMovieLoop, true);
         else if (name == "Time")
-            wxParseNode(child, m_nTime, 0);
+            ReadInt(child, m_nTime);
     }
     return true;
 }

@@ -6,7 +6,6 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
 namespace
@@ -114,18 +113,6 @@ bool wxParseNode(wxXmlNode* node, long& out, long def)
 {
     if (ParseCLong(node->GetNodeContent(), out))
         return true;
-    out = def;
-    return false;
-}
-
-bool wxParseNode(wxXmlNode* node, int& out, int def)
-{
-    long value = 0;
-    if (ParseCLong(node->GetNodeContent(), value) && value >= INT_MIN && value <= INT_MAX)
-    {
-        out = static_cast<int>(value);
-        return true;
-    }
     out = def;
     return false;
 }

@@ -26,7 +26,6 @@ wxXmlNode* wxCreateNode(const wxString& name, double a, double b, double c, doub
 // Readers fall back to the default when the element's content does not parse.
 void wxParseNode(wxXmlNode* node, wxString& out, wxString def);
 bool wxParseNode(wxXmlNode* node, long& out, long def);
-bool wxParseNode(wxXmlNode* node, int& out, int def);
 void wxParseNode(wxXmlNode* node, double& out, double def);
 void wxParseNode(wxXmlNode* node, bool& out, bool def);
 void wxParseNode(wxXmlNode* node, wxColour& out, wxColour def);

@@ -12,9 +12,9 @@ const char* const DEFAULT_MOVIE = "<Movie><Index>0</Index><Name/><Sound/>"
 
 void ReadInto(CMovieSetModel& set, const wxString& xml)
 {
-    auto node = ParseElement(xml);
-    ASSERT_TRUE(node);
-    set.Read(node.get());
+    auto doc = ParseXml(xml);
+    ASSERT_TRUE(doc);
+    set.Read(doc->GetRoot());
 }
 } // namespace
 

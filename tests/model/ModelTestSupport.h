@@ -3,22 +3,13 @@
 #include "model/Observer.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "model/WindowTestSupport.h"
 
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
 #include <vector>
-
-// Parses one element from text; null when it is not well-formed.
-inline std::unique_ptr<wxXmlNode> ParseElement(const wxString& xml)
-{
-    wxStringInputStream in(xml);
-    wxXmlDocument doc;
-    if (!doc.Load(in))
-        return nullptr;
-    return std::unique_ptr<wxXmlNode>(doc.DetachRoot());
-}
 
 // The element as unindented text, without the XML declaration. Takes ownership.
 inline wxString ElementText(wxXmlNode* node)

@@ -236,23 +236,3 @@ TEST(XmlNode, NumbersIgnoreACommaDecimalLocale)
     }
     std::setlocale(LC_NUMERIC, previous.c_str());
 }
-
-TEST(XmlNode, IntegerReaderRefusesWhatDoesNotFit)
-{
-    struct Case
-    {
-        const char* text;
-        bool ok;
-        int value;
-    } cases[] = {{"12", true, 12}, {"-7", true, -7}, {"1.5", false, 3},
-                 {"", false, 3},   {"99999999999", false, 3}};
-    for (const Case& c : cases)
-    {
-        wxXmlNode node(wxXML_ELEMENT_NODE, "N");
-        if (*c.text)
-            node.AddChild(new wxXmlNode(wxXML_TEXT_NODE, "", c.text));
-        int out = 0;
-        EXPECT_EQ(c.ok, wxParseNode(&node, out, 3)) << c.text;
-        EXPECT_EQ(c.value, out) << c.text;
-    }
-}
