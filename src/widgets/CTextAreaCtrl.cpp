@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+wxIMPLEMENT_DYNAMIC_CLASS(CTextAreaCtrl, wxDialog);
+
 int CTextAreaCtrl::m_nCount = 0;
 
 const wxString CTextAreaCtrl::SOURCE_NONE = "None";

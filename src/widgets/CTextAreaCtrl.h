@@ -94,4 +94,6 @@ private:
     wxBitmap m_bmpContent;
     bool m_bHorzOverflow;
     bool m_bVertOverflow;
+
+    wxDECLARE_DYNAMIC_CLASS(CTextAreaCtrl);
 };

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+wxIMPLEMENT_DYNAMIC_CLASS(CTextCtrl, wxDialog);
+
 const wxString CTextCtrl::UNDERLINE_ALWAYS = "Always Underline";
 const wxString CTextCtrl::UNDERLINE_HOVER = "Hover Underline";
 const wxString CTextCtrl::UNDERLINE_NEVER = "Never Underline";

@@ -63,4 +63,6 @@ private:
     void RenderCache();
 
     std::unique_ptr<wxBitmap> m_pBmpCache;
+
+    wxDECLARE_DYNAMIC_CLASS(CTextCtrl);
 };
