@@ -1,8 +1,9 @@
 #include "model/CLoadingWindowModel.h"
 
 #include "model/CGraphDrawModel.h"
-#include "model/ModelPreferences.h"
+#include "model/Singleton.h"
 #include "model/XmlNode.h"
+#include "prefs/Config.h"
 
 #include <wx/cmdproc.h>
 #include <wx/xml/xml.h>
@@ -17,13 +18,13 @@ CLoadingWindowModel::CLoadingWindowModel()
       m_nSWFHeight(0),
       m_nAnchor(5)
 {
-    const LoadingWindowDefaults defaults = ModelLoadingWindowDefaults();
-    m_clrBg = defaults.m_clrBg;
-    m_nBarStyle = static_cast<BarStyle>(defaults.m_nStyle);
-    m_bShowPerLoaded = defaults.m_bShowPreloaded;
-    m_clrLoadingText = defaults.m_clrLoadingText;
-    m_clrTrack = defaults.m_clrTrack;
-    m_clrBar = defaults.m_clrBar;
+    const LoadingWindowSetting& defaults = Singleton<Config>::Get()->LoadingWindow;
+    m_clrBg = defaults.BgColor;
+    m_nBarStyle = ToBarStyle(defaults.Style);
+    m_bShowPerLoaded = defaults.IsShowPreloaded;
+    m_clrLoadingText = defaults.ProgressLoadingTextColor;
+    m_clrTrack = defaults.ProgressBarBgColor;
+    m_clrBar = defaults.ProgressBarColor;
 
     auto* bar = new CProgressBarCtrl();
     bar->SetBarStyle(m_nBarStyle);

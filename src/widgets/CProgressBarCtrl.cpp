@@ -24,6 +24,11 @@ BarStyle StyleFromName(const wxString& name, BarStyle def)
 }
 } // namespace
 
+BarStyle ToBarStyle(int style)
+{
+    return style >= BAR_NONE && style <= BAR_CUSTOM ? static_cast<BarStyle>(style) : BAR_STANDARD;
+}
+
 CProgressBarCtrl::CProgressBarCtrl()
     : m_bShowPerLoaded(true),
       m_clrLoadingText(*wxBLACK),
@@ -81,6 +86,7 @@ void CProgressBarCtrl::Optimize(wxArrayString&)
 
 void CProgressBarCtrl::SetBarStyle(BarStyle style)
 {
+    style = ToBarStyle(style);
     m_bResizable = style != BAR_CUSTOM;
     if (style == m_nStyle)
         return;

@@ -9,6 +9,9 @@ enum BarStyle
     BAR_CUSTOM = 2 // a Flash movie
 };
 
+// A stored style number; one out of range is taken as the standard bar.
+BarStyle ToBarStyle(int style);
+
 // The loading window's progress bar: its properties and its "ProgressBar" element.
 class CProgressBarCtrl : public CWidget
 {
