@@ -28,7 +28,7 @@ CLoadingWindowModel::CLoadingWindowModel()
 
     auto* bar = new CProgressBarCtrl();
     bar->SetBarStyle(m_nBarStyle);
-    bar->m_bShowPerLoaded = m_bShowPerLoaded;
+    bar->m_bShowPercent = m_bShowPerLoaded;
     bar->m_clrLoadingText = m_clrLoadingText;
     bar->m_clrTrack = m_clrTrack;
     bar->m_clrBar = m_clrBar;
@@ -109,13 +109,13 @@ void CLoadingWindowModel::RefreshMirror(const CProgressBarCtrl& bar)
     m_nBarWidth = rect.width;
     m_nBarHeight = rect.height;
     m_nBarStyle = bar.GetBarStyle();
-    m_bShowPerLoaded = bar.m_bShowPerLoaded;
+    m_bShowPerLoaded = bar.m_bShowPercent;
     m_clrLoadingText = bar.m_clrLoadingText;
     m_clrTrack = bar.m_clrTrack;
     m_clrBar = bar.m_clrBar;
     m_strSWFFile = bar.GetSWF();
-    m_nSWFWidth = bar.m_nSWFWidth;
-    m_nSWFHeight = bar.m_nSWFHeight;
+    m_nSWFWidth = bar.GetMovieSize().GetWidth();
+    m_nSWFHeight = bar.GetMovieSize().GetHeight();
     m_nAnchor = bar.GetAnch();
 }
 

@@ -233,7 +233,7 @@ TEST(LoadingWindowModel, ReadsTheBarInPlaceRefreshesTheMirrorAndWritesItBack)
     EXPECT_EQ(loading.m_strName, "Wait");
     EXPECT_EQ(wxRect(loading.m_nBarX, loading.m_nBarY, loading.m_nBarWidth, loading.m_nBarHeight),
               wxRect(100, 500, 300, 12));
-    EXPECT_EQ(loading.m_nBarStyle, BAR_NONE);
+    EXPECT_EQ(loading.m_nBarStyle, BAR_STYLE_NONE);
     EXPECT_FALSE(loading.m_bShowPerLoaded);
     EXPECT_EQ(loading.m_clrBar, wxColour(255, 0, 0));
     EXPECT_EQ(loading.m_nAnchor, 3);
@@ -293,11 +293,11 @@ TEST(LoadingWindowModel, NewWindowAndItsBarTakeThePreferences)
         CLoadingWindowModel loading;
         const auto& bar =
             dynamic_cast<const CProgressBarCtrl&>(*loading.m_pGraphDrawModel->m_arrWidgets.at(0));
-        const BarStyle expected = style == 7 ? BAR_STANDARD : static_cast<BarStyle>(style);
+        const BarStyle expected = style == 7 ? BAR_STYLE_STANDARD : static_cast<BarStyle>(style);
         EXPECT_EQ(loading.m_nBarStyle, expected) << style;
         EXPECT_EQ(bar.GetBarStyle(), expected) << style;
         EXPECT_EQ(bar.m_clrBar, *wxBLUE);
-        EXPECT_FALSE(bar.m_bShowPerLoaded);
+        EXPECT_FALSE(bar.m_bShowPercent);
         EXPECT_EQ(loading.m_clrBar, *wxBLUE);
     }
     prefs = saved;
