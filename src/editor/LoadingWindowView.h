@@ -2,13 +2,30 @@
 
 #include "editor/QuillmereView.h"
 
-// Edits the loading window.
+class CLoadingWindowModel;
+
+// The view of the loading window, whose only widget is its progress bar. The bar can be
+// moved and resized; nothing else is edited here.
 class LoadingWindowView : public QuillmereView
 {
 public:
-    bool OnCreate(wxDocument* doc, long flags) override { return true; }
-    CGraphDrawModel* GetGraphDrawModel() const override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftUp(wxMouseEvent& event) override;
+    void OnLeftDClick(wxMouseEvent&) override {}
+    void OnMouseMove(wxMouseEvent& event) override;
+    void OnRightDown(wxMouseEvent&) override {}
+    void OnKeyDown(wxKeyEvent&) override {}
+    void OnKeyUp(wxKeyEvent&) override {}
+    void OnUpdate(Event_Type event) override;
+
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+    void OnDraw(wxDC* dc) override;
 
 private:
+    // The loading window while it shows a bar; null otherwise.
+    CLoadingWindowModel* ActiveModel() const;
+
     wxDECLARE_DYNAMIC_CLASS(LoadingWindowView);
 };

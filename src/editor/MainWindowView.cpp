@@ -1,18 +1,90 @@
 #include "editor/MainWindowView.h"
 
+#include "editor/CBaseView.h"
 #include "model/CMainWindowModel.h"
+#include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
+
+#include <wx/log.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainWindowView, QuillmereView);
 
-bool MainWindowView::OnCreate(wxDocument*, long)
+bool MainWindowView::OnCreate(wxDocument* doc, long)
 {
+    if (auto* project = wxDynamicCast(doc, QuillmereDoc))
+        SetModel(project->m_pMainWindowModel->m_pGraphDrawModel.get());
     Activate(true);
     return true;
 }
 
-CGraphDrawModel* MainWindowView::GetGraphDrawModel() const
+bool MainWindowView::OnClose(bool deleteWindow)
 {
-    auto* doc = wxDynamicCast(GetDocument(), QuillmereDoc);
-    return doc ? doc->m_pMainWindowModel->m_pGraphDrawModel.get() : nullptr;
+    if (m_pCanvas)
+        m_pCanvas->ResetView();
+    return wxView::OnClose(deleteWindow);
+}
+
+void MainWindowView::OnActivateView(bool activate, wxView*, wxView*)
+{
+    if (!activate)
+        return;
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    SetModel(doc->m_pMainWindowModel->m_pGraphDrawModel.get());
+    doc->SetCommandProcessor(doc->m_pMainWindowModel->m_pCommandProcessor.get());
+}
+
+void MainWindowView::OnDraw(wxDC* dc)
+{
+    wxLogDebug("MainWindowView::OnDraw start draw widgets ------\n");
+    if (!m_pModel)
+        return;
+    for (CWidget* widget : m_pModel->m_arrWidgets)
+        widget->Draw(*dc);
+    for (CWidget* widget : m_pModel->m_arrSelected)
+    {
+        if (!widget->IsLocked())
+            widget->DrawHandle(*dc);
+    }
+    if (m_dragMode == DRAG_RUBBER_BAND)
+        DrawDragRect(dc, m_dragRect);
+    else if (m_dragMode == DRAG_POLYGON)
+        DrawPolygonPreview(*dc, wxPoint(0, 0));
+}
+
+void MainWindowView::OnUpdate(Event_Type event)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!m_pCanvas || !doc)
+        return;
+    const CMainWindowModel& model = *doc->m_pMainWindowModel;
+    switch (event)
+    {
+    case EVENT_NEW_PROJECT:
+    case EVENT_OPEN_PROJECT:
+    case EVENT_SKIN_APPLIED:
+    case EVENT_MAIN_WINDOW_SETTINGS:
+    case EVENT_WINDOW_PROPERTIES:
+        m_pCanvas->SetBgColour(model.m_clrBg);
+        m_pCanvas->ChangeCanvasSize(model.m_nWidth, model.m_nHeight);
+        m_pCanvas->SetImagePath(model.m_strBgImage);
+        m_pCanvas->Refresh(true);
+        break;
+    case EVENT_SCENE_SELECTED:
+        if (doc->m_nEditStatus == EDIT_SCENE && doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
+            m_pCanvas->EnterSceneEditStatus();
+        break;
+    case EVENT_MAP_SELECTED:
+        if (doc->m_nEditStatus == EDIT_MAP && doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
+            m_pCanvas->EnterMapEditStatus();
+        break;
+    case EVENT_SELECTION_CHANGED:
+    case EVENT_WIDGET_CHANGED:
+    case EVENT_WIDGET_CREATED:
+        m_pCanvas->Refresh(true);
+        break;
+    default:
+        break;
+    }
 }

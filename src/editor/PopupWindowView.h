@@ -2,13 +2,36 @@
 
 #include "editor/QuillmereView.h"
 
-// Edits the selected popup window.
+class CPopupWindowModel;
+
+// The view of the popup window selected in the project's popup window set. The window's
+// frame widget comes first in its layer and keeps canvas coordinates; the other widgets
+// are relative to the frame.
 class PopupWindowView : public QuillmereView
 {
 public:
-    bool OnCreate(wxDocument* doc, long flags) override { return true; }
-    CGraphDrawModel* GetGraphDrawModel() const override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnLeftUp(wxMouseEvent& event) override;
+    void OnLeftDClick(wxMouseEvent& event) override;
+    void OnMouseMove(wxMouseEvent& event) override;
+    void OnRightDown(wxMouseEvent& event) override { QuillmereView::OnRightDown(event); }
+    void OnKeyDown(wxKeyEvent& event) override;
+    void OnKeyUp(wxKeyEvent& event) override;
+    void OnUpdate(Event_Type event) override;
+
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+    void OnDraw(wxDC* dc) override;
 
 private:
+    CPopupWindowModel* SelectedPopup() const;
+    // Follows the selected popup window: its layer, its undo history and its offset.
+    bool BindSelectedPopup();
+    void TakeFrameOffset();
+    // When the selection is the frame alone: its new place becomes one property change
+    // of the popup window. False when the selection is something else.
+    bool CommitFrame();
+
     wxDECLARE_DYNAMIC_CLASS(PopupWindowView);
 };

@@ -1,26 +1,801 @@
 #include "editor/QuillmereView.h"
 
-#include "model/CGraphDrawModel.h"
+#include "editor/CBaseView.h"
+#include "editor/CMoveWidgetCmd.h"
+#include "editor/CPerspWidgetCmd.h"
+#include "editor/CResizeIrregCmd.h"
+#include "model/CSceneSetModel.h"
+#include "model/CMapSetModel.h"
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CSceneViewerCtrl.h"
+
+#include <wx/dcclient.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 wxIMPLEMENT_ABSTRACT_CLASS(QuillmereView, wxView);
 
-void QuillmereView::OnDraw(wxDC*)
+namespace
 {
+struct CursorSource
+{
+    int m_nType;
+    const char* m_szFile;
+    bool m_bBuiltIn; // hot spot at (6, 6) unless it is the online map's
+};
+
+const CursorSource CURSORS[] = {
+    {WIDGET_SCENE_VIEWER, "viewer_cur.png", true},
+    {WIDGET_MAP_VIEWER, "map_cur.png", true},
+    {WIDGET_ONLINE_MAP_VIEWER, "googlemap_cur.png", true},
+    {WIDGET_BUTTON, "button_cur.png", true},
+    {WIDGET_THUMBNAIL_BAR, "thumbnail_cur.png", true},
+    {WIDGET_COMBO_BOX, "combobox.png", false},
+    {WIDGET_LIST_BOX, "listbox.png", false},
+    {WIDGET_FLASH_THUMBNAIL, "thumbnailflash.png", false},
+    {WIDGET_STATIC_IMAGE, "stillimage_cur.png", true},
+    {WIDGET_TEXT_AREA, "textarea_cur.png", true},
+    {WIDGET_HOTSPOT, "hotspot_cur.png", true},
+    {WIDGET_RADAR, "radar_cur.png", true},
+    {WIDGET_VIDEO, "video_cur.png", true},
+    {WIDGET_FLASH, "flash_cur.png", true},
+    {WIDGET_SPEED_CONTROLLER, "SpeedController.png", false},
+    {WIDGET_SOUND, "Sound.png", false},
+    {WIDGET_COMPASS, "compass.png", false},
+    {WIDGET_LENS_FLARE, "GlareEffect.png", false},
+    {WIDGET_TEXT, "textarea_cur.png", true},
+    {WIDGET_POLYGON_HOTSPOT, "cushotspot.png", false},
+    {WIDGET_3D_MODEL, "3dsmodel.png", false},
+};
+
+bool Contains(const CGraphDrawModel::CWidgetArray& widgets, const CWidget* widget)
+{
+    return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+}
+
+void Notify(Observer* sender, Event_Type event)
+{
+    Singleton<QMSubject>::Get()->Notify(sender, event);
+}
+
+bool EditsPicture(const QuillmereDoc* doc)
+{
+    return doc->m_nEditStatus == EDIT_SCENE || doc->m_nEditStatus == EDIT_MAP;
+}
+} // namespace
+
+QuillmereView::QuillmereView()
+    : m_viewPos{},
+      m_pModel(nullptr),
+      m_pCanvas(nullptr),
+      m_widgetType(static_cast<WidgetType>(0)),
+      m_dragMode(DRAG_NONE),
+      m_nHandle(0),
+      m_nPerspCorner(0),
+      m_fZoom(1.0f)
+{
+    Singleton<QMSubject>::Get()->Attach(this);
+    BuildCursors();
+}
+
+QuillmereView::~QuillmereView()
+{
+    Singleton<QMSubject>::Get()->Detach(this);
+}
+
+void QuillmereView::BuildCursors()
+{
+    wxCursor fallback;
+    for (const CursorSource& source : CURSORS)
+    {
+        wxImage image = CursorImage(source.m_szFile);
+        wxCursor cursor;
+        if (image.IsOk())
+        {
+            // Built-in cursors point with their cross; the online map's with its corner.
+            const int hot = !source.m_bBuiltIn || source.m_nType == WIDGET_ONLINE_MAP_VIEWER ? 0 : 6;
+            image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hot);
+            image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hot);
+            cursor = wxCursor(image);
+        }
+        if (source.m_nType == WIDGET_THUMBNAIL_BAR)
+            fallback = cursor;
+        m_cursors[source.m_nType] = cursor;
+    }
+    // A picture that cannot be read shows the thumbnail strip's cursor.
+    for (auto& entry : m_cursors)
+    {
+        if (!entry.second.IsOk())
+            entry.second = fallback;
+    }
+}
+
+wxImage QuillmereView::CursorImage(const wxString& name)
+{
+    const wxString path =
+        wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/resource/" + name;
+    if (!wxFileExists(path))
+    {
+        wxLogMessage("Icon file is not exist: %s\n", path);
+        return wxImage();
+    }
+    wxImage image;
+    wxLogNull quiet;
+    if (image.LoadFile(path))
+        image.SetMaskColour(255, 255, 255);
+    return image;
+}
+
+void QuillmereView::BindCanvas(CBaseView* canvas)
+{
+    m_pCanvas = canvas;
+    if (canvas)
+        canvas->SetView(this);
+}
+
+void QuillmereView::SetModel(CGraphDrawModel* model)
+{
+    m_pModel = model;
+    m_widgetType = static_cast<WidgetType>(0);
+}
+
+void QuillmereView::SetWidgetType(WidgetType type)
+{
+    m_widgetType = type;
+}
+
+void QuillmereView::SetCursor()
+{
+    if (!m_pCanvas)
+        return;
+    auto found = m_cursors.find(m_widgetType);
+    if (found != m_cursors.end() && found->second.IsOk())
+        m_pCanvas->SetCursor(found->second);
+}
+
+bool QuillmereView::IsPopupLayer() const
+{
+    return m_pModel && m_pModel->m_nInPopup == EDIT_WIN_POPUP;
+}
+
+wxPoint QuillmereView::CanvasPoint(const wxMouseEvent& event) const
+{
+    wxPoint point = event.GetPosition();
+    if (m_pCanvas)
+        m_pCanvas->ClientToDoc(point);
+    return point;
+}
+
+wxPoint QuillmereView::LayerPoint(wxPoint canvasPoint) const
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (IsPopupLayer() && doc && !EditsPicture(doc))
+        return canvasPoint - m_popupOffset;
+    return canvasPoint;
+}
+
+CWidget* QuillmereView::CalCurrentWidget(wxPoint& pt, int kind)
+{
+    if (!QuillmereDoc::GetCurrent() || !m_pModel)
+        return nullptr;
+    wxPoint test = pt;
+    CWidget* frame = nullptr;
+    const auto& widgets = m_pModel->m_arrWidgets;
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+    {
+        CWidget* widget = *it;
+        const bool isFrame = widget->GetType() == WIDGET_POPUP_WINDOW_FRAME;
+        // The frame keeps canvas coordinates; a frame never hides what lies on it.
+        if (kind == EDIT_WIN_POPUP && isFrame)
+            test += m_popupOffset;
+        if (!widget->PointInWidget(test))
+            continue;
+        if (!isFrame)
+            return widget;
+        frame = widget;
+    }
+    return frame;
+}
+
+void QuillmereView::RectSelect(wxRect rect, bool add)
+{
+    if (!m_pModel)
+        return;
+    auto& selected = m_pModel->m_arrSelected;
+    if (!add)
+        selected.clear();
+    for (CWidget* widget : m_pModel->m_arrWidgets)
+    {
+        if (rect.Contains(widget->GetWidgetRect()) &&
+            widget->GetType() != WIDGET_POPUP_WINDOW_FRAME && !Contains(selected, widget))
+            selected.push_back(widget);
+    }
+    Notify(nullptr, EVENT_SELECTION_CHANGED);
+}
+
+void QuillmereView::DrawDragRect(wxDC* dc, wxRect rect)
+{
+    dc->SetPen(*wxBLACK_PEN);
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    dc->DrawRectangle(rect);
+    dc->SetPen(wxNullPen);
+    dc->SetBrush(wxNullBrush);
+}
+
+void QuillmereView::DrawPolygonPreview(wxDC& dc, wxPoint shift)
+{
+    // Every corner is shown, however many there are.
+    std::vector<wxPoint> points = m_polyPoints;
+    points.push_back(m_polyEndPos);
+    for (wxPoint& point : points)
+        point += shift;
+    dc.SetPen(*wxCYAN_PEN);
+    dc.SetBrush(*wxGREEN_BRUSH);
+    dc.DrawPolygon(static_cast<int>(points.size()), points.data(), 0, 0, wxODDEVEN_RULE);
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+}
+
+void QuillmereView::RefreshCanvas()
+{
+    if (m_pCanvas)
+        m_pCanvas->Refresh(true);
+}
+
+void QuillmereView::ReleaseCapture()
+{
+    if (m_pCanvas && m_pCanvas->HasCapture())
+        m_pCanvas->ReleaseMouse();
+}
+
+void QuillmereView::StartWidgetGesture(CWidget* widget)
+{
+    if (m_pCanvas)
+        m_pCanvas->SetCursor(wxCursor(wxCURSOR_SIZING));
+    if (widget->m_bCanPersp)
+    {
+        m_dragMode = DRAG_PERSP_PRESSED;
+        m_perspBefore = CPerspWidgetCmd::TakeCorners(m_pModel->m_arrSelected);
+    }
+    else if (!widget->IsLocked())
+    {
+        m_dragMode = DRAG_PRESSED;
+    }
+}
+
+void QuillmereView::OnLeftDown(wxMouseEvent& event)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!m_pModel || !doc)
+        return;
+    const wxPoint canvasPoint = CanvasPoint(event);
+    wxPoint point = LayerPoint(canvasPoint);
+    m_dragStartPos = point;
+    const bool ctrl = event.ControlDown();
+    auto& selected = m_pModel->m_arrSelected;
+
+    if (m_widgetType == WIDGET_POLYGON_HOTSPOT)
+    {
+        if (m_pCanvas)
+            m_pCanvas->SetCursor(wxCursor(wxCURSOR_PENCIL));
+        m_dragMode = DRAG_POLYGON;
+        m_polyPoints.push_back(canvasPoint);
+    }
+    else if (m_widgetType != 0)
+    {
+        CreateWidget(point, m_widgetType);
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        auto* current = manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
+        if (!current)
+            return;
+        current->SetWidgetType(static_cast<WidgetType>(0));
+        if (m_pCanvas)
+            m_pCanvas->SetCursor(wxCursor(wxCURSOR_SIZING));
+    }
+    else if (m_dragMode != DRAG_NONE)
+    {
+        if (m_dragMode == DRAG_POLYGON)
+            m_polyPoints.push_back(canvasPoint);
+    }
+    else if (CWidget* widget = CalCurrentWidget(point, m_pModel->m_nInPopup))
+    {
+        if (!Contains(selected, widget))
+        {
+            if (!ctrl)
+                selected.clear();
+            selected.push_back(widget);
+            StartWidgetGesture(widget);
+        }
+        else if (ctrl)
+        {
+            selected.erase(std::find(selected.begin(), selected.end(), widget));
+        }
+        else
+        {
+            StartWidgetGesture(widget);
+        }
+        Notify(this, EVENT_SELECTION_CHANGED);
+    }
+    else
+    {
+        bool handled = false;
+        for (auto it = selected.rbegin(); it != selected.rend() && !handled; ++it)
+        {
+            CWidget* widget = *it;
+            if (selected.size() == 1)
+            {
+                if (widget->m_bCanPersp)
+                {
+                    if (int corner = widget->PointInHandlePersp(point))
+                    {
+                        m_nPerspCorner = corner;
+                        m_dragMode = DRAG_PERSP_PRESSED;
+                        m_perspBefore = CPerspWidgetCmd::TakeCorners(selected);
+                        handled = true;
+                        break;
+                    }
+                }
+                else if (int handle = widget->PointInHandle(point))
+                {
+                    m_nHandle = handle;
+                    if (widget->IsLocked())
+                        break;
+                    m_dragMode = DRAG_PRESSED;
+                    handled = true;
+                    break;
+                }
+            }
+            if (widget->PointInWidget(point))
+            {
+                StartWidgetGesture(widget);
+                Notify(this, EVENT_SELECTION_CHANGED);
+                handled = true;
+            }
+        }
+        if (m_dragMode == DRAG_NONE)
+        {
+            if (!ctrl)
+                selected.clear();
+            m_dragMode = DRAG_RUBBER_BAND;
+            if (m_pCanvas && !m_pCanvas->HasCapture())
+                m_pCanvas->CaptureMouse();
+            Notify(this, EVENT_SELECTION_CHANGED);
+        }
+    }
+    RefreshCanvas();
+}
+
+void QuillmereView::MoveSelection(wxPoint point, bool ctrl)
+{
+    wxPoint delta = point - m_dragStartPos;
+    wxLogDebug("offset.x: %d, offset.y:%d, m_dragStartPos.x:%d, m_dragStartPos.y:%d\n", delta.x,
+               delta.y, m_dragStartPos.x, m_dragStartPos.y);
+    auto& selected = m_pModel->m_arrSelected;
+    if (m_nHandle == 0 && m_pCanvas && !selected.empty())
+    {
+        // A move lets the first widget's edges snap to the guide lines; the pointer keeps
+        // its distance to the widget, so a further pull frees it again.
+        wxRect rect = selected.front()->GetWidgetRect();
+        if (IsPopupLayer() && selected.front()->GetType() != WIDGET_POPUP_WINDOW_FRAME)
+            rect.Offset(m_popupOffset);
+        delta = m_pCanvas->SnapToGuides(rect, delta);
+    }
+    for (size_t i = 0; i < selected.size(); ++i)
+    {
+        CWidget* widget = selected[i];
+        wxRect rect = widget->GetWidgetRect();
+        // A popup window's frame moves only with Ctrl held, or resizes by a handle.
+        if (IsPopupLayer() && widget->GetType() == WIDGET_POPUP_WINDOW_FRAME && !ctrl &&
+            m_nHandle == 0)
+        {
+            selected.clear();
+            break;
+        }
+        if (m_nHandle >= 1 && m_nHandle <= 8 && widget->m_bResizable)
+        {
+            const wxRect resized = CResizeIrregCmd::ApplyHandle(rect, m_nHandle, delta);
+            if (resized.width <= 3 || resized.height <= 3)
+                continue;
+            widget->SetWidgetRect(resized);
+        }
+        else
+        {
+            m_nHandle = 0;
+            if (widget->GetType() == WIDGET_POLYGON_HOTSPOT)
+            {
+                wxLogDebug("WT_HOTSPOT_POLY offset: x: %d, y:%d\n", delta.x, delta.y);
+                widget->SetOffset(delta);
+            }
+            else
+            {
+                rect.Offset(delta);
+                widget->SetWidgetRect(rect);
+            }
+        }
+        if (i == 0)
+            m_totalOffset += delta;
+        m_dragStartPos += delta;
+    }
+}
+
+void QuillmereView::HoverCursor(wxPoint point, bool perspective)
+{
+    if (!m_pCanvas)
+        return;
+    const auto& selected = m_pModel->m_arrSelected;
+    if (selected.size() == 1)
+    {
+        CWidget* widget = selected.front();
+        if (perspective && widget->m_bCanPersp)
+        {
+            m_nPerspCorner = widget->PointInHandlePersp(point);
+            if (m_nPerspCorner != 0)
+            {
+                m_pCanvas->SetCursor(wxCursor(m_nPerspCorner % 2 ? wxCURSOR_SIZENWSE
+                                                                  : wxCURSOR_SIZENESW));
+                return;
+            }
+        }
+        else if (!widget->m_bCanPersp)
+        {
+            wxPoint test = point;
+            if (widget->GetType() == WIDGET_POPUP_WINDOW_FRAME && IsPopupLayer())
+                test += m_popupOffset;
+            m_nHandle = widget->PointInHandle(test);
+            static const wxStockCursor handleCursors[] = {
+                wxCURSOR_SIZENWSE, wxCURSOR_SIZENS, wxCURSOR_SIZENESW, wxCURSOR_SIZEWE};
+            if (m_nHandle != 0)
+            {
+                m_pCanvas->SetCursor(wxCursor(handleCursors[(m_nHandle - 1) % 4]));
+                return;
+            }
+        }
+    }
+    for (CWidget* widget : selected)
+    {
+        if (widget->PointInWidget(point))
+        {
+            m_pCanvas->SetCursor(wxCursor(wxCURSOR_SIZING));
+            return;
+        }
+    }
+    m_pCanvas->SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void QuillmereView::OnMouseMove(wxMouseEvent& event)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!m_pModel || !doc)
+        return;
+    const wxPoint canvasPoint = CanvasPoint(event);
+    const wxPoint point = LayerPoint(canvasPoint);
+    auto& selected = m_pModel->m_arrSelected;
+    CWidget* first = selected.empty() ? nullptr : selected.front();
+
+    if (event.Dragging() && event.LeftIsDown())
+    {
+        wxLogDebug("mode is %d\n", m_dragMode);
+        switch (m_dragMode)
+        {
+        case DRAG_RUBBER_BAND:
+        {
+            wxPoint a = m_dragStartPos;
+            wxPoint b = point;
+            if (IsPopupLayer() && !EditsPicture(doc))
+            {
+                a += m_popupOffset;
+                b += m_popupOffset;
+            }
+            m_dragRect = wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+            RefreshCanvas();
+            break;
+        }
+        case DRAG_PRESSED:
+            if (std::abs(point.x - m_dragStartPos.x) <= 2 &&
+                std::abs(point.y - m_dragStartPos.y) <= 2)
+                break;
+            if (event.ControlDown() &&
+                !(first && first->GetType() == WIDGET_POPUP_WINDOW_FRAME))
+            {
+                // Ctrl-drag moves copies and leaves the originals in place.
+                Copy();
+                m_pModel->m_bCopied = false;
+                Paste(point);
+            }
+            m_dragMode = DRAG_MOVING;
+            m_totalOffset = wxPoint(0, 0);
+            break;
+        case DRAG_MOVING:
+            MoveSelection(point, event.ControlDown());
+            RefreshCanvas();
+            break;
+        case DRAG_PERSP_PRESSED:
+            m_dragMode = DRAG_PERSP_MOVING;
+            m_totalOffset = wxPoint(0, 0);
+            break;
+        case DRAG_PERSP_MOVING:
+            if (m_nPerspCorner >= 1 && m_nPerspCorner <= 4 && first)
+            {
+                first->SetPtPersp(point, m_nPerspCorner);
+            }
+            else
+            {
+                const wxPoint delta = point - m_dragStartPos;
+                for (CWidget* widget : selected)
+                    widget->SetOffset(delta);
+                m_totalOffset += delta;
+                m_dragStartPos = point;
+            }
+            RefreshCanvas();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (event.ButtonIsDown(wxMOUSE_BTN_ANY))
+        return;
+    if (m_dragMode == DRAG_POLYGON)
+    {
+        if (EditsPicture(doc))
+        {
+            m_polyEndPos = canvasPoint;
+            RefreshCanvas();
+        }
+        else
+        {
+            // Polygons are drawn on scenes and maps only.
+            m_polyPoints.clear();
+            m_dragMode = DRAG_NONE;
+        }
+    }
+    else if (m_widgetType != 0)
+    {
+        SetCursor();
+    }
+    else
+    {
+        HoverCursor(point, true);
+    }
+}
+
+void QuillmereView::StoreCommand(wxCommand* command)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    wxCommandProcessor* processor = doc ? doc->GetCommandProcessor() : nullptr;
+    if (!processor)
+    {
+        delete command;
+        return;
+    }
+    processor->Store(command);
+    doc->Modify(true);
+}
+
+void QuillmereView::OnLeftUp(wxMouseEvent& event)
+{
+    if (!m_pModel)
+        return;
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    const int mode = m_dragMode;
+    if (mode != DRAG_POLYGON)
+        m_widgetType = static_cast<WidgetType>(0);
+    ReleaseCapture();
+    if (mode == DRAG_RUBBER_BAND)
+    {
+        wxRect band = m_dragRect;
+        if (IsPopupLayer() && doc && !EditsPicture(doc))
+            band.Offset(-m_popupOffset);
+        RectSelect(band, event.ShiftDown());
+    }
+    m_dragRect = wxRect(0, 0, 0, 0);
+    if (mode != DRAG_POLYGON)
+        m_dragMode = DRAG_NONE;
+
+    auto& selected = m_pModel->m_arrSelected;
+    if (mode == DRAG_PERSP_PRESSED || mode == DRAG_PERSP_MOVING)
+    {
+        // A perspective gesture moves corners, not rectangles: it is recorded by them.
+        if (!m_perspBefore.empty())
+        {
+            auto command = std::make_unique<CPerspWidgetCmd>(selected, m_perspBefore);
+            if (command->HasChange())
+            {
+                StoreCommand(command.release());
+                Notify(nullptr, EVENT_WIDGET_CHANGED);
+            }
+        }
+    }
+    else if (m_totalOffset != wxPoint(0, 0))
+    {
+        wxCommand* command =
+            m_nHandle != 0 ? static_cast<wxCommand*>(new CResizeIrregCmd(selected, m_totalOffset,
+                                                                          m_nHandle))
+                           : new CMoveWidgetCmd(selected, m_totalOffset);
+        StoreCommand(command);
+        for (CWidget* widget : selected)
+            widget->OnSize();
+        Notify(nullptr, EVENT_WIDGET_CHANGED);
+    }
+    m_perspBefore.clear();
+    m_totalOffset = wxPoint(0, 0);
+    m_nHandle = 0;
+    m_nPerspCorner = 0;
+    RefreshCanvas();
+}
+
+void QuillmereView::OnLeftDClick(wxMouseEvent& event)
+{
+    ReleaseCapture();
+    if (!m_pModel || m_pModel->m_arrSelected.size() > 1)
+        return;
+    wxPoint point = LayerPoint(CanvasPoint(event));
+    CWidget* widget = CalCurrentWidget(point, m_pModel->m_nInPopup);
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    if (m_widgetType == WIDGET_POLYGON_HOTSPOT)
+    {
+        CreateWidget(point, WIDGET_POLYGON_HOTSPOT);
+        m_dragMode = DRAG_PRESSED;
+        m_widgetType = static_cast<WidgetType>(0);
+        if (m_pCanvas)
+            m_pCanvas->SetCursor(wxCursor(wxCURSOR_SIZING));
+        RefreshCanvas();
+        m_polyPoints.clear();
+        return;
+    }
+    if (widget)
+    {
+        if (m_widgetType != 0 || !m_pCanvas)
+            return;
+        switch (widget->GetType())
+        {
+        case WIDGET_SCENE_VIEWER:
+            if (!doc->m_pSceneSetModel->GetScenes().empty())
+                m_pCanvas->EnterSceneEditStatus();
+            else
+                wxMessageBox(_("Please add scene at List -> Scene. "), _("Lumidrax Quillmere"),
+                             wxOK | wxICON_INFORMATION);
+            break;
+        case WIDGET_MAP_VIEWER:
+            if (!doc->m_pMapSetModel->GetMaps().empty())
+                m_pCanvas->EnterMapEditStatus();
+            else
+                wxMessageBox(_("Please add map at List -> Map. "), _("Lumidrax Quillmere"),
+                             wxOK | wxICON_INFORMATION);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (!m_pCanvas)
+        return;
+    if (doc->m_nEditStatus == EDIT_SCENE)
+        m_pCanvas->QuitSceneEditStatus();
+    else if (doc->m_nEditStatus == EDIT_MAP)
+        m_pCanvas->QuitMapEditStatus();
+}
+
+void QuillmereView::OnRightDown(wxMouseEvent&)
+{
+}
+
+wxPoint QuillmereView::ArrowOffset(const wxKeyEvent& event) const
+{
+    const float zoom = m_pCanvas ? m_pCanvas->GetZoom() : 1.0f;
+    const int step = zoom <= 1.0f ? 1 : static_cast<int>(zoom + 0.5f);
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT: return wxPoint(-step, 0);
+    case WXK_UP: return wxPoint(0, -step);
+    case WXK_RIGHT: return wxPoint(step, 0);
+    case WXK_DOWN: return wxPoint(0, step);
+    default: return wxPoint(0, 0);
+    }
+}
+
+void QuillmereView::OnKeyDown(wxKeyEvent& event)
+{
+    if (!m_pModel)
+        return;
+    const wxPoint offset = ArrowOffset(event);
+    if (offset == wxPoint(0, 0))
+        return;
+    m_totalOffset += offset;
+    for (CWidget* widget : m_pModel->m_arrSelected)
+    {
+        wxRect rect = widget->GetWidgetRect();
+        rect.Offset(offset);
+        widget->SetWidgetRect(rect);
+    }
+    RefreshCanvas();
+}
+
+void QuillmereView::OnKeyUp(wxKeyEvent&)
+{
+    if (!m_pModel)
+        return;
+    if (m_totalOffset != wxPoint(0, 0))
+    {
+        StoreCommand(new CMoveWidgetCmd(m_pModel->m_arrSelected, m_totalOffset));
+        Notify(nullptr, EVENT_WIDGET_CHANGED);
+    }
+    m_totalOffset = wxPoint(0, 0);
 }
 
 void QuillmereView::CreateWidget(wxPoint point, WidgetType type)
 {
-    CGraphDrawModel* layer = GetGraphDrawModel();
-    auto* doc = wxDynamicCast(GetDocument(), QuillmereDoc);
-    // A project holds one scene viewer at most.
-    if (!layer || !doc || type != WIDGET_SCENE_VIEWER || doc->m_bHasSceneViewer)
+    if (!m_pModel)
         return;
-    std::unique_ptr<CWidget> widget = CSceneViewerCtrl().Create(point);
-    layer->EnsureNameValid(widget.get());
-    layer->m_arrWidgets.push_back(widget.release());
-    doc->UpdateViewerFlags();
-    doc->Modify(true);
+    if (type == WIDGET_SCENE_VIEWER)
+    {
+        auto* doc = wxDynamicCast(GetDocument(), QuillmereDoc);
+        // A project holds one scene viewer at most.
+        if (!doc || doc->m_bHasSceneViewer)
+            return;
+        std::unique_ptr<CWidget> viewer = CSceneViewerCtrl().Create(point);
+        m_pModel->EnsureNameValid(viewer.get());
+        m_pModel->m_arrWidgets.push_back(viewer.release());
+        doc->UpdateViewerFlags();
+        doc->Modify(true);
+        Notify(nullptr, EVENT_WIDGET_CREATED);
+        return;
+    }
+    if (type != WIDGET_POLYGON_HOTSPOT || m_polyPoints.size() < 3)
+        return;
+    auto polygon = std::make_unique<CHotspotPolyCtrl>();
+    polygon->SetPointList(m_polyPoints, true);
+    m_pModel->m_arrWidgets.push_back(polygon.get());
+    m_pModel->m_arrSelected.assign(1, polygon.release());
+    Notify(nullptr, EVENT_WIDGET_CREATED);
+}
+
+void QuillmereView::Copy()
+{
+    if (!m_pModel)
+        return;
+    auto& clipboard = m_pModel->m_arrClipboard;
+    for (CWidget* widget : clipboard)
+    {
+        if (!Contains(m_pModel->m_arrWidgets, widget))
+            delete widget;
+    }
+    clipboard.clear();
+    for (CWidget* widget : m_pModel->m_arrSelected)
+        clipboard.push_back(widget->Clone().release());
+    m_pModel->m_bCopied = true;
+}
+
+void QuillmereView::Paste(wxPoint)
+{
+    if (!m_pModel)
+        return;
+    auto& clipboard = m_pModel->m_arrClipboard;
+    m_pModel->m_arrSelected.clear();
+    for (CWidget* widget : clipboard)
+    {
+        CWidget* copy = widget->Clone().release();
+        m_pModel->EnsureNameValid(copy);
+        m_pModel->m_arrWidgets.push_back(copy);
+        m_pModel->m_arrSelected.push_back(copy);
+    }
+    if (!m_pModel->m_bCopied)
+    {
+        for (CWidget* widget : clipboard)
+            delete widget;
+        clipboard.clear();
+    }
+    Notify(nullptr, EVENT_SELECTION_CHANGED);
 }

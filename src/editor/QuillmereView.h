@@ -1,25 +1,124 @@
 #pragma once
 
+#include "model/CGraphDrawModel.h"
+#include "model/Observer.h"
 #include "model/Types.h"
 
+#include <wx/cursor.h>
 #include <wx/docview.h>
 
-class CGraphDrawModel;
+#include <array>
+#include <map>
+#include <vector>
 
-// Base of the editing views. For now a view edits its window's widget list without a
-// canvas; the canvas, the undoable commands and the widget tools come with the editor.
-class QuillmereView : public wxView
+class CBaseView;
+class CWidget;
+class QuillmereDoc;
+
+// The state of the current mouse gesture on the canvas.
+enum DragMode
+{
+    DRAG_NONE = 0,
+    DRAG_RUBBER_BAND = 1,
+    DRAG_PRESSED = 2,   // on a widget or handle; the move has not started
+    DRAG_MOVING = 3,    // moving or resizing
+    DRAG_POLYGON = 4,   // drawing a polygon hotspot
+    DRAG_PERSP_PRESSED = 5,
+    DRAG_PERSP_MOVING = 6
+};
+
+// The layer's edit-window kind: how its points relate to the canvas.
+enum eTypeEditWin
+{
+    EDIT_WIN_MAIN = 0,
+    EDIT_WIN_POPUP = 1 // widgets are relative to the popup window's frame
+};
+
+// Base of the skin editing views. Bound to one canvas, it edits one widget layer at a
+// time and turns the canvas's mouse and key input into selection, moves, resizes,
+// perspective edits and polygon drawing. Each gesture is applied live and leaves one
+// entry in the edited model's undo history when it ends.
+class QuillmereView : public wxView, public QMObserver
 {
 public:
-    void OnDraw(wxDC* dc) override;
+    QuillmereView();
+    ~QuillmereView() override;
 
-    // The widget list this view edits now, or null.
-    virtual CGraphDrawModel* GetGraphDrawModel() const { return nullptr; }
+    virtual void OnLeftDown(wxMouseEvent& event) = 0;
+    virtual void OnLeftUp(wxMouseEvent& event) = 0;
+    virtual void OnLeftDClick(wxMouseEvent& event) = 0;
+    virtual void OnMouseMove(wxMouseEvent& event) = 0;
+    virtual void OnRightDown(wxMouseEvent& event) = 0;
+    virtual void OnKeyDown(wxKeyEvent& event) = 0;
+    virtual void OnKeyUp(wxKeyEvent& event) = 0;
 
-    // Places a new widget of `type` at `point` in the edited list and marks the document
-    // modified. Only the scene viewer can be made so far; other types do nothing.
+    void SetWidgetType(WidgetType type);
+    WidgetType GetWidgetType() const { return m_widgetType; }
+    void SetCursor();
+
+    CWidget* CalCurrentWidget(wxPoint& pt, int kind);
+    void RectSelect(wxRect rect, bool add);
+    void DrawDragRect(wxDC* dc, wxRect rect);
+    // The polygon being drawn, closed by the free end.
+    void DrawPolygonPreview(wxDC& dc, wxPoint shift);
+
+    // Binds the view to a canvas, which then draws it and sends it its input.
+    void BindCanvas(CBaseView* canvas);
+    // Points the view at a layer (null: none) and clears the pending widget type.
+    void SetModel(CGraphDrawModel* model);
+    CGraphDrawModel* GetModel() const { return m_pModel; }
+    CBaseView* GetCanvas() const { return m_pCanvas; }
+    int GetDragMode() const { return m_dragMode; }
+    wxPoint GetPopupOffset() const { return m_popupOffset; }
+    const std::vector<wxPoint>& GetPolyPoints() const { return m_polyPoints; }
+
     void CreateWidget(wxPoint point, WidgetType type);
+    void Delete();
+    void Copy();
+    void Paste(wxPoint point);
+
+
+protected:
+    // The event's position in canvas points and in the layer's points.
+    wxPoint CanvasPoint(const wxMouseEvent& event) const;
+    wxPoint LayerPoint(wxPoint canvasPoint) const;
+    bool IsPopupLayer() const;
+    // The step of an arrow key at the canvas's zoom; (0, 0) for any other key.
+    wxPoint ArrowOffset(const wxKeyEvent& event) const;
+    // After a press hit widget `w`: what the gesture does next.
+    void StartWidgetGesture(CWidget* widget);
+    // One move or resize step of the selection during a drag.
+    void MoveSelection(wxPoint point, bool ctrl);
+    // The hover cursors over handles and selected widgets.
+    void HoverCursor(wxPoint point, bool perspective);
+    // Stores the gesture's command (already applied) and marks the document modified.
+    void StoreCommand(wxCommand* command);
+    void RefreshCanvas();
+    void ReleaseCapture();
+
+    double m_viewPos[9];
+    CGraphDrawModel* m_pModel;
+    CBaseView* m_pCanvas;
+    WidgetType m_widgetType;
+    int m_dragMode;
+    wxPoint m_dragStartPos;
+    wxRect m_dragRect;
+    int m_nHandle;
+    int m_nPerspCorner;
+    float m_fZoom;
+    wxPoint m_totalOffset;
+    std::map<int, wxCursor> m_cursors; // by widget type
+    wxPoint m_polyEndPos;
+    std::vector<wxPoint> m_polyPoints;
+    wxPoint m_popupOffset;
+    // Corners of the selection when a perspective gesture began.
+    std::vector<std::array<wxPoint, 4>> m_perspBefore;
 
 private:
+    void BuildCursors();
+    // A cursor picture of the application's resource folder, white transparent; an
+    // invalid image when the file is missing or unreadable.
+    static wxImage CursorImage(const wxString& name);
+
     wxDECLARE_ABSTRACT_CLASS(QuillmereView);
 };

@@ -118,13 +118,13 @@ bool QuillmereDoc::AddNewView(wxClassInfo* viewClass, long flags)
 bool QuillmereDoc::OnCreate(const wxString& path, long flags)
 {
     wxLogTrace("Quillmere", "QuillmereDoc::OnCreate");
-    if (!AddNewView(wxCLASSINFO(LoadingWindowView), flags) ||
-        !AddNewView(wxCLASSINFO(PopupWindowView), flags))
-        return false;
     if (!path.EndsWith(kProjectExt, &m_strProjectDir))
         return false;
     SetCommandProcessor(m_pMainWindowModel->m_pCommandProcessor.get());
-    return wxDocument::OnCreate(path, flags);
+    // The main window's view comes first: it is the one activated with the document.
+    return wxDocument::OnCreate(path, flags) &&
+           AddNewView(wxCLASSINFO(LoadingWindowView), flags) &&
+           AddNewView(wxCLASSINFO(PopupWindowView), flags);
 }
 
 void QuillmereDoc::ResetGlobalTooltip()

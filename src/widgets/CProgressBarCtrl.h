@@ -43,6 +43,12 @@ public:
     void SetSWF(const wxString& path, bool unused = false);
     const wxString& GetSWF() const { return m_strSWFFile; }
     wxSize GetMovieSize() const { return wxSize(m_nMovieWidth, m_nMovieHeight); }
+    // A size the loading window already knows, so the movie need not be read again.
+    void SetMovieSize(const wxSize& size)
+    {
+        m_nMovieWidth = size.GetWidth();
+        m_nMovieHeight = size.GetHeight();
+    }
     const wxRect& GetStoredRect() const { return m_rectStored; }
 
     bool m_bShowPercent;

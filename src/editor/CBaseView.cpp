@@ -1,0 +1,709 @@
+#include "editor/CBaseView.h"
+
+#include "editor/CRulerView.h"
+#include "editor/QuillmereView.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CMap.h"
+#include "model/CMapSetModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
+#include "model/CWidget.h"
+#include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CBaseView, wxWindow);
+
+wxBEGIN_EVENT_TABLE(CBaseView, wxScrolled<wxWindow>)
+    EVT_SCROLLWIN(CBaseView::OnScroll)
+    EVT_SIZE(CBaseView::OnSize)
+    EVT_PAINT(CBaseView::OnPaint)
+    EVT_ERASE_BACKGROUND(CBaseView::OnEraseBackground)
+    EVT_LEFT_DOWN(CBaseView::OnLeftDown)
+    EVT_LEFT_UP(CBaseView::OnLeftUp)
+    EVT_LEFT_DCLICK(CBaseView::OnLeftDClick)
+    EVT_MOTION(CBaseView::OnMouseMove)
+    EVT_ENTER_WINDOW(CBaseView::OnEnterWindow)
+    EVT_KEY_DOWN(CBaseView::OnKeyDown)
+    EVT_KEY_UP(CBaseView::OnKeyUp)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+const int SCROLL_UNIT = 10;
+const int SNAP_DISTANCE = 4;
+const int MAX_CANVAS = 65536;
+
+int Half(int value)
+{
+    return static_cast<int>(value * 0.5 + 0.5);
+}
+
+void Notify(Event_Type event)
+{
+    Singleton<QMSubject>::Get()->Notify(nullptr, event);
+}
+} // namespace
+
+CBaseView::CBaseView()
+{
+    Init();
+}
+
+CBaseView::CBaseView(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, pos, size, style);
+}
+
+CBaseView::~CBaseView() = default;
+
+void CBaseView::Init()
+{
+    m_pHorzRuler = m_pVertRuler = nullptr;
+    m_pView = nullptr;
+    m_nMarginX = m_nMarginY = 300;
+    m_nOrgX = m_nOrgY = 300;
+    m_nDocWidth = m_nZoomedDocWidth = 800;
+    m_nDocHeight = m_nZoomedDocHeight = 600;
+    m_nCanvasWidth = m_nZoomedCanvasWidth = 1400;
+    m_nCanvasHeight = m_nZoomedCanvasHeight = 1200;
+    m_nSavedCanvasWidth = m_nSavedCanvasHeight = 0;
+    m_bmpBg = wxNullBitmap;
+    m_clrBg = *wxWHITE;
+    m_strImagePath.clear();
+    m_bCenterBgImage = false;
+    m_arrGuides.Clear();
+    m_nGridStepX = m_nGridStepY = 0;
+    m_clrGrid = wxColour(192, 192, 192);
+    m_bShowGrid = false;
+    m_fZoom = 1.0f;
+    m_bmpPicture = wxNullBitmap;
+    m_ptPictureOffset = m_ptPopupOffset = wxPoint(0, 0);
+    m_bFlat = true;
+}
+
+bool CBaseView::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                       long style)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(wxColour(208, 208, 208));
+    if (!wxScrolled<wxWindow>::Create(parent, id, pos, size, style | wxWANTS_CHARS, "panel"))
+        return false;
+    CreateControls();
+    return true;
+}
+
+void CBaseView::CreateControls()
+{
+    SetVirtualSize(m_nZoomedCanvasWidth, m_nZoomedCanvasHeight);
+    SetScrollRate(SCROLL_UNIT, SCROLL_UNIT);
+    Scroll(30, 30);
+    EnableScrolling(true, true);
+}
+
+void CBaseView::SetView(QuillmereView* view)
+{
+    m_pView = view;
+    wxSizeEvent event(wxSize(0, 0), GetId());
+    event.SetEventObject(this);
+    GetEventHandler()->AddPendingEvent(event);
+}
+
+void CBaseView::ResetView()
+{
+    Init();
+    SetVirtualSize(1400, 1200);
+    SetScrollRate(SCROLL_UNIT, SCROLL_UNIT);
+    Scroll(30, 30);
+}
+
+wxPoint CBaseView::GetCanvasOrg() const
+{
+    return wxPoint(Half(m_nZoomedCanvasWidth - m_nZoomedDocWidth),
+                   Half(m_nZoomedCanvasHeight - m_nZoomedDocHeight));
+}
+
+wxSize CBaseView::GetViewSize() const
+{
+    const wxSize client = GetClientSize();
+    return wxSize(std::max(m_nZoomedCanvasWidth, client.x),
+                  std::max(m_nZoomedCanvasHeight, client.y));
+}
+
+wxPoint CBaseView::CentringShift() const
+{
+    const wxSize view = GetViewSize();
+    return wxPoint((view.x - m_nZoomedDocWidth) / 2, (view.y - m_nZoomedDocHeight) / 2);
+}
+
+void CBaseView::ClientToDoc(wxPoint& point) const
+{
+    point += GetViewStart() * SCROLL_UNIT - m_ptPictureOffset - CentringShift();
+}
+
+void CBaseView::ClientToDoc(wxRect& rect) const
+{
+    rect.Offset(GetViewStart() * SCROLL_UNIT - CentringShift());
+}
+
+void CBaseView::DocToClient(wxPoint& point) const
+{
+    point += m_ptPictureOffset + CentringShift() - GetViewStart() * SCROLL_UNIT;
+}
+
+void CBaseView::DocToClient(wxRect& rect) const
+{
+    rect.Offset(CentringShift() - GetViewStart() * SCROLL_UNIT);
+}
+
+void CBaseView::ScrollToCentre(int virtualWidth, int virtualHeight)
+{
+    const wxSize client = GetClientSize();
+    Scroll(Half(std::abs(virtualWidth - client.x)) / SCROLL_UNIT,
+           Half(std::abs(virtualHeight - client.y)) / SCROLL_UNIT);
+}
+
+void CBaseView::ChangeCanvasSize(int width, int height)
+{
+    if (width == m_nDocWidth && height == m_nDocHeight)
+        return;
+    m_nDocWidth = width;
+    m_nDocHeight = height;
+    m_nZoomedDocWidth = static_cast<int>(width * m_fZoom);
+    m_nZoomedDocHeight = static_cast<int>(height * m_fZoom);
+    m_nCanvasWidth = width + 2 * m_nMarginX;
+    m_nCanvasHeight = height + 2 * m_nMarginY;
+    m_nZoomedCanvasWidth = static_cast<int>(m_nCanvasWidth * m_fZoom);
+    m_nZoomedCanvasHeight = static_cast<int>(m_nCanvasHeight * m_fZoom);
+    SetVirtualSize(m_nZoomedCanvasWidth, m_nZoomedCanvasHeight);
+    const wxSize virtualSize = GetVirtualSize();
+    ScrollToCentre(virtualSize.x, virtualSize.y);
+}
+
+void CBaseView::OnSize(wxSizeEvent& event)
+{
+    const wxSize client = GetClientSize();
+    const wxSize virtualSize = GetVirtualSize();
+    int width, height;
+    if (client.x > m_nZoomedCanvasWidth)
+    {
+        width = client.x;
+        height = std::max(m_nZoomedCanvasHeight, client.y);
+    }
+    else if (client.y > m_nZoomedCanvasHeight)
+    {
+        width = m_nZoomedCanvasWidth;
+        height = client.y;
+    }
+    else
+    {
+        width = 2 * m_nMarginX + m_nZoomedDocWidth;
+        height = 2 * m_nMarginY + m_nZoomedDocHeight;
+    }
+    m_nCanvasWidth = m_nZoomedCanvasWidth = width;
+    m_nCanvasHeight = m_nZoomedCanvasHeight = height;
+    m_nOrgX = m_nMarginX = (width - m_nZoomedDocWidth) / 2;
+    m_nOrgY = m_nMarginY = (height - m_nZoomedDocHeight) / 2;
+    ScrollToCentre(virtualSize.x, virtualSize.y);
+    Refresh(true);
+    event.Skip();
+}
+
+void CBaseView::ApplyZoomedCanvas(wxRect placement)
+{
+    m_nZoomedCanvasWidth = static_cast<int>(m_nCanvasWidth * m_fZoom + 0.5f);
+    m_nZoomedCanvasHeight = static_cast<int>(m_nCanvasHeight * m_fZoom + 0.5f);
+    SetVirtualSize(m_nZoomedCanvasWidth, m_nZoomedCanvasHeight);
+    m_nOrgX = (m_nZoomedCanvasWidth - m_nZoomedDocWidth) / 2;
+    m_nOrgY = (m_nZoomedCanvasHeight - m_nZoomedDocHeight) / 2;
+    Scroll(static_cast<int>((m_nOrgX + placement.x * m_fZoom) / SCROLL_UNIT),
+           static_cast<int>((m_nOrgY + placement.y * m_fZoom) / SCROLL_UNIT));
+}
+
+void CBaseView::ChangeViewSize(wxSize pictureSize, wxRect placement)
+{
+    m_nSavedCanvasWidth = m_nCanvasWidth;
+    m_nSavedCanvasHeight = m_nCanvasHeight;
+    const int neededWidth =
+        std::min(2 * (placement.x + pictureSize.x) - m_nDocWidth, MAX_CANVAS);
+    const int neededHeight =
+        std::min(2 * (placement.y + pictureSize.y) - m_nDocHeight, MAX_CANVAS);
+    if (m_nCanvasWidth < neededWidth)
+    {
+        m_nCanvasWidth = neededWidth + 20;
+        if (m_nCanvasHeight < neededHeight)
+            m_nCanvasHeight = neededHeight + 20;
+    }
+    else if (m_nCanvasHeight < neededHeight)
+    {
+        m_nCanvasHeight = neededHeight + 20;
+    }
+    else
+    {
+        return;
+    }
+    ApplyZoomedCanvas(placement);
+}
+
+void CBaseView::RestoreViewSize(wxRect placement)
+{
+    if (m_nSavedCanvasWidth == m_nCanvasWidth && m_nSavedCanvasHeight == m_nCanvasHeight)
+        return;
+    m_nCanvasWidth = m_nSavedCanvasWidth;
+    m_nCanvasHeight = m_nSavedCanvasHeight;
+    ApplyZoomedCanvas(placement);
+}
+
+void CBaseView::OnScroll(wxScrollWinEvent& event)
+{
+    if (!m_pHorzRuler || !m_pVertRuler)
+        return;
+    CRulerView* ruler = event.GetOrientation() == wxHORIZONTAL ? m_pHorzRuler : m_pVertRuler;
+    // The event comes before the window scrolls: the ruler takes the new position.
+    wxPoint start = GetViewStart();
+    if (event.GetEventType() == wxEVT_SCROLLWIN_THUMBTRACK ||
+        event.GetEventType() == wxEVT_SCROLLWIN_THUMBRELEASE)
+        (event.GetOrientation() == wxHORIZONTAL ? start.x : start.y) = event.GetPosition();
+    ruler->UpdateRulersInfo(GetViewSize(), 1.0f, start, wxPoint(m_nMarginX, m_nMarginY));
+    event.Skip();
+}
+
+void CBaseView::SetImagePath(const wxString& path)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    m_strImagePath = path;
+    m_bmpBg = doc->GetImage(path, 0);
+}
+
+void CBaseView::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    PaintTo(dc);
+}
+
+void CBaseView::PaintTo(wxDC& dc)
+{
+    dc.SetBackground(wxBrush(wxColour(208, 208, 208)));
+    dc.Clear();
+    DoPrepareDC(dc);
+    Render(dc);
+    if (m_bShowGrid)
+    {
+        const wxPoint org = GetCanvasOrg();
+        dc.SetDeviceOrigin(dc.GetDeviceOrigin().x + org.x, dc.GetDeviceOrigin().y + org.y);
+        DrawGrids(dc);
+        DoPrepareDC(dc);
+    }
+    DrawGuides(dc);
+}
+
+void CBaseView::OnEraseBackground(wxEraseEvent&)
+{
+}
+
+void CBaseView::Render(wxDC& dc)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    const wxRect area(m_nOrgX, m_nOrgY, m_nZoomedDocWidth, m_nZoomedDocHeight);
+    dc.SetBrush(wxBrush(m_clrBg));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(area);
+    dc.SetClippingRegion(area);
+    if (m_bmpBg.IsOk())
+    {
+        if (m_bCenterBgImage)
+            dc.DrawBitmap(m_bmpBg, m_nOrgX + (m_nZoomedDocWidth - m_bmpBg.GetWidth()) / 2,
+                          m_nOrgY + (m_nZoomedDocHeight - m_bmpBg.GetHeight()) / 2, true);
+        else
+            dc.DrawBitmap(m_bmpBg, m_nOrgX, m_nOrgY, true);
+    }
+    dc.DestroyClippingRegion();
+    const wxPoint saved = dc.GetDeviceOrigin();
+    const wxPoint org = GetCanvasOrg();
+    dc.SetDeviceOrigin(saved.x + org.x, saved.y + org.y);
+    if (doc->m_nEditStatus != EDIT_SCENE && doc->m_nEditStatus != EDIT_MAP)
+        m_ptPopupOffset = wxPoint(0, 0);
+    if (m_bmpPicture.IsOk())
+        dc.DrawBitmap(m_bmpPicture, 0, 0, true);
+    if (m_bFlat && doc->m_nEditStatus != EDIT_ONLINE_MAP && m_pView)
+        m_pView->OnDraw(&dc);
+    dc.SetDeviceOrigin(saved.x, saved.y);
+}
+
+wxBitmap CBaseView::GetSnapshot(bool grey, wxRect area)
+{
+    if (area == wxRect(wxDefaultPosition, wxDefaultSize))
+        area = wxRect(0, 0, m_nZoomedDocWidth, m_nZoomedDocHeight);
+    if (area.width <= 0 || area.height <= 0)
+        return wxNullBitmap;
+    wxBitmap bitmap(area.width, area.height, 32);
+    {
+        wxMemoryDC memory(bitmap);
+        wxGCDC dc(memory);
+        dc.SetBrush(wxBrush(m_clrBg));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(0, 0, area.width, area.height);
+        dc.SetDeviceOrigin(-area.x, -area.y);
+        if (!m_strImagePath.empty() && m_bmpBg.IsOk())
+            dc.DrawBitmap(m_bmpBg, 0, 0, true);
+        if (m_bmpPicture.IsOk())
+            dc.DrawBitmap(m_bmpPicture, m_ptPictureOffset.x, m_ptPictureOffset.y, true);
+        if (m_pView)
+            m_pView->OnDraw(&dc);
+    }
+    if (grey)
+    {
+        const wxImage image = bitmap.ConvertToImage();
+        if (image.IsOk())
+            bitmap = wxBitmap(image.ConvertToGreyscale());
+    }
+    return bitmap;
+}
+
+void CBaseView::ShowGrid(bool show)
+{
+    m_bShowGrid = show;
+    Refresh(true);
+}
+
+void CBaseView::DrawGrids(wxDC& dc)
+{
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(m_clrGrid, 1, wxPENSTYLE_SOLID));
+    const int stepX = std::max(4, static_cast<int>(std::lround(m_nGridStepX * m_fZoom)));
+    const int stepY = std::max(4, static_cast<int>(std::lround(m_nGridStepY * m_fZoom)));
+    for (int i = 0; i <= m_nZoomedDocWidth / stepX; ++i)
+        dc.DrawLine(i * stepX, 0, i * stepX, m_nZoomedDocHeight);
+    for (int j = 0; j <= m_nZoomedDocHeight / stepY; ++j)
+        dc.DrawLine(0, j * stepY, m_nZoomedDocWidth, j * stepY);
+    dc.SetBrush(wxNullBrush);
+    dc.SetPen(wxNullPen);
+}
+
+void CBaseView::OnLeftDown(wxMouseEvent& event)
+{
+    if (m_pView)
+        m_pView->OnLeftDown(event);
+    SetFocus();
+}
+
+void CBaseView::OnLeftUp(wxMouseEvent& event)
+{
+    if (m_pView)
+        m_pView->OnLeftUp(event);
+    SetFocus();
+}
+
+void CBaseView::OnLeftDClick(wxMouseEvent& event)
+{
+    if (m_pView)
+        m_pView->OnLeftDClick(event);
+    SetFocus();
+}
+
+void CBaseView::OnMouseMove(wxMouseEvent& event)
+{
+    if (m_pView)
+        m_pView->OnMouseMove(event);
+}
+
+void CBaseView::OnEnterWindow(wxMouseEvent& event)
+{
+    SetFocus();
+    event.Skip();
+}
+
+void CBaseView::OnKeyDown(wxKeyEvent& event)
+{
+    if (m_pView)
+        m_pView->OnKeyDown(event);
+}
+
+void CBaseView::OnKeyUp(wxKeyEvent& event)
+{
+    if (m_pView)
+        m_pView->OnKeyUp(event);
+}
+
+void CBaseView::AddGuideLine(GuideLine& line)
+{
+    m_arrGuides.Add(line);
+    RefreshGuideLine(line.position, static_cast<wxOrientation>(line.orientation));
+}
+
+void CBaseView::RefreshGuideLine(wxPoint& position, wxOrientation orientation)
+{
+    const wxPoint start = GetViewStart() * SCROLL_UNIT;
+    const wxSize client = GetClientSize();
+    if (orientation == wxVERTICAL)
+        RefreshRect(wxRect(position.x - start.x, 0, 1, client.y));
+    else
+        RefreshRect(wxRect(0, position.y - start.y, client.x, 1));
+}
+
+void CBaseView::DrawGuides(wxDC& dc)
+{
+    const wxSize size = GetVirtualSize();
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    for (size_t i = 0; i < m_arrGuides.GetCount(); ++i)
+    {
+        const GuideLine& guide = m_arrGuides[i];
+        dc.SetPen(*wxBLACK_PEN);
+        if (guide.orientation == wxVERTICAL)
+            dc.DrawLine(guide.dragPosition.x, 0, guide.dragPosition.x, size.y - 1);
+        else
+            dc.DrawLine(0, guide.dragPosition.y, size.x - 1, guide.dragPosition.y);
+        dc.SetPen(*wxRED_PEN);
+        if (guide.orientation == wxVERTICAL)
+            dc.DrawLine(guide.position.x, 0, guide.position.x, size.y - 1);
+        else
+            dc.DrawLine(0, guide.position.y, size.x - 1, guide.position.y);
+    }
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+}
+
+wxPoint CBaseView::SnapToGuides(const wxRect& rect, wxPoint delta) const
+{
+    // Guides lie in canvas pixels; document pixels are shifted by the centring and the
+    // picture offset.
+    const wxPoint shift = CentringShift() + m_ptPictureOffset;
+    int bestX = SNAP_DISTANCE + 1, bestY = SNAP_DISTANCE + 1;
+    wxPoint snapped = delta;
+    for (size_t i = 0; i < m_arrGuides.GetCount(); ++i)
+    {
+        const GuideLine& guide = m_arrGuides[i];
+        if (guide.orientation == wxVERTICAL)
+        {
+            const int at = guide.position.x - shift.x;
+            for (int edge : {rect.x + delta.x, rect.x + rect.width - 1 + delta.x})
+            {
+                if (std::abs(at - edge) < bestX)
+                {
+                    bestX = std::abs(at - edge);
+                    snapped.x = delta.x + at - edge;
+                }
+            }
+        }
+        else
+        {
+            const int at = guide.position.y - shift.y;
+            for (int edge : {rect.y + delta.y, rect.y + rect.height - 1 + delta.y})
+            {
+                if (std::abs(at - edge) < bestY)
+                {
+                    bestY = std::abs(at - edge);
+                    snapped.y = delta.y + at - edge;
+                }
+            }
+        }
+    }
+    return snapped;
+}
+
+void CBaseView::PointViewAt(qmModel* model)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (m_pView)
+        m_pView->SetModel(model->m_pGraphDrawModel.get());
+    if (doc)
+        doc->SetCommandProcessor(model->m_pCommandProcessor.get());
+}
+
+wxRect CBaseView::ViewerRect(int type, const wxRect& fallback) const
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    int index = -1;
+    CWidget* viewer = nullptr;
+    if (doc && doc->GlobalHaveSpecifyTypeWidget(static_cast<WidgetType>(type), index, &viewer) &&
+        viewer)
+        return viewer->GetWidgetRect();
+    return fallback;
+}
+
+wxRect CBaseView::SelectedPopupRect() const
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    const CPopupWindowModel* popup =
+        doc ? doc->m_pPopupWindowSetModel->GetSelectPopupWindow() : nullptr;
+    return popup ? wxRect(popup->m_nX, popup->m_nY, popup->m_nWinWidth, popup->m_nWinHeight)
+                 : wxRect();
+}
+
+wxRect CBaseView::PlaceLayer(CGraphDrawModel* layer, wxRect placement)
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (doc->m_nEditStatus == EDIT_MAIN_WINDOW)
+    {
+        layer->m_nInPopup = EDIT_WIN_MAIN;
+    }
+    else if (doc->m_nEditStatus == EDIT_POPUP_WINDOW)
+    {
+        if (doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
+        {
+            placement = SelectedPopupRect();
+            layer->m_nInPopup = EDIT_WIN_POPUP;
+            m_ptPopupOffset = placement.GetTopLeft();
+        }
+    }
+    else if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW)
+    {
+        m_ptPopupOffset = placement.GetTopLeft();
+    }
+    else if (doc->m_nPreEditStatus != EDIT_MAIN_WINDOW)
+    {
+        wxLogError("EditStatus = %d", doc->m_nEditStatus);
+    }
+    return placement;
+}
+
+void CBaseView::ShowPicture(const wxString& image, wxRect placement)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    {
+        wxBusyCursor busy;
+        m_bmpPicture = doc->GetImage(image, 0);
+        m_ptPictureOffset = wxPoint(0, 0);
+        if (m_bmpPicture.IsOk())
+        {
+            m_ptPictureOffset = placement.GetTopLeft();
+            ChangeViewSize(m_bmpPicture.GetSize(), placement);
+        }
+        // Seen from the main window, the picture lies at the document origin.
+        if (doc->m_nEditStatus == EDIT_MAIN_WINDOW)
+            m_ptPictureOffset = wxPoint(0, 0);
+    }
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    Refresh(true);
+}
+
+int CBaseView::EnterSceneEditStatus()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CScene* scene = doc ? doc->m_pSceneSetModel->GetSelectScene() : nullptr;
+    if (!scene)
+        return 0;
+    m_bFlat = true;
+    PointViewAt(scene);
+    const wxRect placement = PlaceLayer(scene->m_pGraphDrawModel.get(),
+                                        ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 400, 300)));
+    EnableScrolling(true, true);
+    ShowPicture(scene->m_strImage, placement);
+    if (doc->m_nEditStatus != EDIT_SCENE)
+    {
+        doc->m_nPreEditStatus = doc->m_nEditStatus;
+        doc->m_nEditStatus = EDIT_SCENE;
+        Notify(EVENT_SCENE_EDITING);
+    }
+    Notify(EVENT_SELECTION_CHANGED);
+    return 1;
+}
+
+int CBaseView::EnterMapEditStatus()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CMap* map = doc ? doc->m_pMapSetModel->GetSelectMap() : nullptr;
+    if (!map)
+        return 0;
+    PointViewAt(map);
+    const wxRect placement = PlaceLayer(map->m_pGraphDrawModel.get(),
+                                        ViewerRect(WIDGET_MAP_VIEWER, wxRect(0, 0, 400, 300)));
+    ShowPicture(map->m_strImage, placement);
+    if (doc->m_nEditStatus != EDIT_MAP)
+    {
+        doc->m_nPreEditStatus = doc->m_nEditStatus;
+        doc->m_nEditStatus = EDIT_MAP;
+    }
+    Notify(EVENT_MAP_EDITING);
+    Notify(EVENT_SELECTION_CHANGED);
+    return 1;
+}
+
+void CBaseView::LeavePicture()
+{
+    m_bmpPicture = wxNullBitmap;
+    m_ptPictureOffset = wxPoint(0, 0);
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    Refresh(true);
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    std::swap(doc->m_nEditStatus, doc->m_nPreEditStatus);
+    Notify(static_cast<Event_Type>(doc->m_nEditStatus));
+}
+
+void CBaseView::QuitSceneEditStatus()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    PointViewAt(doc->m_pMainWindowModel.get());
+    CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
+    if (doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
+    {
+        RestoreViewSize(ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 100, 100)));
+    }
+    else if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW && popup)
+    {
+        PointViewAt(popup);
+        RestoreViewSize(SelectedPopupRect());
+    }
+    EnableScrolling(true, true);
+    m_bFlat = true;
+    LeavePicture();
+    Notify(EVENT_SELECTION_CHANGED);
+}
+
+void CBaseView::QuitMapEditStatus()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
+    if (doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
+    {
+        PointViewAt(doc->m_pMainWindowModel.get());
+        RestoreViewSize(ViewerRect(WIDGET_MAP_VIEWER, wxRect(0, 0, 400, 300)));
+    }
+    else if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW && popup)
+    {
+        PointViewAt(popup);
+        const auto& selected = popup->m_pGraphDrawModel->m_arrSelected;
+        if (!selected.empty())
+            RestoreViewSize(selected.front()->GetWidgetRect());
+    }
+    m_ptPopupOffset = wxPoint(0, 0);
+    LeavePicture();
+}
+
+void CBaseView::MakeSelectWidgetVisibleInMain()
+{
+    if (!m_pView || !m_pView->GetModel() || m_pView->GetModel()->m_arrSelected.empty())
+        return;
+    wxRect rect = m_pView->GetModel()->m_arrSelected.front()->GetWidgetRect();
+    DocToClient(rect);
+    const wxSize client = GetClientSize();
+    if (wxRect(client).Contains(rect))
+        return;
+    const wxPoint start = GetViewStart();
+    Scroll((SCROLL_UNIT * start.x + rect.x - (client.x - rect.width) / 2) / SCROLL_UNIT,
+           (SCROLL_UNIT * start.y + rect.y - (client.y - rect.height) / 2) / SCROLL_UNIT);
+}
