@@ -41,8 +41,7 @@ wxCustomButton* ImageButton(wxWindow* parent, const char* const* normal,
                             const char* const* disabled, const char* const* focus)
 {
     auto* button = new wxCustomButton(parent, wxID_ANY, wxEmptyString, wxBitmap(normal),
-                                      wxDefaultPosition, wxDefaultSize,
-                                      0x10 /* push button */);
+                                      wxDefaultPosition, wxDefaultSize, wxCUSBUT_BUTTON);
     button->SetBitmapDisabled(wxBitmap(disabled));
     button->SetBitmapFocus(wxBitmap(focus));
     return button;

@@ -242,6 +242,11 @@ bool CWidget::IsEqualBase(const CWidget& other) const
         if (*m_arrBehavior[i] != *other.m_arrBehavior[i])
             return false;
     }
+    for (size_t i = 0; i < m_arrChildren.size(); ++i)
+    {
+        if (!m_arrChildren[i]->IsEqualBase(*other.m_arrChildren[i]))
+            return false;
+    }
     return m_strParentName == other.m_strParentName && m_nAnchor == other.m_nAnchor &&
            m_clrScrollBar == other.m_clrScrollBar && m_nAlpha == other.m_nAlpha &&
            m_strText == other.m_strText && m_tooltip == other.m_tooltip &&
@@ -625,6 +630,14 @@ void CWidget::ReadTooltip(const wxXmlNode* node, Tooltip& tooltip)
 {
     if (!node)
         return;
+    // What the element lacks reads as its default.
+    tooltip.m_strHint.clear();
+    tooltip.m_strImage.clear();
+    tooltip.Time1 = 0.0;
+    tooltip.Time2 = 0.0;
+    tooltip.m_clrText = *wxWHITE;
+    tooltip.m_clrBackground = *wxWHITE;
+    tooltip.m_clrBorder = *wxWHITE;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         if (!IsElement(child))
@@ -664,6 +677,11 @@ void CWidget::ReadTooltipFont(const wxXmlNode* node, Tooltip& tooltip)
 {
     if (!node)
         return;
+    tooltip.m_strFaceName.clear();
+    tooltip.m_nPointSize = 0;
+    tooltip.m_bBold = true;
+    tooltip.m_bItalic = true;
+    tooltip.m_clrText = *wxWHITE;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         if (!IsElement(child))
@@ -887,7 +905,7 @@ bool CWidget::CopyFile2Prj(const wxString& file)
     // Only the file-name part is used, so the copy stays inside both folders.
     const wxString name = wxFileName(file).GetFullName();
     wxLogMessage("dst dir :%s \nsrc dir: %s file name :%s\n", target, source, name);
-    if (name.empty())
+    if (name.empty() || !wxFileExists(source + name))
         return false;
     return wxCopyFile(source + name, target + name, true);
 }
@@ -906,7 +924,11 @@ wxXmlNode* CWidget::ExtractZipFiles(wxString outputFolder)
         outputFolder += "/";
     const wxString projectDir = project->GetProjectDir() + "/";
     const wxString multiDir = outputFolder + const_strMultiLng_Dir;
-    EnsureDir(multiDir);
+    if (!wxFileName::Mkdir(multiDir, 0777, wxPATH_MKDIR_FULL))
+    {
+        wxLogMessage("Cannot create %s", multiDir);
+        return node;
+    }
 
     for (int i = 0; i < std::min<int>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
     {

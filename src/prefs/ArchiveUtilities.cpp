@@ -83,17 +83,18 @@ template <class Entry>
 bool Refused(const Entry& entry, StoredNameConv& conv)
 {
     const wxString name = entry.GetInternalName();
-    bool refused = LeavesFolder(name);
+    wxString offending = LeavesFolder(name) ? name : wxString();
     for (const std::string& raw : conv.Take())
     {
         const wxString stored(raw.c_str(), wxConvLocal);
         if (LeavesFolder(stored) && Entry::GetInternalName(stored, wxPATH_UNIX) == name)
-            refused = true;
+            offending = stored;
     }
+    const bool refused = !offending.empty();
     if (refused)
         wxLogError(_("The archive entry '%s' points outside the target folder; the archive "
                      "is refused."),
-                   name);
+                   offending);
     return refused;
 }
 

@@ -53,18 +53,18 @@ const struct
 // Names that older files hold; they are read into the Flash thumbnail entry.
 const char* const kFlashThumbnailAliases[] = {"Text", "HotspotPolygon", "HotspotGnPolygon"};
 
-// Start centre of the online map by the system language's description.
+// Start centre of the online map by the system language. The toolkit's descriptions of
+// languages changed between versions, so the language is matched by its canonical name.
 const struct
 {
     const char* language;
     double lng;
     double lat;
 } kMapCentres[] = {
-    {"Chinese (Simplified)", 116.3, 39.9}, {"Chinese (Traditional)", 121.3, 25.03},
-    {"Chinese (Hongkong)", 114.1, 22.2},   {"English (U.K.)", 0.1, 51.3},
-    {"English (U.S.)", -77.02, 38.54},     {"French", 2.2, 48.52},
-    {"German", 13.25, 52.3},               {"Italian", 11.15, 43.46},
-    {"Japanese", 139.41, 35.41},           {"Spanish", 3.41, 40.24},
+    {"zh_CN", 116.3, 39.9},   {"zh_TW", 121.3, 25.03}, {"zh_HK", 114.1, 22.2},
+    {"en_GB", 0.1, 51.3},     {"en_US", -77.02, 38.54}, {"fr_FR", 2.2, 48.52},
+    {"de_DE", 13.25, 52.3},   {"it_IT", 11.15, 43.46}, {"ja_JP", 139.41, 35.41},
+    {"es_ES", 3.41, 40.24},
 };
 
 wxXmlNode* NewSection(const wxString& name)
@@ -123,7 +123,7 @@ Config::Config()
 
     Lng = -77.07;
     Lat = 38.54;
-    const wxString language = wxLocale::GetLanguageName(wxLocale::GetSystemLanguage());
+    const wxString language = wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage());
     for (const auto& centre : kMapCentres)
     {
         if (language == centre.language)

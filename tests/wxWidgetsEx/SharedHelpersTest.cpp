@@ -122,7 +122,8 @@ TEST_F(ValidatorTest, MovesTheBoolBothWays)
 {
     bool bold = true;
     auto* button = new wxCustomButton(m_frame, wxID_ANY, "", wxNullBitmap, wxDefaultPosition,
-                                      wxDefaultSize, 0, wxCusBtnValidator(&bold));
+                                      wxDefaultSize, 0, wxEmptyString,
+                                      wxCusBtnValidator(&bold));
     ASSERT_TRUE(m_frame->TransferDataToWindow());
     EXPECT_TRUE(button->GetValue());
 

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <wx/control.h>
+#include <wx/treebase.h>
+
+#include <memory>
+#include <vector>
+
+class wxHeaderCtrlSimple;
+class wxImageList;
+class wxTextCtrl;
+
+namespace qm
+{
+struct TreeListNode;
+class TreeListMainWindow;
+
+// Styles beyond the toolkit's wxTR_ ones.
+enum
+{
+    wxTR_COLUMN_LINES = 0x1000, // vertical lines between the columns
+    wxTR_CHECKBOX = 0x4000,     // every row has a check box in its first column
+    wxTR_NO_HEADER = 0x8000     // no column header
+};
+
+// A tree whose rows have several columns, with the tree operations of wxTreeCtrl and
+// its wxTreeEvent notifications (selection, activation, label editing, dragging). Named
+// like the toolkit's different class of the same name, hence the namespace.
+class wxTreeListCtrl : public wxControl
+{
+public:
+    wxTreeListCtrl() = default;
+    wxTreeListCtrl(wxWindow* parent, wxWindowID id = wxID_ANY,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                   long style = wxTR_DEFAULT_STYLE, const wxValidator& validator = wxDefaultValidator,
+                   const wxString& name = wxT("wxTreeListCtrl"));
+    ~wxTreeListCtrl() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                long style, const wxValidator& validator, const wxString& name);
+
+    // Columns
+    void AddColumn(const wxString& text, int width = 100, int align = wxALIGN_LEFT,
+                   int image = -1, bool shown = true, bool edit = false);
+    size_t GetColumnCount() const { return m_columns.size(); }
+    void SetColumnEditable(int column, bool edit = true);
+    bool IsColumnEditable(int column) const;
+    void SetColumnAlignment(int column, int align);
+    void SetColumnWidth(int column, int width);
+    int GetColumnWidth(int column) const;
+    wxString GetColumnText(int column) const;
+
+    // Images: item images, and the four expander pictures (collapsed, collapsed selected,
+    // expanded, expanded selected).
+    void SetImageList(wxImageList* images);
+    void AssignImageList(wxImageList* images);
+    void SetButtonsImageList(wxImageList* images);
+    void AssignButtonsImageList(wxImageList* images);
+    wxImageList* GetImageList() const { return m_pImages; }
+
+    // Items; the tree owns the item data.
+    wxTreeItemId AddRoot(const wxString& text, int image = -1, int selImage = -1,
+                         wxTreeItemData* data = nullptr);
+    wxTreeItemId AppendItem(const wxTreeItemId& parent, const wxString& text, int image = -1,
+                            int selImage = -1, wxTreeItemData* data = nullptr);
+    wxTreeItemId PrependItem(const wxTreeItemId& parent, const wxString& text, int image = -1,
+                             int selImage = -1, wxTreeItemData* data = nullptr);
+    // After previous; an invalid previous inserts first.
+    wxTreeItemId InsertItem(const wxTreeItemId& parent, const wxTreeItemId& previous,
+                            const wxString& text, int image = -1, int selImage = -1,
+                            wxTreeItemData* data = nullptr);
+    void Delete(const wxTreeItemId& item);
+    void DeleteChildren(const wxTreeItemId& item);
+    void DeleteRoot();
+
+    wxTreeItemId GetRootItem() const;
+    wxTreeItemId GetItemParent(const wxTreeItemId& item) const;
+    wxTreeItemId GetFirstChild(const wxTreeItemId& item, wxTreeItemIdValue& cookie) const;
+    wxTreeItemId GetNextChild(const wxTreeItemId& item, wxTreeItemIdValue& cookie) const;
+    wxTreeItemId GetLastChild(const wxTreeItemId& item) const;
+    wxTreeItemId GetNextSibling(const wxTreeItemId& item) const;
+    wxTreeItemId GetPrevSibling(const wxTreeItemId& item) const;
+    // Depth first over every row, the hidden root excluded.
+    wxTreeItemId GetNext(const wxTreeItemId& item) const;
+    wxTreeItemId GetPrev(const wxTreeItemId& item) const;
+    size_t GetChildrenCount(const wxTreeItemId& item, bool recursively = true) const;
+    size_t GetCount() const;
+    bool HasChildren(const wxTreeItemId& item) const;
+
+    wxString GetItemText(const wxTreeItemId& item, int column = 0) const;
+    void SetItemText(const wxTreeItemId& item, const wxString& text);
+    void SetItemText(const wxTreeItemId& item, int column, const wxString& text);
+    int GetItemImage(const wxTreeItemId& item, int column = 0) const;
+    void SetItemImage(const wxTreeItemId& item, int image);
+    void SetItemImage(const wxTreeItemId& item, int column, int image);
+    wxTreeItemData* GetItemData(const wxTreeItemId& item) const;
+    void SetItemData(const wxTreeItemId& item, wxTreeItemData* data);
+    // Gives the data to the caller; the row keeps none.
+    wxTreeItemData* ReleaseItemData(const wxTreeItemId& item);
+    bool IsItemChecked(const wxTreeItemId& item) const;
+    void SetItemChecked(const wxTreeItemId& item, bool checked = true);
+
+    void Expand(const wxTreeItemId& item);
+    void Collapse(const wxTreeItemId& item);
+    void Toggle(const wxTreeItemId& item);
+    void ExpandAll(const wxTreeItemId& item);
+    bool IsExpanded(const wxTreeItemId& item) const;
+
+    // Selection. SelectItem sends the selection-changing (vetoable) and -changed events.
+    // With last, the range between the two rows is selected. Without unselectOthers
+    // (multiple selection only) the row's selection is toggled, as a control-click does.
+    void SelectItem(const wxTreeItemId& item, const wxTreeItemId& last = wxTreeItemId(),
+                    bool unselectOthers = true);
+    void UnselectAll();
+    void Unselect();
+    bool IsSelected(const wxTreeItemId& item) const;
+    // The current row: the one selected last.
+    wxTreeItemId GetSelection() const;
+    // Selected rows, top to bottom.
+    size_t GetSelections(wxArrayTreeItemIds& items) const;
+    bool CanDelete() const;
+    bool CanMoveUp() const;
+    bool CanMoveDown() const;
+    // Where a dragged block lands relative to target: -1 above every selected row,
+    // 0 between the first and the last selected row, 1 at or below the last.
+    int JudgePos(const wxArrayTreeItemIds& selected, const wxTreeItemId& target) const;
+
+    // In-place editing of a cell; begin and end label edit events are sent.
+    void EditLabel(const wxTreeItemId& item, int column = 0);
+    wxTextCtrl* GetEditControl() const { return m_pEdit; }
+    void EndEdit(bool cancelled);
+
+    void EnsureVisible(const wxTreeItemId& item);
+    // The row at a point of the main window, invalid when none.
+    wxTreeItemId HitTest(const wxPoint& point) const;
+    wxRect GetRowRect(const wxTreeItemId& item) const;
+    wxWindow* GetMainWindow() const;
+    wxHeaderCtrlSimple* GetHeaderWindow() const { return m_pHeader; }
+
+private:
+    friend class TreeListMainWindow;
+    struct Column
+    {
+        wxString m_strText;
+        int m_nWidth;
+        int m_nAlign;
+        bool m_bEditable;
+    };
+    struct CellLayout
+    {
+        wxRect m_rectButton; // empty without an expander
+        wxRect m_rectCheck;  // empty without a check box
+        int m_nImageX;
+        int m_nTextX;
+    };
+
+    TreeListNode* Node(const wxTreeItemId& item) const;
+    wxTreeItemId DoInsert(TreeListNode* parent, size_t index, const wxString& text, int image,
+                          wxTreeItemData* data);
+    const std::vector<TreeListNode*>& VisibleRows() const;
+    void Changed();
+    int RowHeight() const;
+    int Level(const TreeListNode* node) const;
+    CellLayout Layout(const TreeListNode* node) const;
+    bool SendEvent(wxEventType type, const wxTreeItemId& item,
+                   const wxTreeItemId& oldItem = wxTreeItemId(), const wxPoint& point = wxPoint(),
+                   const wxString& label = wxEmptyString, bool cancelled = false,
+                   int column = 0);
+    void ApplySelection(TreeListNode* item, TreeListNode* last, bool unselectOthers);
+    void ForgetNode(TreeListNode* node);
+    void LayoutChildren();
+    void UpdateHeaderColumn(int column);
+
+    void OnPaintMain(wxDC& dc);
+    void OnMainMouse(wxMouseEvent& event);
+    void OnMainKey(wxKeyEvent& event);
+
+    std::vector<Column> m_columns;
+    std::unique_ptr<TreeListNode> m_pRoot;
+    TreeListNode* m_pCurrent = nullptr;
+    TreeListNode* m_pAnchor = nullptr;     // start of a shift-click range
+    TreeListNode* m_pPressed = nullptr;    // row under a left press
+    TreeListNode* m_pEditNode = nullptr;
+    int m_nEditColumn = 0;
+    wxTextCtrl* m_pEdit = nullptr;
+    wxPoint m_ptPress;
+    bool m_bDragging = false;
+    bool m_bPendingSelect = false; // a press on a selected row selects it alone on release
+    mutable std::vector<TreeListNode*> m_visible;
+    mutable bool m_bVisibleValid = false;
+    wxImageList* m_pImages = nullptr;
+    wxImageList* m_pButtons = nullptr;
+    std::unique_ptr<wxImageList> m_pOwnedImages;
+    std::unique_ptr<wxImageList> m_pOwnedButtons;
+    wxHeaderCtrlSimple* m_pHeader = nullptr;
+    TreeListMainWindow* m_pMain = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(wxTreeListCtrl);
+};
+} // namespace qm

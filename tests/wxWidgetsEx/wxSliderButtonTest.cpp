@@ -1,0 +1,171 @@
+#include "wxWidgetsEx/ControlTest.h"
+#include "wxWidgetsEx/wxSliderButton.h"
+
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include <clocale>
+#include <string>
+
+class SliderButtonTest : public ControlTest, public ISliderButtonCallback
+{
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        m_pText = new wxTextCtrl(Frame(), wxID_ANY, wxT("0"), wxPoint(10, 100));
+        m_pButton = new wxSliderButton(Frame(), nullptr, wxID_ANY, Solid(*wxBLACK),
+                                       wxPoint(120, 100), wxSize(15, 20));
+        m_pButton->m_pCallback = this;
+        m_pButton->m_nCallbackId = 42;
+    }
+    void OperateComplete(int id, int value) override
+    {
+        EXPECT_EQ(42, id);
+        m_reports.push_back(value);
+    }
+    void Press() { Mouse(m_pButton, wxEVT_LEFT_DOWN, wxPoint(5, 5), 0, true); }
+    void Drag(int y)
+    {
+        ASSERT_TRUE(m_pButton->GetSlider());
+        Mouse(m_pButton->GetSlider(), wxEVT_MOTION, wxPoint(5, y), 0, true);
+    }
+    void Release()
+    {
+        ASSERT_TRUE(m_pButton->GetSlider());
+        Mouse(m_pButton->GetSlider(), wxEVT_LEFT_UP, wxPoint(5, 0));
+    }
+    int SliderTop() const { return m_pButton->GetSlider()->GetClientRect().y; }
+
+    wxTextCtrl* m_pText = nullptr;
+    wxSliderButton* m_pButton = nullptr;
+    std::vector<int> m_reports;
+};
+
+TEST_F(SliderButtonTest, RangeIsRelativeWithOffset)
+{
+    m_pButton->setMaxRange(180);
+    m_pButton->setMinRange(-180);
+    EXPECT_EQ(360, m_pButton->getMaxRange());
+    EXPECT_EQ(0, m_pButton->getMinRange());
+    EXPECT_EQ(-180, m_pButton->getOffset());
+
+    wxSliderButton reversed(Frame(), nullptr, wxID_ANY, Solid(*wxBLACK));
+    reversed.setMinRange(-180);
+    reversed.setMaxRange(180);
+    EXPECT_EQ(180, reversed.getMaxRange()) << "wrong order gives 0..max without offset";
+    EXPECT_EQ(0, reversed.getOffset());
+}
+
+TEST_F(SliderButtonTest, PressDragReleaseReportsAbsoluteValue)
+{
+    m_pButton->setMaxRange(180);
+    m_pButton->setMinRange(-180);
+    m_pButton->setBuddy(m_pText);
+    m_pText->ChangeValue(wxT("45"));
+
+    Press();
+    ASSERT_TRUE(m_pButton->IsSliderShown());
+    ASSERT_TRUE(wxSliderButton::m_pDlgSlider);
+    EXPECT_EQ(225, m_pButton->GetSlider()->GetValue());
+    EXPECT_FALSE(m_pButton->IsShown()) << "the pop-up takes the button's place";
+
+    Drag(-300);
+    EXPECT_EQ(wxT("180"), m_pText->GetValue()) << "the buddy follows the drag";
+    Release();
+    EXPECT_EQ(std::vector<int>{180}, m_reports);
+    EXPECT_TRUE(m_pButton->IsShown());
+    EXPECT_FALSE(m_pButton->IsSliderShown());
+    EXPECT_FALSE(wxSliderButton::m_pDlgSlider);
+
+    Press();
+    Drag(1000);
+    Release();
+    EXPECT_EQ(-180, m_reports.back());
+    EXPECT_EQ(wxT("-180"), m_pText->GetValue());
+}
+
+TEST_F(SliderButtonTest, PointerNineBelowTopIsMaximum)
+{
+    m_pButton->setBuddy(m_pText);
+    Press();
+    Drag(SliderTop() + 9);
+    Release();
+    EXPECT_EQ(std::vector<int>{100}, m_reports);
+}
+
+TEST_F(SliderButtonTest, TextThatIsNoNumberReadsAsZero)
+{
+    m_pButton->setMaxRange(50);
+    m_pButton->setMinRange(-50);
+    m_pButton->setBuddy(m_pText);
+    m_pText->ChangeValue(wxT("abc"));
+    Press();
+    EXPECT_EQ(50, m_pButton->GetSlider()->GetValue()) << "absolute 0";
+    Release();
+    EXPECT_EQ(std::vector<int>{0}, m_reports);
+}
+
+TEST_F(SliderButtonTest, TextChangesReportWhenAsked)
+{
+    m_pButton->setUseTextChange(true);
+    m_pButton->setBuddy(m_pText);
+    Press();
+    Drag(-100);
+    EXPECT_EQ(std::vector<int>{100}, m_reports) << "the drag's text change reports";
+    Release();
+    EXPECT_EQ((std::vector<int>{100, 100, 100}), m_reports)
+        << "the release rewrites the buddy (one more text report) and reports itself";
+}
+
+TEST_F(SliderButtonTest, FocusLossReportsRawTextOnlyWhenSetBeforeBuddy)
+{
+    m_pButton->setUseFocus(true);
+    m_pButton->setBuddy(m_pText);
+    m_pText->ChangeValue(wxT("500"));
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, m_pText->GetId());
+    lost.SetEventObject(m_pText);
+    m_pText->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_EQ(std::vector<int>{500}, m_reports) << "no clamping";
+
+    auto* late = new wxTextCtrl(Frame(), wxID_ANY, wxT("7"));
+    auto* other = new wxSliderButton(Frame(), nullptr, wxID_ANY, Solid(*wxBLACK));
+    other->m_pCallback = this;
+    other->m_nCallbackId = 42;
+    other->setBuddy(late);
+    other->setUseFocus(true);
+    wxFocusEvent lostLate(wxEVT_KILL_FOCUS, late->GetId());
+    late->GetEventHandler()->ProcessEvent(lostLate);
+    EXPECT_EQ(1u, m_reports.size());
+}
+
+TEST_F(SliderButtonTest, ReleaseOnButtonReportsAgain)
+{
+    m_pButton->setBuddy(m_pText);
+    m_pText->ChangeValue(wxT("30"));
+    Press();
+    Release();
+    Mouse(m_pButton, wxEVT_LEFT_DCLICK, wxPoint(5, 5));
+    EXPECT_FALSE(m_pButton->IsSliderShown()) << "the double click is swallowed";
+    Mouse(m_pButton, wxEVT_LEFT_UP, wxPoint(5, 5));
+    EXPECT_EQ((std::vector<int>{30, 30}), m_reports);
+    EXPECT_EQ(wxT("30"), m_pText->GetValue());
+}
+
+TEST_F(SliderButtonTest, BuddyTextIgnoresNumericLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale on this machine";
+    m_pButton->setMaxRange(5000);
+    m_pButton->setBuddy(m_pText);
+    m_pText->ChangeValue(wxT("1500"));
+    Press();
+    EXPECT_EQ(1500, m_pButton->GetSlider()->GetValue());
+    Release();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(wxT("1500"), m_pText->GetValue()) << "no digit grouping";
+    EXPECT_EQ(std::vector<int>{1500}, m_reports);
+}
