@@ -538,7 +538,8 @@ void CThumbnailCtrl::DrawCell(wxMemoryDC& dc, int areaWidth, int areaHeight, boo
             wxMemoryDC edc(empty);
             FillRect(edc, m_clrCell, m_clrCell, cw, ch);
         }
-        for (; p < length; p += step)
+        // Filler cells never cover real ones, whatever the gap.
+        for (p = std::max(p, CellsEnd()); p < length; p += step)
             dc.DrawBitmap(empty, place(p, cross), true);
     }
     // Judged from where the last real cell ends, not from the filler cells after it.
