@@ -161,7 +161,9 @@ bool CPublishProgressDialog::ShowPosition(int position, const wxString& message)
             return true;
         m_state = STATE_FINISHED;
         ReenableOtherWindows();
-        Hide();
+        // A sub-range has no window of its own to hide.
+        if (OwnsControls())
+            Hide();
     }
     return m_state != STATE_CANCELLED;
 }
@@ -197,8 +199,15 @@ bool CPublishProgressDialog::Pulse(const wxString& message)
     return DoAfterUpdate();
 }
 
+bool CPublishProgressDialog::OwnsControls() const
+{
+    return m_pGauge && m_pGauge->GetParent() == this;
+}
+
 bool CPublishProgressDialog::Show(bool show)
 {
+    if (!OwnsControls())
+        return false;
     SetFocus();
     if (!show)
         ReenableOtherWindows();

@@ -53,6 +53,8 @@ private:
         STATE_FINISHED = 2
     };
 
+    // True for the top dialog, the one whose window holds the controls.
+    bool OwnsControls() const;
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     // Shows the position on the shared controls; finishing the top range hides it.

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+wxIMPLEMENT_DYNAMIC_CLASS(CButtonCtrl, wxDialog);
+
 int CButtonCtrl::m_nCount = 0;
 
 namespace

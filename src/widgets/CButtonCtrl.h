@@ -117,4 +117,6 @@ private:
                               const wxString& name);
 
     std::unique_ptr<wxBitmap> m_pBmpCache;
+
+    wxDECLARE_DYNAMIC_CLASS(CButtonCtrl);
 };

@@ -9,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/xml/xml.h>
 
+wxIMPLEMENT_DYNAMIC_CLASS(CPopupWindowCtrl, wxDialog);
+
 namespace
 {
 int ReadInt(wxXmlNode* node)

@@ -45,4 +45,6 @@ private:
     wxString m_strBGImage;
     wxBitmap m_bmpBG;
     int m_nOpacity;
+
+    wxDECLARE_DYNAMIC_CLASS(CPopupWindowCtrl);
 };

@@ -21,6 +21,14 @@ int ReadInt(wxXmlNode* node)
 }
 } // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(CProgressBarCtrl, wxDialog);
+
+BarStyle ToBarStyle(int style)
+{
+    return style >= BAR_STYLE_NONE && style <= BAR_STYLE_CUSTOM ? static_cast<BarStyle>(style)
+                                                                : BAR_STYLE_STANDARD;
+}
+
 CProgressBarCtrl::CProgressBarCtrl()
     : m_bShowPercent(true), m_clrLoadingText(0, 0, 0), m_clrTrack(255, 255, 255),
       m_clrBar(0, 255, 0), m_eStyle(BAR_STYLE_STANDARD), m_nMovieWidth(0), m_nMovieHeight(0)

@@ -9,6 +9,9 @@ enum BarStyle
     BAR_STYLE_CUSTOM = 2
 };
 
+// A stored style number; one out of range is taken as the standard bar.
+BarStyle ToBarStyle(int style);
+
 // The loading window's progress indicator: nothing, a drawn bar with a percent text, or
 // a Flash movie of the user's shown as a white box of the movie's size. It never reaches
 // the player configuration itself; the loading window carries its values.
@@ -53,4 +56,6 @@ private:
     wxString m_strSWFFile;
     int m_nMovieWidth;
     int m_nMovieHeight;
+
+    wxDECLARE_DYNAMIC_CLASS(CProgressBarCtrl);
 };

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+wxIMPLEMENT_DYNAMIC_CLASS(CStaticImageCtrl, wxDialog);
+
 int CStaticImageCtrl::m_nCount = 0;
 
 namespace

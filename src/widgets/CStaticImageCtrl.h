@@ -47,4 +47,6 @@ private:
     wxBitmap m_bmpLoaded;
     wxBitmap m_bmpDisplay;
     wxRect m_rectStored;
+
+    wxDECLARE_DYNAMIC_CLASS(CStaticImageCtrl);
 };

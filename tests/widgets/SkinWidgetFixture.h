@@ -4,6 +4,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "support/TempDirTest.h"
 
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
@@ -79,6 +80,22 @@ protected:
             if (child->GetName() == name)
                 return child->GetNodeContent();
         return "<missing>";
+    }
+
+    // What the widget paints on a canvas cleared with `background`.
+    static wxImage DrawnOn(CWidget& widget, const wxSize& size, const wxBrush& background,
+                           bool withAlpha)
+    {
+        wxBitmap canvas(size.x, size.y, withAlpha ? 32 : 24);
+        if (withAlpha)
+            canvas.UseAlpha();
+        {
+            wxMemoryDC dc(canvas);
+            dc.SetBackground(background);
+            dc.Clear();
+            widget.Draw(dc);
+        }
+        return canvas.ConvertToImage();
     }
 
     static std::set<wxString> ZipEntries(const wxString& path)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/qmObject.h"
+
+#include <vector>
+
+class CWidget;
+class qmModel;
+
+// The ordered widgets of one window, scene or map: index 0 is drawn first. The list owns
+// its widgets, keeps the editor's selection and clipboard for the window, and reads and
+// writes the widgets as the "Component" element of its model.
+class CGraphDrawModel : public qmObject
+{
+public:
+    using CWidgetArray = std::vector<CWidget*>;
+
+    CGraphDrawModel();
+    ~CGraphDrawModel() override;
+    CGraphDrawModel(const CGraphDrawModel&) = delete;
+    CGraphDrawModel& operator=(const CGraphDrawModel&) = delete;
+
+    bool Read(const wxXmlNode* component) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                const wxString& name, const wxString& extra, const wxSize& windowSize,
+                SceneType sceneType) override;
+
+    // The first widget of `type` in the selection or in the whole list, each widget before
+    // its children; `index` is its position there, or -1 for a child.
+    bool HaveSpecifyTypeWidget(WidgetType type, bool inSelection, int& index,
+                               CWidget** found) const;
+    bool GlobalHaveSpecifyTypeWidget(WidgetType type) const;
+    // Whether a widget from `start` on bears `name`, without regard to case; `except`
+    // and popup window frames are left out with their children.
+    bool HaveSpecifyNameWidget(const wxString& name, int start, const CWidget* except) const;
+    bool HaveMapViewerCtrl() const;
+    bool HaveSceneViewerCtrl() const;
+    // Whether the edit command `commandId` may act on the selection.
+    bool HaveSelectWidget(int commandId) const;
+
+    bool SelectMapViewerCtrl();
+    bool SelectSceneViewerCtrl();
+
+    // Renames a widget about to join the list while another widget of the project bears
+    // its name.
+    void EnsureNameValid(CWidget* widget);
+    void Optimize(wxArrayString& files);
+
+    CWidgetArray m_arrWidgets;   // owned
+    CWidgetArray m_arrSelected;  // in selection order; not owned
+    CWidgetArray m_arrClipboard; // owns the widgets that are not in m_arrWidgets
+    bool m_bCopied;
+    bool m_bOnlineMap;
+    int m_nInPopup; // scene or map editing entered from a popup window
+
+private:
+    void DeleteWidgets();
+    bool HaveTopLevelType(int type) const;
+    bool SelectFirstOfType(int type);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/qmModel.h"
+
+#include <wx/bitmap.h>
+
+// One floor plan or other picture of the tour; its widget list holds the hotspots and
+// radars placed on it. Pages change maps directly, without undo.
+class CMap : public qmModel
+{
+public:
+    CMap() = default;
+
+    wxString GetName() const override { return m_strName; }
+    // Refuses (false, name unchanged) a name holding a path separator or "..".
+    bool SetMapName(const wxString& name);
+
+    bool Read(const wxXmlNode* node) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                const wxString& name, const wxString& extra, const wxSize& windowSize,
+                SceneType sceneType) override;
+
+    bool m_bExport = false; // the set's export flag, copied in just before the export
+    int m_nIndex = 0;       // set count at import; stored, never renumbered
+    wxString m_strImage;
+    wxBitmap m_bmpThumb; // made by the map list, never stored
+    int m_nTransition = 1; // 0 none, 1 fade, 2 blinds, 3 zoom in
+    int m_nTransitionTimer = 2;
+
+private:
+    wxString m_strName;
+};

@@ -1,0 +1,83 @@
+#include "model/CMapSetModel.h"
+
+#include "model/CMap.h"
+#include "model/NamedItemSet.h"
+
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+CMapSetModel::~CMapSetModel()
+{
+    NamedItemSet::DeleteAll(m_arrMaps, m_arrSelected);
+}
+
+void CMapSetModel::AddMap(CMap* map)
+{
+    m_arrMaps.push_back(map);
+}
+
+void CMapSetModel::DelMap(CMap* map)
+{
+    NamedItemSet::Delete(m_arrMaps, m_arrSelected, map);
+}
+
+bool CMapSetModel::MapNameExists(const wxString& name) const
+{
+    return name.empty() || NamedItemSet::HasName(m_arrMaps, name);
+}
+
+CMap* CMapSetModel::MapExists(const wxString& path) const
+{
+    return NamedItemSet::FindImported(m_arrMaps, path);
+}
+
+void CMapSetModel::SetSelectMap(CMap* map, bool add)
+{
+    NamedItemSet::Select(m_arrMaps, m_arrSelected, map, add);
+}
+
+CMap* CMapSetModel::GetSelectMap() const
+{
+    return NamedItemSet::FirstSelected(m_arrSelected);
+}
+
+bool CMapSetModel::Read(const wxXmlNode* node)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetName() != "Map")
+            continue;
+        auto* map = new CMap;
+        map->Read(child);
+        // Kept as stored: dropping a map would lose the user's work.
+        if (!map->GetName().empty() && MapNameExists(map->GetName()))
+            wxLogWarning("Map name \"%s\" occurs more than once in the project.",
+                         map->GetName());
+        AddMap(map);
+    }
+    if (!m_arrMaps.empty())
+        m_arrSelected.push_back(m_arrMaps.front());
+    return true;
+}
+
+bool CMapSetModel::Write(wxXmlNode* parent)
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "MapSet");
+    for (CMap* map : m_arrMaps)
+        map->Write(node);
+    parent->AddChild(node);
+    return true;
+}
+
+bool CMapSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                          wxString outputDir, const wxString& name, const wxString& extra,
+                          const wxSize& windowSize, SceneType sceneType)
+{
+    bool ok = true;
+    for (CMap* map : m_arrMaps)
+    {
+        map->m_bExport = m_bExport;
+        ok = map->Export(parent, progress, outputDir, name, extra, windowSize, sceneType) && ok;
+    }
+    return ok;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/qmObject.h"
+
+// One movie of the tour: a sound, its loop flags and a time. It has no widgets and no
+// undo history.
+class CMovie : public qmObject
+{
+public:
+    CMovie() = default;
+
+    bool Read(const wxXmlNode* node) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                const wxString& name, const wxString& extra, const wxSize& windowSize,
+                SceneType sceneType) override;
+
+    int m_nIndex = 0; // position in the set, renumbered when the set is written
+    wxString m_strName;
+    wxString m_strSound;
+    bool m_bSoundLoop = true;
+    bool m_bMovieLoop = true;
+    int m_nTime = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/qmObject.h"
+
+#include <wx/dynarray.h>
+
+class CPopupWindowModel;
+
+WX_DEFINE_ARRAY_PTR(CPopupWindowModel*, CPopupWindowArrayBase);
+
+// Popup windows in order; duplicates allowed.
+class CPopupWindowArray : public CPopupWindowArrayBase
+{
+public:
+    // Takes away the first entry equal to `window`; an absent one is ignored.
+    void Remove(CPopupWindowModel* window);
+};
+
+// The project's popup windows in order, owned, with the selection of windows (the first
+// one is being edited) and the main window's size as the set keeps it.
+class CPopupWindowSetModel : public qmObject
+{
+public:
+    CPopupWindowSetModel();
+    ~CPopupWindowSetModel() override;
+    CPopupWindowSetModel(const CPopupWindowSetModel&) = delete;
+    CPopupWindowSetModel& operator=(const CPopupWindowSetModel&) = delete;
+
+    // Gives the window its frame widget, in front of the widgets when `first` (the window
+    // was read) or behind them, and takes it into the set.
+    void AddPopupWindow(CPopupWindowModel* window, bool first);
+    // Takes the window out of the set and the selection and deletes it.
+    void DelPopupWindow(CPopupWindowModel* window);
+    void SetSelectPopupWindow(CPopupWindowModel* window, bool add);
+    CPopupWindowModel* GetSelectPopupWindow() const;
+
+    bool Read(const wxXmlNode* element) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                const wxString& name, const wxString& extra, const wxSize& windowSize,
+                SceneType sceneType) override;
+
+    CPopupWindowArray m_arrPopupWindows; // owned
+    CPopupWindowArray m_arrSelected;     // not owned
+    int m_nWidth;                        // the main window's size
+    int m_nHeight;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/qmModel.h"
+
+#include <wx/bitmap.h>
+
+class wxImage;
+
+// One panorama of the tour: its picture and projection, the limits and starting point of
+// the view, rotation, transition, map and sound; its widget list holds the hotspots and
+// radars placed on it. Pages change scenes directly, without undo. For a still image the
+// pan and tilt values are the view centre in pixels and the field of view a zoom in percent.
+class CScene : public qmModel
+{
+public:
+    // Defaults from the preferences' scene settings at this moment.
+    CScene();
+
+    wxString GetName() const override { return m_strName; }
+    // Refuses (false, name unchanged) a name holding a path separator or "..".
+    bool SetSceneName(const wxString& name);
+
+    wxString GetSceneTypeAsString() const;
+    // Exact, case-sensitive text; anything else gives a spherical scene.
+    void SetSceneType(const wxString& text);
+
+    // Width of a picture cut into 512-pixel tiles: the nearest multiple of 512 (a
+    // remainder of 256 rounds down), never less than one tile.
+    static int CalNewWidth(int width);
+
+    // Writes `image` as JPEG to `path` with its first 100 bytes scrambled for the player.
+    static bool EncryptImg(const wxImage& image, const wxString& path);
+
+    bool Read(const wxXmlNode* node) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                const wxString& name, const wxString& extra, const wxSize& windowSize,
+                SceneType sceneType) override;
+
+    int m_nIndex = 0; // set count at import; stored, never renumbered
+    wxString m_strImage;
+    wxBitmap m_bmpThumb; // made by the scene list, never stored
+    int m_nRotateSpeed;
+    SceneType m_nSceneType = SCENE_SPHERICAL;
+    wxString m_strSound;
+    bool m_bLoop = false;
+    wxString m_strTransition;
+    double m_dPanInit;
+    double m_dPanMin = -180;
+    double m_dPanMax = 180;
+    double m_dTiltInit;
+    double m_dTiltMin = -90;
+    double m_dTiltMax = 90;
+    double m_dFovInit;
+    double m_dFovMin;
+    double m_dFovMax;
+    double m_dHorzlineAboveVertFov = 90;
+    wxString m_strViewOption; // "BestFit" or "ActualSize" for a still image
+    wxString m_strMapIndex = "Auto"; // "Auto", "Blank" or a map's name
+    bool m_bPanFovType = true;
+    int m_nPartialAngle = 360;
+    int m_nTransitionTimer;
+    bool m_bPlayBack = true;
+    bool m_bRadarLinked = false;
+
+private:
+    wxString m_strName;
+};

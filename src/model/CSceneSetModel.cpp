@@ -1,0 +1,131 @@
+#include "model/CSceneSetModel.h"
+
+#include "model/CScene.h"
+#include "model/NamedItemSet.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+CSceneSetModel::~CSceneSetModel()
+{
+    NamedItemSet::DeleteAll(m_arrScenes, m_arrSelected);
+}
+
+void CSceneSetModel::AddScene(CScene* scene)
+{
+    m_arrScenes.push_back(scene);
+}
+
+void CSceneSetModel::DelScene(CScene* scene)
+{
+    NamedItemSet::Delete(m_arrScenes, m_arrSelected, scene);
+}
+
+void CSceneSetModel::MoveUp(CScene* scene)
+{
+    const int index = m_arrScenes.Index(scene);
+    if (index <= 0)
+        return;
+    m_arrScenes.Remove(scene);
+    m_arrScenes.Insert(scene, index - 1);
+}
+
+void CSceneSetModel::MoveDown(CScene* scene)
+{
+    const int index = m_arrScenes.Index(scene);
+    if (index < 0 || index + 1 >= static_cast<int>(m_arrScenes.size()))
+        return;
+    m_arrScenes.Remove(scene);
+    m_arrScenes.Insert(scene, index + 1);
+}
+
+void CSceneSetModel::MoveTo(CSceneArray& moved, CScene* target, int where)
+{
+    // The selection may name a scene twice; moving it twice would put two owning
+    // entries in the set.
+    CSceneArray scenes;
+    for (CScene* scene : moved)
+    {
+        if (m_arrScenes.Contains(scene) && !scenes.Contains(scene))
+            scenes.push_back(scene);
+    }
+    if (!m_arrScenes.Contains(target) || scenes.Contains(target))
+        return;
+
+    TraceOrder("MoveTo start");
+    for (CScene* scene : scenes)
+        m_arrScenes.Remove(scene);
+    size_t position = m_arrScenes.Index(target) + (where < 0 ? 0 : 1);
+    for (CScene* scene : scenes)
+        m_arrScenes.Insert(scene, position++);
+    TraceOrder("MoveTo end");
+}
+
+void CSceneSetModel::TraceOrder(const wxString& title) const
+{
+    wxLogDebug("%s", title);
+    for (const CScene* scene : m_arrScenes)
+        wxLogDebug("%s", scene->GetName());
+}
+
+CScene* CSceneSetModel::SceneExists(const wxString& path) const
+{
+    return NamedItemSet::FindImported(m_arrScenes, path);
+}
+
+bool CSceneSetModel::SceneNameExists(const wxString& name) const
+{
+    return NamedItemSet::HasName(m_arrScenes, name);
+}
+
+void CSceneSetModel::SetSelectScene(CScene* scene, bool add)
+{
+    NamedItemSet::Select(m_arrScenes, m_arrSelected, scene, add);
+}
+
+CScene* CSceneSetModel::GetSelectScene() const
+{
+    return NamedItemSet::FirstSelected(m_arrSelected);
+}
+
+bool CSceneSetModel::Read(const wxXmlNode* node)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetName() != "Scene")
+            continue;
+        auto* scene = new CScene;
+        scene->Read(child);
+        // Kept as stored: dropping a scene would lose the user's work.
+        if (SceneNameExists(scene->GetName()))
+            wxLogWarning("Scene name \"%s\" occurs more than once in the project.",
+                         scene->GetName());
+        AddScene(scene);
+    }
+    if (!m_arrScenes.empty())
+        m_arrSelected.push_back(m_arrScenes.front());
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SCENE_LIST_CHANGED);
+    return true;
+}
+
+bool CSceneSetModel::Write(wxXmlNode* parent)
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneSet");
+    for (CScene* scene : m_arrScenes)
+        scene->Write(node);
+    parent->AddChild(node);
+    return true;
+}
+
+// Placeholder until publishing lands: hands each scene its export in tour order.
+bool CSceneSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                            wxString outputDir, const wxString& name, const wxString& extra,
+                            const wxSize& windowSize, SceneType sceneType)
+{
+    bool ok = true;
+    for (CScene* scene : m_arrScenes)
+        ok = scene->Export(parent, progress, outputDir, name, extra, windowSize, sceneType) && ok;
+    return ok;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class wxXmlNode;
+
+// A window model's integer value: text that is not a decimal number gives 0.
+void ReadInt(wxXmlNode* node, int& out);

@@ -1,0 +1,7 @@
+#include "widgets/CMapViewerCtrl.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CMapViewerCtrl, wxDialog);
+
+CMapViewerCtrl::CMapViewerCtrl() : CKeptWidget(WIDGET_MAP_VIEWER, "MapViewer", "MapViewer")
+{
+}
