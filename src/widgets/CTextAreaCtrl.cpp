@@ -1,7 +1,638 @@
 #include "widgets/CTextAreaCtrl.h"
 
+#include "model/ImageOps.h"
+#include "model/ProjectContext.h"
+#include "model/XmlNode.h"
+#include "prefs/ArchiveUtilities.h"
+#include "publish/CPublishProgressDialog.h"
+#include "widgets/WidgetExport.h"
+#include "wxWidgetsEx/FontFaceMap.h"
+#include "wxWidgetsEx/wxTextWrapperEx.h"
+
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CTextAreaCtrl, wxDialog);
 
-CTextAreaCtrl::CTextAreaCtrl() : CKeptWidget(WIDGET_TEXT_AREA, "TextArea", "TextArea")
+int CTextAreaCtrl::m_nCount = 0;
+
+const wxString CTextAreaCtrl::SOURCE_NONE = "None";
+const wxString CTextAreaCtrl::SOURCE_SCENE = "Scene";
+const wxString CTextAreaCtrl::SOURCE_MAP = "Map";
+const wxString CTextAreaCtrl::SOURCE_COMPONENT_HINT = "Component Hint";
+
+namespace
 {
+// Room kept for a vertical scroll bar when the text is wider than the area.
+const int SCROLL_BAR_RESERVE = 18;
+const int SCROLL_BAR_THICKNESS = 17;
+
+int ReadInt(const wxXmlNode* node)
+{
+    long value = 0;
+    wxParseNode(const_cast<wxXmlNode*>(node), value, 0);
+    return static_cast<int>(value);
+}
+
+bool ReadBool(const wxXmlNode* node)
+{
+    bool value = true;
+    wxParseNode(const_cast<wxXmlNode*>(node), value, true);
+    return value;
+}
+
+wxColour ReadColour(const wxXmlNode* node)
+{
+    wxColour colour;
+    wxParseNode(const_cast<wxXmlNode*>(node), colour, *wxWHITE);
+    return colour;
+}
+
+// x of a block `inner` wide inside `outer` for the alignment flags; centre wins.
+int AlignedX(unsigned int align, int outer, int inner)
+{
+    if (align & wxALIGN_CENTER_HORIZONTAL)
+        return (outer - inner) / 2;
+    if (align & wxALIGN_RIGHT)
+        return outer - inner;
+    return 0;
+}
+
+wxBitmap Composed(int width, int height, std::initializer_list<const wxBitmap*> layers)
+{
+    wxBitmap bitmap(width, height);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    for (const wxBitmap* layer : layers)
+        if (layer->IsOk())
+            dc.DrawBitmap(*layer, 0, 0, true);
+    return bitmap;
+}
+} // namespace
+
+wxString CTextAreaCtrl::SourceToKey(const wxString& source)
+{
+    for (const wxString* key : {&SOURCE_NONE, &SOURCE_SCENE, &SOURCE_MAP, &SOURCE_COMPONENT_HINT})
+        if (source == *key || source == wxGetTranslation(*key))
+            return *key;
+    return source;
+}
+
+CTextAreaCtrl::CTextAreaCtrl()
+    : m_clrBackground(213, 223, 233, 255),
+      m_clrBorder(0, 153, 255, 255),
+      m_strFaceName("Arial"),
+      m_nPointSize(10),
+      m_clrText(*wxBLACK),
+      m_bWrap(true),
+      m_bBold(false),
+      m_bItalic(false),
+      m_nAlign(0),
+      m_strDataSource(SOURCE_NONE),
+      m_bInitialHide(false),
+      m_bHorzOverflow(false),
+      m_bVertOverflow(false)
+{
+    m_nType = WIDGET_TEXT_AREA;
+    m_strName = "TextArea";
+    m_sizeDefault = wxSize(100, 100);
+    m_clrScrollBar = *wxBLACK;
+    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+}
+
+CTextAreaCtrl::CTextAreaCtrl(const CTextAreaCtrl& other) : CTextAreaCtrl()
+{
+    // A copy kept as data shares the rendered content and renders nothing itself.
+    Initialize(other, false);
+}
+
+CTextAreaCtrl::~CTextAreaCtrl()
+{
+    UnLoadScrollBarRes();
+}
+
+CTextAreaCtrl& CTextAreaCtrl::operator=(const CTextAreaCtrl& other)
+{
+    if (this != &other)
+        Initialize(other, true);
+    return *this;
+}
+
+void CTextAreaCtrl::Initialize(const CTextAreaCtrl& other, bool load)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    SetWidgetRect(other.m_rect);
+    m_clrBackground = other.m_clrBackground;
+    m_clrBorder = other.m_clrBorder;
+    m_clrScrollBar = other.m_clrScrollBar;
+    m_bHorzOverflow = other.m_bHorzOverflow;
+    m_bVertOverflow = other.m_bVertOverflow;
+    m_strFaceName = other.m_strFaceName;
+    m_nPointSize = other.m_nPointSize;
+    m_clrText = other.m_clrText;
+    m_nAlign = other.m_nAlign;
+    m_bBold = other.m_bBold;
+    m_bItalic = other.m_bItalic;
+    m_bWrap = other.m_bWrap;
+    m_strCurrentText = other.m_strCurrentText;
+    m_bmpContent = other.m_bmpContent;
+    m_bInitialHide = other.m_bInitialHide;
+    m_strDataSource = other.m_strDataSource;
+    m_arrData = other.m_arrData;
+    m_nAnchor = other.m_nAnchor;
+    m_nAlpha = other.m_nAlpha;
+    DrawTAData(load);
+    if (load)
+    {
+        LoadScrollBarRes();
+        SetScrollBarColour(other.m_clrScrollBar);
+    }
+}
+
+bool CTextAreaCtrl::operator==(const CTextAreaCtrl& other) const
+{
+    return m_arrData == other.m_arrData && m_rectNormal == other.m_rectNormal &&
+           m_strName == other.m_strName && m_clrBackground == other.m_clrBackground &&
+           m_clrBorder == other.m_clrBorder && m_clrScrollBar == other.m_clrScrollBar &&
+           m_strFaceName == other.m_strFaceName && m_nPointSize == other.m_nPointSize &&
+           m_clrText == other.m_clrText && m_nAlign == other.m_nAlign &&
+           m_bWrap == other.m_bWrap && m_bBold == other.m_bBold &&
+           m_bItalic == other.m_bItalic && m_strCurrentText == other.m_strCurrentText &&
+           m_bInitialHide == other.m_bInitialHide &&
+           m_strDataSource == other.m_strDataSource && m_nAnchor == other.m_nAnchor &&
+           m_nAlpha == other.m_nAlpha;
+}
+
+std::unique_ptr<CWidget> CTextAreaCtrl::Clone() const
+{
+    return std::make_unique<CTextAreaCtrl>(*this);
+}
+
+std::unique_ptr<CWidget> CTextAreaCtrl::Create(const wxPoint& point)
+{
+    std::unique_ptr<CWidget> clone = Clone();
+    clone->Initialize(point);
+    return clone;
+}
+
+void CTextAreaCtrl::Initialize(const wxPoint& point)
+{
+    SetWidgetRect(wxRect(point, m_rect.GetSize()));
+    ++m_nCount;
+    m_strName = wxString::Format("TextArea%d", m_nCount);
+    LoadScrollBarRes();
+    SetScrollBarColour(m_clrScrollBar);
+}
+
+void CTextAreaCtrl::Optimize(wxArrayString& files)
+{
+    for (const CTAData& item : m_arrData)
+        files.Add(item.m_strImgPath);
+}
+
+void CTextAreaCtrl::OnSize()
+{
+    DrawTAData(true);
+}
+
+wxFont CTextAreaCtrl::AreaFont() const
+{
+    return FontFaceMap::MakeFont(m_strFaceName, m_nPointSize, m_bBold, m_bItalic, false);
+}
+
+wxString CTextAreaCtrl::Layout(wxDC& dc, const wxString& text, int& width, int& height) const
+{
+    if (m_bWrap)
+    {
+        wxTextWrapperEx wrapper;
+        return wrapper.Wrap(dc, text, width, height);
+    }
+    dc.GetMultiLineTextExtent(text, &width, &height);
+    return text;
+}
+
+void CTextAreaCtrl::DrawTAData(bool render)
+{
+    if (!render)
+        return;
+    const auto shown = std::find_if(m_arrData.begin(), m_arrData.end(), [](const CTAData& item) {
+        return !item.m_strTextValue.empty() || !item.m_strImgPath.empty();
+    });
+    if (shown == m_arrData.end())
+        return;
+    m_bmpContent =
+        shown->m_strTextValue.empty() ? SetImage(shown->m_strImgPath) : SetText(shown->m_strTextValue);
+}
+
+wxBitmap CTextAreaCtrl::SetImage(wxString path)
+{
+    const wxBitmap picture = LoadProjectPicture(path);
+    if (!picture.IsOk())
+        return wxBitmap();
+    m_bHorzOverflow = picture.GetWidth() > m_rect.width;
+    m_bVertOverflow = picture.GetHeight() > m_rect.height;
+    return picture;
+}
+
+wxBitmap CTextAreaCtrl::SetText(wxString text)
+{
+    m_strCurrentText = text;
+    if (text.empty())
+        return wxBitmap();
+    const wxFont font = AreaFont();
+    const int areaWidth = m_rect.width, areaHeight = m_rect.height;
+
+    wxBitmap scratch(1, 1);
+    wxMemoryDC measure(scratch);
+    if (font.IsOk())
+        measure.SetFont(font);
+    int w = 0, h = 0;
+    measure.GetMultiLineTextExtent(text, &w, &h);
+    w = areaWidth < w ? areaWidth - SCROLL_BAR_RESERVE : areaWidth;
+    Layout(measure, text, w, h);
+    m_bHorzOverflow = areaWidth < w;
+    if (areaHeight < h)
+        m_bVertOverflow = true;
+    else
+    {
+        m_bVertOverflow = false;
+        w = areaWidth;
+        Layout(measure, text, w, h);
+    }
+    measure.SelectObject(wxNullBitmap);
+    if (w < 1 || h < 1)
+        return wxBitmap();
+
+    const bool filled = m_clrBackground.IsOk();
+    wxBitmap block = NewMaskBitmap(w, h);
+    {
+        wxMemoryDC dc(block);
+        if (filled)
+        {
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(wxBrush(m_clrBackground));
+            dc.DrawRectangle(0, 0, w, h);
+        }
+        if (font.IsOk())
+        {
+            dc.SetFont(font);
+            int lw = w, lh = h;
+            const wxString laid = Layout(dc, text, lw, lh);
+            if (lw > 0 && lh > 0)
+            {
+                dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+                dc.SetTextForeground(m_clrText);
+                dc.DrawLabel(laid, wxRect(0, 0, lw, lh), m_nAlign);
+            }
+        }
+    }
+    if (!filled)
+        ApplyMask(block);
+    if (m_bVertOverflow || !m_bWrap)
+        return block;
+
+    wxBitmap framed = NewMaskBitmap(areaWidth, areaHeight);
+    {
+        wxMemoryDC dc(framed);
+        dc.SetPen(wxPen(m_clrBorder, 1));
+        dc.SetBrush(filled ? wxBrush(m_clrBackground) : *wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(0, 0, areaWidth, areaHeight);
+        dc.DrawBitmap(block, AlignedX(m_nAlign, areaWidth, block.GetWidth()), 0, true);
+    }
+    if (!filled)
+        ApplyMask(framed);
+    return framed;
+}
+
+wxString CTextAreaCtrl::WrapText(wxString& text)
+{
+    if (!m_bWrap)
+        return text;
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    const wxFont font = AreaFont();
+    if (font.IsOk())
+        dc.SetFont(font);
+    int w = m_rect.width, h = 0;
+    wxTextWrapperEx wrapper;
+    return wrapper.Wrap(dc, text, w, h);
+}
+
+void CTextAreaCtrl::EnsureScrollBarPictures()
+{
+    if (m_bmpHsbTrack.IsOk() && m_bmpVsbTrack.IsOk())
+        return;
+    LoadScrollBarRes();
+    SetScrollBarColour(m_clrScrollBar.IsOk() ? m_clrScrollBar : *wxBLACK);
+}
+
+void CTextAreaCtrl::Draw(wxDC& dc)
+{
+    const int w = m_rect.width, h = m_rect.height;
+    if (w < 1 || h < 1)
+        return;
+    dc.SetClippingRegion(m_rect);
+    wxBitmap look = NewMaskBitmap(w, h);
+    {
+        wxMemoryDC mdc(look);
+        mdc.SetPen(wxPen(m_clrBorder, 1));
+        mdc.SetBrush(m_clrBackground.IsOk() ? wxBrush(m_clrBackground) : *wxTRANSPARENT_BRUSH);
+        mdc.DrawRectangle(0, 0, w, h);
+        if (m_bmpContent.IsOk())
+        {
+            const int reserve = m_bVertOverflow ? SCROLL_BAR_RESERVE : 0;
+            mdc.DrawBitmap(m_bmpContent,
+                           AlignedX(m_nAlign, w - reserve, m_bmpContent.GetWidth()), 0, true);
+        }
+        else
+        {
+            mdc.SetFont(m_fontCaption);
+            mdc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            mdc.SetTextForeground(*wxBLACK);
+            wxCoord tw = 0, th = 0;
+            mdc.GetTextExtent(m_strName, &tw, &th);
+            mdc.DrawText(m_strName, std::max(0, (w - tw) / 2), std::max(0, (h - th) / 2));
+        }
+        mdc.SetPen(wxPen(m_clrBorder, 1));
+        mdc.SetBrush(*wxTRANSPARENT_BRUSH);
+        mdc.DrawRectangle(0, 0, w, h);
+        mdc.SetPen(wxNullPen);
+        mdc.SetBrush(wxNullBrush);
+    }
+    ChangeBitmapOpacity(look, m_nAlpha, g_clrMask);
+    dc.DrawBitmap(look, m_rect.x, m_rect.y, true);
+    if (m_bVertOverflow || m_bHorzOverflow)
+        EnsureScrollBarPictures();
+    if (m_bVertOverflow)
+        DrawVertScrollBar(dc, m_clrScrollBar, m_bHorzOverflow);
+    if (m_bHorzOverflow)
+        DrawHorzScrollBar(dc, m_clrScrollBar, m_bVertOverflow);
+    dc.DestroyClippingRegion();
+}
+
+void CTextAreaCtrl::ReadFont(const wxXmlNode* node)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        const wxString& name = child->GetName();
+        if (name == "Name")
+            m_strFaceName = child->GetNodeContent();
+        else if (name == "Size")
+            m_nPointSize = ReadInt(child);
+        else if (name == "IsBold")
+            m_bBold = ReadBool(child);
+        else if (name == "IsItalic")
+            m_bItalic = ReadBool(child);
+    }
+}
+
+wxXmlNode* CTextAreaCtrl::BuildFont() const
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Font");
+    node->AddChild(wxCreateNode("Name", m_strFaceName));
+    node->AddChild(wxCreateNode("Size", m_nPointSize));
+    node->AddChild(wxCreateNode("IsBold", m_bBold));
+    node->AddChild(wxCreateNode("IsItalic", m_bItalic));
+    return node;
+}
+
+void CTextAreaCtrl::ReadDataSet(const wxXmlNode* node)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "TextAreaData")
+            continue;
+        CTAData item;
+        item.Read(child);
+        m_arrData.push_back(item);
+    }
+}
+
+wxXmlNode* CTextAreaCtrl::BuildDataSet()
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "DataSet");
+    for (CTAData& item : m_arrData)
+        item.Write(node);
+    return node;
+}
+
+bool CTextAreaCtrl::Read(const wxXmlNode* node)
+{
+    if (!node)
+        return false;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (name == "Index")
+            m_nIndex = ReadInt(child);
+        else if (name == "Name")
+            m_strName = child->GetNodeContent();
+        else if (name == "X")
+            m_rectNormal.x = ReadInt(child);
+        else if (name == "Y")
+            m_rectNormal.y = ReadInt(child);
+        else if (name == "Width")
+            m_rectNormal.width = ReadInt(child);
+        else if (name == "Height")
+        {
+            m_rectNormal.height = ReadInt(child);
+            SetNormalWidgetRect(m_rectNormal);
+        }
+        else if (name == "Font")
+            ReadFont(child);
+        else if (name == "TextColor")
+            m_clrText = ReadColour(child);
+        else if (name == "BorderColor")
+            m_clrBorder = ReadColour(child);
+        else if (name == "BgColor")
+            m_clrBackground = ReadColour(child);
+        else if (name == "Opacity")
+            m_nAlpha = ReadInt(child);
+        else if (name == "ScrollBarColor")
+        {
+            LoadScrollBarRes();
+            SetScrollBarColour(ReadColour(child));
+        }
+        else if (name == "Wrap")
+            m_bWrap = ReadBool(child);
+        else if (name == "Align")
+            m_nAlign = static_cast<unsigned int>(ReadInt(child));
+        else if (name == "IsInitialHide")
+            m_bInitialHide = ReadBool(child);
+        else if (name == "TextAreaDataSource")
+            m_strDataSource = SourceToKey(child->GetNodeContent());
+        else if (name == "DataSet")
+        {
+            ReadDataSet(child);
+            DrawTAData(true);
+        }
+        else if (name == "ActionType")
+            ReadBehavior(child);
+        else if (name == "Anchor")
+            m_nAnchor = ReadInt(child);
+    }
+    return true;
+}
+
+bool CTextAreaCtrl::Write(wxXmlNode* parent)
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "TextArea");
+    node->AddChild(wxCreateNode("Index", m_nIndex));
+    node->AddChild(wxCreateNode("Name", m_strName));
+    node->AddChild(wxCreateNode("X", m_rectNormal.x));
+    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
+    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
+    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    node->AddChild(BuildFont());
+    node->AddChild(wxCreateNode("TextColor", m_clrText, false));
+    node->AddChild(wxCreateNode("BorderColor", m_clrBorder, false));
+    node->AddChild(wxCreateNode("BgColor", m_clrBackground, false));
+    node->AddChild(wxCreateNode("Opacity", m_nAlpha));
+    node->AddChild(wxCreateNode("ScrollBarColor", m_clrScrollBar, false));
+    node->AddChild(wxCreateNode("Wrap", m_bWrap));
+    node->AddChild(wxCreateNode("Align", static_cast<int>(m_nAlign)));
+    node->AddChild(wxCreateNode("IsInitialHide", m_bInitialHide));
+    node->AddChild(wxCreateNode("TextAreaDataSource", m_strDataSource));
+    node->AddChild(BuildDataSet());
+    if (wxXmlNode* actions = BuildBehavior())
+        node->AddChild(actions);
+    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    parent->AddChild(node);
+    return true;
+}
+
+bool CTextAreaCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                           wxString outFolder, const wxString& tourName,
+                           const wxString& ownerName, const wxSize& windowSize,
+                           SceneType sceneType)
+{
+    CPublishProgressDialog slice(progress, 0, 100);
+    slice.Update(10, true, wxString());
+    std::unique_ptr<wxXmlNode> element(NewPlayerElement("QMTextArea"));
+    slice.Update(20, true, wxString());
+    AddPlayerIdentity(element.get(), *this);
+    slice.Update(30, true, wxString());
+    AddPlayerBounds(element.get(), *this);
+    slice.Update(40, true, wxString());
+    element->AddChild(wxCreateNode("align", static_cast<int>(m_nAlign)));
+    slice.Update(50, true, wxString());
+    element->AddChild(wxCreateNode("bgColor", m_clrBackground, true));
+    slice.Update(60, true, wxString());
+    element->AddChild(wxCreateNode("borderColor", m_clrBorder, true));
+    slice.Update(70, true, wxString());
+    // The player switches items by "listen" alone; the source type is always "None".
+    element->AddChild(wxCreateNode("BoxDataSourceType", SOURCE_NONE));
+    slice.Update(80, true, wxString());
+
+    if (m_strDataSource == SOURCE_SCENE || m_strDataSource == SOURCE_MAP)
+    {
+        const bool scene = m_strDataSource == SOURCE_SCENE;
+        auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
+        listen->AddChild(wxCreateNode("target", wxString(scene ? "SceneViewer" : "MapViewer")));
+        listen->AddChild(wxCreateNode("type", wxString(scene ? "SCENE_CHANGE" : "MAP_CHANGE")));
+        element->AddChild(listen);
+    }
+    for (size_t i = 0; i < m_arrData.size(); ++i)
+        m_arrData[i].Export(element.get(), m_strDataSource, nullptr, outFolder, tourName,
+                            static_cast<int>(i), this);
+    ExportScrollBar(element.get(), progress, 0, outFolder, tourName, ownerName, windowSize,
+                    sceneType);
+    ExportScrollBar(element.get(), progress, 1, outFolder, tourName, ownerName, windowSize,
+                    sceneType);
+    parent->AddChild(element.release());
+    return true;
+}
+
+void CTextAreaCtrl::ExportScrollBar(wxXmlNode* element, CPublishProgressDialog* progress,
+                                    int direction, const wxString& outFolder,
+                                    const wxString& tourName, const wxString& ownerName,
+                                    const wxSize&, SceneType)
+{
+    CPublishProgressDialog slice(progress, 0, 100);
+    const bool horizontal = direction == 0;
+    std::unique_ptr<wxXmlNode> bar(
+        new wxXmlNode(wxXML_ELEMENT_NODE, horizontal ? "HScrollbar" : "VScrollbar"));
+    bar->AddChild(wxCreateNode("className", wxString("QMScrollBar")));
+    slice.Update(10, true, wxString());
+    bar->AddChild(wxCreateNode("name", wxString(horizontal ? "hbar" : "vbar")));
+    bar->AddChild(wxCreateNode("alpha", 100));
+    bar->AddChild(
+        wxCreateNode("ScrollBarDirection", wxString(horizontal ? "horizontal" : "vertical")));
+
+    EnsureScrollBarPictures();
+    const wxString owner = MakeSafeFileName(ownerName);
+    const wxString name = MakeSafeFileName(m_strName);
+    const wxString kind = horizontal ? "_hscroll_" : "_vscroll_";
+    const wxBitmap& trackPart = horizontal ? m_bmpHsbTrack : m_bmpVsbTrack;
+    const int length = std::max(1, horizontal ? m_rectNormal.width : m_rectNormal.height);
+    wxBitmap track = horizontal ? wxBitmap(length, SCROLL_BAR_THICKNESS)
+                                : wxBitmap(SCROLL_BAR_THICKNESS, length);
+    {
+        wxMemoryDC dc(track);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        if (trackPart.IsOk())
+            for (int i = 0; i < length; ++i)
+                dc.DrawBitmap(trackPart, horizontal ? i : 0, horizontal ? 0 : i, true);
+    }
+    const wxString folder = "images";
+    AddImg2ZipFile(bar.get(), &track, "bgImg", owner + kind + "bgimg_" + name + ".jpg", folder,
+                   outFolder, tourName);
+    wxBitmap barPart = horizontal ? m_bmpHsbBar : m_bmpVsbBar;
+    AddImg2ZipFile(bar.get(), &barPart, "barImg", owner + kind + "barimg_" + name + ".jpg",
+                   folder, outFolder, tourName);
+
+    const wxSize buttonSize = horizontal ? wxSize(18, SCROLL_BAR_THICKNESS)
+                                         : wxSize(SCROLL_BAR_THICKNESS, 18);
+    const wxBitmap& normal = horizontal ? m_bmpHsbBtnNormal : m_bmpVsbBtnNormal;
+    const wxBitmap& pressed = horizontal ? m_bmpHsbBtnPressed : m_bmpVsbBtnPressed;
+    const wxBitmap* arrows[2] = {horizontal ? &m_bmpHsbLeft : &m_bmpVsbUp,
+                                 horizontal ? &m_bmpHsbRight : &m_bmpVsbDown};
+    const wxString stems[2] = {horizontal ? "_left_" : "_scroll_up_",
+                               horizontal ? "_right_" : "_scroll_down_"};
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* button = new wxXmlNode(wxXML_ELEMENT_NODE, "QMScrollbarButton");
+        button->AddChild(wxCreateNode("className", wxString("QMButton")));
+        button->AddChild(wxCreateNode("name", wxString::Format("scrollbutton%d", i + 1)));
+        button->AddChild(wxCreateNode("alpha", 100));
+        wxBitmap up = Composed(buttonSize.x, buttonSize.y, {&normal, arrows[i]});
+        AddImg2ZipFile(button, &up, "normalImg", owner + stems[i] + "normal_" + name + ".jpg",
+                       folder, outFolder, tourName);
+        wxBitmap down = Composed(buttonSize.x, buttonSize.y, {&pressed, arrows[i]});
+        AddImg2ZipFile(button, &down, "pressImg", owner + stems[i] + "press_" + name + ".jpg",
+                       folder, outFolder, tourName);
+        bar->AddChild(button);
+    }
+    element->AddChild(bar.release());
+}
+
+void CTextAreaCtrl::AddImg2ZipFile(wxXmlNode* element, wxBitmap* picture, const wxString& key,
+                                   const wxString& fileName, const wxString& folder,
+                                   const wxString& outFolder, const wxString& tourName)
+{
+    // The staging folder may not exist yet; without it the picture would be lost.
+    EnsurePublishFolder(outFolder + "resources");
+    const wxString staged = outFolder + "resources/" + fileName;
+    if (picture && picture->IsOk())
+        picture->SaveFile(staged, wxBITMAP_TYPE_JPEG);
+    const wxString entry = folder + "/" + fileName;
+    wxHashMapString entries;
+    entries[entry] = staged;
+    ArchiveUtilities::AddFilesToZip(
+        entries, outFolder + folder + "_" + MakeSafeFileName(tourName) + ".zip", 0);
+    element->AddChild(wxCreateNode(key, entry));
+    if (wxFileExists(staged))
+        wxRemoveFile(staged);
 }

@@ -6,6 +6,7 @@
 #include "model/XmlNode.h"
 #include "publish/CPublishProgressDialog.h"
 
+#include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -13,6 +14,29 @@
 #include <wx/xml/xml.h>
 
 const wxColour g_clrMask(108, 109, 110, 0);
+
+namespace
+{
+// The mask colour as paint: drawing with its zero alpha would leave the pixels unset.
+wxColour MaskPaint()
+{
+    return wxColour(g_clrMask.Red(), g_clrMask.Green(), g_clrMask.Blue());
+}
+} // namespace
+
+wxBitmap NewMaskBitmap(int width, int height)
+{
+    wxBitmap bitmap(width, height);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(MaskPaint()));
+    dc.Clear();
+    return bitmap;
+}
+
+void ApplyMask(wxBitmap& bitmap)
+{
+    bitmap.SetMask(new wxMask(bitmap, MaskPaint()));
+}
 
 int PlayerLocation(int editorAnchor)
 {

@@ -11,6 +11,10 @@ class wxXmlNode;
 
 // Pixels of exactly this red, green and blue become transparent in generated pictures.
 extern const wxColour g_clrMask;
+// A bitmap of the size filled with the mask colour, so unpainted parts stay see-through.
+wxBitmap NewMaskBitmap(int width, int height);
+// Makes the bitmap's pixels of the mask colour see-through.
+void ApplyMask(wxBitmap& bitmap);
 
 // The player's anchor number (row by row) for an editor anchor (clockwise, centre 8);
 // a value outside 3..8 passes unchanged.

@@ -3,6 +3,7 @@
 #include "model/WidgetTestSupport.h"
 #include "publish/CPublishProgressDialog.h"
 #include "support/TempDirTest.h"
+#include "wxWidgetsEx/CustomException.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -82,6 +83,31 @@ protected:
         return "<missing>";
     }
 
+    // The widget's player element, exported from the main window into m_strOut; the
+    // parent stays in m_exportParent.
+    template <class Widget>
+    wxXmlNode* ExportWidget(Widget& widget)
+    {
+        m_exportParent = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "QMMainWindow");
+        CPublishProgressDialog progress("Publish", "working");
+        EXPECT_TRUE(widget.Export(m_exportParent.get(), &progress, m_strOut, "tour",
+                                  "MainWindow", wxSize(800, 600), SCENE_SPHERICAL));
+        return m_exportParent->GetChildren();
+    }
+
+    // A cancelled publish throws from the export and leaves the parent empty.
+    template <class Widget>
+    void ExpectCancelAbandons(Widget& widget)
+    {
+        wxXmlNode parent(wxXML_ELEMENT_NODE, "QMMainWindow");
+        CPublishProgressDialog progress("Publish", "working");
+        progress.EnableAbort(false);
+        EXPECT_THROW(widget.Export(&parent, &progress, m_strOut, "tour", "MainWindow",
+                                   wxSize(800, 600), SCENE_SPHERICAL),
+                     CustomException);
+        EXPECT_EQ(parent.GetChildren(), nullptr);
+    }
+
     // What the widget paints on a canvas cleared with `background`.
     static wxImage DrawnOn(CWidget& widget, const wxSize& size, const wxBrush& background,
                            bool withAlpha)
@@ -113,4 +139,5 @@ protected:
 
     std::unique_ptr<FakeProject> m_project;
     wxString m_strOut;
+    std::unique_ptr<wxXmlNode> m_exportParent;
 };
