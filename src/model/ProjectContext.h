@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -15,6 +16,7 @@ public:
     {
         wxString m_strName;
         wxString m_strImagePath; // relative to the project folder
+        wxBitmap m_bmpThumb;     // the scene's small picture; invalid when not made yet
     };
 
     static ProjectContext* Current();
@@ -32,6 +34,8 @@ public:
     virtual bool HasSceneSet() const = 0;
     // The scene set's scenes in set order.
     virtual std::vector<SceneRef> GetScenes() const = 0;
+    // Gives scene `index` (set order) a new small picture; an index past the set is ignored.
+    virtual void SetSceneThumbnail(size_t index, const wxBitmap& thumb) = 0;
 
 protected:
     ~ProjectContext() = default;

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(CThumbDataScenes, ItemsFollowTheSceneSet)
 {
-    m_project->m_scenes = {{"A", "scene/a.jpg"}, {"Bee", "scene/b.jpg"}, {"C", "scene/c.jpg"}};
+    m_project->m_scenes = {{"A", "scene/a.jpg", {}}, {"Bee", "scene/b.jpg", {}}, {"C", "scene/c.jpg", {}}};
     // "Gone" is the first item without its file; the second such item (the upper-case path
     // on this case-sensitive disk) survives this call.
     CThumbDataList items = {Item("A", "scene/a.jpg", true), Item("Gone", "scene/gone.jpg", true),
@@ -60,7 +60,7 @@ TEST_F(CThumbDataScenes, ItemsFollowTheSceneSet)
 
 TEST_F(CThumbDataScenes, OneMissingFileDroppedPerCallAndSharedPathsGetOwnItems)
 {
-    m_project->m_scenes = {{"A", "scene/a.jpg"}, {"A2", "scene/a.jpg"}};
+    m_project->m_scenes = {{"A", "scene/a.jpg", {}}, {"A2", "scene/a.jpg", {}}};
     CThumbDataList items = {Item("A", "scene/a.jpg", false), Item("X", "scene/x.jpg", true),
                             Item("Y", "scene/y.jpg", true)};
     CWidget::LoadAllScene(items);

@@ -95,6 +95,11 @@ public:
     wxString GetProjectDir() const override { return m_strDir; }
     bool HasSceneSet() const override { return m_bHasSceneSet; }
     std::vector<SceneRef> GetScenes() const override { return m_scenes; }
+    void SetSceneThumbnail(size_t index, const wxBitmap& thumb) override
+    {
+        if (index < m_scenes.size())
+            m_scenes[index].m_bmpThumb = thumb;
+    }
 
     int m_nEditStatus = EDIT_MAIN_WINDOW;
     bool m_bHasMainWindow = true;
