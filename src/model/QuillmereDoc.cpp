@@ -430,6 +430,13 @@ std::vector<ProjectContext::SceneRef> QuillmereDoc::GetScenes() const
 {
     std::vector<SceneRef> scenes;
     for (const CScene* scene : m_pSceneSetModel->GetScenes())
-        scenes.push_back(SceneRef{scene->GetName(), scene->m_strImage});
+        scenes.push_back(SceneRef{scene->GetName(), scene->m_strImage, scene->m_bmpThumb});
     return scenes;
+}
+
+void QuillmereDoc::SetSceneThumbnail(size_t index, const wxBitmap& thumb)
+{
+    const auto& scenes = m_pSceneSetModel->GetScenes();
+    if (index < scenes.size())
+        scenes[index]->m_bmpThumb = thumb;
 }

@@ -113,6 +113,7 @@ public:
     wxString GetProjectDir() const override { return m_strProjectDir; }
     bool HasSceneSet() const override { return true; }
     std::vector<SceneRef> GetScenes() const override;
+    void SetSceneThumbnail(size_t index, const wxBitmap& thumb) override;
     void UpdateViewerFlags() override;
 
     std::unique_ptr<CPublishSettingModel> m_pPublishSettingModel;
