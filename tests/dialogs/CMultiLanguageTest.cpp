@@ -1,0 +1,474 @@
+#include "dialogs/CMultiLanguage.h"
+#include "model/CGoogleMapModel.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CLoadingWindowModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CMap.h"
+#include "model/CMapSetModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
+#include "model/ProjectTestSupport.h"
+#include "model/Singleton.h"
+#include "pages/CHintItemData.h"
+#include "prefs/Config.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDirTest.h"
+#include "widgets/CButtonCtrl.h"
+#include "widgets/CHotspotCtrl.h"
+#include "widgets/CHotspotPolyCtrl.h"
+#include "widgets/CRadarCtrl.h"
+#include "widgets/CStaticImageCtrl.h"
+#include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxTreeListCtrl.h"
+
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+#include <wx/translation.h>
+
+#include <cstdint>
+
+namespace
+{
+using qm::wxTreeListCtrl;
+
+// Texts of one widget: own text, hint, selected-state hint.
+struct Texts
+{
+    const char* m_pszText;
+    const char* m_pszHint;
+    const char* m_pszSelHint;
+};
+
+// The language texts of a widget, slot by slot.
+std::vector<STMultiLanguageItem> Languages(const CWidget& widget)
+{
+    return widget.m_vecLanguage;
+}
+
+std::vector<wxString> ChildLabels(const wxTreeListCtrl* tree, const wxTreeItemId& row,
+                                  int column = 0)
+{
+    std::vector<wxString> labels;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(row, cookie); child.IsOk();
+         child = tree->GetNextChild(row, cookie))
+        labels.push_back(tree->GetItemText(child, column));
+    return labels;
+}
+
+wxTreeItemId ChildAt(const wxTreeListCtrl* tree, const wxTreeItemId& row, size_t index)
+{
+    wxTreeItemIdValue cookie;
+    wxTreeItemId child = tree->GetFirstChild(row, cookie);
+    for (size_t i = 0; i < index && child.IsOk(); ++i)
+        child = tree->GetNextChild(row, cookie);
+    return child;
+}
+
+// Types into a cell through the tree's own editor, as the user does.
+void TypeInto(wxTreeListCtrl* tree, const wxTreeItemId& row, int column, const wxString& text)
+{
+    tree->EditLabel(row, column);
+    ASSERT_NE(tree->GetEditControl(), nullptr) << "column " << column << " is not editable";
+    tree->GetEditControl()->SetValue(text);
+    tree->EndEdit(false);
+}
+
+// Clicks a button of the dialog and gives its id back as the modal answer.
+int Click(wxDialog* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    EXPECT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return id;
+}
+
+// A message catalogue in the binary form the toolkit reads.
+std::string MessageCatalogue(std::vector<std::pair<std::string, std::string>> entries)
+{
+    entries.insert(entries.begin(), {"", "Content-Type: text/plain; charset=UTF-8\n"});
+    const uint32_t count = static_cast<uint32_t>(entries.size());
+    const uint32_t originals = 28;
+    const uint32_t translations = originals + 8 * count;
+    uint32_t offset = translations + 8 * count;
+    std::vector<uint32_t> header = {0x950412de, 0, count, originals, translations, 0, offset};
+    std::string strings;
+    std::vector<uint32_t> tables[2];
+    for (int side = 0; side < 2; ++side)
+        for (const auto& entry : entries)
+        {
+            const std::string& text = side == 0 ? entry.first : entry.second;
+            tables[side].push_back(static_cast<uint32_t>(text.size()));
+            tables[side].push_back(offset + static_cast<uint32_t>(strings.size()));
+            strings += text;
+            strings += '\0';
+        }
+    std::string bytes;
+    for (const auto* words : {&header, &tables[0], &tables[1]})
+        bytes.append(reinterpret_cast<const char*>(words->data()), words->size() * 4);
+    return bytes + strings;
+}
+
+// Makes `_()` translate into French from an in-memory catalogue while it lives.
+// "Hint" and "Select Hint" share one French word, as a catalogue may.
+class FrenchInterface
+{
+public:
+    FrenchInterface()
+    {
+        class Loader : public wxTranslationsLoader
+        {
+        public:
+            wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
+            {
+                return wxMsgCatalog::CreateFromData(
+                    wxScopedCharBuffer::CreateNonOwned(m_strMo.data(), m_strMo.size()), domain);
+            }
+            wxArrayString GetAvailableTranslations(const wxString&) const override
+            {
+                return wxArrayString(1, "fr");
+            }
+            std::string m_strMo = MessageCatalogue({{"Button", "Bouton"},
+                                                    {"Hint", "Astuce"},
+                                                    {"Select Hint", "Astuce"},
+                                                    {"Text", "Texte"}});
+        };
+        auto* translations = new wxTranslations;
+        translations->SetLoader(new Loader);
+        translations->SetLanguage("fr");
+        wxTranslations::Set(translations);
+        EXPECT_TRUE(translations->AddCatalog("quillmere"));
+        EXPECT_EQ(_("Select Hint"), "Astuce");
+    }
+    ~FrenchInterface() { wxTranslations::Set(nullptr); }
+};
+
+class MultiLanguageTest : public TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        m_pDoc = m_framework.New(PathOf("Tour.qm"));
+        ASSERT_NE(m_pDoc, nullptr);
+    }
+
+    template <class Widget>
+    Widget* Add(CGraphDrawModel& layer, const wxString& name, const Texts& texts)
+    {
+        auto* widget = new Widget;
+        EXPECT_TRUE(widget->SetWidgetName(name));
+        widget->m_strText = texts.m_pszText;
+        widget->m_tooltip.m_strHint = texts.m_pszHint;
+        widget->m_tooltipSel.m_strHint = texts.m_pszSelHint;
+        for (int i = 0; i < CWidget::NUM_LANGUAGES; ++i)
+        {
+            STMultiLanguageItem& item = widget->m_vecLanguage[i];
+            item.m_strText = wxString::Format("%s text %d", name, i);
+            item.m_strHint = wxString::Format("%s hint %d", name, i);
+            item.m_strSelHint = wxString::Format("%s sel %d", name, i);
+        }
+        layer.m_arrWidgets.push_back(widget);
+        return widget;
+    }
+
+    // Widgets in every kind of window: a button with all three texts and one with
+    // none plus a still image in the main window, a polygon hotspot in a popup
+    // window, a hotspot with only a hint in a scene, a radar in a map, and listed
+    // kinds in the loading window and the online map, which the dialog leaves
+    // out.
+    void BuildProject()
+    {
+        CGraphDrawModel& main = *m_pDoc->m_pMainWindowModel->m_pGraphDrawModel;
+        m_pGo = Add<CButtonCtrl>(main, "Go", {"Go", "Next", "Back"});
+        m_pPlain = Add<CButtonCtrl>(main, "Plain", {"", "", ""});
+        Add<CStaticImageCtrl>(main, "Logo", {"Logo", "Logo hint", ""});
+
+        auto* window = new CPopupWindowModel;
+        m_pDoc->m_pPopupWindowSetModel->AddPopupWindow(window, false);
+        m_pPoly = Add<CHotspotPolyCtrl>(*window->m_pGraphDrawModel, "Zone", {"", "Area", ""});
+
+        auto* scene = new CScene;
+        m_pDoc->m_pSceneSetModel->AddScene(scene);
+        m_pSpot = Add<CHotspotCtrl>(*scene->m_pGraphDrawModel, "Spot", {"", "Look", ""});
+
+        auto* map = new CMap;
+        ASSERT_TRUE(map->SetMapName("Plan"));
+        m_pDoc->m_pMapSetModel->AddMap(map);
+        m_pRadar = Add<CRadarCtrl>(*map->m_pGraphDrawModel, "Sweep", {"", "", "Here"});
+
+        Add<CButtonCtrl>(*m_pDoc->m_pLoadingWindowModel->m_pGraphDrawModel, "Loader",
+                         {"Wait", "", ""});
+        Add<CHotspotCtrl>(*m_pDoc->m_pGoogleMapModel->m_pGraphDrawModel, "Pin", {"", "Pin", ""});
+    }
+
+    wxString Picture(const CWidget* widget, int slot) const
+    {
+        return m_pDoc->GetProjectDir() + "/" + widget->m_vecLanguage[slot].m_strNormalImg;
+    }
+
+    // The user's edits: French text of "Go", its German hint cleared, the
+    // hotspot's Japanese hint.
+    static void Edit(CMultiLanguage& dialog)
+    {
+        wxTreeListCtrl* tree = dialog.GetTreeList();
+        const wxTreeItemId go = ChildAt(tree, dialog.GetCategoryRow(WIDGET_BUTTON), 0);
+        TypeInto(tree, ChildAt(tree, go, 0), 2 + 1, "Allez");
+        TypeInto(tree, ChildAt(tree, go, 1), 2 + 3, "");
+        const wxTreeItemId spot = ChildAt(tree, dialog.GetCategoryRow(WIDGET_HOTSPOT), 0);
+        TypeInto(tree, ChildAt(tree, spot, 0), 2 + 5, "Miru");
+    }
+
+    // Opens the dialog as the publish settings do, makes the edits and clicks
+    // `button`.
+    static int EditAndClose(int button)
+    {
+        ModalAnswerer answerer;
+        answerer.Answer(
+            [button](wxDialog* shown)
+            {
+                auto& dialog = dynamic_cast<CMultiLanguage&>(*shown);
+                dialog.InitDialog();
+                Edit(dialog);
+                return Click(&dialog, button);
+            });
+        CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language");
+        return dialog.ShowModal();
+    }
+
+    ProjectFramework m_framework;
+    QuillmereDoc* m_pDoc = nullptr;
+    CWidget* m_pGo = nullptr;
+    CWidget* m_pPlain = nullptr;
+    CWidget* m_pPoly = nullptr;
+    CWidget* m_pSpot = nullptr;
+    CWidget* m_pRadar = nullptr;
+};
+} // namespace
+
+TEST_F(MultiLanguageTest, ListsTheWidgetsOfMainPopupSceneAndMapWindowsWithTheirTexts)
+{
+    BuildProject();
+    CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language");
+    dialog.InitDialog();
+    wxTreeListCtrl* tree = dialog.GetTreeList();
+
+    EXPECT_EQ(ChildLabels(tree, tree->GetRootItem()),
+              (std::vector<wxString>{"Button", "Hotspot", "Poly Hotspot", "Radar"}));
+    EXPECT_EQ(ChildLabels(tree, dialog.GetCategoryRow(WIDGET_BUTTON)),
+              (std::vector<wxString>{"Go", "Plain"}))
+        << "the loading window's button and the still image are not listed";
+    EXPECT_EQ(ChildLabels(tree, dialog.GetCategoryRow(WIDGET_HOTSPOT)),
+              (std::vector<wxString>{"Spot"}))
+        << "the online map's hotspot is not listed";
+    EXPECT_EQ(ChildLabels(tree, dialog.GetCategoryRow(WIDGET_POLYGON_HOTSPOT)),
+              (std::vector<wxString>{"Zone"}));
+    EXPECT_EQ(ChildLabels(tree, dialog.GetCategoryRow(WIDGET_RADAR)),
+              (std::vector<wxString>{"Sweep"}));
+
+    const wxTreeItemId go = ChildAt(tree, dialog.GetCategoryRow(WIDGET_BUTTON), 0);
+    EXPECT_EQ(tree->GetItemText(go, 1), "Go");
+    EXPECT_EQ(static_cast<CHintItemData*>(tree->GetItemData(go))->GetWidget(), m_pGo);
+    EXPECT_EQ(ChildLabels(tree, go), (std::vector<wxString>{"Text", "Hint", "Select Hint"}));
+    EXPECT_EQ(ChildLabels(tree, go, 1), (std::vector<wxString>{"Go", "Next", "Back"}));
+    EXPECT_EQ(ChildLabels(tree, go, 2 + 4),
+              (std::vector<wxString>{"Go text 4", "Go hint 4", "Go sel 4"}));
+    EXPECT_FALSE(tree->HasChildren(ChildAt(tree, dialog.GetCategoryRow(WIDGET_BUTTON), 1)))
+        << "a button without texts has no rows under it";
+
+    const wxTreeItemId spot = ChildAt(tree, dialog.GetCategoryRow(WIDGET_HOTSPOT), 0);
+    EXPECT_EQ(ChildLabels(tree, spot), (std::vector<wxString>{"Hint"}));
+    for (int slot = 0; slot < CWidget::NUM_LANGUAGES; ++slot)
+        EXPECT_EQ(tree->GetItemText(ChildAt(tree, spot, 0), 2 + slot),
+                  wxString::Format("Spot hint %d", slot));
+    EXPECT_EQ(ChildLabels(tree, ChildAt(tree, dialog.GetCategoryRow(WIDGET_RADAR), 0)),
+              (std::vector<wxString>{"Select Hint"}));
+    EXPECT_TRUE(tree->IsExpanded(spot));
+
+    // Only the six language columns take edits.
+    EXPECT_EQ(tree->GetColumnCount(), 8u);
+    for (int column = 0; column < 8; ++column)
+    {
+        tree->EditLabel(ChildAt(tree, go, 0), column);
+        EXPECT_EQ(tree->GetEditControl() != nullptr, column >= 2) << "column " << column;
+        tree->EndEdit(true);
+    }
+
+    // Showing the dialog again lists every widget once.
+    dialog.InitDialog();
+    EXPECT_EQ(tree->GetChildrenCount(dialog.GetCategoryRow(WIDGET_BUTTON), false), 2u);
+
+    // The hidden source part: the maps in the list box, the controls as shown.
+    EXPECT_EQ(dialog.GetListBox()->GetStrings(), wxArrayString(1, "Plan"));
+    EXPECT_EQ(dialog.GetListBox()->GetSelection(), 0);
+    EXPECT_FALSE(dialog.GetListBox()->IsShown());
+    EXPECT_FALSE(dialog.GetSourceChoice()->IsShown());
+    EXPECT_FALSE(dialog.GetOpenButton()->IsEnabled());
+    EXPECT_FALSE(dialog.GetDeleteButton()->IsEnabled());
+    ASSERT_EQ(dialog.GetTADataSet()->size(), 1u);
+    EXPECT_EQ(dialog.GetTADataSet()->front().m_strImgName, "Plan");
+}
+
+TEST_F(MultiLanguageTest, OkWritesTheCellsIntoTheLanguageItemsAndRedrawsThePictures)
+{
+    BuildProject();
+    const auto spotBefore = Languages(*m_pSpot);
+    const auto plainBefore = Languages(*m_pPlain);
+    for (const CWidget* widget : {m_pGo, m_pPlain})
+        ASSERT_FALSE(wxFileExists(Picture(widget, 1)));
+    m_pDoc->Modify(false);
+
+    EXPECT_EQ(EditAndClose(wxID_OK), wxID_OK);
+
+    EXPECT_EQ(m_pGo->m_vecLanguage[1].m_strText, "Allez");
+    EXPECT_EQ(m_pGo->m_vecLanguage[3].m_strHint, "") << "a cleared cell clears the text";
+    EXPECT_EQ(m_pGo->m_vecLanguage[3].m_strSelHint, "Go sel 3");
+    EXPECT_EQ(m_pGo->m_vecLanguage[0].m_strText, "Go text 0");
+    EXPECT_EQ(m_pSpot->m_vecLanguage[5].m_strHint, "Miru");
+    for (int slot = 0; slot < CWidget::NUM_LANGUAGES; ++slot)
+    {
+        EXPECT_EQ(m_pSpot->m_vecLanguage[slot].m_strText, spotBefore[slot].m_strText)
+            << "a hotspot with only a hint keeps its other texts";
+        EXPECT_EQ(m_pSpot->m_vecLanguage[slot].m_strSelHint, spotBefore[slot].m_strSelHint);
+    }
+    EXPECT_EQ(Languages(*m_pPlain), plainBefore);
+    // Both buttons were collected and drew their pictures in every language.
+    for (const CWidget* widget : {m_pGo, m_pPlain})
+        for (int slot = 0; slot < CWidget::NUM_LANGUAGES; ++slot)
+            EXPECT_TRUE(wxFileExists(Picture(widget, slot)))
+                << widget->GetWidgetName() << " slot " << slot;
+    EXPECT_FALSE(m_pDoc->IsModified()) << "the dialog marks nothing modified";
+}
+
+TEST_F(MultiLanguageTest, CancelLeavesEveryWidgetAndPictureAlone)
+{
+    BuildProject();
+    std::vector<std::vector<STMultiLanguageItem>> before;
+    for (const CWidget* widget : {m_pGo, m_pPlain, m_pPoly, m_pSpot, m_pRadar})
+        before.push_back(Languages(*widget));
+
+    EXPECT_EQ(EditAndClose(wxID_CANCEL), wxID_CANCEL);
+
+    size_t i = 0;
+    for (const CWidget* widget : {m_pGo, m_pPlain, m_pPoly, m_pSpot, m_pRadar})
+        EXPECT_EQ(Languages(*widget), before[i++]) << widget->GetWidgetName();
+    EXPECT_FALSE(wxFileExists(Picture(m_pGo, 1)));
+}
+
+TEST_F(MultiLanguageTest, StoredTextsDoNotDependOnTheInterfaceLanguage)
+{
+    // Whether the interface is French while the grid is filled and while OK reads
+    // it.
+    const struct
+    {
+        bool m_bFrenchFill;
+        bool m_bFrenchOk;
+    } cases[] = {{true, true}, {true, false}, {false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "fill " << c.m_bFrenchFill << " ok " << c.m_bFrenchOk);
+        m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.clear();
+        CWidget* go = Add<CButtonCtrl>(*m_pDoc->m_pMainWindowModel->m_pGraphDrawModel, "Go",
+                                       {"Go", "Next", "Back"});
+        std::unique_ptr<CWidget> owner(go);
+
+        auto french = c.m_bFrenchFill ? std::make_unique<FrenchInterface>() : nullptr;
+        CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language");
+        dialog.InitDialog();
+        wxTreeListCtrl* tree = dialog.GetTreeList();
+        const wxTreeItemId row = ChildAt(tree, dialog.GetCategoryRow(WIDGET_BUTTON), 0);
+        const std::vector<wxString> labels =
+            c.m_bFrenchFill ? std::vector<wxString>{"Texte", "Astuce", "Astuce"}
+                            : std::vector<wxString>{"Text", "Hint", "Select Hint"};
+        EXPECT_EQ(ChildLabels(tree, row), labels);
+        std::vector<wxString> keys;
+        for (size_t k = 0; k < 3; ++k)
+            keys.push_back(
+                static_cast<CHintItemData*>(tree->GetItemData(ChildAt(tree, row, k)))->GetKey());
+        EXPECT_EQ(keys, (std::vector<wxString>{"Text", "Hint", "SelHint"}));
+
+        TypeInto(tree, ChildAt(tree, row, 0), 2, "T");
+        TypeInto(tree, ChildAt(tree, row, 1), 2, "H");
+        TypeInto(tree, ChildAt(tree, row, 2), 2, "S");
+        french.reset();
+        if (c.m_bFrenchOk)
+            french = std::make_unique<FrenchInterface>();
+        dialog.SearchData();
+        french.reset();
+
+        EXPECT_EQ(go->m_vecLanguage[0].m_strText, "T");
+        EXPECT_EQ(go->m_vecLanguage[0].m_strHint, "H");
+        EXPECT_EQ(go->m_vecLanguage[0].m_strSelHint, "S");
+        m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.clear();
+    }
+}
+
+TEST(MultiLanguage, WithoutAProjectShowsFourEmptyCategories)
+{
+    ASSERT_EQ(QuillmereDoc::GetCurrent(), nullptr);
+    CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language");
+    dialog.InitDialog();
+    wxTreeListCtrl* tree = dialog.GetTreeList();
+    EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), 4u);
+    EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), true), 4u);
+    EXPECT_TRUE(dialog.GetListBox()->IsEmpty());
+    EXPECT_TRUE(tree->IsShown());
+    EXPECT_FALSE(dialog.GetCategoryRow(WIDGET_STATIC_IMAGE).IsOk());
+}
+
+TEST_F(MultiLanguageTest, SourceChoiceAndOpenButtonOfTheHiddenSourcePart)
+{
+    BuildProject();
+    CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language");
+    dialog.InitDialog();
+
+    wxChoice* source = dialog.GetSourceChoice();
+    wxCommandEvent choose(wxEVT_CHOICE, source->GetId());
+    source->SetSelection(CMultiLanguage::SOURCE_MAP);
+    dialog.OnChoice(choose);
+    EXPECT_TRUE(dialog.GetOpenButton()->IsEnabled());
+    EXPECT_FALSE(dialog.GetTreeList()->IsShown());
+    EXPECT_TRUE(dialog.GetListBox()->IsShown());
+    ASSERT_EQ(dialog.GetTADataSet()->size(), 1u) << "the map list has its own items";
+
+    source->SetSelection(CMultiLanguage::SOURCE_COMPONENT_HINT);
+    dialog.OnChoice(choose);
+    EXPECT_FALSE(dialog.GetOpenButton()->IsEnabled());
+    EXPECT_TRUE(dialog.GetTreeList()->IsShown());
+    EXPECT_FALSE(dialog.GetListBox()->IsShown());
+
+    // The open button remembers the chosen file's folder; cancelling keeps the
+    // old one.
+    wxString& remembered = Singleton<Config>::Get()->m_strUserPath[USER_PATH_TEXT_AREA];
+    const wxString saved = remembered;
+    remembered = Dir();
+    ModalAnswerer answerer;
+    answerer.Answer(wxID_CANCEL);
+    answerer.Answer(
+        [this](wxDialog* shown)
+        {
+            auto& files = dynamic_cast<wxFileDialog&>(*shown);
+            EXPECT_EQ(files.GetDirectory(), Dir());
+            // The native dialog takes the path asynchronously.
+            const wxString sky = WriteFile("pictures/sky.png", "png");
+            files.SetPath(sky);
+            for (int i = 0; i < 200 && files.GetPath() != sky; ++i)
+            {
+                wxYield();
+                wxMilliSleep(5);
+            }
+            return static_cast<int>(wxID_OK);
+        });
+    wxCommandEvent click(wxEVT_CUSBUT);
+    dialog.OnCusBtnOpen(click);
+    EXPECT_EQ(remembered, Dir());
+    dialog.OnCusBtnOpen(click);
+    EXPECT_EQ(remembered, PathOf("pictures"));
+    remembered = saved;
+}
