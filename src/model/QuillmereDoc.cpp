@@ -342,6 +342,7 @@ bool QuillmereDoc::ReadQMFile(const wxString& path)
         wxLogMessage("The project file %s has no \"PanoramaMovie\" root.", path);
         return false;
     }
+    m_bReading = true;
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext())
     {
         if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -354,6 +355,8 @@ bool QuillmereDoc::ReadQMFile(const wxString& path)
         else if (name == "MovieData")
             ReadMovieData(child);
     }
+    m_bReading = false;
+    UpdateViewerFlags();
     m_pMainWindowModel->ShareSize(*m_pLoadingWindowModel, *m_pPopupWindowSetModel);
     return true;
 }

@@ -144,6 +144,8 @@ public:
     wxString m_strProjectDir; // the project file's path without ".qm"
 
 private:
+    bool m_bReading = false; // the viewer flags are computed once the whole file is read
+
     void BuildZipName();
     // The widget lists in the project-wide search order.
     std::vector<CGraphDrawModel*> SearchLayers() const;

@@ -104,6 +104,8 @@ bool QuillmereDoc::HasGoogleMapViewer() const
 
 void QuillmereDoc::UpdateViewerFlags()
 {
+    if (m_bReading)
+        return;
     m_bHasSceneViewer = GlobalHaveSpecifyTypeWidget(WIDGET_SCENE_VIEWER);
     m_bHasMapViewer = GlobalHaveSpecifyTypeWidget(WIDGET_MAP_VIEWER);
 }
