@@ -1,5 +1,6 @@
 #include "model/QuillmereDocManager.h"
 
+#include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/CNewProjectDlg.h"
 #include "model/Singleton.h"
 #include "pages/CMainWindowProDlg.h"
@@ -9,7 +10,6 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/xml/xml.h>
 
 #include <vector>
@@ -222,8 +222,8 @@ void QuillmereDocManager::OnOpenFileFailure()
         m_bSuppressFailureMsg = false;
         return;
     }
-    wxMessageBox(_("#0101003:Failed to open project. Project file error."),
-                 _("Lumidrax Quillmere"), wxOK | wxICON_NONE);
+    wxGPMessageBox(_("#0101003:Failed to open project. Project file error."),
+                   _("Lumidrax Quillmere"), wxOK | wxICON_NONE);
 }
 
 wxString QuillmereDocManager::MakeNewDocumentName()
