@@ -1,24 +1,269 @@
 #include "model/QuillmereDocManager.h"
 
 #include "dialogs/wxGPMessageBoxDlg.h"
+#include "model/CNewProjectDlg.h"
+#include "model/Singleton.h"
+#include "pages/CMainWindowProDlg.h"
+#include "prefs/Config.h"
+
+#include <wx/cmdproc.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDocManager, wxDocManager);
 
-QuillmereDocManager::QuillmereDocManager() : wxDocManager(0, true)
+wxBEGIN_EVENT_TABLE(QuillmereDocManager, wxDocManager)
+    EVT_MENU(wxID_UNDO, QuillmereDocManager::OnUndo)
+    EVT_MENU(wxID_REDO, QuillmereDocManager::OnRedo)
+wxEND_EVENT_TABLE()
+
+namespace
 {
-    SetMaxDocsOpen(1);
+const size_t kHistoryFiles = 6;
+
+// The project folder beside a project file: the file's path without ".qm".
+wxString ProjectFolderOf(const wxString& projectFile)
+{
+    return projectFile.EndsWith(".qm") ? projectFile.Left(projectFile.length() - 3) : wxString();
 }
 
-wxDocument* QuillmereDocManager::CreateDocument(const wxString& path, long flags)
+wxString FolderHolding(const wxString& path)
 {
-    wxDocument* doc = wxDocManager::CreateDocument(path, flags);
-    if (!doc && !(flags & wxDOC_NEW) && !path.empty())
-        OnOpenFileFailure();
+    return wxFileName(path).GetPath();
+}
+
+// Whether the file will open as a project: checked before the open project is closed,
+// so a file that cannot be read leaves that project open.
+bool ReadableProject(const wxString& path)
+{
+    if (!path.EndsWith(".qm") || !wxFileExists(path))
+        return false;
+    wxLogNull quiet;
+    wxXmlDocument doc;
+    return doc.Load(path, "UTF-8") && doc.GetRoot() &&
+           doc.GetRoot()->GetName() == "PanoramaMovie";
+}
+
+// Moves a project file and its folder to the name without "%"; all or nothing.
+bool MoveProject(const wxString& path, const wxString& target)
+{
+    if (wxFileExists(target))
+        return false;
+    const wxString folder = ProjectFolderOf(path);
+    const wxString targetFolder = ProjectFolderOf(target);
+    const bool hasFolder = !folder.empty() && wxDirExists(folder);
+    if (hasFolder && (targetFolder.empty() || wxFileName::Exists(targetFolder)))
+        return false;
+    if (!wxRenameFile(path, target, false))
+        return false;
+    if (hasFolder && wxRename(folder, targetFolder) != 0)
+    {
+        wxRenameFile(target, path, false);
+        return false;
+    }
+    wxLogInfo("Project %s moved to %s", path, target);
+    return true;
+}
+} // namespace
+
+QuillmereDocManager::QuillmereDocManager() : wxDocManager(0, true)
+{
+    // The base made its own history before this class's override could take part.
+    delete m_fileHistory;
+    m_fileHistory = new wxFileHistory(kHistoryFiles, wxID_FILE1);
+}
+
+wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long flags)
+{
+    // A flag left from an earlier call that had no follow-up must not silence this one.
+    m_bSuppressFailureMsg = false;
+    m_bChangedElsewhere = false;
+    wxString path = requested;
+    const bool isNew = (flags & wxDOC_NEW) != 0;
+    const bool silent = (flags & wxDOC_SILENT) != 0;
+
+    std::vector<wxDocTemplate*> templates;
+    for (wxList::compatibility_iterator node = m_templates.GetFirst(); node;
+         node = node->GetNext())
+    {
+        auto* candidate = static_cast<wxDocTemplate*>(node->GetData());
+        if (candidate->IsVisible())
+            templates.push_back(candidate);
+    }
+    if (templates.empty())
+        return nullptr;
+
+    Config* config = Singleton<Config>::Get();
+    SetLastDirectory(config->m_strUserPath[USER_PATH_WORKSPACE]);
+
+    wxDocument* open =
+        m_docs.GetFirst() ? static_cast<wxDocument*>(m_docs.GetFirst()->GetData()) : nullptr;
+    const bool wasModified = open && open->IsModified();
+    if (open && !open->OnSaveModified())
+    {
+        m_bSuppressFailureMsg = true;
+        return nullptr;
+    }
+
+    wxDocTemplate* chosen = nullptr;
+    if (silent)
+    {
+        wxCHECK_MSG(!path.empty(), nullptr, "using empty path with wxDOC_SILENT doesn't make sense");
+        chosen = FindTemplateForPath(path);
+        if (!chosen)
+            wxLogWarning(_("The format of file '%s' couldn't be determined."), path);
+    }
+    else if (isNew || !path.empty())
+        chosen = SelectDocumentType(templates.data(), static_cast<int>(templates.size()), false);
+    else
+        chosen = SelectDocumentPath(templates.data(), static_cast<int>(templates.size()), path,
+                                    flags, false);
+    if (!chosen)
+    {
+        m_bSuppressFailureMsg = true;
+        return nullptr;
+    }
+
+    if (isNew)
+    {
+        CNewProjectDlg dialog(MakeNewDocumentName());
+        dialog.Centre();
+        if (dialog.ShowModal() == wxID_CANCEL)
+            return nullptr;
+        path = dialog.m_strProjectPath;
+        config->m_strSkinTemplate = dialog.m_strTemplatePath;
+    }
+
+    if (path.Contains("%"))
+    {
+        wxString target = path;
+        target.Replace("%", wxEmptyString);
+        if (!isNew && !(ReadableProject(path) && MoveProject(path, target)))
+        {
+            ReportOpenFailure();
+            return nullptr;
+        }
+        path = target;
+    }
+    else if (!isNew && !ReadableProject(path))
+    {
+        ReportOpenFailure();
+        return nullptr;
+    }
+
+    // A new project over an existing file leaves that file alone: the project's first
+    // save replaces it, so a new project that fails or is never saved loses nothing.
+    if (open)
+    {
+        open->Modify(false);
+        if (!CloseDocument(open, true))
+        {
+            open->Modify(wasModified);
+            return nullptr;
+        }
+    }
+
+    wxDocument* doc = chosen->CreateDocument(path, flags);
+    if (!doc)
+        return nullptr;
+    doc->SetDocumentName(chosen->GetDocumentName());
+    doc->SetDocumentTemplate(chosen);
+
+    bool ready = false;
+    try
+    {
+        ready = isNew ? doc->OnNewDocument() : doc->OnOpenDocument(path);
+    }
+    catch (...)
+    {
+        doc->DeleteAllViews();
+        throw;
+    }
+    if (!ready)
+    {
+        if (!isNew)
+            ReportOpenFailure();
+        doc->DeleteAllViews();
+        return nullptr;
+    }
+
+    if (!isNew && chosen->FileMatchesTemplate(path))
+        AddFileToHistory(path);
+    SetLastDirectory(FolderHolding(path));
+    config->SetWorkSpacePath(FolderHolding(path));
+
+    if (isNew && config->m_strSkinTemplate.empty())
+    {
+        CMainWindowProDlg settings(nullptr, wxID_ANY, _("Mainwindow Properties Settings"),
+                                   wxDefaultPosition, wxSize(400, 300),
+                                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
+                                       wxTAB_TRAVERSAL,
+                                   1);
+        settings.SetDlgType(1);
+        settings.ShowModal();
+    }
     return doc;
+}
+
+void QuillmereDocManager::ReportOpenFailure()
+{
+    OnOpenFileFailure();
+    m_bSuppressFailureMsg = true;
 }
 
 void QuillmereDocManager::OnOpenFileFailure()
 {
+    if (m_bSuppressFailureMsg)
+    {
+        m_bSuppressFailureMsg = false;
+        return;
+    }
     wxGPMessageBox(_("#0101003:Failed to open project. Project file error."),
-                   _("Lumidrax Quillmere"), wxOK);
+                   _("Lumidrax Quillmere"), wxOK | wxICON_NONE);
+}
+
+wxString QuillmereDocManager::MakeNewDocumentName()
+{
+    const wxString folder = Singleton<Config>::Get()->m_strUserPath[USER_PATH_WORKSPACE] + "/";
+    for (int n = 1;; ++n)
+    {
+        const wxString name = folder + wxString::Format("Project%d", n);
+        // A folder without its file still holds another project's resources.
+        if (!wxFileExists(name + ".qm") && !wxDirExists(name))
+            return name + ".qm";
+    }
+}
+
+void QuillmereDocManager::OnUndo(wxCommandEvent&)
+{
+    StepHistory(true);
+}
+
+void QuillmereDocManager::OnRedo(wxCommandEvent&)
+{
+    StepHistory(false);
+}
+
+void QuillmereDocManager::StepHistory(bool undo)
+{
+    wxDocument* doc = GetCurrentDocument();
+    wxCommandProcessor* history = doc ? doc->GetCommandProcessor() : nullptr;
+    if (!history)
+        return;
+    const bool wasModified = doc->IsModified();
+    const bool wasDirty = history->IsDirty();
+    if (!(undo ? history->Undo() : history->Redo()))
+        return;
+    // Unsaved changes outside this history show as a modified document whose history sits
+    // at its saved point; they stay until the next save, which clears the flag.
+    if (!wasModified)
+        m_bChangedElsewhere = false;
+    else if (!wasDirty)
+        m_bChangedElsewhere = true;
+    // A step from an unmodified document always leaves the saved data.
+    doc->Modify(!wasModified || m_bChangedElsewhere || history->IsDirty());
 }

@@ -2,16 +2,35 @@
 
 #include <wx/docview.h>
 
-// The document manager: at most one project is open, and a project file that cannot be
-// read is reported to the user. The new-project dialog and undo routing come later.
+// The application's document manager. It keeps at most one project open, asks the new
+// project's name and template, cleans "%" out of opened paths, and routes undo and redo
+// to the history of the window being edited, keeping the modified flag true to the data.
 class QuillmereDocManager : public wxDocManager
 {
 public:
     QuillmereDocManager();
 
-    wxDocument* CreateDocument(const wxString& path, long flags) override;
+    wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     void OnOpenFileFailure() override;
+    // The first "ProjectN.qm" of the workspace folder that neither exists nor has a folder.
+    wxString MakeNewDocumentName() override;
+
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+
+    // Set when the user already knows why no document came: the next failure message
+    // is then not shown.
+    bool m_bSuppressFailureMsg = false;
 
 private:
+    // Runs one undo or redo step of the current history and sets the modified flag.
+    void StepHistory(bool undo);
+    // Shows the failure message once: the caller's follow-up call stays silent.
+    void ReportOpenFailure();
+
+    // The open project has unsaved changes that the current history does not hold.
+    bool m_bChangedElsewhere = false;
+
     wxDECLARE_DYNAMIC_CLASS(QuillmereDocManager);
+    wxDECLARE_EVENT_TABLE();
 };

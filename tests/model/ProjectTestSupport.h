@@ -2,7 +2,11 @@
 
 #include "editor/MainWindowView.h"
 #include "model/QuillmereDoc.h"
+#include "model/CNewProjectDlg.h"
 #include "model/QuillmereDocManager.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
+#include "support/ModalAnswerer.h"
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -32,9 +36,24 @@ public:
     {
         return wxDynamicCast(m_manager.CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
     }
+    // A new project at `path` with the skin template already chosen in the preferences;
+    // the new-project dialog and, without a template, the main-window settings are
+    // answered here.
     QuillmereDoc* New(const wxString& path)
     {
-        return wxDynamicCast(m_manager.CreateDocument(path, wxDOC_NEW), QuillmereDoc);
+        const wxString skin = Singleton<Config>::Get()->m_strSkinTemplate;
+        ModalAnswerer answers;
+        answers.Answer([path, skin](wxDialog* d) {
+            auto* dialog = dynamic_cast<CNewProjectDlg*>(d);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            dialog->m_strProjectPath = path;
+            dialog->m_strTemplatePath = skin;
+            return static_cast<int>(wxID_OK);
+        });
+        if (skin.empty())
+            answers.Answer(wxID_OK);
+        return wxDynamicCast(m_manager.CreateDocument(wxEmptyString, wxDOC_NEW), QuillmereDoc);
     }
 
     QuillmereDocManager m_manager;

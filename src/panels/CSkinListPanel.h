@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/string.h>
+#include <wx/treebase.h>
+
+namespace qm
+{
+class wxTreeListCtrl;
+}
+
+// The skin library: the templates kept in the "Skin" folder beside the program.
+class CSkinListPanel
+{
+public:
+    // The library folder, created when missing; empty when it cannot be created.
+    static wxString GetSkinDir();
+    // Fills the tree with the library's folders and templates (optionally after a first
+    // item "Blank"), expands it and selects the first item.
+    static void RefreshList(qm::wxTreeListCtrl* tree, bool withBlank);
+    // The library folder followed by the names of the item's folders, outermost first.
+    static wxString GetItemParentPath(qm::wxTreeListCtrl* tree, const wxTreeItemId& item);
+};

@@ -1,0 +1,406 @@
+#include "model/CNewProjectDlg.h"
+#include "model/QuillmereDocManager.h"
+#include "model/Singleton.h"
+#include "pages/CMainWindowProDlg.h"
+#include "prefs/Config.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDirTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/cmdproc.h>
+#include <wx/filehistory.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+#include <memory>
+
+// A project document with the project's shape: two window histories, the current one
+// chosen by the editor, one number of data, and the project file's root element.
+class FakeProjectDoc : public wxDocument
+{
+public:
+    ~FakeProjectDoc() override { SetCommandProcessor(nullptr); }
+
+    wxCommandProcessor* OnCreateCommandProcessor() override { return nullptr; }
+
+    // As the project asks: No keeps the changes marked as unsaved.
+    bool OnSaveModified() override
+    {
+        if (!IsModified())
+            return true;
+        const int answer = wxMessageBox("Do you want to save changes to document?", "Quillmere",
+                                        wxYES_NO | wxCANCEL | wxICON_QUESTION);
+        return answer == wxYES ? Save() : answer != wxCANCEL;
+    }
+
+    bool OnCreate(const wxString& path, long flags) override
+    {
+        if (!path.EndsWith(".qm"))
+            return false;
+        SetCommandProcessor(&m_mainHistory);
+        return wxDocument::OnCreate(path, flags);
+    }
+
+    bool OnNewDocument() override
+    {
+        SetTitle(wxFileName(GetFilename()).GetFullName());
+        if (!wxFileName::Mkdir(GetFilename().BeforeLast('.'), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+            return false;
+        Modify(true);
+        SetDocumentSaved(true);
+        return true;
+    }
+
+    bool DoOpenDocument(const wxString& path) override
+    {
+        wxXmlDocument doc;
+        if (!doc.Load(path) || doc.GetRoot()->GetName() != "PanoramaMovie")
+            return false;
+        m_nValue = wxAtoi(doc.GetRoot()->GetNodeContent());
+        return true;
+    }
+
+    bool DoSaveDocument(const wxString& path) override
+    {
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "PanoramaMovie"));
+        doc.GetRoot()->AddChild(
+            new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, wxString::Format("%d", m_nValue)));
+        return doc.Save(path);
+    }
+
+    // An edit as the editor makes it: one command, then the document marked modified.
+    void Edit(int value);
+
+    int m_nValue = 0;
+    wxCommandProcessor m_mainHistory;
+    wxCommandProcessor m_sceneHistory;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(FakeProjectDoc);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(FakeProjectDoc, wxDocument);
+
+namespace
+{
+class SetValueCmd : public wxCommand
+{
+public:
+    SetValueCmd(FakeProjectDoc* doc, int value) : wxCommand(true), m_pDoc(doc), m_nValue(value) {}
+    bool Do() override { return Swap(); }
+    bool Undo() override { return Swap(); }
+
+private:
+    bool Swap()
+    {
+        std::swap(m_pDoc->m_nValue, m_nValue);
+        return true;
+    }
+    FakeProjectDoc* m_pDoc;
+    int m_nValue;
+};
+} // namespace
+
+void FakeProjectDoc::Edit(int value)
+{
+    GetCommandProcessor()->Submit(new SetValueCmd(this, value));
+    Modify(true);
+}
+
+class FakeView : public wxView
+{
+public:
+    void OnDraw(wxDC*) override {}
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(FakeView);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(FakeView, wxView);
+
+namespace
+{
+class DocManagerTest : public TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        Singleton<Config>::Free();
+        m_pManager = std::make_unique<QuillmereDocManager>();
+        new wxDocTemplate(m_pManager.get(), "Quillmere Project", "*.qm", wxEmptyString, "qm",
+                          "Project Doc", "Project View", CLASSINFO(FakeProjectDoc),
+                          CLASSINFO(FakeView));
+        Singleton<Config>::Get()->SetWorkSpacePath(PathOf("Workspace"));
+        wxFileName::Mkdir(PathOf("Workspace"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    void TearDown() override
+    {
+        for (wxDocument* doc : m_pManager->GetDocumentsVector())
+            doc->Modify(false); // closing asks nothing
+        m_pManager->CloseDocuments(true);
+        m_pManager.reset();
+        Singleton<Config>::Free();
+        TempDirTest::TearDown();
+    }
+
+    wxString WriteProject(const wxString& relative, int value)
+    {
+        return WriteFile(relative, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PanoramaMovie>" +
+                                       std::to_string(value) + "</PanoramaMovie>\n");
+    }
+
+    FakeProjectDoc* Current() const
+    {
+        return wxDynamicCast(m_pManager->GetCurrentDocument(), FakeProjectDoc);
+    }
+
+    FakeProjectDoc* Open(const wxString& path)
+    {
+        return wxDynamicCast(m_pManager->CreateDocument(path, wxDOC_SILENT), FakeProjectDoc);
+    }
+
+    void Step(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        m_pManager->ProcessEvent(event);
+    }
+
+    // Answers the new-project dialog: types the name, then presses OK.
+    static ModalAnswerer::Driver TypeNameAndOK(const wxString& name, wxString* proposed = nullptr)
+    {
+        return [name, proposed](wxDialog* d) {
+            auto* dialog = dynamic_cast<CNewProjectDlg*>(d);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            if (proposed)
+                *proposed = dialog->m_strProjectPath;
+            dialog->m_pNameText->SetValue(name);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+            return dialog->GetReturnCode() == wxID_OK ? static_cast<int>(wxID_OK)
+                                                      : static_cast<int>(wxID_CANCEL);
+        };
+    }
+
+    std::unique_ptr<QuillmereDocManager> m_pManager;
+};
+} // namespace
+
+TEST_F(DocManagerTest, NewProjectThroughTheDialog)
+{
+    WriteProject("Workspace/Project1.qm", 1);
+    wxFileName::Mkdir(PathOf("Workspace/Project2"));
+    EXPECT_EQ(m_pManager->MakeNewDocumentName(), PathOf("Workspace/Project3.qm"))
+        << "a number whose file or folder exists is taken";
+
+    ModalAnswerer answers;
+    wxString proposed;
+    answers.Answer(TypeNameAndOK("Tour", &proposed));
+    answers.Answer([](wxDialog* d) {
+        auto* settings = dynamic_cast<CMainWindowProDlg*>(d);
+        EXPECT_NE(settings, nullptr);
+        if (settings)
+            EXPECT_EQ(settings->GetDlgType(), 1);
+        EXPECT_EQ(d->GetTitle(), "Mainwindow Properties Settings");
+        return static_cast<int>(wxID_OK);
+    });
+    wxDocument* doc = m_pManager->CreateDocument(wxEmptyString, wxDOC_NEW);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(proposed, PathOf("Workspace/Project3.qm"));
+    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/Tour.qm"));
+    EXPECT_TRUE(wxDirExists(PathOf("Workspace/Tour")));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(Singleton<Config>::Get()->m_strSkinTemplate.empty());
+    EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_WORKSPACE], PathOf("Workspace"));
+    EXPECT_EQ(m_pManager->GetHistoryFilesCount(), 0u) << "a new project is not in the history";
+
+    EXPECT_TRUE(doc->Save());
+    EXPECT_TRUE(wxFileExists(PathOf("Workspace/Tour.qm")));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(DocManagerTest, CancelledNewProjectKeepsTheOpenOne)
+{
+    FakeProjectDoc* doc = Open(WriteProject("A.qm", 4));
+    ASSERT_NE(doc, nullptr);
+    doc->Edit(5);
+
+    ModalAnswerer answers;
+    answers.Answer(wxID_NO); // keep the changes unsaved
+    answers.Answer(wxID_CANCEL);
+    EXPECT_EQ(m_pManager->CreateDocument(wxEmptyString, wxDOC_NEW), nullptr);
+    EXPECT_EQ(Current(), doc);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(m_pManager->GetDocuments().size(), 1u);
+}
+
+TEST_F(DocManagerTest, UndoAndRedoKeepTheModifiedFlagTrue)
+{
+    const wxString path = WriteProject("A.qm", 1);
+    FakeProjectDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(m_pManager->GetHistoryFile(0), path);
+
+    doc->Edit(2);
+    EXPECT_TRUE(doc->IsModified());
+    Step(wxID_UNDO);
+    EXPECT_EQ(doc->m_nValue, 1);
+    EXPECT_FALSE(doc->IsModified()) << "back at the opened state";
+    Step(wxID_REDO);
+    EXPECT_EQ(doc->m_nValue, 2);
+    EXPECT_TRUE(doc->IsModified());
+
+    ASSERT_TRUE(doc->Save());
+    EXPECT_FALSE(doc->IsModified());
+    Step(wxID_UNDO);
+    EXPECT_EQ(doc->m_nValue, 1);
+    EXPECT_TRUE(doc->IsModified()) << "undone past the saved state";
+    Step(wxID_REDO);
+    EXPECT_FALSE(doc->IsModified()) << "redone back to the saved state";
+    Step(wxID_REDO); // nothing left to redo: nothing changes
+    EXPECT_FALSE(doc->IsModified());
+
+    // Changes in another window's history keep the project modified whatever this
+    // history does.
+    doc->SetCommandProcessor(&doc->m_sceneHistory);
+    doc->Edit(7);
+    doc->SetCommandProcessor(&doc->m_mainHistory);
+    Step(wxID_UNDO);
+    EXPECT_TRUE(doc->IsModified());
+    Step(wxID_REDO);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(DocManagerTest, UndoWithoutProjectDoesNothing)
+{
+    Step(wxID_UNDO);
+    Step(wxID_REDO);
+    EXPECT_EQ(Current(), nullptr);
+}
+
+TEST_F(DocManagerTest, SecondOpenClosesTheFirstAndAsksToSave)
+{
+    const wxString first = WriteProject("A.qm", 1);
+    const wxString second = WriteProject("B.qm", 9);
+    FakeProjectDoc* doc = Open(first);
+    ASSERT_NE(doc, nullptr);
+    doc->Edit(3);
+
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_CANCEL);
+        EXPECT_EQ(Open(second), nullptr);
+        EXPECT_EQ(Current(), doc) << "cancelled: the first stays";
+        EXPECT_TRUE(doc->IsModified());
+        m_pManager->OnOpenFileFailure(); // the caller's follow-up shows nothing
+    }
+
+    ModalAnswerer answers;
+    answers.Answer(wxID_YES);
+    FakeProjectDoc* next = Open(second);
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_TRUE(answers.GetShown()[0].m_strMessage.Contains("save changes"))
+        << answers.GetShown()[0].m_strMessage;
+    EXPECT_EQ(m_pManager->GetDocuments().size(), 1u);
+    EXPECT_EQ(next->m_nValue, 9);
+    EXPECT_NE(ReadFile(first).find(">3<"), std::string::npos) << "the first was saved";
+    EXPECT_EQ(m_pManager->GetHistoryFile(0), second);
+    EXPECT_EQ(m_pManager->GetHistoryFile(1), first);
+}
+
+TEST_F(DocManagerTest, FailedOpenLeavesTheOldProjectOpen)
+{
+    FakeProjectDoc* doc = Open(WriteProject("A.qm", 1));
+    ASSERT_NE(doc, nullptr);
+    const wxString broken = WriteFile("Broken.qm", "<PanoramaMovie><unclosed>");
+    const wxString wrongRoot = WriteFile("Other.qm", "<Preferences/>");
+
+    for (const wxString& path : {broken, wrongRoot, PathOf("Missing.qm")})
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK);
+        EXPECT_EQ(Open(path), nullptr) << path;
+        ASSERT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+                  "#0101003:Failed to open project. Project file error.");
+        EXPECT_EQ(answers.GetShown()[0].m_strTitle, "Lumidrax Quillmere");
+        m_pManager->OnOpenFileFailure(); // no second message
+        EXPECT_EQ(Current(), doc);
+    }
+
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    m_pManager->OnOpenFileFailure();
+    EXPECT_EQ(answers.GetShown().size(), 1u) << "a failure on its own is shown";
+}
+
+TEST_F(DocManagerTest, PercentMovesTheProjectFileAndFolder)
+{
+    const wxString path = WriteProject("My%Tour.qm", 6);
+    WriteFile("My%Tour/scene/pano.jpg", "jpeg");
+    FakeProjectDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), PathOf("MyTour.qm"));
+    EXPECT_FALSE(wxFileExists(path));
+    EXPECT_EQ(ReadFile(PathOf("MyTour/scene/pano.jpg")), "jpeg");
+    EXPECT_FALSE(wxDirExists(PathOf("My%Tour")));
+}
+
+TEST_F(DocManagerTest, PercentOpenFailsWhenEitherCannotMove)
+{
+    const wxString taken = WriteProject("Taken%.qm", 1);
+    WriteProject("Taken.qm", 2);
+    const wxString folderTaken = WriteProject("Folder%.qm", 3);
+    WriteFile("Folder%/a.txt", "a");
+    WriteFile("Folder/b.txt", "b");
+
+    for (const wxString& path : {taken, folderTaken})
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK);
+        EXPECT_EQ(Open(path), nullptr) << path;
+        EXPECT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_TRUE(wxFileExists(path)) << "nothing moved";
+    }
+    EXPECT_EQ(ReadFile(PathOf("Folder%/a.txt")), "a");
+    EXPECT_FALSE(wxFileExists(PathOf("Folder.qm")));
+}
+
+TEST_F(DocManagerTest, NewProjectOverTheOpenOneKeepsTheOldFileUntilSaved)
+{
+    const wxString path = WriteProject("Workspace/Tour.qm", 1);
+    ASSERT_NE(Open(path), nullptr);
+
+    ModalAnswerer answers;
+    answers.Answer(TypeNameAndOK("Tour"));
+    answers.Answer(wxID_YES); // the dialog's question: replace the existing file
+    answers.Answer(wxID_OK);  // settings of a project without template
+    auto* fresh = wxDynamicCast(m_pManager->CreateDocument(wxEmptyString, wxDOC_NEW),
+                                FakeProjectDoc);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(answers.GetShown().size(), 3u);
+    EXPECT_TRUE(answers.GetShown()[1].m_strMessage.Contains("already exists"));
+    EXPECT_EQ(fresh->GetFilename(), path);
+    EXPECT_EQ(m_pManager->GetDocuments().size(), 1u);
+    EXPECT_NE(ReadFile(path).find(">1<"), std::string::npos)
+        << "the old project stays whole until the new one is written";
+
+    fresh->Edit(8);
+    ASSERT_TRUE(fresh->Save());
+    EXPECT_NE(ReadFile(path).find(">8<"), std::string::npos);
+}
+
+TEST_F(DocManagerTest, FileHistoryKeepsSixFrom5051)
+{
+    EXPECT_EQ(m_pManager->GetFileHistory()->GetBaseId(), 5051);
+    for (int i = 0; i < 8; ++i)
+        m_pManager->AddFileToHistory(PathOf(wxString::Format("P%d.qm", i)));
+    EXPECT_EQ(m_pManager->GetHistoryFilesCount(), 6u);
+    EXPECT_EQ(m_pManager->GetHistoryFile(0), PathOf("P7.qm"));
+}
