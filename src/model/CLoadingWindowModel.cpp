@@ -1,8 +1,9 @@
 #include "model/CLoadingWindowModel.h"
 
 #include "model/CGraphDrawModel.h"
-#include "model/ModelPreferences.h"
+#include "model/Singleton.h"
 #include "model/XmlNode.h"
+#include "prefs/Config.h"
 
 #include <wx/cmdproc.h>
 #include <wx/xml/xml.h>
@@ -17,17 +18,17 @@ CLoadingWindowModel::CLoadingWindowModel()
       m_nSWFHeight(0),
       m_nAnchor(5)
 {
-    const LoadingWindowDefaults defaults = ModelLoadingWindowDefaults();
-    m_clrBg = defaults.m_clrBg;
-    m_nBarStyle = static_cast<BarStyle>(defaults.m_nStyle);
-    m_bShowPerLoaded = defaults.m_bShowPreloaded;
-    m_clrLoadingText = defaults.m_clrLoadingText;
-    m_clrTrack = defaults.m_clrTrack;
-    m_clrBar = defaults.m_clrBar;
+    const LoadingWindowSetting& defaults = Singleton<Config>::Get()->LoadingWindow;
+    m_clrBg = defaults.BgColor;
+    m_nBarStyle = ToBarStyle(defaults.Style);
+    m_bShowPerLoaded = defaults.IsShowPreloaded;
+    m_clrLoadingText = defaults.ProgressLoadingTextColor;
+    m_clrTrack = defaults.ProgressBarBgColor;
+    m_clrBar = defaults.ProgressBarColor;
 
     auto* bar = new CProgressBarCtrl();
     bar->SetBarStyle(m_nBarStyle);
-    bar->m_bShowPerLoaded = m_bShowPerLoaded;
+    bar->m_bShowPercent = m_bShowPerLoaded;
     bar->m_clrLoadingText = m_clrLoadingText;
     bar->m_clrTrack = m_clrTrack;
     bar->m_clrBar = m_clrBar;
@@ -108,13 +109,13 @@ void CLoadingWindowModel::RefreshMirror(const CProgressBarCtrl& bar)
     m_nBarWidth = rect.width;
     m_nBarHeight = rect.height;
     m_nBarStyle = bar.GetBarStyle();
-    m_bShowPerLoaded = bar.m_bShowPerLoaded;
+    m_bShowPerLoaded = bar.m_bShowPercent;
     m_clrLoadingText = bar.m_clrLoadingText;
     m_clrTrack = bar.m_clrTrack;
     m_clrBar = bar.m_clrBar;
     m_strSWFFile = bar.GetSWF();
-    m_nSWFWidth = bar.m_nSWFWidth;
-    m_nSWFHeight = bar.m_nSWFHeight;
+    m_nSWFWidth = bar.GetMovieSize().GetWidth();
+    m_nSWFHeight = bar.GetMovieSize().GetHeight();
     m_nAnchor = bar.GetAnch();
 }
 

@@ -1,17 +1,14 @@
 #include "model/CMapSetModel.h"
 
 #include "model/CMap.h"
+#include "model/NamedItemSet.h"
 
-#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
 CMapSetModel::~CMapSetModel()
 {
-    for (CMap* map : m_arrMaps)
-        delete map;
-    m_arrMaps.clear();
-    m_arrSelected.clear();
+    NamedItemSet::DeleteAll(m_arrMaps, m_arrSelected);
 }
 
 void CMapSetModel::AddMap(CMap* map)
@@ -21,48 +18,27 @@ void CMapSetModel::AddMap(CMap* map)
 
 void CMapSetModel::DelMap(CMap* map)
 {
-    if (!m_arrMaps.Contains(map))
-        return;
-    m_arrMaps.Remove(map);
-    m_arrSelected.RemoveAll(map);
-    delete map;
+    NamedItemSet::Delete(m_arrMaps, m_arrSelected, map);
 }
 
 bool CMapSetModel::MapNameExists(const wxString& name) const
 {
-    if (name.empty())
-        return true;
-    for (const CMap* map : m_arrMaps)
-    {
-        if (map->GetName() == name)
-            return true;
-    }
-    return false;
+    return name.empty() || NamedItemSet::HasName(m_arrMaps, name);
 }
 
 CMap* CMapSetModel::MapExists(const wxString& path) const
 {
-    const wxFileName file(path);
-    for (CMap* map : m_arrMaps)
-    {
-        if (map->GetName() == file.GetName() ||
-            wxFileName(map->m_strImage).GetFullName() == file.GetFullName())
-            return map;
-    }
-    return nullptr;
+    return NamedItemSet::FindImported(m_arrMaps, path);
 }
 
 void CMapSetModel::SetSelectMap(CMap* map, bool add)
 {
-    if (!add)
-        m_arrSelected.clear();
-    if (m_arrMaps.Contains(map))
-        m_arrSelected.push_back(map);
+    NamedItemSet::Select(m_arrMaps, m_arrSelected, map, add);
 }
 
 CMap* CMapSetModel::GetSelectMap() const
 {
-    return m_arrSelected.empty() ? nullptr : m_arrSelected.front();
+    return NamedItemSet::FirstSelected(m_arrSelected);
 }
 
 bool CMapSetModel::Read(const wxXmlNode* node)

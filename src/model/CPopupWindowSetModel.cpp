@@ -35,7 +35,7 @@ void CPopupWindowSetModel::AddPopupWindow(CPopupWindowModel* window, bool first)
     frame->SetWidgetName(window->GetName());
     frame->SetWidgetRect(
         wxRect(window->m_nX, window->m_nY, window->m_nWinWidth, window->m_nWinHeight));
-    frame->m_clrBg = window->m_clrBg;
+    frame->m_clrBG = window->m_clrBg;
     frame->SetBGImage(window->m_strBgImage, true, false);
     frame->SetOpacity(window->m_nAlpha);
     frame->m_bInitialHide = window->m_bInitialHide;

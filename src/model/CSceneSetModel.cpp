@@ -1,19 +1,16 @@
 #include "model/CSceneSetModel.h"
 
 #include "model/CScene.h"
+#include "model/NamedItemSet.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
 
-#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
 CSceneSetModel::~CSceneSetModel()
 {
-    for (CScene* scene : m_arrScenes)
-        delete scene;
-    m_arrScenes.clear();
-    m_arrSelected.clear();
+    NamedItemSet::DeleteAll(m_arrScenes, m_arrSelected);
 }
 
 void CSceneSetModel::AddScene(CScene* scene)
@@ -23,11 +20,7 @@ void CSceneSetModel::AddScene(CScene* scene)
 
 void CSceneSetModel::DelScene(CScene* scene)
 {
-    if (!m_arrScenes.Contains(scene))
-        return;
-    m_arrScenes.Remove(scene);
-    m_arrSelected.RemoveAll(scene);
-    delete scene;
+    NamedItemSet::Delete(m_arrScenes, m_arrSelected, scene);
 }
 
 void CSceneSetModel::MoveUp(CScene* scene)
@@ -79,37 +72,22 @@ void CSceneSetModel::TraceOrder(const wxString& title) const
 
 CScene* CSceneSetModel::SceneExists(const wxString& path) const
 {
-    const wxFileName file(path);
-    for (CScene* scene : m_arrScenes)
-    {
-        if (scene->GetName() == file.GetName() ||
-            wxFileName(scene->m_strImage).GetFullName() == file.GetFullName())
-            return scene;
-    }
-    return nullptr;
+    return NamedItemSet::FindImported(m_arrScenes, path);
 }
 
 bool CSceneSetModel::SceneNameExists(const wxString& name) const
 {
-    for (const CScene* scene : m_arrScenes)
-    {
-        if (scene->GetName() == name)
-            return true;
-    }
-    return false;
+    return NamedItemSet::HasName(m_arrScenes, name);
 }
 
 void CSceneSetModel::SetSelectScene(CScene* scene, bool add)
 {
-    if (!add)
-        m_arrSelected.clear();
-    if (m_arrScenes.Contains(scene))
-        m_arrSelected.push_back(scene);
+    NamedItemSet::Select(m_arrScenes, m_arrSelected, scene, add);
 }
 
 CScene* CSceneSetModel::GetSelectScene() const
 {
-    return m_arrSelected.empty() ? nullptr : m_arrSelected.front();
+    return NamedItemSet::FirstSelected(m_arrSelected);
 }
 
 bool CSceneSetModel::Read(const wxXmlNode* node)

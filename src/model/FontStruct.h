@@ -5,6 +5,8 @@
 
 #include <utility>
 
+class wxXmlNode;
+
 // The font of a published hint, built from a widget's Tooltip.
 struct FontStruct
 {
@@ -15,6 +17,9 @@ struct FontStruct
           m_nLayout(layout)
     {
     }
+
+    // Appends "QMFontStruct" to `parent`; `withBox` adds the background and border colours.
+    void Export(wxXmlNode* parent, bool withBox) const;
 
     wxString m_strFaceName;
     int m_nSize;

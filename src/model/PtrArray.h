@@ -9,6 +9,8 @@ template <class T>
 class PtrArray : public std::vector<T*>
 {
 public:
+    using std::vector<T*>::vector;
+
     // Position of the first entry equal to `item`, or -1.
     int Index(const T* item) const
     {

@@ -1,18 +1,16 @@
 #include "model/qmModel.h"
 
 #include "model/CGraphDrawModel.h"
-#include "model/ModelPreferences.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
 
 #include <wx/cmdproc.h>
 
 #include <algorithm>
 
-qmModel::qmModel() : qmModel(ModelUndoLevel())
-{
-}
-
-qmModel::qmModel(int undoLevel)
-    : m_pCommandProcessor(std::make_unique<wxCommandProcessor>(UndoDepth(undoLevel))),
+qmModel::qmModel()
+    : m_pCommandProcessor(
+          std::make_unique<wxCommandProcessor>(UndoDepth(Singleton<Config>::Get()->UndoLevel))),
       m_pGraphDrawModel(std::make_unique<CGraphDrawModel>()),
       m_nWidth(800),
       m_nHeight(600)

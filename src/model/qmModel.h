@@ -12,6 +12,7 @@ class CGraphDrawModel;
 class qmModel : public qmObject
 {
 public:
+    // The undo history keeps as many commands as the preference "UndoLevel" says now.
     qmModel();
     ~qmModel() override;
     qmModel(const qmModel&) = delete;
@@ -24,8 +25,4 @@ public:
     std::unique_ptr<CGraphDrawModel> m_pGraphDrawModel;
     int m_nWidth;
     int m_nHeight;
-
-protected:
-    // A model whose undo history keeps `undoLevel` commands.
-    explicit qmModel(int undoLevel);
 };

@@ -1,31 +1,68 @@
 #include "widgets/CPopupWindowCtrl.h"
 
+#include "model/ImageOps.h"
 #include "model/ProjectContext.h"
+#include "model/XmlNode.h"
+#include "widgets/WidgetExport.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/xml/xml.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPopupWindowCtrl, wxDialog);
+
+namespace
+{
+int ReadInt(wxXmlNode* node)
+{
+    long value = 0;
+    wxParseNode(node, value, 0);
+    return static_cast<int>(value);
+}
+} // namespace
 
 CPopupWindowCtrl::CPopupWindowCtrl() : m_bInitialHide(true), m_nOpacity(100)
 {
     m_nType = WIDGET_POPUP_WINDOW_FRAME;
     m_strName = "PopupWindowCtrl";
-    SetNormalWidgetRect(wxRect(0, 0, 400, 300));
+    m_sizeDefault = wxSize(400, 300);
+    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    m_rectStored = m_rectNormal;
 }
 
 CPopupWindowCtrl::CPopupWindowCtrl(const CPopupWindowCtrl& other)
-    : CWidget(other),
-      m_clrBg(other.m_clrBg),
-      m_bInitialHide(other.m_bInitialHide),
-      m_strBGImage(other.m_strBGImage),
-      m_imgBG(other.m_imgBG),
-      m_nOpacity(other.m_nOpacity)
+    : CWidget(), m_bInitialHide(true), m_nOpacity(100)
 {
+    Initialize(other, false);
 }
 
-std::unique_ptr<CWidget> CPopupWindowCtrl::Create(const wxPoint& point)
+CPopupWindowCtrl& CPopupWindowCtrl::operator=(const CPopupWindowCtrl& other)
 {
-    auto frame = std::make_unique<CPopupWindowCtrl>();
-    frame->Initialize(point);
-    return frame;
+    if (this != &other)
+        Initialize(other, true);
+    return *this;
+}
+
+void CPopupWindowCtrl::Initialize(const CPopupWindowCtrl& other, bool load)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    SetWidgetRect(other.m_rect);
+    m_rectStored = other.m_rectNormal;
+    m_clrBG = other.m_clrBG;
+    SetBGImage(other.m_strBGImage, load);
+    m_nOpacity = other.m_nOpacity;
+    m_bInitialHide = other.m_bInitialHide;
+}
+
+bool CPopupWindowCtrl::operator==(const CPopupWindowCtrl& other) const
+{
+    return m_rectNormal == other.m_rectNormal && m_clrBG == other.m_clrBG &&
+           m_strBGImage == other.m_strBGImage && m_nOpacity == other.m_nOpacity &&
+           m_bInitialHide == other.m_bInitialHide;
 }
 
 std::unique_ptr<CWidget> CPopupWindowCtrl::Clone() const
@@ -33,16 +70,19 @@ std::unique_ptr<CWidget> CPopupWindowCtrl::Clone() const
     return std::make_unique<CPopupWindowCtrl>(*this);
 }
 
+std::unique_ptr<CWidget> CPopupWindowCtrl::Create(const wxPoint& point)
+{
+    std::unique_ptr<CWidget> clone = Clone();
+    clone->Initialize(point);
+    return clone;
+}
+
 void CPopupWindowCtrl::Initialize(const wxPoint& point)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));
 }
 
-void CPopupWindowCtrl::Draw(wxDC&)
-{
-}
-
-void CPopupWindowCtrl::Optimize(wxArrayString&)
+void CPopupWindowCtrl::OnLeftUp(wxMouseEvent&)
 {
 }
 
@@ -51,29 +91,97 @@ void CPopupWindowCtrl::SetBGImage(const wxString& path, bool load, bool)
     if (path == m_strBGImage)
         return;
     m_strBGImage = path;
-    m_imgBG = wxImage();
-    const ProjectContext* project = ProjectContext::Current();
-    if (load && project && !path.empty())
-        m_imgBG = LoadPicture(project->GetProjectDir() + path);
+    if (load && ProjectContext::Current())
+        m_bmpBG = LoadProjectPicture(path);
 }
 
 void CPopupWindowCtrl::SetOpacity(int opacity)
 {
-    m_nOpacity = opacity;
+    if (opacity != m_nOpacity)
+        m_nOpacity = opacity;
 }
 
-bool CPopupWindowCtrl::Read(const wxXmlNode*)
+void CPopupWindowCtrl::Draw(wxDC& dc)
 {
-    return false;
+    const int x = m_rect.x, y = m_rect.y, w = m_rect.width, h = m_rect.height;
+    if (w <= 0 || h <= 0)
+        return;
+    wxBitmap bitmap(w, h);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.Clear();
+        const wxBitmap picture = LoadProjectPicture(m_strBGImage);
+        memory.SetPen(wxPen(m_clrBG, 1, wxPENSTYLE_DOT));
+        memory.SetBrush(wxBrush(m_clrBG, wxBRUSHSTYLE_SOLID));
+        memory.DrawRectangle(0, 0, w, h);
+        if (picture.IsOk())
+            memory.DrawBitmap(picture, 0, 0, true);
+        memory.SetBrush(wxNullBrush);
+        memory.SetPen(wxNullPen);
+        memory.SelectObject(wxNullBitmap);
+    }
+    const bool clear = m_clrBG.IsOk() && m_clrBG.Alpha() == 0;
+    ChangeBitmapOpacity(bitmap, clear ? 0 : m_nOpacity);
+    if (bitmap.IsOk())
+        dc.DrawBitmap(bitmap, x, y, false);
+    dc.DestroyClippingRegion();
 }
 
-bool CPopupWindowCtrl::Write(wxXmlNode*)
+void CPopupWindowCtrl::Optimize(wxArrayString&)
 {
-    return false;
 }
 
 bool CPopupWindowCtrl::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
                               const wxString&, const wxSize&, SceneType)
 {
-    return false;
+    return true;
+}
+
+bool CPopupWindowCtrl::Write(wxXmlNode* parent)
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "PopupWindowCtrl");
+    node->AddChild(wxCreateNode("Index", m_nIndex));
+    node->AddChild(wxCreateNode("Name", m_strName));
+    node->AddChild(wxCreateNode("X", m_rectNormal.x));
+    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
+    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
+    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    node->AddChild(wxCreateNode("BgImage", m_strBGImage));
+    parent->AddChild(node);
+    return true;
+}
+
+bool CPopupWindowCtrl::Read(const wxXmlNode* node)
+{
+    if (!node)
+        return false;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (name == "Index")
+            m_nIndex = ReadInt(child);
+        else if (name == "Name")
+            m_strName = child->GetNodeContent();
+        else if (name == "X")
+            m_rectNormal.x = ReadInt(child);
+        else if (name == "Y")
+            m_rectNormal.y = ReadInt(child);
+        else if (name == "Width")
+            m_rectNormal.width = ReadInt(child);
+        else if (name == "Height")
+        {
+            m_rectNormal.height = ReadInt(child);
+            SetNormalWidgetRect(m_rectNormal);
+            m_rectStored = m_rectNormal;
+        }
+        else if (name == "BgImage")
+        {
+            const wxString path = child->GetNodeContent();
+            if (!path.empty())
+                SetBGImage(path, true);
+        }
+    }
+    return true;
 }

@@ -1,64 +1,90 @@
 #include "widgets/CProgressBarCtrl.h"
 
-#include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "publish/CSWFFile.h"
+#include "widgets/WidgetExport.h"
 
-#include <wx/log.h>
+#include <wx/dc.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
-
-wxIMPLEMENT_DYNAMIC_CLASS(CProgressBarCtrl, wxDialog);
 
 namespace
 {
-const char* const STYLE_NAMES[] = {"None", "Standard", "Custom"};
+const wxSize STANDARD_SIZE(384, 8);
+const char* const STYLE_KEYS[3] = {"None", "Standard", "Custom"};
 
-BarStyle StyleFromName(const wxString& name, BarStyle def)
+int ReadInt(wxXmlNode* node)
 {
-    for (int style = BAR_NONE; style <= BAR_CUSTOM; ++style)
-    {
-        if (name == STYLE_NAMES[style])
-            return static_cast<BarStyle>(style);
-    }
-    return def;
+    long value = 0;
+    wxParseNode(node, value, 0);
+    return static_cast<int>(value);
 }
 } // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(CProgressBarCtrl, wxDialog);
+
+BarStyle ToBarStyle(int style)
+{
+    return style >= BAR_STYLE_NONE && style <= BAR_STYLE_CUSTOM ? static_cast<BarStyle>(style)
+                                                                : BAR_STYLE_STANDARD;
+}
+
 CProgressBarCtrl::CProgressBarCtrl()
-    : m_bShowPerLoaded(true),
-      m_clrLoadingText(*wxBLACK),
-      m_clrTrack(*wxWHITE),
-      m_clrBar(0, 255, 0),
-      m_nSWFWidth(0),
-      m_nSWFHeight(0),
-      m_nStyle(BAR_STANDARD)
+    : m_bShowPercent(true), m_clrLoadingText(0, 0, 0), m_clrTrack(255, 255, 255),
+      m_clrBar(0, 255, 0), m_eStyle(BAR_STYLE_STANDARD), m_nMovieWidth(0), m_nMovieHeight(0)
 {
     m_nType = WIDGET_PROGRESS_BAR;
     m_strName = "LoadingWindowProgressBarCtrl";
+    m_sizeDefault = STANDARD_SIZE;
+    SetWidgetRect(wxRect(208, 384, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    m_rectStored = m_rectNormal;
     m_nAnchor = 5;
-    SetNormalWidgetRect(wxRect(208, 384, 384, 8));
-    m_rectSaved = m_rectNormal;
 }
 
 CProgressBarCtrl::CProgressBarCtrl(const CProgressBarCtrl& other)
-    : CWidget(other),
-      m_bShowPerLoaded(other.m_bShowPerLoaded),
-      m_clrLoadingText(other.m_clrLoadingText),
-      m_clrTrack(other.m_clrTrack),
-      m_clrBar(other.m_clrBar),
-      m_nSWFWidth(other.m_nSWFWidth),
-      m_nSWFHeight(other.m_nSWFHeight),
-      m_nStyle(other.m_nStyle),
-      m_strSWFFile(other.m_strSWFFile),
-      m_rectSaved(other.m_rectSaved)
+    : CWidget(), m_bShowPercent(true), m_eStyle(BAR_STYLE_STANDARD), m_nMovieWidth(0),
+      m_nMovieHeight(0)
 {
+    Initialize(other, false);
 }
 
-std::unique_ptr<CWidget> CProgressBarCtrl::Create(const wxPoint& point)
+CProgressBarCtrl& CProgressBarCtrl::operator=(const CProgressBarCtrl& other)
 {
-    auto bar = std::make_unique<CProgressBarCtrl>();
-    bar->Initialize(point);
-    return bar;
+    if (this != &other)
+        Initialize(other, true);
+    return *this;
+}
+
+void CProgressBarCtrl::Initialize(const CProgressBarCtrl& other, bool)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    SetWidgetRect(other.m_rect);
+    m_rectStored = other.m_rectNormal;
+    m_eStyle = other.m_eStyle;
+    m_bShowPercent = other.m_bShowPercent;
+    m_clrLoadingText = other.m_clrLoadingText;
+    m_clrTrack = other.m_clrTrack;
+    m_clrBar = other.m_clrBar;
+    m_nMovieWidth = other.m_nMovieWidth;
+    m_nMovieHeight = other.m_nMovieHeight;
+    SetSWF(other.m_strSWFFile);
+    if (m_eStyle == BAR_STYLE_CUSTOM && (m_nMovieWidth != 0 || m_nMovieHeight != 0))
+        SetWidgetRect(wxRect(0, 0, m_nMovieWidth, m_nMovieHeight));
+    else
+        SetWidgetRect(m_rectStored);
+    m_nAnchor = other.m_nAnchor;
+}
+
+bool CProgressBarCtrl::operator==(const CProgressBarCtrl& other) const
+{
+    return m_rectNormal == other.m_rectNormal && m_eStyle == other.m_eStyle &&
+           m_bShowPercent == other.m_bShowPercent && m_clrLoadingText == other.m_clrLoadingText &&
+           m_clrTrack == other.m_clrTrack && m_clrBar == other.m_clrBar &&
+           m_strSWFFile == other.m_strSWFFile && m_nAnchor == other.m_nAnchor;
 }
 
 std::unique_ptr<CWidget> CProgressBarCtrl::Clone() const
@@ -66,109 +92,101 @@ std::unique_ptr<CWidget> CProgressBarCtrl::Clone() const
     return std::make_unique<CProgressBarCtrl>(*this);
 }
 
+std::unique_ptr<CWidget> CProgressBarCtrl::Create(const wxPoint& point)
+{
+    std::unique_ptr<CWidget> clone = Clone();
+    clone->Initialize(point);
+    return clone;
+}
+
 void CProgressBarCtrl::Initialize(const wxPoint& point)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));
 }
 
-void CProgressBarCtrl::Draw(wxDC&)
+void CProgressBarCtrl::SetBarStyle(BarStyle style)
 {
+    m_bResizable = style != BAR_STYLE_CUSTOM;
+    if (style == m_eStyle)
+        return;
+    m_eStyle = style;
+    if (style == BAR_STYLE_STANDARD)
+        SetNormalWidgetRect(wxRect(m_rectNormal.GetPosition(), STANDARD_SIZE));
+    else if (style == BAR_STYLE_CUSTOM && !m_strSWFFile.empty())
+    {
+        const wxString path = m_strSWFFile;
+        m_strSWFFile.clear();
+        SetSWF(path);
+    }
+}
+
+void CProgressBarCtrl::SetSWF(const wxString& path, bool)
+{
+    if (path == m_strSWFFile || m_eStyle != BAR_STYLE_CUSTOM)
+        return;
+    m_strSWFFile = path;
+    if (path.empty())
+    {
+        SetNormalWidgetRect(m_rectStored);
+        return;
+    }
+    const wxString project = ProjectFolder();
+    if (project.empty())
+        return;
+    wxBusyCursor busy;
+    CSWFFile movie;
+    if (movie.ReadSwfFile(project + path))
+    {
+        m_rectStored = m_rectNormal;
+        m_nMovieWidth = movie.m_width;
+        m_nMovieHeight = movie.m_height;
+        SetNormalWidgetRect(
+            wxRect(m_rectNormal.x, m_rectNormal.y, m_nMovieWidth, m_nMovieHeight));
+    }
+    else
+        SetNormalWidgetRect(m_rectStored);
+}
+
+void CProgressBarCtrl::Draw(wxDC& dc)
+{
+    const int x = m_rect.x, y = m_rect.y, w = m_rect.width, h = m_rect.height;
+    if (m_eStyle == BAR_STYLE_STANDARD)
+    {
+        const wxString sample = "Loading 100%";
+        wxCoord tw = 0, th = 0;
+        dc.GetTextExtent(sample, &tw, &th);
+        dc.SetTextForeground(m_clrLoadingText);
+        if (m_bShowPercent)
+            dc.DrawText(sample, x, y - th);
+        dc.SetPen(wxPen(wxColour(0, 0, 255), 1, wxPENSTYLE_DOT));
+        dc.SetBrush(wxBrush(m_clrTrack, wxBRUSHSTYLE_SOLID));
+        dc.DrawRectangle(x, y, w, h);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(m_clrBar, wxBRUSHSTYLE_SOLID));
+        dc.DrawRectangle(x, y, w / 2, h);
+    }
+    else if (m_eStyle == BAR_STYLE_CUSTOM && !m_strSWFFile.empty())
+    {
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(x, y, w, h);
+    }
+    dc.SetBrush(wxNullBrush);
+    dc.SetPen(wxNullPen);
 }
 
 void CProgressBarCtrl::Optimize(wxArrayString&)
 {
 }
 
-void CProgressBarCtrl::SetBarStyle(BarStyle style)
+bool CProgressBarCtrl::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
+                              const wxString&, const wxSize&, SceneType)
 {
-    m_bResizable = style != BAR_CUSTOM;
-    if (style == m_nStyle)
-        return;
-    m_nStyle = style;
-    if (style == BAR_STANDARD)
-        SetNormalWidgetRect(wxRect(m_rectNormal.GetPosition(), wxSize(384, 8)));
-    else if (style == BAR_CUSTOM && !m_strSWFFile.empty())
-    {
-        const wxString file = m_strSWFFile;
-        m_strSWFFile.clear();
-        SetSWF(file, true);
-    }
-}
-
-void CProgressBarCtrl::SetSWF(const wxString& file, bool)
-{
-    if (file == m_strSWFFile || m_nStyle != BAR_CUSTOM)
-        return;
-    m_strSWFFile = file;
-    if (file.empty())
-    {
-        SetNormalWidgetRect(m_rectSaved);
-        return;
-    }
-    const ProjectContext* project = ProjectContext::Current();
-    const wxString folder = project ? project->GetProjectDir() : wxString();
-    CSWFFile movie;
-    if (!movie.ReadSwfFile(folder + file))
-    {
-        wxLogMessage("Cannot read the size of the Flash movie %s.", file);
-        return;
-    }
-    m_nSWFWidth = movie.m_width;
-    m_nSWFHeight = movie.m_height;
-    m_rectSaved = m_rectNormal;
-    SetNormalWidgetRect(wxRect(m_rectNormal.GetPosition(), wxSize(m_nSWFWidth, m_nSWFHeight)));
-}
-
-bool CProgressBarCtrl::Read(const wxXmlNode* node)
-{
-    if (!node)
-        return false;
-    wxRect rect = m_rect;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        long value = 0;
-        if (name == "X" || name == "Y" || name == "Width" || name == "Height")
-        {
-            int& side = name == "X" ? rect.x
-                        : name == "Y" ? rect.y
-                        : name == "Width" ? rect.width
-                                          : rect.height;
-            if (!wxParseNode(child, value, side))
-                wxLogMessage("Progress bar: \"%s\" is not a number; %d is kept.", name, side);
-            side = static_cast<int>(value);
-        }
-        else if (name == "LoadingTextColor")
-            wxParseNode(child, m_clrLoadingText, m_clrLoadingText);
-        else if (name == "TrackColor")
-            wxParseNode(child, m_clrTrack, m_clrTrack);
-        else if (name == "BarColor")
-            wxParseNode(child, m_clrBar, m_clrBar);
-        else if (name == "IsShowPerLoaded")
-            wxParseNode(child, m_bShowPerLoaded, m_bShowPerLoaded);
-        else if (name == "Style")
-            m_nStyle = StyleFromName(child->GetNodeContent(), m_nStyle);
-        else if (name == "SWFFile")
-            m_strSWFFile = child->GetNodeContent();
-        else if (name == "Anchor")
-        {
-            wxParseNode(child, value, m_nAnchor);
-            m_nAnchor = static_cast<int>(value);
-        }
-    }
-    const int anchor = m_nAnchor;
-    SetWidgetRect(rect);
-    m_nAnchor = anchor;
-    m_bResizable = m_nStyle != BAR_CUSTOM;
     return true;
 }
 
 bool CProgressBarCtrl::Write(wxXmlNode* parent)
 {
-    if (!parent)
-        return false;
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "ProgressBar");
     node->AddChild(wxCreateNode("X", m_rect.x));
     node->AddChild(wxCreateNode("Y", m_rect.y));
@@ -177,17 +195,64 @@ bool CProgressBarCtrl::Write(wxXmlNode* parent)
     node->AddChild(wxCreateNode("LoadingTextColor", m_clrLoadingText, false));
     node->AddChild(wxCreateNode("TrackColor", m_clrTrack, false));
     node->AddChild(wxCreateNode("BarColor", m_clrBar, false));
-    node->AddChild(wxCreateNode("IsShowPerLoaded", m_bShowPerLoaded));
-    node->AddChild(wxCreateNode("Style", wxString(STYLE_NAMES[m_nStyle])));
+    node->AddChild(wxCreateNode("IsShowPerLoaded", m_bShowPercent));
+    node->AddChild(wxCreateNode("Style", wxString(STYLE_KEYS[m_eStyle])));
     node->AddChild(wxCreateNode("SWFFile", m_strSWFFile));
     node->AddChild(wxCreateNode("Anchor", m_nAnchor));
     parent->AddChild(node);
     return true;
 }
 
-bool CProgressBarCtrl::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
-                              const wxString&, const wxSize&, SceneType)
+bool CProgressBarCtrl::Read(const wxXmlNode* node)
 {
-    wxLogMessage("The progress bar cannot be published yet.");
-    return false;
+    if (!node)
+        return false;
+    // The four values make the bar's position in the window; a custom bar's movie, read
+    // after them, keeps that position.
+    wxRect rect = m_rectNormal;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (name == "X" || name == "Y" || name == "Width" || name == "Height")
+        {
+            const int value = ReadInt(child);
+            if (name == "X")
+                rect.x = value;
+            else if (name == "Y")
+                rect.y = value;
+            else if (name == "Width")
+                rect.width = value;
+            else
+                rect.height = value;
+            SetNormalWidgetRect(rect);
+            m_rectStored = rect;
+        }
+        else if (name == "LoadingTextColor")
+            wxParseNode(child, m_clrLoadingText, *wxWHITE);
+        else if (name == "TrackColor")
+            wxParseNode(child, m_clrTrack, *wxWHITE);
+        else if (name == "BarColor")
+            wxParseNode(child, m_clrBar, *wxWHITE);
+        else if (name == "IsShowPerLoaded")
+            wxParseNode(child, m_bShowPercent, true);
+        else if (name == "Style")
+        {
+            const wxString style = child->GetNodeContent();
+            m_eStyle = style == "None"       ? BAR_STYLE_NONE
+                       : style == "Standard" ? BAR_STYLE_STANDARD
+                                             : BAR_STYLE_CUSTOM;
+            m_bResizable = m_eStyle != BAR_STYLE_CUSTOM;
+        }
+        else if (name == "SWFFile")
+        {
+            const wxString path = child->GetNodeContent();
+            if (!path.empty())
+                SetSWF(path);
+        }
+        else if (name == "Anchor")
+            m_nAnchor = ReadInt(child);
+    }
+    return true;
 }

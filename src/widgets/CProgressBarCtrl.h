@@ -4,47 +4,58 @@
 
 enum BarStyle
 {
-    BAR_NONE = 0,
-    BAR_STANDARD = 1,
-    BAR_CUSTOM = 2 // a Flash movie
+    BAR_STYLE_NONE = 0,
+    BAR_STYLE_STANDARD = 1,
+    BAR_STYLE_CUSTOM = 2
 };
 
-// The loading window's progress bar: its properties and its "ProgressBar" element.
+// A stored style number; one out of range is taken as the standard bar.
+BarStyle ToBarStyle(int style);
+
+// The loading window's progress indicator: nothing, a drawn bar with a percent text, or
+// a Flash movie of the user's shown as a white box of the movie's size. It never reaches
+// the player configuration itself; the loading window carries its values.
 class CProgressBarCtrl : public CWidget
 {
 public:
     CProgressBarCtrl();
     CProgressBarCtrl(const CProgressBarCtrl& other);
+    CProgressBarCtrl& operator=(const CProgressBarCtrl& other);
 
+    bool Read(const wxXmlNode* node) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
+                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
+                SceneType sceneType) override;
     std::unique_ptr<CWidget> Create(const wxPoint& point) override;
     std::unique_ptr<CWidget> Clone() const override;
     void Initialize(const wxPoint& point) override;
     void Draw(wxDC& dc) override;
     void Optimize(wxArrayString& files) override;
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    void Initialize(const CProgressBarCtrl& other, bool load);
+    bool operator==(const CProgressBarCtrl& other) const;
+    bool operator!=(const CProgressBarCtrl& other) const { return !(*this == other); }
 
-    BarStyle GetBarStyle() const { return m_nStyle; }
     void SetBarStyle(BarStyle style);
+    BarStyle GetBarStyle() const { return m_eStyle; }
+    // Takes a custom bar's movie (project-relative); reads its frame size.
+    void SetSWF(const wxString& path, bool unused = false);
     const wxString& GetSWF() const { return m_strSWFFile; }
-    // Takes a custom style's Flash movie, relative to the project folder, with its size.
-    void SetSWF(const wxString& file, bool);
+    wxSize GetMovieSize() const { return wxSize(m_nMovieWidth, m_nMovieHeight); }
+    const wxRect& GetStoredRect() const { return m_rectStored; }
 
-    bool m_bShowPerLoaded;
+    bool m_bShowPercent;
     wxColour m_clrLoadingText;
     wxColour m_clrTrack;
     wxColour m_clrBar;
-    int m_nSWFWidth;  // 0 until taken from the movie
-    int m_nSWFHeight;
 
 private:
-    BarStyle m_nStyle;
+    wxRect m_rectStored;
+    BarStyle m_eStyle;
     wxString m_strSWFFile;
-    wxRect m_rectSaved; // the bar's own size, given back when the movie is taken away
+    int m_nMovieWidth;
+    int m_nMovieHeight;
 
     wxDECLARE_DYNAMIC_CLASS(CProgressBarCtrl);
 };

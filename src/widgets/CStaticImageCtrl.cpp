@@ -1,7 +1,334 @@
 #include "widgets/CStaticImageCtrl.h"
 
+#include "model/ImageOps.h"
+#include "model/ProjectContext.h"
+#include "model/XmlNode.h"
+#include "prefs/ArchiveUtilities.h"
+#include "publish/CPublishProgressDialog.h"
+#include "widgets/WidgetExport.h"
+
+#include <wx/dc.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/graphics.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CStaticImageCtrl, wxDialog);
 
-CStaticImageCtrl::CStaticImageCtrl() : CKeptWidget(WIDGET_STATIC_IMAGE, "StillImage", "StillImage")
+int CStaticImageCtrl::m_nCount = 0;
+
+namespace
 {
+int ReadInt(wxXmlNode* node)
+{
+    long value = 0;
+    wxParseNode(node, value, 0);
+    return static_cast<int>(value);
+}
+} // namespace
+
+CStaticImageCtrl::CStaticImageCtrl() : m_nSizeMode(0), m_bCenter(false)
+{
+    m_nType = WIDGET_STATIC_IMAGE;
+    m_strName = "Image";
+    m_sizeDefault = wxSize(100, 50);
+    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    m_rectStored = m_rectNormal;
+}
+
+CStaticImageCtrl::CStaticImageCtrl(const CStaticImageCtrl& other)
+    : CWidget(), m_nSizeMode(0), m_bCenter(false)
+{
+    // A copy kept as data holds the picture's name without loading it.
+    Initialize(other, false);
+}
+
+CStaticImageCtrl& CStaticImageCtrl::operator=(const CStaticImageCtrl& other)
+{
+    if (this != &other)
+        Initialize(other, true);
+    return *this;
+}
+
+void CStaticImageCtrl::Initialize(const CStaticImageCtrl& other, bool load)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    SetWidgetRect(other.m_rect);
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    m_rectStored = other.m_rectNormal;
+    SetImage(other.m_strImage, load, true);
+    m_nAnchor = other.m_nAnchor;
+    m_bCanPersp = other.m_bCanPersp;
+    m_bCenter = other.m_bCenter;
+    m_nSizeMode = other.m_nSizeMode;
+    m_nAlpha = other.m_nAlpha;
+    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+}
+
+bool CStaticImageCtrl::operator==(const CStaticImageCtrl& other) const
+{
+    return m_rectNormal == other.m_rectNormal && m_strName == other.m_strName &&
+           m_strImage == other.m_strImage && m_nAnchor == other.m_nAnchor &&
+           m_bCanPersp == other.m_bCanPersp && m_bCenter == other.m_bCenter &&
+           m_nSizeMode == other.m_nSizeMode && m_nAlpha == other.m_nAlpha;
+}
+
+std::unique_ptr<CWidget> CStaticImageCtrl::Clone() const
+{
+    return std::make_unique<CStaticImageCtrl>(*this);
+}
+
+std::unique_ptr<CWidget> CStaticImageCtrl::Create(const wxPoint& point)
+{
+    std::unique_ptr<CWidget> clone = Clone();
+    clone->Initialize(point);
+    return clone;
+}
+
+void CStaticImageCtrl::Initialize(const wxPoint& point)
+{
+    SetWidgetRect(wxRect(point, m_rect.GetSize()));
+    ++m_nCount;
+    m_strName = wxString::Format("Image%d", m_nCount);
+}
+
+void CStaticImageCtrl::SetImage(const wxString& path, bool load, bool resize)
+{
+    if (path == m_strImage)
+        return;
+    m_strImage = path;
+    if (!load || !ProjectContext::Current())
+        return;
+    m_bmpLoaded = LoadProjectPicture(path);
+    if (m_bmpLoaded.IsOk() && resize)
+    {
+        m_rectStored = m_rectNormal;
+        m_bmpDisplay = m_bmpLoaded.GetSubBitmap(
+            wxRect(0, 0, m_bmpLoaded.GetWidth(), m_bmpLoaded.GetHeight()));
+        SetNormalWidgetRect(wxRect(m_rectNormal.x, m_rectNormal.y, m_bmpLoaded.GetWidth(),
+                                   m_bmpLoaded.GetHeight()));
+        return;
+    }
+    m_bmpDisplay = m_bmpLoaded;
+    SetNormalWidgetRect(m_rectStored);
+}
+
+void CStaticImageCtrl::BestFit()
+{
+    if (!m_bmpLoaded.IsOk())
+        return;
+    const wxRect whole(0, 0, m_bmpLoaded.GetWidth(), m_bmpLoaded.GetHeight());
+    if (m_nSizeMode != 1)
+    {
+        m_bmpDisplay = m_bmpLoaded.GetSubBitmap(whole);
+        return;
+    }
+    wxImage image = m_bmpLoaded.ConvertToImage();
+    if (!image.IsOk())
+        return;
+    if (m_rect.width <= 0 || m_rect.height <= 0)
+    {
+        m_bmpDisplay = m_bmpLoaded.GetSubBitmap(whole);
+        return;
+    }
+    const double sx = static_cast<double>(m_rect.width) / image.GetWidth();
+    const double sy = static_cast<double>(m_rect.height) / image.GetHeight();
+    double f = std::min(sx, sy);
+    if (f == 0 && (sx > 0 || sy > 0))
+        f = std::max(sx, sy);
+    if (f > 0)
+    {
+        const int w = static_cast<int>(image.GetWidth() * f);
+        const int h = static_cast<int>(image.GetHeight() * f);
+        if (w > 0 && h > 0)
+            image.Rescale(w, h, wxIMAGE_QUALITY_HIGH);
+    }
+    m_bmpDisplay = wxBitmap(image);
+}
+
+void CStaticImageCtrl::OnSize()
+{
+    BestFit();
+}
+
+void CStaticImageCtrl::Draw(wxDC& dc)
+{
+    dc.SetClippingRegion(m_rect);
+    BestFit();
+    const int x = m_rect.x, y = m_rect.y, w = m_rect.width, h = m_rect.height;
+    if (!m_strImage.empty() && m_bmpDisplay.IsOk())
+    {
+        wxBitmap shown = m_bmpDisplay;
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(shown));
+            if (gc)
+            {
+                wxGraphicsPath path = gc->CreatePath();
+                for (const wxPoint& corner : m_ptPersp)
+                    path.AddLineToPoint(corner.x, corner.y);
+                gc->DrawPath(path, wxWINDING_RULE);
+                gc->SetBrush(*wxTRANSPARENT_BRUSH);
+                gc->FillPath(path, wxODDEVEN_RULE);
+            }
+        }
+        ChangeBitmapOpacityNew(shown, m_nAlpha);
+        int px = x, py = y;
+        if (m_bCenter)
+        {
+            px = x + (w - shown.GetWidth()) / 2;
+            py = y + (h - shown.GetHeight()) / 2;
+        }
+        dc.DrawBitmap(shown, px, py, true);
+    }
+    else
+    {
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(m_rect);
+        dc.SetFont(m_fontCaption);
+        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        dc.SetTextForeground(*wxBLACK);
+        wxCoord nw = 0, nh = 0;
+        dc.GetTextExtent(m_strName, &nw, &nh);
+        dc.DrawText(m_strName, x + std::max(0, (w - nw) / 2), y + std::max(0, (h - nh) / 2));
+    }
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+    dc.DestroyClippingRegion();
+}
+
+void CStaticImageCtrl::Optimize(wxArrayString& files)
+{
+    files.Add(m_strImage);
+}
+
+bool CStaticImageCtrl::Read(const wxXmlNode* node)
+{
+    if (!node)
+        return false;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (name == "Index")
+            m_nIndex = ReadInt(child);
+        else if (name == "Name")
+            m_strName = child->GetNodeContent();
+        else if (name == "X")
+            m_rectNormal.x = ReadInt(child);
+        else if (name == "Y")
+            m_rectNormal.y = ReadInt(child);
+        else if (name == "Width")
+            m_rectNormal.width = ReadInt(child);
+        else if (name == "Height")
+        {
+            m_rectNormal.height = ReadInt(child);
+            SetNormalWidgetRect(m_rectNormal);
+            m_rectStored = m_rectNormal;
+        }
+        else if (name == "Image")
+        {
+            const wxString path = child->GetNodeContent();
+            if (!path.empty())
+            {
+                SetImage(path, true, false);
+                BestFit();
+            }
+        }
+        else if (name == "ActionType")
+            ReadBehavior(child);
+        else if (name == "Anchor")
+            m_nAnchor = ReadInt(child);
+        else if (name == "alpha")
+            m_nAlpha = ReadInt(child);
+        else if (name == "ImageSizeMode")
+            m_nSizeMode = ReadInt(child);
+        else if (name == "isCenter")
+            wxParseNode(child, m_bCenter, true);
+        else if (name == "CanPersp")
+            wxParseNode(child, m_bCanPersp, true);
+        else if (name == "points")
+            ReadPoints(child);
+    }
+    return true;
+}
+
+bool CStaticImageCtrl::Write(wxXmlNode* parent)
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "StillImage");
+    node->AddChild(wxCreateNode("Index", m_nIndex));
+    node->AddChild(wxCreateNode("Name", m_strName));
+    node->AddChild(wxCreateNode("X", m_rectNormal.x));
+    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
+    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
+    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    node->AddChild(wxCreateNode("Image", m_strImage));
+    if (wxXmlNode* actions = BuildBehavior())
+        node->AddChild(actions);
+    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    node->AddChild(wxCreateNode("alpha", m_nAlpha));
+    node->AddChild(wxCreateNode("ImageSizeMode", m_nSizeMode));
+    node->AddChild(wxCreateNode("isCenter", m_bCenter));
+    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
+    node->AddChild(WritePoints(m_ptPersp));
+    parent->AddChild(node);
+    return true;
+}
+
+bool CStaticImageCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                              wxString outFolder, const wxString& tourName,
+                              const wxString& ownerName, const wxSize& windowSize,
+                              SceneType sceneType)
+{
+    CPublishProgressDialog slice(progress, 0, 100);
+    slice.Update(10, true, wxString());
+    std::unique_ptr<wxXmlNode> element(NewPlayerElement("QMImage"));
+    slice.Update(20, true, wxString());
+    AddPlayerIdentity(element.get(), *this);
+    slice.Update(30, true, wxString());
+    AddPlayerBounds(element.get(), *this);
+    slice.Update(40, true, wxString());
+    element->AddChild(
+        wxCreateNode("ImageSizeMode", wxString(m_nSizeMode == 1 ? "BestFit" : "ActualSize")));
+    element->AddChild(wxCreateNode("isCenter", m_bCenter));
+    slice.Update(50, true, wxString());
+
+    if (ProjectContext::Current())
+    {
+        const wxString resources = outFolder + "resources/";
+        EnsurePublishFolder(resources);
+        const wxString staged = resources + wxFileName(m_strImage).GetFullName();
+        wxHashMapString copies;
+        copies[m_strImage] = staged;
+        CopyProjectFiles(copies);
+        slice.Update(60, true, wxString());
+        const wxString entry = "images/" + MakeSafeFileName(ownerName) + "_" +
+                               MakeSafeFileName(m_strName) + "." + PathExtension(m_strImage);
+        wxHashMapString entries;
+        entries[entry] = staged;
+        ArchiveUtilities::AddFilesToZip(
+            entries, outFolder + "images_" + MakeSafeFileName(tourName) + ".zip", 0);
+        slice.Update(70, true, wxString());
+        element->AddChild(wxCreateNode("img", entry));
+        slice.Update(80, true, wxString());
+        if (wxFileExists(staged))
+            wxRemoveFile(staged);
+        slice.Update(90, true, wxString());
+    }
+    else
+    {
+        wxLogMessage(" get data fail. ");
+        slice.Update(100, true, wxString());
+    }
+    ExportBehaviors(*this, element.get(), &slice, outFolder, tourName, ownerName, windowSize,
+                    sceneType);
+    parent->AddChild(element.release());
+    return true;
 }

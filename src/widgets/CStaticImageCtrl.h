@@ -1,13 +1,52 @@
 #pragma once
 
-#include "widgets/CKeptElementWidget.h"
+#include "model/CWidget.h"
 
-// The still image widget, kept as its "StillImage" element until its own class comes.
-class CStaticImageCtrl : public CKeptWidget<CStaticImageCtrl>
+// One picture of the project on a skin window, at its own size or scaled to fit,
+// optionally centred, with an opacity and four perspective corners. Without a picture it
+// shows a dotted frame with its name.
+class CStaticImageCtrl : public CWidget
 {
 public:
     CStaticImageCtrl();
+    CStaticImageCtrl(const CStaticImageCtrl& other);
+    CStaticImageCtrl& operator=(const CStaticImageCtrl& other);
+
+    bool Read(const wxXmlNode* node) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
+                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
+                SceneType sceneType) override;
+    std::unique_ptr<CWidget> Create(const wxPoint& point) override;
+    std::unique_ptr<CWidget> Clone() const override;
+    void Initialize(const wxPoint& point) override;
+    void Draw(wxDC& dc) override;
+    void Optimize(wxArrayString& files) override;
+    // Rescales the display picture only; the automatic anchor stays as it is.
+    void OnSize() override;
+
+    void Initialize(const CStaticImageCtrl& other, bool load);
+    bool operator==(const CStaticImageCtrl& other) const;
+    bool operator!=(const CStaticImageCtrl& other) const { return !(*this == other); }
+
+    void SetImage(const wxString& path, bool load, bool resize);
+    void BestFit();
+
+    const wxString& GetImage() const { return m_strImage; }
+    const wxBitmap& GetLoadedBitmap() const { return m_bmpLoaded; }
+    const wxBitmap& GetDisplayBitmap() const { return m_bmpDisplay; }
+    const wxRect& GetStoredRect() const { return m_rectStored; }
+
+    static int m_nCount;
+
+    int m_nSizeMode; // 1 best fit, anything else actual size
+    bool m_bCenter;
 
 private:
+    wxString m_strImage;
+    wxBitmap m_bmpLoaded;
+    wxBitmap m_bmpDisplay;
+    wxRect m_rectStored;
+
     wxDECLARE_DYNAMIC_CLASS(CStaticImageCtrl);
 };

@@ -71,28 +71,45 @@ TEST(WidgetListRoundTrip, WindowWithSeveralKindsIsWrittenBackUnchanged)
     EXPECT_TRUE(host.m_bHasSceneViewer);
     EXPECT_TRUE(host.m_bHasMapViewer);
 
-    wxXmlNode parent(wxXML_ELEMENT_NODE, "MovieUI");
-    ASSERT_TRUE(window.Write(&parent));
-    EXPECT_EQ(XmlDifference(element, parent.GetChildren()).ToStdString(), "");
+    wxXmlNode first(wxXML_ELEMENT_NODE, "MovieUI");
+    ASSERT_TRUE(window.Write(&first));
+    // Kinds without a class of their own yet go back exactly as they came.
+    const wxXmlNode* storedWidgets = FindChild(FindChild(element, "Component"), "CommonWidget");
+    const wxXmlNode* writtenWidgets =
+        FindChild(FindChild(first.GetChildren(), "Component"), "CommonWidget");
+    for (const char* kept : {"Compass", "ThreeDSModeling"})
+        EXPECT_EQ(XmlDifference(FindChild(storedWidgets, kept), FindChild(writtenWidgets, kept))
+                      .ToStdString(),
+                  "")
+            << kept;
+
+    // What was written reads back to the same window.
+    CMainWindowModel reread;
+    FakeWidgetHost rereadHost;
+    rereadHost.m_lists.push_back(reread.m_pGraphDrawModel.get());
+    ASSERT_TRUE(reread.Read(first.GetChildren()));
+    wxXmlNode second(wxXML_ELEMENT_NODE, "MovieUI");
+    ASSERT_TRUE(reread.Write(&second));
+    EXPECT_EQ(XmlDifference(first.GetChildren(), second.GetChildren()).ToStdString(), "");
 }
 
 TEST(WidgetListRoundTrip, ChangedNameAndPlaceOfAKeptWidgetAreWritten)
 {
     FakeWidgetHost host;
-    auto doc = ParseXml("<Component><CommonWidget><Button><Name>Play</Name><X>1</X><Y>2</Y>"
-                        "<Width>30</Width><Height>40</Height><Extra a=\"1\"/></Button>"
+    auto doc = ParseXml("<Component><CommonWidget><Compass><Name>Rose</Name><X>1</X><Y>2</Y>"
+                        "<Width>30</Width><Height>40</Height><Extra a=\"1\"/></Compass>"
                         "</CommonWidget></Component>");
     CGraphDrawModel list;
     ASSERT_TRUE(list.Read(doc->GetRoot()));
-    CWidget* button = list.m_arrWidgets.at(0);
-    button->SetWidgetName("Pause");
-    button->SetNormalWidgetRect(wxRect(5, 2, 30, 40));
+    CWidget* compass = list.m_arrWidgets.at(0);
+    compass->SetWidgetName("North");
+    compass->SetNormalWidgetRect(wxRect(5, 2, 30, 40));
 
     wxXmlNode parent(wxXML_ELEMENT_NODE, "Window");
     ASSERT_TRUE(list.Write(&parent));
-    auto expected = ParseXml("<Component><CommonWidget><Button><Name>Pause</Name><X>5</X>"
+    auto expected = ParseXml("<Component><CommonWidget><Compass><Name>North</Name><X>5</X>"
                              "<Y>2</Y><Width>30</Width><Height>40</Height><Extra a=\"1\"/>"
-                             "</Button></CommonWidget></Component>");
+                             "</Compass></CommonWidget></Component>");
     EXPECT_EQ(XmlDifference(expected->GetRoot(), parent.GetChildren()).ToStdString(), "");
 }
 
@@ -101,21 +118,22 @@ TEST_F(WidgetListRead, UnknownAndBrokenElementsAreSkippedOrDefaultedAndTheRestLo
     LogCapture log;
     ASSERT_TRUE(ReadCommon("<Gizmo><Name>G</Name></Gizmo>"
                            "<!-- a note -->"
-                           "<Button><X>oops</X><Y>7</Y></Button>"
-                           "<StillImage/>"
-                           "<Text><Name>Caption</Name></Text>"));
-    EXPECT_EQ(WidgetNames(), (NameList{"Button", "StillImage", "Caption"}));
+                           "<Compass><X>oops</X><Y>7</Y></Compass>"
+                           "<Effect/>"
+                           "<Button><Name>Play</Name><X>3</X></Button>"));
+    EXPECT_EQ(WidgetNames(), (NameList{"Compass", "LensFlare", "Play"}));
     EXPECT_EQ(m_list.m_arrWidgets[0]->GetNormalWidgetRect().GetPosition(), wxPoint(0, 7));
+    EXPECT_EQ(m_list.m_arrWidgets[2]->GetNormalWidgetRect().GetPosition().x, 3);
     EXPECT_TRUE(log.Contains("Gizmo"));
     EXPECT_TRUE(log.Contains("\"X\" is not a number"));
-    EXPECT_TRUE(log.Contains("\"StillImage\" has no name"));
+    EXPECT_TRUE(log.Contains("\"Effect\" has no name"));
 
-    // A broken element still goes back as it came.
+    // A broken element of a kind without its own class still goes back as it came.
     wxXmlNode parent(wxXML_ELEMENT_NODE, "Window");
     ASSERT_TRUE(m_list.Write(&parent));
     const wxXmlNode* common = parent.GetChildren()->GetChildren();
-    EXPECT_EQ(ChildNames(FindChild(common, "Button")), (NameList{"X", "Y"}));
-    EXPECT_EQ(FindChild(FindChild(common, "Button"), "X")->GetNodeContent(), "oops");
+    EXPECT_EQ(ChildNames(FindChild(common, "Compass")), (NameList{"X", "Y"}));
+    EXPECT_EQ(FindChild(FindChild(common, "Compass"), "X")->GetNodeContent(), "oops");
 }
 
 TEST_F(WidgetListRead, ComponentWithoutCommonWidgetFirstKeepsTheWidgets)

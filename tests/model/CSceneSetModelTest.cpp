@@ -201,3 +201,22 @@ TEST_F(SceneSet, WholeSetOfEveryKindRoundTrips)
     m_set.Write(root);
     EXPECT_EQ("", XmlDifference(file.GetRoot(), root->GetChildren()));
 }
+
+TEST_F(SceneSet, MoveToTracesTheOrderBeforeAndAfter)
+{
+    Fill("ABC");
+    LogCapture log;
+    CSceneArray moved = Scenes("C");
+    m_set.MoveTo(moved, S('A'), -1);
+    const std::vector<wxString> expected = {"MoveTo start", "A", "B", "C",
+                                            "MoveTo end",   "C", "A", "B"};
+    // Debug-level lines, each after its time stamp and level.
+    std::vector<wxString> texts;
+    for (const wxString& line : log.m_lines)
+    {
+        const int at = line.Find("Debug: ");
+        ASSERT_NE(wxNOT_FOUND, at) << line;
+        texts.push_back(line.Mid(at + 7));
+    }
+    EXPECT_EQ(expected, texts);
+}

@@ -4,7 +4,9 @@
 #include "model/CPopupWindowSetModel.h"
 #include "model/WidgetTestSupport.h"
 #include "model/WindowTestSupport.h"
+#include "model/Singleton.h"
 #include "model/qmModel.h"
+#include "prefs/Config.h"
 #include "widgets/CButtonCtrl.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +17,18 @@ namespace
 {
 using NameList = std::vector<wxString>;
 
-class DepthModel : public qmModel
+// Sets the preference "UndoLevel" while it lives.
+class UndoLevelSetting
 {
 public:
-    explicit DepthModel(int undoLevel) : qmModel(undoLevel) {}
-    bool Read(const wxXmlNode*) override { return true; }
-    bool Write(wxXmlNode*) override { return true; }
-    bool Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&, const wxString&,
-                const wxSize&, SceneType) override
+    explicit UndoLevelSetting(int level) : m_nSaved(Singleton<Config>::Get()->UndoLevel)
     {
-        return true;
+        Singleton<Config>::Get()->UndoLevel = level;
     }
+    ~UndoLevelSetting() { Singleton<Config>::Get()->UndoLevel = m_nSaved; }
+
+private:
+    int m_nSaved;
 };
 
 class CountCmd : public wxCommand
@@ -84,11 +87,14 @@ TEST(WindowModelUndo, DepthComesFromTheLevelAndIsAtLeastOne)
     } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {5, 5}};
     for (const auto& c : cases)
     {
-        DepthModel model(c.level);
+        UndoLevelSetting setting(c.level);
+        CMainWindowModel model;
+        CLoadingWindowModel loading;
         EXPECT_EQ(model.m_pCommandProcessor->GetMaxCommands(), c.depth) << c.level;
         EXPECT_EQ(Undoable(*model.m_pCommandProcessor, 3), std::min(c.depth, 3)) << c.level;
+        EXPECT_EQ(Undoable(*loading.m_pCommandProcessor, 3), std::min(c.depth, 3)) << c.level;
     }
-    CMainWindowModel main;
+    CMainWindowModel main; // with the preference's default
     EXPECT_EQ(main.m_pCommandProcessor->GetMaxCommands(), 20);
     EXPECT_EQ(Undoable(*main.m_pCommandProcessor, 25), 20);
     EXPECT_EQ(wxSize(main.m_nWidth, main.m_nHeight), wxSize(800, 600));
@@ -227,7 +233,7 @@ TEST(LoadingWindowModel, ReadsTheBarInPlaceRefreshesTheMirrorAndWritesItBack)
     EXPECT_EQ(loading.m_strName, "Wait");
     EXPECT_EQ(wxRect(loading.m_nBarX, loading.m_nBarY, loading.m_nBarWidth, loading.m_nBarHeight),
               wxRect(100, 500, 300, 12));
-    EXPECT_EQ(loading.m_nBarStyle, BAR_NONE);
+    EXPECT_EQ(loading.m_nBarStyle, BAR_STYLE_NONE);
     EXPECT_FALSE(loading.m_bShowPerLoaded);
     EXPECT_EQ(loading.m_clrBar, wxColour(255, 0, 0));
     EXPECT_EQ(loading.m_nAnchor, 3);
@@ -273,4 +279,26 @@ TEST(LoadingWindowModel, CopiesCompareWithoutSizesAndKeepAnUntakenMovieSize)
     ReadText(*clone, "<LoadingWindow><ProgressBar><X>1</X></ProgressBar></LoadingWindow>");
     wxXmlNode parent(wxXML_ELEMENT_NODE, "MovieUI");
     EXPECT_EQ(ChildNames(Written(*clone, parent)), (NameList{"Name", "BgColor", "WaitingImage"}));
+}
+
+TEST(LoadingWindowModel, NewWindowAndItsBarTakeThePreferences)
+{
+    LoadingWindowSetting& prefs = Singleton<Config>::Get()->LoadingWindow;
+    const LoadingWindowSetting saved = prefs;
+    for (int style : {0, 2, 7})
+    {
+        prefs.Style = style;
+        prefs.ProgressBarColor = *wxBLUE;
+        prefs.IsShowPreloaded = false;
+        CLoadingWindowModel loading;
+        const auto& bar =
+            dynamic_cast<const CProgressBarCtrl&>(*loading.m_pGraphDrawModel->m_arrWidgets.at(0));
+        const BarStyle expected = style == 7 ? BAR_STYLE_STANDARD : static_cast<BarStyle>(style);
+        EXPECT_EQ(loading.m_nBarStyle, expected) << style;
+        EXPECT_EQ(bar.GetBarStyle(), expected) << style;
+        EXPECT_EQ(bar.m_clrBar, *wxBLUE);
+        EXPECT_FALSE(bar.m_bShowPercent);
+        EXPECT_EQ(loading.m_clrBar, *wxBLUE);
+    }
+    prefs = saved;
 }

@@ -6,7 +6,10 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include <clocale>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -28,15 +31,38 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
         << "toolkit assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
         << msg.utf8_str();
 }
+// Under a loaded machine the shared virtual display may refuse a connection for a
+// moment; wait for it rather than fail the test.
+bool WaitForDisplay()
+{
+    for (int attempt = 0; attempt < 50; ++attempt)
+    {
+        if (Display* display = XOpenDisplay(nullptr))
+        {
+            XCloseDisplay(display);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new TestApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv))
+    bool started = false;
+    for (int attempt = 0; attempt < 10 && !started; ++attempt)
+    {
+        // A failed start deletes the application object; each try needs a new one.
+        wxApp::SetInstance(new TestApp);
+        started = WaitForDisplay() && wxEntryStart(wxArgc, wxArgv);
+        if (!started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    if (!started)
     {
         fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
         return 1;

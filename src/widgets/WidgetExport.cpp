@@ -1,0 +1,130 @@
+#include "widgets/WidgetExport.h"
+
+#include "actions/CBehavior.h"
+#include "model/CWidget.h"
+#include "model/ProjectContext.h"
+#include "model/XmlNode.h"
+#include "publish/CPublishProgressDialog.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+const wxColour g_clrMask(108, 109, 110, 0);
+
+int PlayerLocation(int editorAnchor)
+{
+    if (editorAnchor < 3 || editorAnchor > 8)
+        return editorAnchor;
+    return CWidget::AnchorToPlayer(editorAnchor);
+}
+
+wxXmlNode* NewPlayerElement(const wxString& className)
+{
+    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, className);
+    element->AddChild(wxCreateNode("className", className));
+    return element;
+}
+
+void AddPlayerIdentity(wxXmlNode* element, const CWidget& widget)
+{
+    element->AddChild(wxCreateNode("name", widget.GetWidgetName()));
+    element->AddChild(wxCreateNode("alpha", widget.m_nAlpha));
+    element->AddChild(wxCreateNode("zOrder", widget.GetPriority()));
+    element->AddChild(wxCreateNode("location", PlayerLocation(widget.m_nAnchor)));
+}
+
+void AddPlayerBounds(wxXmlNode* element, const CWidget& widget)
+{
+    wxRect bounds = widget.GetNormalWidgetRect();
+    const ProjectContext* project = ProjectContext::Current();
+    const int location = PlayerLocation(widget.m_nAnchor);
+    if (project && project->HasMainWindow() && location >= 0 && location <= 8)
+        bounds = wxAnchor(location, project->GetMainWindowSize(), bounds);
+    element->AddChild(wxCreateNode("bounds", bounds, true));
+}
+
+wxString ProjectFolder()
+{
+    const ProjectContext* project = ProjectContext::Current();
+    if (!project || project->GetProjectDir().empty())
+        return wxString();
+    wxString folder = project->GetProjectDir();
+    if (!wxFileName::IsPathSeparator(folder.Last()))
+        folder += "/";
+    return folder;
+}
+
+wxString RenderFolder()
+{
+    const wxString project = ProjectFolder();
+    if (project.empty())
+        return wxString();
+    const wxString folder = project + "Window/MainWindow/";
+    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+        wxLogError("Cannot create the folder %s", folder);
+    return folder;
+}
+
+wxBitmap LoadProjectPicture(const wxString& path)
+{
+    const wxString project = ProjectFolder();
+    if (path.empty() || project.empty())
+        return wxBitmap();
+    const wxFileName name(path);
+    const wxImage image = CWidget::LoadPicture(name.IsAbsolute() ? path : project + path);
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+}
+
+bool CopyProjectFiles(const wxHashMapString& copies)
+{
+    const wxString project = ProjectFolder();
+    if (project.empty())
+        return false;
+    for (const auto& copy : copies)
+    {
+        const wxString source =
+            wxFileName(copy.first).IsAbsolute() ? copy.first : project + copy.first;
+        bool copied = false;
+        if (wxFileExists(source))
+        {
+            wxLogNull quiet;
+            copied = wxCopyFile(source, copy.second, true);
+        }
+        if (!copied)
+            wxLogMessage(_("Failed to Copy the file %s"), copy.first);
+    }
+    return true;
+}
+
+bool EnsurePublishFolder(const wxString& folder)
+{
+    if (wxDirExists(folder))
+        return true;
+    if (wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+        return true;
+    wxLogError("Cannot create the folder %s", folder);
+    return false;
+}
+
+wxString PathExtension(const wxString& path)
+{
+    return path.AfterLast('.');
+}
+
+void ExportBehaviors(CWidget& widget, wxXmlNode* element, CPublishProgressDialog* progress,
+                     const wxString& outFolder, const wxString& tourName,
+                     const wxString& ownerName, const wxSize& windowSize, int sceneType)
+{
+    CWidget::BehaviorList& behaviors = widget.GetBehaviors();
+    const int count = static_cast<int>(behaviors.size());
+    for (int i = 0; i < count; ++i)
+    {
+        CPublishProgressDialog slice(progress, i * 100 / (count + 1),
+                                     (i * 100 + 100) / (count + 1));
+        behaviors[i]->Export(element, &slice, outFolder, tourName, ownerName, windowSize,
+                             static_cast<SceneType>(sceneType));
+    }
+}

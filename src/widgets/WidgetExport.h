@@ -1,0 +1,48 @@
+#pragma once
+
+#include "prefs/wxHashMapString.h"
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/string.h>
+
+class CWidget;
+class wxXmlNode;
+
+// Pixels of exactly this red, green and blue become transparent in generated pictures.
+extern const wxColour g_clrMask;
+
+// The player's anchor number (row by row) for an editor anchor (clockwise, centre 8);
+// a value outside 3..8 passes unchanged.
+int PlayerLocation(int editorAnchor);
+
+// A new player element holding only "className".
+wxXmlNode* NewPlayerElement(const wxString& className);
+// "name", "alpha", "zOrder" and "location" of the widget.
+void AddPlayerIdentity(wxXmlNode* element, const CWidget& widget);
+// "bounds": the widget's rectangle relative to its anchor point on the main window, or
+// the plain rectangle without an open project.
+void AddPlayerBounds(wxXmlNode* element, const CWidget& widget);
+
+// The open project's folder with a trailing "/", or empty without one.
+wxString ProjectFolder();
+// The folder, below the project, in which widgets render the pictures they publish,
+// created when missing; empty without an open project.
+wxString RenderFolder();
+// A picture of the project (path relative to the project folder) at full size; an empty
+// path, no open project or an unreadable file gives an invalid bitmap.
+wxBitmap LoadProjectPicture(const wxString& path);
+// Copies each project-relative key path to its value path, overwriting; each failure is
+// logged and the rest go on. False without an open project.
+bool CopyProjectFiles(const wxHashMapString& copies);
+// Creates a publish staging folder when it is missing.
+bool EnsurePublishFolder(const wxString& folder);
+// The text after the last "." of a path (the whole path when it has none).
+wxString PathExtension(const wxString& path);
+
+class CPublishProgressDialog;
+// Each action of the widget appends its children to `element`, action i of n in the
+// slice i*100/(n+1) .. (i*100+100)/(n+1) of `progress`.
+void ExportBehaviors(CWidget& widget, wxXmlNode* element, CPublishProgressDialog* progress,
+                     const wxString& outFolder, const wxString& tourName,
+                     const wxString& ownerName, const wxSize& windowSize, int sceneType);
