@@ -9,4 +9,8 @@ public:
     CLinkURLBehavior();
 
     std::unique_ptr<CBehavior> Clone() const override;
+
+    wxString URL = "http://";
+    wxString Target = "_blank";
+    bool IsFrame = false;
 };

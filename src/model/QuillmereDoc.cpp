@@ -1,9 +1,432 @@
 #include "model/QuillmereDoc.h"
 
+#include "dialogs/wxGPMessageBoxDlg.h"
+#include "editor/LoadingWindowView.h"
+#include "editor/PopupWindowView.h"
+#include "editor/QuillmereView.h"
+#include "model/CGoogleMapModel.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CLoadingWindowModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CMapSetModel.h"
+#include "model/CMovieSetModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "model/XmlNode.h"
+#include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
+#include "publish/CPublishSettingModel.h"
+
+#include <wx/cmdproc.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDoc, wxDocument);
+
+namespace
+{
+const wxString kProjectExt = ".qm";
+const char* const kLanguageWords[] = {"english", "france", "spanish", "german", "italian",
+                                      "japanese"};
+
+wxXmlNode* NewElement(const wxString& name)
+{
+    return new wxXmlNode(wxXML_ELEMENT_NODE, name);
+}
+} // namespace
+
+QuillmereDoc::QuillmereDoc()
+    : m_pPublishSettingModel(std::make_unique<CPublishSettingModel>()),
+      m_pLoadingWindowModel(std::make_unique<CLoadingWindowModel>()),
+      m_pMainWindowModel(std::make_unique<CMainWindowModel>()),
+      m_pPopupWindowSetModel(std::make_unique<CPopupWindowSetModel>()),
+      m_pSceneSetModel(std::make_unique<CSceneSetModel>()),
+      m_pGoogleMapModel(std::make_unique<CGoogleMapModel>()),
+      m_pMapSetModel(std::make_unique<CMapSetModel>()),
+      m_pMovieSetModel(std::make_unique<CMovieSetModel>())
+{
+    m_pMainWindowModel->m_bPegOrRate = Singleton<Config>::Get()->MainWinModelSize;
+    BuildZipName();
+    // One project is open at a time: the newest document is the project widgets see.
+    ProjectContext::SetCurrent(this);
+    ProjectWidgetHost::SetCurrent(this);
+}
+
+QuillmereDoc::~QuillmereDoc()
+{
+    if (ProjectContext::Current() == this)
+        ProjectContext::SetCurrent(nullptr);
+    if (ProjectWidgetHost::Current() == this)
+        ProjectWidgetHost::SetCurrent(nullptr);
+    // The processor belongs to a model; the framework must not delete it.
+    SetCommandProcessor(nullptr);
+    m_pPublishSettingModel.reset();
+    m_pLoadingWindowModel.reset();
+    m_pMainWindowModel.reset();
+    m_pPopupWindowSetModel.reset();
+    m_pSceneSetModel.reset();
+    m_pGoogleMapModel.reset();
+    m_pMapSetModel.reset();
+    m_pMovieSetModel.reset();
+}
 
 QuillmereDoc* QuillmereDoc::GetCurrent()
 {
     wxDocManager* manager = wxDocManager::GetDocumentManager();
     return manager ? wxDynamicCast(manager->GetCurrentDocument(), QuillmereDoc) : nullptr;
+}
+
+void QuillmereDoc::BuildZipName()
+{
+    m_arrZipName.clear();
+    for (const char* word : kLanguageWords)
+        m_arrZipName.push_back(wxString(const_strMultiLng_Dir) + "/" + word + ".zip");
+}
+
+wxCommandProcessor* QuillmereDoc::OnCreateCommandProcessor()
+{
+    return nullptr;
+}
+
+bool QuillmereDoc::AddNewView(wxClassInfo* viewClass, long flags)
+{
+    if (!viewClass)
+        return false;
+    wxObject* object = viewClass->CreateObject();
+    auto* view = wxDynamicCast(object, wxView);
+    if (!view)
+    {
+        delete object;
+        return false;
+    }
+    view->SetDocument(this);
+    if (!view->OnCreate(this, flags))
+    {
+        delete view;
+        return false;
+    }
+    AddView(view);
+    return true;
+}
+
+bool QuillmereDoc::OnCreate(const wxString& path, long flags)
+{
+    wxLogTrace("Quillmere", "QuillmereDoc::OnCreate");
+    if (!AddNewView(wxCLASSINFO(LoadingWindowView), flags) ||
+        !AddNewView(wxCLASSINFO(PopupWindowView), flags))
+        return false;
+    if (!path.EndsWith(kProjectExt, &m_strProjectDir))
+        return false;
+    SetCommandProcessor(m_pMainWindowModel->m_pCommandProcessor.get());
+    return wxDocument::OnCreate(path, flags);
+}
+
+void QuillmereDoc::ResetGlobalTooltip()
+{
+    Config* config = Singleton<Config>::Get();
+    config->SetGlobalTooltip(config->m_Tooltip);
+}
+
+bool QuillmereDoc::OnNewDocument()
+{
+    if (!GetFilename().empty())
+    {
+        SetTitle(wxFileName(GetFilename()).GetFullName());
+        OnChangeFilename(true);
+    }
+    InitRelativePath();
+    if (!CreateProjectDir())
+        return false;
+
+    const Config* config = Singleton<Config>::Get();
+    const wxString waiting = config->LoadingWindow.PreLoadingImg;
+    if (!waiting.empty() && wxFileExists(waiting) && CopyFileToDir(m_strLoadingWindowDir, waiting))
+        m_pLoadingWindowModel->m_strWaitingImage =
+            m_strLoadingWindowDir + wxFileName(waiting).GetFullName();
+    const wxString movie = config->LoadingWindow.SWFFile;
+    if (!movie.empty() && wxFileExists(movie) && CopyFileToDir(m_strLoadingWindowDir, movie))
+        m_pLoadingWindowModel->SetSWF(m_strLoadingWindowDir + wxFileName(movie).GetFullName(),
+                                      true);
+
+    InitDefaultImage();
+    InitSkinData();
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_NEW_PROJECT);
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
+    m_pPublishSettingModel->FileName = wxFileName(GetFilename()).GetName();
+
+    wxDocManager* manager = GetDocumentManager();
+    auto* view = manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
+    if (!view)
+        return false;
+    view->CreateWidget(wxPoint(0, 0), WIDGET_SCENE_VIEWER);
+
+    ResetGlobalTooltip();
+    Modify(true);
+    SetDocumentSaved(true);
+    return true;
+}
+
+bool QuillmereDoc::DoOpenDocument(const wxString& path)
+{
+    if (!ReadQMFile(path))
+        return false;
+    InitRelativePath();
+    Singleton<Config>::Get()->SetWorkSpacePath(wxFileName(path).GetPath());
+    ResetGlobalTooltip();
+    InitDefaultImage();
+    if (wxCommandProcessor* processor = GetCommandProcessor())
+        processor->MarkAsSaved();
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_OPEN_PROJECT);
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
+    return true;
+}
+
+bool QuillmereDoc::DoSaveDocument(const wxString& path)
+{
+    bool saved;
+    if (m_strOldPath.empty() || m_strOldPath.IsSameAs(path, false))
+        saved = WriteQMFile(path);
+    else
+    {
+        // Save As: the project folder comes along, then the project as it is now (with the
+        // edits made since the last save) is written to the new file.
+        wxString newDir;
+        saved = path.EndsWith(kProjectExt, &newDir);
+        if (saved && wxDirExists(m_strProjectDir))
+            saved = FileUtilities::CopyDirectory(m_strProjectDir, newDir);
+        if (saved)
+            saved = WriteQMFile(path);
+        if (saved)
+        {
+            m_strOldPath = path;
+            m_strProjectDir = newDir;
+        }
+    }
+    if (!saved)
+    {
+        wxLogWarning("Failed to save the project to %s.", path);
+        wxGPMessageBox(wxString::Format(_("Failed to save the project to %s."), path),
+                       _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
+        return false;
+    }
+    if (wxCommandProcessor* processor = GetCommandProcessor())
+        processor->MarkAsSaved();
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->AddFileToHistory(path);
+    SetDocumentSaved(true);
+    return true;
+}
+
+bool QuillmereDoc::SaveAs()
+{
+    m_strOldPath = GetFilename();
+    return wxDocument::SaveAs();
+}
+
+bool QuillmereDoc::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString();
+    if (caption.empty())
+        caption = _("Warning");
+    const int answer = wxMessageBox(
+        wxString::Format(_("Do you want to save changes to document %s?"), GetUserReadableName()),
+        caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, GetDocumentWindow());
+    switch (answer)
+    {
+    case wxYES:
+        return Save();
+    case wxCANCEL:
+        return false;
+    default:
+        return true;
+    }
+}
+
+wxXmlNode* QuillmereDoc::BuildMetadata()
+{
+    wxXmlNode* node = NewElement("Metadata");
+    node->AddChild(wxCreateNode("Name", wxFileName(GetFilename()).GetName()));
+    node->AddChild(wxCreateNode("Version5", wxString("3.0")));
+    node->AddChild(wxCreateNode("Description", wxString()));
+    return node;
+}
+
+wxXmlNode* QuillmereDoc::BuildPublishSetting()
+{
+    wxXmlNode* node = NewElement("PublishSetting");
+    m_pPublishSettingModel->Write(node);
+    return node;
+}
+
+wxXmlNode* QuillmereDoc::BuildMovieUI()
+{
+    wxXmlNode* node = NewElement("MovieUI");
+    m_pLoadingWindowModel->Write(node);
+    m_pMainWindowModel->Write(node);
+    m_pPopupWindowSetModel->Write(node);
+    return node;
+}
+
+wxXmlNode* QuillmereDoc::BuildMovieBaseData()
+{
+    wxXmlNode* node = NewElement("MovieBaseData");
+    m_pSceneSetModel->Write(node);
+    m_pMapSetModel->Write(node);
+    m_pGoogleMapModel->Write(node);
+    return node;
+}
+
+wxXmlNode* QuillmereDoc::BuildMovieData()
+{
+    wxXmlNode* node = NewElement("MovieData");
+    node->AddChild(BuildMovieBaseData());
+    m_pMovieSetModel->Write(node);
+    return node;
+}
+
+bool QuillmereDoc::SaveXml(const wxXmlDocument& doc, const wxString& path)
+{
+    // The temporary file lies beside the target and is renamed over it only when whole.
+    wxTempFileOutputStream out(path);
+    if (!out.IsOk() || !doc.Save(out, 2) || !out.IsOk())
+    {
+        out.Discard();
+        return false;
+    }
+    return out.Commit();
+}
+
+bool QuillmereDoc::WriteQMFile(const wxString& path)
+{
+    wxXmlDocument doc;
+    doc.SetVersion("1.0");
+    doc.SetFileEncoding("UTF-8");
+    wxXmlNode* root = NewElement("PanoramaMovie");
+    doc.SetRoot(root);
+    root->AddChild(BuildMetadata());
+    root->AddChild(BuildPublishSetting());
+    root->AddChild(BuildMovieUI());
+    root->AddChild(BuildMovieData());
+    if (!SaveXml(doc, path))
+    {
+        wxLogWarning("The project file %s could not be written.", path);
+        return false;
+    }
+    return true;
+}
+
+bool QuillmereDoc::ReadQMFile(const wxString& path)
+{
+    wxBusyCursor busy;
+    wxXmlDocument doc;
+    {
+        // A broken file is reported below; the loader's own errors go to the log only.
+        wxLogNull quiet;
+        if (!wxFileExists(path) || !doc.Load(path, "UTF-8") || !doc.IsOk())
+        {
+            wxLogMessage("The project file %s is missing or not well-formed XML.", path);
+            return false;
+        }
+    }
+    const wxXmlNode* root = doc.GetRoot();
+    if (!root || root->GetName() != "PanoramaMovie")
+    {
+        wxLogMessage("The project file %s has no \"PanoramaMovie\" root.", path);
+        return false;
+    }
+    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (name == "PublishSetting")
+            m_pPublishSettingModel->Read(child);
+        else if (name == "MovieUI")
+            ReadMovieUI(child);
+        else if (name == "MovieData")
+            ReadMovieData(child);
+    }
+    m_pMainWindowModel->ShareSize(*m_pLoadingWindowModel, *m_pPopupWindowSetModel);
+    return true;
+}
+
+void QuillmereDoc::ReadMovieUI(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (name == "LoadingWindow")
+            m_pLoadingWindowModel->Read(child);
+        else if (name == "MainWindow")
+            m_pMainWindowModel->Read(child);
+        else if (name == "PopupWindowSet")
+            m_pPopupWindowSetModel->Read(child);
+    }
+}
+
+void QuillmereDoc::ReadMovieData(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (child->GetName() == "MovieBaseData")
+            ReadMovieBaseData(child);
+        else if (child->GetName() == "MovieSet")
+            m_pMovieSetModel->Read(child);
+    }
+}
+
+void QuillmereDoc::ReadMovieBaseData(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (name == "SceneSet")
+            m_pSceneSetModel->Read(child);
+        else if (name == "MapSet")
+            m_pMapSetModel->Read(child);
+        else if (name == "GoogleMapSet")
+            m_pGoogleMapModel->Read(child);
+    }
+}
+
+wxSize QuillmereDoc::GetMainWindowSize() const
+{
+    return wxSize(m_pMainWindowModel->m_nWidth, m_pMainWindowModel->m_nHeight);
+}
+
+bool QuillmereDoc::IsPegOrRate() const
+{
+    return m_pMainWindowModel->m_bPegOrRate;
+}
+
+bool QuillmereDoc::IsSceneBlocks() const
+{
+    return m_pPublishSettingModel->IsSceneBlocks;
+}
+
+bool QuillmereDoc::IsMultiLanguage() const
+{
+    return m_pPublishSettingModel->SupMultiLng;
+}
+
+std::vector<ProjectContext::SceneRef> QuillmereDoc::GetScenes() const
+{
+    std::vector<SceneRef> scenes;
+    for (const CScene* scene : m_pSceneSetModel->GetScenes())
+        scenes.push_back(SceneRef{scene->GetName(), scene->m_strImage});
+    return scenes;
 }

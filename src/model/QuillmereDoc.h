@@ -1,22 +1,156 @@
 #pragma once
 
+#include "model/ProjectContext.h"
+#include "model/ProjectWidgetHost.h"
 #include "model/Types.h"
+#include "prefs/wxHashMapString.h"
 
+#include <wx/bitmap.h>
 #include <wx/docview.h>
 
-// The project document. Only the editing state is here so far; the project's models,
-// folders and file handling join it with the document itself.
-class QuillmereDoc : public wxDocument
+#include <memory>
+#include <vector>
+
+class wxImage;
+class wxXmlDocument;
+class wxXmlNode;
+class CGoogleMapModel;
+class CGraphDrawModel;
+class CLoadingWindowModel;
+class CMainWindowModel;
+class CMapSetModel;
+class CMovieSetModel;
+class CPopupWindowSetModel;
+class CPublishSettingModel;
+class CSceneSetModel;
+class CWidget;
+class qmModel;
+
+// The open project: its publish settings and seven models, its project file (".qm") and
+// the project folder beside it, which holds every resource under a path relative to it.
+// While it lives it is the project that widgets and widget lists see.
+class QuillmereDoc : public wxDocument, public ProjectContext, public ProjectWidgetHost
 {
 public:
-    QuillmereDoc() = default;
+    QuillmereDoc();
+    ~QuillmereDoc() override;
+    QuillmereDoc(const QuillmereDoc&) = delete;
+    QuillmereDoc& operator=(const QuillmereDoc&) = delete;
 
     // The document manager's current document, or null while no project is open.
     static QuillmereDoc* GetCurrent();
 
+    // Framework overrides.
+    bool OnCreate(const wxString& path, long flags) override;
+    bool OnNewDocument() override;
+    bool DoOpenDocument(const wxString& path) override;
+    bool DoSaveDocument(const wxString& path) override;
+    bool SaveAs() override;
+    bool OnSaveModified() override;
+    // The processor pointer designates the edited model's own processor instead.
+    wxCommandProcessor* OnCreateCommandProcessor() override;
+
+    // The project file. A file that does not load or whose root is not "PanoramaMovie"
+    // is refused (false) before any model is touched. Writing goes through a temporary
+    // file in the same folder, so a failed write leaves the previous file whole.
+    bool ReadQMFile(const wxString& path);
+    bool WriteQMFile(const wxString& path);
+    wxXmlNode* BuildMetadata();
+    wxXmlNode* BuildPublishSetting();
+    wxXmlNode* BuildMovieUI();
+    wxXmlNode* BuildMovieData();
+    wxXmlNode* BuildMovieBaseData();
+    void ReadMovieUI(const wxXmlNode* node);
+    void ReadMovieData(const wxXmlNode* node);
+    void ReadMovieBaseData(const wxXmlNode* node);
+    bool AddNewView(wxClassInfo* viewClass, long flags);
+
+    // The project folder and its resources. Relative paths are taken from the project
+    // folder; the process's working folder is never used nor changed.
+    void InitRelativePath();
+    bool CreateProjectDir();
+    // The absolute path of a project-relative path; an absolute path stays as it is.
+    wxString ResolvePath(const wxString& path) const;
+    bool CopyFileToDir(const wxString& dir, const wxString& file);
+    bool CopyFileToDir(const wxString& dir, const wxArrayString& files);
+    static bool ImageIsOk(const wxString& path);
+    bool CopyResToProject(const wxString& name);
+    bool ExtractZipFiles(wxHashMapString& files);
+    bool ReplaceFile(const wxString& target, const wxString& source);
+    void GetImage(const wxString& path, wxImage& image, bool busy);
+    wxBitmap GetImage(const wxString& path, unsigned long size);
+    void InitDefaultImage();
+    bool Optimize();
+    bool OptimizeProjectDirectory(const wxString& dir, const wxString& base, wxArrayString& keep);
+
+    // Names and widget kinds across the project, searched in one order: main window,
+    // scenes, maps, online map, popup windows. The loading window is never searched.
+    bool GlobalHaveSpecifyName(wxString name, qmModel* except) const;
+    bool GlobalHaveSpecifyNameWidget(const wxString& name, int start,
+                                     const CWidget* except) const override;
+    bool GlobalHaveSpecifyTypeWidget(WidgetType type, int& index, CWidget** found) const;
+    bool GlobalHaveSpecifyTypeWidget(WidgetType type) const;
+    bool SceneHaveSpecifyTypeWidget(WidgetType type) const;
+    bool HasGoogleMapViewer() const;
+    // Follows a renamed (or, with an empty new name, deleted) scene, map or popup window
+    // in every reference to its old name.
+    void GlobalReName(wxString oldName, wxString newName, qmModel* model);
+
+    // Skin templates.
+    bool ExportSkin(wxString name, wxString dir, wxString description, wxBitmap preview);
+    void InitSkinData();
+    static void Replace(const wxXmlNode* node, const wxHashMapString& pairs,
+                        wxArrayString& changed);
+
+    // What widgets read of the open project.
+    int GetEditStatus() const override { return m_nEditStatus; }
+    bool HasMainWindow() const override { return true; }
+    wxSize GetMainWindowSize() const override;
+    bool IsPegOrRate() const override;
+    bool HasPublishSettings() const override { return true; }
+    bool IsSceneBlocks() const override;
+    bool IsMultiLanguage() const override;
+    wxString GetProjectDir() const override { return m_strProjectDir; }
+    bool HasSceneSet() const override { return true; }
+    std::vector<SceneRef> GetScenes() const override;
+    void UpdateViewerFlags() override;
+
+    std::unique_ptr<CPublishSettingModel> m_pPublishSettingModel;
+    std::unique_ptr<CLoadingWindowModel> m_pLoadingWindowModel;
+    std::unique_ptr<CMainWindowModel> m_pMainWindowModel;
+    std::unique_ptr<CPopupWindowSetModel> m_pPopupWindowSetModel;
+    std::unique_ptr<CSceneSetModel> m_pSceneSetModel;
+    std::unique_ptr<CGoogleMapModel> m_pGoogleMapModel;
+    std::unique_ptr<CMapSetModel> m_pMapSetModel;
+    std::unique_ptr<CMovieSetModel> m_pMovieSetModel;
+    std::vector<wxString> m_arrZipName;
+
+    wxString m_strMainWindowDir;
+    wxString m_strLoadingWindowDir;
+    wxString m_strPopupWindowDir;
+    wxString m_strVideoDir;
+    wxString m_strSoundDir;
+    wxString m_strSceneDir;
+    wxString m_strSceneHotspotDir;
+    wxString m_strMapDir;
+    wxString m_strMapHotspotDir;
+    wxString m_strMapRadarDir;
+
+    bool m_bHasSceneViewer = false;
+    bool m_bHasMapViewer = false;
     int m_nEditStatus = EDIT_MAIN_WINDOW;
     int m_nPreEditStatus = EDIT_MAIN_WINDOW;
+    wxString m_strOldPath;    // the file's path when Save As began; empty before
+    wxString m_strProjectDir; // the project file's path without ".qm"
 
 private:
+    void BuildZipName();
+    // The widget lists in the project-wide search order.
+    std::vector<CGraphDrawModel*> SearchLayers() const;
+    // Resets the hint record that new widgets take.
+    static void ResetGlobalTooltip();
+    // Writes an XML document through a temporary file renamed over `path`.
+    static bool SaveXml(const wxXmlDocument& doc, const wxString& path);
+
     wxDECLARE_DYNAMIC_CLASS(QuillmereDoc);
 };

@@ -1,0 +1,284 @@
+// The project folder: its fixed sub-folders, resources copied in, pictures loaded from it
+// and files that nothing references any more removed.
+#include "model/QuillmereDoc.h"
+
+#include "dialogs/wxGPMessageBoxDlg.h"
+#include "model/CGoogleMapModel.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CLoadingWindowModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CMap.h"
+#include "model/CMapSetModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
+#include "model/Singleton.h"
+#include "panels/CreateBestFitBitmap.h"
+#include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace
+{
+const char* const kMenuMovie = "MacMenu.swf";
+
+bool CopyReplacing(const wxString& source, const wxString& target)
+{
+    if (FileUtilities::CopyFile(source, target, FileUtilities::COPY_REPLACE))
+        return true;
+    wxLogError(_("Failed to Copy the file %s"), source);
+    return false;
+}
+
+void ShowImageFailure(const wxString& path)
+{
+    wxGPMessageBox(wxString::Format(_("Failed to open the image file %s"), path),
+                   _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);
+}
+} // namespace
+
+void QuillmereDoc::InitRelativePath()
+{
+    m_strMainWindowDir = "Window/MainWindow/";
+    m_strLoadingWindowDir = "Window/LoadingWindow/";
+    m_strPopupWindowDir = "Window/PopupWindow/";
+    m_strSceneDir = "Scene/";
+    m_strSceneHotspotDir = "Scene/Hotspot/";
+    m_strMapDir = "Map/";
+    m_strMapHotspotDir = "Map/Hotspot/";
+    m_strMapRadarDir = "Map/Radar/";
+    m_strVideoDir = "Video/";
+    m_strSoundDir = "Sound/";
+    m_nEditStatus = EDIT_MAIN_WINDOW;
+    m_nPreEditStatus = EDIT_MAIN_WINDOW;
+}
+
+bool QuillmereDoc::CreateProjectDir()
+{
+    if (m_strProjectDir.empty())
+        return false;
+    if (!wxDirExists(m_strProjectDir) && !wxFileName::Mkdir(m_strProjectDir, 0777))
+        return false;
+    if (!wxDirExists(m_strProjectDir))
+        return false;
+    for (const wxString* dir : {&m_strMainWindowDir, &m_strLoadingWindowDir, &m_strPopupWindowDir,
+                                &m_strSceneDir, &m_strSceneHotspotDir, &m_strMapHotspotDir,
+                                &m_strMapRadarDir, &m_strVideoDir, &m_strSoundDir})
+        wxFileName::Mkdir(ResolvePath(*dir), 0777, wxPATH_MKDIR_FULL);
+    return true;
+}
+
+wxString QuillmereDoc::ResolvePath(const wxString& path) const
+{
+    if (path.empty() || wxFileName(path).IsAbsolute())
+        return path;
+    return m_strProjectDir + "/" + path;
+}
+
+bool QuillmereDoc::ImageIsOk(const wxString& path)
+{
+    const wxString ext = path.AfterLast('.');
+    if (ext == path)
+        return true;
+    wxBitmapType type;
+    if (ext.IsSameAs("jpeg", false) || ext.IsSameAs("jpg", false))
+        type = wxBITMAP_TYPE_JPEG;
+    else if (ext.IsSameAs("gif", false))
+        type = wxBITMAP_TYPE_GIF;
+    else if (ext.IsSameAs("png", false))
+        type = wxBITMAP_TYPE_PNG;
+    else if (ext.IsSameAs("bmp", false))
+        type = wxBITMAP_TYPE_BMP;
+    else
+        return true;
+    wxLogNull quiet;
+    wxImage image;
+    return image.LoadFile(path, type);
+}
+
+bool QuillmereDoc::CopyFileToDir(const wxString& dir, const wxString& file)
+{
+    const wxString source = ResolvePath(file);
+    if (!ImageIsOk(source))
+    {
+        ShowImageFailure(file);
+        return false;
+    }
+    if (!wxDirExists(m_strProjectDir))
+        return false;
+    return CopyReplacing(source, ResolvePath(dir) + wxFileName(source).GetFullName());
+}
+
+bool QuillmereDoc::CopyFileToDir(const wxString& dir, const wxArrayString& files)
+{
+    if (!wxDirExists(m_strProjectDir))
+        return false;
+    for (const wxString& file : files)
+    {
+        const wxString source = ResolvePath(file);
+        if (!wxFileExists(source))
+            continue;
+        if (!ImageIsOk(source))
+        {
+            ShowImageFailure(file);
+            continue;
+        }
+        CopyReplacing(source, ResolvePath(dir) + wxFileName(source).GetFullName());
+    }
+    return true;
+}
+
+bool QuillmereDoc::CopyResToProject(const wxString& name)
+{
+    return CopyReplacing(Config::GetAppDir() + name, ResolvePath(m_strMainWindowDir + name));
+}
+
+bool QuillmereDoc::ExtractZipFiles(wxHashMapString& files)
+{
+    if (!wxDirExists(m_strProjectDir))
+        return false;
+    for (const auto& entry : files)
+        CopyReplacing(ResolvePath(entry.first), ResolvePath(entry.second));
+    return true;
+}
+
+bool QuillmereDoc::ReplaceFile(const wxString& target, const wxString& source)
+{
+    if (!wxDirExists(m_strProjectDir))
+        return false;
+    const wxString from = ResolvePath(source);
+    return wxFileExists(from) &&
+           FileUtilities::CopyFile(from, ResolvePath(target), FileUtilities::COPY_REPLACE);
+}
+
+void QuillmereDoc::GetImage(const wxString& path, wxImage& image, bool busy)
+{
+    if (path.empty() || !wxDirExists(m_strProjectDir))
+        return;
+    std::unique_ptr<wxBusyCursor> cursor;
+    if (busy)
+        cursor = std::make_unique<wxBusyCursor>();
+    wxLogNull quiet;
+    image.LoadFile(ResolvePath(path), wxBITMAP_TYPE_ANY);
+}
+
+wxBitmap QuillmereDoc::GetImage(const wxString& path, unsigned long size)
+{
+    if (path.empty())
+        return wxNullBitmap;
+    if (!wxDirExists(m_strProjectDir))
+        return wxBitmap();
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!image.LoadFile(ResolvePath(path), wxBITMAP_TYPE_ANY))
+            return wxNullBitmap;
+    }
+    if (size > 0)
+        return CreateBestFitBitmap(image, size);
+    return wxBitmap(image);
+}
+
+void QuillmereDoc::InitDefaultImage()
+{
+    Config* config = Singleton<Config>::Get();
+    const wxString appDir = Config::GetAppDir();
+    const wxString menu = appDir + "Thumbnail_flash/" + kMenuMovie;
+    if (wxFileExists(menu) && CopyFileToDir(m_strMainWindowDir, menu))
+        config->m_strUserPath[USER_PATH_FLASH_THUMBNAIL_MOVIE] = m_strMainWindowDir + kMenuMovie;
+
+    struct DefaultPictures
+    {
+        const char* m_pszStem;
+        const wxString* m_pDir;
+        int m_nFirstEntry; // normal, over and down follow in that order
+    };
+    const DefaultPictures sets[] = {
+        {"hotspot", &m_strSceneHotspotDir, USER_PATH_HOTSPOT_NORMAL},
+        {"radar", &m_strMapRadarDir, USER_PATH_RADAR_NORMAL},
+        {"button", &m_strMainWindowDir, USER_PATH_BUTTON_NORMAL},
+    };
+    for (const DefaultPictures& set : sets)
+    {
+        wxArrayString files;
+        for (int i = 1; i <= 3; ++i)
+            files.Add(wxString::Format("%sresource/%s%d.png", appDir, set.m_pszStem, i));
+        if (!CopyFileToDir(*set.m_pDir, files))
+            continue;
+        for (int i = 0; i < 3; ++i)
+            config->m_strUserPath[set.m_nFirstEntry + i] =
+                wxString::Format("%s%s%d.png", *set.m_pDir, set.m_pszStem, i + 1);
+    }
+}
+
+bool QuillmereDoc::Optimize()
+{
+    wxBusyCursor busy;
+    wxArrayString keep;
+    keep.Add(m_pLoadingWindowModel->m_strWaitingImage);
+    keep.Add(m_pLoadingWindowModel->GetSWF());
+    keep.Add(m_pMainWindowModel->m_strBgImage);
+    m_pMainWindowModel->m_pGraphDrawModel->Optimize(keep);
+    for (CScene* scene : m_pSceneSetModel->GetScenes())
+    {
+        keep.Add(scene->m_strImage);
+        keep.Add(scene->m_strSound);
+        scene->m_pGraphDrawModel->Optimize(keep);
+    }
+    for (CMap* map : m_pMapSetModel->GetMaps())
+    {
+        keep.Add(map->m_strImage);
+        map->m_pGraphDrawModel->Optimize(keep);
+    }
+    m_pGoogleMapModel->m_pGraphDrawModel->Optimize(keep);
+    for (CPopupWindowModel* window : m_pPopupWindowSetModel->m_arrPopupWindows)
+    {
+        keep.Add(window->m_strBgImage);
+        window->m_pGraphDrawModel->Optimize(keep);
+    }
+    keep.Add(m_strMainWindowDir + kMenuMovie);
+
+    wxArrayString reduced;
+    for (const wxString& path : keep)
+    {
+        if (!path.empty() && reduced.Index(path) == wxNOT_FOUND)
+        {
+            wxLogDebug("%s", path);
+            reduced.Add(path);
+        }
+    }
+    OptimizeProjectDirectory(m_strProjectDir, m_strProjectDir, reduced);
+    return true;
+}
+
+bool QuillmereDoc::OptimizeProjectDirectory(const wxString& dir, const wxString& base,
+                                            wxArrayString& keep)
+{
+    wxDir folder;
+    if (!wxDirExists(dir) || !folder.Open(dir))
+        return false;
+    wxString name;
+    wxArrayString subFolders;
+    for (bool more = folder.GetFirst(&name, "*", wxDIR_DIRS); more; more = folder.GetNext(&name))
+        subFolders.Add(name);
+    for (bool more = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES); more;
+         more = folder.GetNext(&name))
+    {
+        const wxString path = dir + "/" + name;
+        wxFileName relative(path);
+        relative.MakeRelativeTo(base);
+        if (keep.Index(relative.GetFullPath(wxPATH_UNIX)) != wxNOT_FOUND)
+            continue;
+        wxLogMessage("%s RemoveFile", path);
+        wxRemoveFile(path);
+    }
+    for (const wxString& sub : subFolders)
+        OptimizeProjectDirectory(dir + "/" + sub, base, keep);
+    return true;
+}

@@ -1,0 +1,298 @@
+#include "model/CGoogleMapModel.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CLoadingWindowModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CMap.h"
+#include "model/CMapSetModel.h"
+#include "model/CMovieSetModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
+#include "model/CWidget.h"
+#include "model/ModelTestSupport.h"
+#include "model/ProjectTestSupport.h"
+#include "prefs/Config.h"
+#include "publish/CPublishSettingModel.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDirTest.h"
+
+#include <wx/dir.h>
+#include <wx/intl.h>
+
+#include <sys/resource.h>
+#include <clocale>
+#include <csignal>
+
+namespace
+{
+const wxString kFixture = wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm";
+const wxString kOpenFailure = "#0101003:Failed to open project. Project file error.";
+
+class QuillmereDocTest : public TempDirTest
+{
+protected:
+    // A copy of the fixture project in the test's folder, with its project folder.
+    wxString CopyFixture(const wxString& name = "Tour")
+    {
+        const wxString path = PathOf(name + ".qm");
+        WriteFile(name + ".qm", ReadFile(kFixture));
+        for (const char* folder : {"Window/MainWindow", "Window/LoadingWindow", "Window/PopupWindow",
+                                   "Scene/Hotspot", "Map/Hotspot", "Map/Radar", "Video", "Sound"})
+            wxFileName::Mkdir(PathOf(name + "/" + folder), 0777, wxPATH_MKDIR_FULL);
+        return path;
+    }
+};
+
+wxXmlDocument LoadXml(const wxString& path)
+{
+    wxXmlDocument doc;
+    EXPECT_TRUE(doc.Load(path));
+    return doc;
+}
+} // namespace
+
+TEST_F(QuillmereDocTest, FixtureRoundTripsElementByElementAndRewritesByteForByte)
+{
+    QuillmereDoc doc;
+    ASSERT_TRUE(doc.ReadQMFile(kFixture));
+    EXPECT_EQ(doc.m_pSceneSetModel->GetScenes().size(), 2u);
+    EXPECT_EQ(doc.m_pMapSetModel->GetMaps().size(), 1u);
+    EXPECT_EQ(doc.m_pPopupWindowSetModel->m_arrPopupWindows.size(), 1u);
+    EXPECT_EQ(doc.m_pPublishSettingModel->MenuItems.size(), 2u);
+    EXPECT_TRUE(doc.m_bHasMapViewer);
+
+    doc.SetFilename(PathOf("Tour.qm"));
+    ASSERT_TRUE(doc.WriteQMFile(PathOf("Tour.qm")));
+    const wxXmlDocument fixture = LoadXml(kFixture);
+    const wxXmlDocument written = LoadXml(PathOf("Tour.qm"));
+    ExpectSameElements(fixture.GetRoot(), written.GetRoot());
+
+    QuillmereDoc again;
+    ASSERT_TRUE(again.ReadQMFile(PathOf("Tour.qm")));
+    again.SetFilename(PathOf("Tour.qm"));
+    wxFileName::Mkdir(PathOf("second"), 0777);
+    ASSERT_TRUE(again.WriteQMFile(PathOf("second/Tour.qm")));
+    EXPECT_EQ(ReadFile(PathOf("second/Tour.qm")), ReadFile(PathOf("Tour.qm")));
+    EXPECT_EQ(ReadFile(PathOf("Tour.qm")), ReadFile(kFixture));
+}
+
+TEST_F(QuillmereDocTest, WriteUnderGermanNumbersEqualsTheFirst)
+{
+    QuillmereDoc doc;
+    ASSERT_TRUE(doc.ReadQMFile(kFixture));
+    doc.SetFilename(PathOf("Tour.qm"));
+    ASSERT_TRUE(doc.WriteQMFile(PathOf("Tour.qm")));
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    {
+        wxLocale german;
+        german.Init(wxLANGUAGE_GERMAN, wxLOCALE_DONT_LOAD_DEFAULT);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+        ASSERT_EQ(wxString::Format("%.2f", 0.25), "0,25");
+        wxFileName::Mkdir(PathOf("de"), 0777);
+        ASSERT_TRUE(doc.WriteQMFile(PathOf("de/Tour.qm")));
+    }
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(ReadFile(PathOf("de/Tour.qm")), ReadFile(PathOf("Tour.qm")));
+}
+
+TEST_F(QuillmereDocTest, BrokenProjectFilesAreRefusedAndLeaveTheModelsAlone)
+{
+    const std::string whole = ReadFile(kFixture);
+    struct Case
+    {
+        const char* m_pszName;
+        std::string m_strBytes;
+        bool m_bWrite;
+    };
+    std::string wrongRoot = whole;
+    wrongRoot.replace(wrongRoot.find("<PanoramaMovie>"), 15, "<panoramamovie>");
+    wrongRoot.replace(wrongRoot.rfind("</PanoramaMovie>"), 16, "</panoramamovie>");
+    const Case cases[] = {
+        {"notxml", "PK\x03\x04 this is a zip archive, not a project", true},
+        {"wrongroot", wrongRoot, true},
+        {"cutshort", whole.substr(0, whole.size() / 2), true},
+        {"empty", "", true},
+        {"missing", "", false},
+    };
+
+    QuillmereDoc doc;
+    ASSERT_TRUE(doc.ReadQMFile(kFixture));
+    doc.SetFilename(PathOf("Tour.qm"));
+    ASSERT_TRUE(doc.WriteQMFile(PathOf("before.qm")));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        const wxString path = PathOf(wxString(c.m_pszName) + ".qm");
+        if (c.m_bWrite)
+            WriteFile(wxString(c.m_pszName) + ".qm", c.m_strBytes);
+        EXPECT_FALSE(doc.ReadQMFile(path));
+        ASSERT_TRUE(doc.WriteQMFile(PathOf("after.qm")));
+        EXPECT_EQ(ReadFile(PathOf("after.qm")), ReadFile(PathOf("before.qm")));
+
+        // Opened through the document manager, the user is told and no project opens.
+        ProjectFramework framework;
+        ModalAnswerer answerer;
+        answerer.Answer(wxID_OK);
+        EXPECT_EQ(framework.Open(path), nullptr);
+        ASSERT_EQ(answerer.GetShown().size(), 1u);
+        EXPECT_EQ(answerer.GetShown()[0].m_strMessage, kOpenFailure);
+        EXPECT_EQ(framework.m_manager.GetDocuments().GetCount(), 0u);
+    }
+}
+
+TEST_F(QuillmereDocTest, OpeningReadsTheProjectAndAnnounces)
+{
+    const wxString path = CopyFixture();
+    ProjectFramework framework;
+    EventRecorder events;
+    QuillmereDoc* doc = framework.Open(path);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GE(events.m_events.size(), 2u);
+    EXPECT_EQ(std::vector<Event_Type>(events.m_events.end() - 2, events.m_events.end()),
+              (std::vector<Event_Type>{EVENT_OPEN_PROJECT, EVENT_MAIN_WINDOW_ACTIVE}));
+    EXPECT_EQ(doc->m_strProjectDir, PathOf("Tour"));
+    EXPECT_EQ(doc->m_nEditStatus, EDIT_MAIN_WINDOW);
+    EXPECT_EQ(doc->m_nPreEditStatus, EDIT_MAIN_WINDOW);
+    EXPECT_EQ(doc->GetCommandProcessor(), doc->m_pMainWindowModel->m_pCommandProcessor.get());
+    EXPECT_FALSE(doc->IsModified());
+    // The loading and popup windows take the main window's size.
+    EXPECT_EQ(doc->m_pLoadingWindowModel->m_nWidth, 1024);
+    EXPECT_EQ(doc->m_pPopupWindowSetModel->m_nHeight, 640);
+    EXPECT_EQ(QuillmereDoc::GetCurrent(), doc);
+    // The default pictures are copied in again.
+    EXPECT_TRUE(wxFileExists(PathOf("Tour/Scene/Hotspot/hotspot1.png")));
+    EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_RADAR_DOWN], "Map/Radar/radar3.png");
+}
+
+TEST_F(QuillmereDocTest, OnCreateRefusesAnythingButTheProjectEnding)
+{
+    WriteFile("Tour.QM", ReadFile(kFixture));
+    ProjectFramework framework;
+    ModalAnswerer answerer;
+    answerer.Answer(wxID_OK);
+    EXPECT_EQ(framework.Open(PathOf("Tour.QM")), nullptr);
+}
+
+TEST_F(QuillmereDocTest, FailedSaveKeepsTheOldFileAndTheDocumentModified)
+{
+    const wxString path = CopyFixture();
+    const std::string old = ReadFile(path);
+    ProjectFramework framework;
+    QuillmereDoc* doc = framework.Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->m_pMainWindowModel->m_strTitle = "Changed";
+    doc->Modify(true);
+
+    // The disk fills up while writing: the half-written copy never replaces the file.
+    {
+        ModalAnswerer answerer;
+        answerer.Answer(wxID_OK);
+        rlimit previous;
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 512;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool saved = doc->Save();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(answerer.GetShown().size(), 1u);
+    }
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_TRUE(doc->IsModified());
+    wxArrayString left;
+    wxDir::GetAllFiles(Dir(), &left, "Tour.qm?*", wxDIR_FILES);
+    EXPECT_TRUE(left.empty()) << "temporary file left behind";
+
+    // The target is a folder, or the folder is gone: refused, reported, still modified.
+    const wxString inFolder = PathOf("asfolder.qm");
+    wxFileName::Mkdir(inFolder + "/keep", 0777, wxPATH_MKDIR_FULL);
+    for (const wxString& target : {inFolder, PathOf("gone/Tour.qm")})
+    {
+        ModalAnswerer answerer;
+        answerer.Answer(wxID_OK);
+        EXPECT_FALSE(doc->OnSaveDocument(target)) << target;
+        EXPECT_EQ(answerer.GetShown().size(), 1u);
+        EXPECT_TRUE(doc->IsModified());
+    }
+    EXPECT_TRUE(wxDirExists(inFolder + "/keep"));
+
+    ASSERT_TRUE(doc->Save());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_NE(ReadFile(path).find("<Title>Changed</Title>"), std::string::npos);
+}
+
+TEST_F(QuillmereDocTest, SaveAsCopiesTheFolderAndKeepsUnsavedEdits)
+{
+    const wxString path = CopyFixture();
+    WriteFile("Tour/Scene/pano1.jpg", "picture");
+    ProjectFramework framework;
+    QuillmereDoc* doc = framework.Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->m_pMainWindowModel->m_strTitle = "Unsaved title";
+    doc->Modify(true);
+
+    // What Save As does once the file dialog gave the new path.
+    const wxString target = PathOf("Copy.qm");
+    doc->m_strOldPath = doc->GetFilename();
+    ASSERT_TRUE(doc->OnSaveDocument(target));
+    EXPECT_EQ(doc->GetFilename(), target);
+    EXPECT_EQ(doc->m_strProjectDir, PathOf("Copy"));
+    EXPECT_EQ(ReadFile(PathOf("Copy/Scene/pano1.jpg")), "picture");
+    EXPECT_NE(ReadFile(target).find("<Title>Unsaved title</Title>"), std::string::npos);
+    EXPECT_EQ(ReadFile(path), ReadFile(kFixture)) << "the old project stays as it was saved";
+    EXPECT_FALSE(doc->IsModified());
+
+    // Further saves go to the new file.
+    doc->m_pMainWindowModel->m_strTitle = "Later";
+    doc->Modify(true);
+    ASSERT_TRUE(doc->Save());
+    EXPECT_NE(ReadFile(target).find("<Title>Later</Title>"), std::string::npos);
+}
+
+TEST_F(QuillmereDocTest, SaveQuestionNoKeepsTheDocumentModified)
+{
+    const wxString path = CopyFixture();
+    ProjectFramework framework;
+    QuillmereDoc* doc = framework.Open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->OnSaveModified()) << "nothing asked while unmodified";
+    doc->Modify(true);
+    ModalAnswerer answerer;
+    answerer.Answer(wxID_NO);
+    answerer.Answer(wxID_CANCEL);
+    EXPECT_TRUE(doc->OnSaveModified());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->OnSaveModified());
+    ASSERT_EQ(answerer.GetShown().size(), 2u);
+    EXPECT_EQ(answerer.GetShown()[0].m_strMessage,
+              "Do you want to save changes to document Tour.qm?");
+}
+
+TEST_F(QuillmereDocTest, ProjectWithOnlyWindowsOpensWithEmptySets)
+{
+    WriteFile("Bare.qm", "<?xml version=\"1.0\"?><PanoramaMovie><MovieUI><MainWindow>"
+                         "<Width>640</Width><Height>480</Height></MainWindow></MovieUI>"
+                         "</PanoramaMovie>");
+    QuillmereDoc doc;
+    ASSERT_TRUE(doc.ReadQMFile(PathOf("Bare.qm")));
+    EXPECT_TRUE(doc.m_pSceneSetModel->GetScenes().empty());
+    EXPECT_TRUE(doc.m_pMapSetModel->GetMaps().empty());
+    EXPECT_EQ(doc.m_pMovieSetModel->GetCount(), 1u);
+    EXPECT_TRUE(doc.m_pGoogleMapModel->m_pGraphDrawModel->m_arrWidgets.empty());
+    EXPECT_EQ(doc.m_pLoadingWindowModel->m_nWidth, 640);
+    EXPECT_EQ(doc.m_pLoadingWindowModel->m_nHeight, 480);
+}
+
+TEST_F(QuillmereDocTest, ConstructionOrderAndArchiveNames)
+{
+    QuillmereDoc doc;
+    ASSERT_EQ(doc.m_arrZipName.size(), 6u);
+    EXPECT_EQ(doc.m_arrZipName[0], "multilanguage/english.zip");
+    EXPECT_EQ(doc.m_arrZipName[5], "multilanguage/japanese.zip");
+    EXPECT_FALSE(doc.m_bHasSceneViewer);
+    EXPECT_TRUE(doc.m_strOldPath.empty());
+    EXPECT_EQ(doc.m_pMainWindowModel->m_bPegOrRate, Singleton<Config>::Get()->MainWinModelSize);
+}
