@@ -1,14 +1,51 @@
 #include "app/QuillmereApp.h"
 
-#include <wx/frame.h>
+#include <wx/debug.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+QuillmereApp::QuillmereApp()
+{
+    // A failed toolkit check must never stop a user's session with a dialog.
+    wxSetAssertHandler(nullptr);
+}
 
 bool QuillmereApp::OnInit()
 {
-    if (!wxApp::OnInit())
+    AppCore::EnterProgramFolder(wxStandardPaths::Get().GetExecutablePath());
+    if (!m_core.InitLog() || !wxApp::OnInit())
+    {
+        m_core.m_bInitFailed = true;
+        m_core.Exit();
         return false;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Lumidrax Quillmere", wxDefaultPosition,
-                              wxSize(960, 720), wxDEFAULT_FRAME_STYLE, "Main Frame");
-    frame->Centre();
-    frame->Show();
+    }
+    return m_core.Start();
+}
+
+int QuillmereApp::OnExit()
+{
+    m_core.Exit();
+    const int result = wxApp::OnExit();
+    if (m_core.m_bRestart)
+    {
+        const wxString program = wxStandardPaths::Get().GetExecutablePath();
+        const char* argv[] = {nullptr, nullptr};
+        const wxScopedCharBuffer path = program.fn_str();
+        argv[0] = path.data();
+        wxExecute(argv, wxEXEC_ASYNC);
+    }
+    return result;
+}
+
+void QuillmereApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    AppCore::DescribeCmdLine(parser, GetAppName());
+}
+
+bool QuillmereApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    wxApp::OnCmdLineParsed(parser);
+    m_core.TakeCmdLine(parser);
     return true;
 }

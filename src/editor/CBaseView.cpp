@@ -301,6 +301,8 @@ void CBaseView::PaintTo(wxDC& dc)
 {
     dc.SetBackground(wxBrush(wxColour(208, 208, 208)));
     dc.Clear();
+    if (m_bmpBackdrop.IsOk())
+        dc.DrawBitmap(m_bmpBackdrop, 0, 0);
     DoPrepareDC(dc);
     Render(dc);
     if (m_bShowGrid)
@@ -692,6 +694,13 @@ void CBaseView::QuitMapEditStatus()
     }
     m_ptPopupOffset = wxPoint(0, 0);
     LeavePicture();
+}
+
+void CBaseView::QuitGoogleMapEditStatus()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (doc && doc->m_nEditStatus == EDIT_ONLINE_MAP)
+        LeavePicture();
 }
 
 void CBaseView::MakeSelectWidgetVisibleInMain()

@@ -48,6 +48,8 @@ public:
     void SetImagePath(const wxString& path);
     void SetBgColour(const wxColour& colour) { m_clrBg = colour; }
     void SetCenterBgImage(bool centre) { m_bCenterBgImage = centre; }
+    // A picture shown behind the document, such as the main window behind a popup.
+    void SetBackdrop(const wxBitmap& backdrop) { m_bmpBackdrop = backdrop; }
     void Render(wxDC& dc);
     // The whole paint onto any device context: background, document, widgets, guides.
     void PaintTo(wxDC& dc);
@@ -73,7 +75,12 @@ public:
     int EnterMapEditStatus();
     void QuitSceneEditStatus();
     void QuitMapEditStatus();
+    void QuitGoogleMapEditStatus();
     void MakeSelectWidgetVisibleInMain();
+    // Placement and visibility of the online-map editor, which is not built yet: these
+    // do nothing until it exists.
+    void SetWidgetRectForGP() {}
+    void ShowGPDialog(bool) {}
 
 private:
     void OnScroll(wxScrollWinEvent& event);
@@ -103,6 +110,7 @@ private:
     void LeavePicture();
 
     QuillmereView* m_pView;
+    wxBitmap m_bmpBackdrop;
     int m_nMarginX, m_nMarginY;
     int m_nOrgX, m_nOrgY;
     int m_nDocWidth, m_nDocHeight;

@@ -1,5 +1,6 @@
 #include "editor/LoadingWindowView.h"
 
+#include "app/QuillmereFrm.h"
 #include "editor/CBaseView.h"
 #include "editor/CModifyLoadWinProCmd.h"
 #include "model/CLoadingWindowModel.h"
@@ -20,6 +21,8 @@ CLoadingWindowModel* LoadingWindowView::ActiveModel() const
 
 bool LoadingWindowView::OnCreate(wxDocument* doc, long)
 {
+    if (QuillmereFrm* frame = QuillmereFrm::Get())
+        BindCanvas(frame->GetLoadingWindowCanvas());
     if (m_pCanvas)
         m_pCanvas->SetCenterBgImage(true);
     if (auto* project = wxDynamicCast(doc, QuillmereDoc))

@@ -1,5 +1,6 @@
 #include "editor/MainWindowView.h"
 
+#include "app/QuillmereFrm.h"
 #include "editor/CBaseView.h"
 #include "model/CMainWindowModel.h"
 #include "model/CWidget.h"
@@ -11,6 +12,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(MainWindowView, QuillmereView);
 
 bool MainWindowView::OnCreate(wxDocument* doc, long)
 {
+    if (QuillmereFrm* frame = QuillmereFrm::Get())
+        BindCanvas(frame->GetMainWindowCanvas());
     if (auto* project = wxDynamicCast(doc, QuillmereDoc))
         SetModel(project->m_pMainWindowModel->m_pGraphDrawModel.get());
     Activate(true);

@@ -1,5 +1,6 @@
 #include "editor/PopupWindowView.h"
 
+#include "app/QuillmereFrm.h"
 #include "editor/CBaseView.h"
 #include "editor/CModifyPopupWinProCmd.h"
 #include "model/CPopupWindowModel.h"
@@ -53,6 +54,8 @@ bool PopupWindowView::BindSelectedPopup()
 
 bool PopupWindowView::OnCreate(wxDocument*, long)
 {
+    if (QuillmereFrm* frame = QuillmereFrm::Get())
+        BindCanvas(frame->GetPopupWindowCanvas());
     if (CPopupWindowModel* popup = SelectedPopup())
         SetModel(popup->m_pGraphDrawModel.get());
     return true;

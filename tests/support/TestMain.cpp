@@ -58,6 +58,9 @@ int main(int argc, char** argv)
     {
         // A failed start deletes the application object; each try needs a new one.
         wxApp::SetInstance(new TestApp);
+        // Log messages go to the terminal, never into a message box: a start that fails
+        // would otherwise wait on a box that no one answers.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
         started = WaitForDisplay() && wxEntryStart(wxArgc, wxArgv);
         if (!started)
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -69,7 +72,7 @@ int main(int argc, char** argv)
     }
     wxTheApp->CallOnInit();
     wxSetAssertHandler(FailOnAssert);
-    // Log messages go to the terminal, never into a message box.
+    // The start replaces the log target; keep messages out of message boxes.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     ModalAnswerer::InstallHook();
 

@@ -1,0 +1,702 @@
+#include "app/QuillmereFrm.h"
+
+#include "app/AboutSplashWnd.h"
+#include "app/AppCore.h"
+#include "app/QuillmereIds.h"
+#include "editor/CBaseView.h"
+#include "editor/QuillmereView.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "panels/CLoadingWinPanel.h"
+#include "panels/CMainWinPanel.h"
+#include "panels/CObjectListPanel.h"
+#include "panels/CPopupWinPanel.h"
+#include "panels/CResourceListPanel.h"
+#include "panels/CToolBarPanel.h"
+#include "pages/CPropertyActionPanel.h"
+#include "prefs/CPreferenceDlg.h"
+#include "prefs/Config.h"
+#include "wxWidgetsEx/wxAuiSimpleExtTabArt.h"
+#include "wxWidgetsEx/wxCaptionBar.h"
+#include "wxWidgetsEx/wxFoldPanelBar.h"
+#include "wxWidgetsEx/wxSashSplitterWindow.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/toolbar.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+namespace
+{
+const int kSplitterStyle = wxSP_3DSASH | wxSP_3DBORDER | wxBORDER_NONE;
+const long kPanelStyle = wxTAB_TRAVERSAL | wxBORDER_NONE;
+
+struct ToolEntry
+{
+    int id; // wxID_SEPARATOR for a separator
+    const char* text;
+    const char* image;
+    const char* disabled; // null: none
+};
+
+const ToolEntry kTools[] = {
+    {wxID_NEW, wxTRANSLATE("New Project"), "main_new0.png", nullptr},
+    {wxID_OPEN, wxTRANSLATE("Open Project"), "main_open0.png", "main_open1.png"},
+    {wxID_SAVE, wxTRANSLATE("Save"), "main_save0.png", "main_save1.png"},
+    {wxID_SEPARATOR, nullptr, nullptr, nullptr},
+    {wxID_CUT, wxTRANSLATE("Cut"), "main_cut0.png", "main_cut1.png"},
+    {wxID_COPY, wxTRANSLATE("Copy"), "main_copy0.png", "main_copy1.png"},
+    {wxID_PASTE, wxTRANSLATE("Paste"), "main_paste0.png", "main_paste1.png"},
+    {wxID_DELETE, wxTRANSLATE("Delete"), "main_del0.png", "main_del1.png"},
+    {wxID_SEPARATOR, nullptr, nullptr, nullptr},
+    {wxID_UNDO, wxTRANSLATE("Undo"), "main_undo0.png", "main_undo1.png"},
+    {wxID_REDO, wxTRANSLATE("Redo"), "main_redo0.png", "main_redo1.png"},
+    {ID_PREVIEW, wxTRANSLATE("Preview"), "main_preview0.png", "main_preview1.png"},
+    {ID_PUBLISH, wxTRANSLATE("Publish"), "main_publish0.png", "main_publish1.png"},
+    {wxID_SEPARATOR, nullptr, nullptr, nullptr},
+    {ID_ALIGN_LEFT, wxTRANSLATE("Align Left"), "layout_left0.png", "layout_left1.png"},
+    {ID_ALIGN_CENTER, wxTRANSLATE("Align Center"), "layout_center0.png", "layout_center1.png"},
+    {ID_ALIGN_RIGHT, wxTRANSLATE("Align Right"), "layout_right0.png", "layout_right1.png"},
+    {wxID_SEPARATOR, nullptr, nullptr, nullptr},
+    {ID_ALIGN_TOP, wxTRANSLATE("Align Top"), "layout_top0.png", "layout_top1.png"},
+    {ID_ALIGN_MIDDLE, wxTRANSLATE("Align Middle"), "layout_middle0.png", "layout_middle1.png"},
+    {ID_ALIGN_BOTTOM, wxTRANSLATE("Align Bottom"), "layout_bottom0.png", "layout_bottom1.png"},
+    {wxID_SEPARATOR, nullptr, nullptr, nullptr},
+    {ID_SPACE_HORIZONTAL, wxTRANSLATE("Spaced Horizontal"), "SpacedH0.png", "SpacedH1.png"},
+    {ID_SPACE_VERTICAL, wxTRANSLATE("Spaced Vertical"), "SpacedV0.png", "SpacedV1.png"},
+    {wxID_SEPARATOR, nullptr, nullptr, nullptr},
+    {ID_BRING_TO_FRONT, wxTRANSLATE("Bring to Front"), "bring_front0.png", "bring_front1.png"},
+    {ID_SEND_TO_BACK, wxTRANSLATE("Send to Back"), "send_back0.png", "send_back1.png"},
+};
+
+const char* const kWebSite = "www.quillmere.example";
+
+QuillmereView* CurrentView()
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    return manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
+}
+
+void Notify(Observer* sender, Event_Type event)
+{
+    Singleton<QMSubject>::Get()->Notify(sender, event);
+}
+} // namespace
+
+wxBEGIN_EVENT_TABLE(QuillmereFrm, wxDocParentFrame)
+    EVT_CLOSE(QuillmereFrm::OnClose)
+    EVT_SIZE(QuillmereFrm::OnSize)
+    EVT_MOVE(QuillmereFrm::OnMove)
+    EVT_SHOW(QuillmereFrm::OnShowEvent)
+    EVT_MAXIMIZE(QuillmereFrm::OnFrameMax)
+    EVT_ICONIZE(QuillmereFrm::OnFrameMin)
+    EVT_MENU(wxID_EXIT, QuillmereFrm::OnQuit)
+    EVT_MENU(wxID_ABOUT, QuillmereFrm::OnAbout)
+    EVT_MENU(ID_PREVIEW, QuillmereFrm::OnPreview)
+    EVT_MENU(ID_PUBLISH, QuillmereFrm::OnPublish)
+    EVT_MENU(ID_FACEBOOK, QuillmereFrm::OnFacebook)
+    EVT_MENU(ID_OPTIMIZE, QuillmereFrm::OnOptimize)
+    EVT_MENU(ID_EXPORT_SKIN, QuillmereFrm::OnExportskin)
+    EVT_MENU(wxID_PREFERENCES, QuillmereFrm::OnPreferences)
+    EVT_UPDATE_UI(ID_PREVIEW, QuillmereFrm::OnUpdateUI)
+    EVT_UPDATE_UI(ID_PUBLISH, QuillmereFrm::OnUpdateUI)
+    EVT_UPDATE_UI(ID_FACEBOOK, QuillmereFrm::OnUpdateUI)
+    wx__DECLARE_EVT1(wxEVT_CAPTIONBAR, ID_FOLDBAR_PROPERTY,
+                     wxCommandEventHandler(QuillmereFrm::OnPressCaption))
+    EVT_MENU_RANGE(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, QuillmereFrm::OnChangeLanguage)
+    EVT_MENU(ID_HELP_TOPICS, QuillmereFrm::OnHelp)
+    EVT_MENU(ID_WEB_SITE, QuillmereFrm::OnSite)
+    EVT_MENU(ID_BUG_REPORT, QuillmereFrm::OnBugReport)
+    EVT_AUINOTEBOOK_PAGE_CHANGED(ID_NOTEBOOK, QuillmereFrm::OnPageChanged)
+    EVT_AUINOTEBOOK_PAGE_CHANGING(ID_NOTEBOOK, QuillmereFrm::OnPageChanging)
+    EVT_TIMER(wxID_ANY, QuillmereFrm::OnTimer)
+wxEND_EVENT_TABLE()
+
+QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const wxPoint& pos,
+                           const wxSize& size, long style, const wxString& name)
+    : wxDocParentFrame(manager, nullptr, wxID_ANY, title, pos, size, style, name),
+      m_mapLanguages(100), m_timer(this)
+{
+    wxLogMessage("about Init");
+    m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Orvanthel"),
+                                     wxDefaultPosition, wxSize(481, 294),
+                                     wxBORDER_NONE | wxSTAY_ON_TOP);
+    wxLogMessage("about Init end");
+    CreateGUIControls();
+    m_pShownTimer = new wxTimer(this, ID_SHOWN_TIMER);
+    m_pShownTimer->StartOnce(500);
+    Singleton<LanguageSubject>::Get()->Attach(this);
+    Singleton<QMSubject>::Get()->Attach(this);
+}
+
+QuillmereFrm::~QuillmereFrm()
+{
+    delete m_pLocale;
+    m_pAboutWnd->Destroy();
+    m_timer.Stop();
+    m_pShownTimer->Stop();
+    delete m_pShownTimer;
+    Singleton<LanguageSubject>::Get()->Detach(this);
+    Singleton<QMSubject>::Get()->Detach(this);
+    SetMenuBar(nullptr);
+    delete m_pMenuBar;
+}
+
+void QuillmereFrm::CreateGUIControls()
+{
+    InitLanguages();
+    Config* config = Singleton<Config>::Get();
+    if (!SelectedLanguage(config->Language))
+        config->Language = "English (U.S.)";
+
+    m_pToolSplitter = new wxSashSplitterWindow(this, wxID_ANY, wxDefaultPosition,
+                                               wxDefaultSize, kSplitterStyle, "sashsplitter");
+    m_pToolSplitter->SetMinimumPaneSize(75);
+    m_pToolSplitter->Drag(false, false);
+    m_pSideSplitter = new wxSashSplitterWindow(m_pToolSplitter, wxID_ANY, wxDefaultPosition,
+                                               wxDefaultSize, kSplitterStyle, "sashsplitter");
+    m_pSideSplitter->SetMinimumPaneSize(24);
+    m_pToolBarSplitter = new wxSashSplitterWindow(m_pSideSplitter, wxID_ANY, wxDefaultPosition,
+                                                  wxDefaultSize, kSplitterStyle, "sashsplitter");
+    m_pToolBarSplitter->SetMinimumPaneSize(24);
+    m_pToolBarSplitter->Drag(false, false);
+    m_pEditorSplitter = new wxSashSplitterWindow(m_pToolBarSplitter, wxID_ANY, wxDefaultPosition,
+                                                 wxDefaultSize, kSplitterStyle, "sashsplitter");
+    m_pEditorSplitter->Drag(false, true);
+
+    CreateToolBar();
+
+    m_pToolBarPanel = new CToolBarPanel(m_pToolSplitter, wxID_ANY, wxDefaultPosition,
+                                        wxDefaultSize, kPanelStyle);
+    wxFoldPanelBar* sideBar = CreateSideFoldBar(m_pSideSplitter);
+
+    m_pPropertyFoldBar = new wxFoldPanelBar(m_pEditorSplitter, ID_FOLDBAR_PROPERTY);
+    m_propertyFoldPanel = m_pPropertyFoldBar->AddFoldPanel(_("Properties & Actions"), false);
+    m_pPropertyActionPanel = new CPropertyActionPanel(m_pPropertyFoldBar, wxID_ANY,
+                                                      wxDefaultPosition, wxDefaultSize,
+                                                      kPanelStyle);
+    m_pPropertyFoldBar->AddFoldPanelWindow(m_propertyFoldPanel, m_pPropertyActionPanel);
+
+    // The user can neither close, move nor split the three pages.
+    m_pAuiNotebook = new wxAuiNotebook(m_pEditorSplitter, ID_NOTEBOOK, wxDefaultPosition,
+                                       wxDefaultSize,
+                                       wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE);
+    m_pAuiNotebook->SetArtProvider(new wxAuiSimpleExtTabArt);
+    m_pAuiNotebook->Hide();
+    m_pLoadingWinPanel = new CLoadingWinPanel(m_pAuiNotebook, wxID_ANY, wxDefaultPosition,
+                                              wxDefaultSize, kPanelStyle);
+    m_pMainWinPanel = new CMainWinPanel(m_pAuiNotebook, wxID_ANY, wxDefaultPosition,
+                                        wxDefaultSize, kPanelStyle);
+    m_pPopupWinPanel = new CPopupWinPanel(m_pAuiNotebook, wxID_ANY, wxDefaultPosition,
+                                          wxDefaultSize, kPanelStyle);
+    m_pAuiNotebook->AddPage(m_pLoadingWinPanel, _("LoadingWindow"), false);
+    m_pAuiNotebook->AddPage(m_pMainWinPanel, _("MainWindow"), true);
+    m_pAuiNotebook->AddPage(m_pPopupWinPanel, _("PopupWindow"), false);
+    wxPanel* placeholder = CreatePlaceholder();
+
+    CreateMenuBar();
+
+    m_pToolSplitter->SplitVertically(m_pToolBarPanel, m_pSideSplitter, 50, wxLEFT);
+    m_pSideSplitter->SplitVertically(m_pToolBarSplitter, sideBar, 240, wxRIGHT);
+    m_pToolBarSplitter->SplitHorizontally(m_pToolBar, m_pEditorSplitter, 42, wxUP);
+    m_pEditorSplitter->SplitHorizontally(placeholder, m_pPropertyFoldBar, 220, wxDOWN);
+}
+
+wxFoldPanelBar* QuillmereFrm::CreateSideFoldBar(wxWindow* parent)
+{
+    auto* bar = new wxFoldPanelBar(parent, wxID_ANY);
+    wxFoldPanel* list = bar->AddFoldPanel(_("List"), false);
+    m_pResourceListPanel = new CResourceListPanel(bar, wxID_ANY, wxDefaultPosition,
+                                                  wxDefaultSize, kPanelStyle);
+    bar->AddFoldPanelWindow(list, m_pResourceListPanel);
+    wxFoldPanel* objects = bar->AddFoldPanel(_("Object"), false);
+    m_pObjectListPanel = new CObjectListPanel(bar, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                              kPanelStyle);
+    bar->AddFoldPanelWindow(objects, m_pObjectListPanel);
+    wxFoldPanel* skins = bar->AddFoldPanel(_("Skin List"), true);
+    m_pSkinListPanel = new wxPanel(bar, wxID_ANY, wxDefaultPosition, wxDefaultSize, kPanelStyle);
+    bar->AddFoldPanelWindow(skins, m_pSkinListPanel);
+    return bar;
+}
+
+wxPanel* QuillmereFrm::CreatePlaceholder()
+{
+    auto* panel = new wxPanel(m_pEditorSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              kPanelStyle, "panel");
+    panel->SetBackgroundColour(wxColour(128, 128, 128));
+    return panel;
+}
+
+void QuillmereFrm::CreateToolBar()
+{
+    m_pToolBar = new wxToolBar(m_pToolBarSplitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxTB_HORIZONTAL | wxTB_FLAT | wxBORDER_NONE, "toolbar");
+    m_pToolBar->SetToolBitmapSize(wxSize(24, 24));
+    for (const ToolEntry& tool : kTools)
+    {
+        if (tool.id == wxID_SEPARATOR)
+        {
+            m_pToolBar->AddSeparator();
+            continue;
+        }
+        wxBitmap normal(24, 24);
+        wxBitmap disabled;
+        LoadBMP(tool.image, normal, true);
+        if (tool.disabled)
+            LoadBMP(tool.disabled, disabled, true);
+        const wxString text = wxGetTranslation(tool.text);
+        m_pToolBar->AddTool(tool.id, text, normal, disabled, wxITEM_NORMAL, text, wxString());
+    }
+    for (int id : {wxID_CUT, wxID_COPY, wxID_PASTE, wxID_DELETE})
+        m_pToolBar->EnableTool(id, false);
+    m_pToolBar->Realize();
+}
+
+void QuillmereFrm::LoadBMP(const wxString& name, wxBitmap& bitmap, bool mask)
+{
+    wxBitmap loaded;
+    const wxString path = Config::GetAppDir() + "resource/" + name;
+    if (!wxFileExists(path) || !loaded.LoadFile(path, wxBITMAP_TYPE_PNG))
+    {
+        wxLogWarning("QuillmereFrm::LoadBMP failed \n");
+        return;
+    }
+    if (!mask)
+    {
+        bitmap = loaded;
+        return;
+    }
+    wxImage image = loaded.ConvertToImage();
+    image.SetMaskColour(255, 255, 255);
+    bitmap = wxBitmap(image);
+}
+
+void QuillmereFrm::CreateMenuBar()
+{
+    if (wxMenuBar* old = GetMenuBar())
+    {
+        SetMenuBar(nullptr);
+        delete old;
+    }
+    auto* file = new wxMenu;
+    file->Append(wxID_NEW, _("&New Project...\tCtrl+N"));
+    file->Append(wxID_OPEN, _("&Open...\tCtrl+O"));
+    file->AppendSeparator();
+    file->Append(wxID_SAVE, _("&Save\tCtrl+S"));
+    file->Append(wxID_SAVEAS, _("Save &As..."));
+    file->Append(ID_OPTIMIZE, _("O&ptimize"));
+    file->AppendSeparator();
+    file->Append(ID_EXPORT_SKIN, _("&Export Skin..."));
+    file->AppendSeparator();
+    file->Append(ID_PREVIEW, _("P&review\tCtrl+Enter"));
+    file->Append(ID_PUBLISH, _("Pu&blish\tShift+F12"));
+    file->Append(ID_FACEBOOK, _("Fa&cebook\tShift+F11"));
+    auto* recent = new wxMenu;
+    file->AppendSubMenu(recent, _("Recent Files"));
+    if (wxDocManager* manager = GetDocumentManager())
+    {
+        manager->FileHistoryUseMenu(recent);
+        manager->FileHistoryAddFilesToMenu(recent);
+    }
+    file->AppendSeparator();
+    file->Append(wxID_EXIT, _("E&xit\tCtrl+Q"));
+
+    auto* languages = new wxMenu;
+    int id = ID_LANGUAGE_FIRST;
+    const wxString chosen = Singleton<Config>::Get()->Language;
+    for (const auto& entry : m_mapLanguages)
+    {
+        if (id > ID_LANGUAGE_LAST)
+            break;
+        wxMenuItem* item = languages->AppendRadioItem(id++, entry.first);
+        item->Check(entry.first == chosen);
+    }
+    auto* view = new wxMenu;
+    view->Append(ID_LANGUAGE, _("&Language"), languages);
+
+    auto* layout = new wxMenu;
+    layout->Append(ID_ALIGN_LEFT, _("Align Left"));
+    layout->Append(ID_ALIGN_CENTER, _("Align Center"));
+    layout->Append(ID_ALIGN_RIGHT, _("Align Right"));
+    layout->AppendSeparator();
+    layout->Append(ID_ALIGN_TOP, _("Align Top"));
+    layout->Append(ID_ALIGN_MIDDLE, _("Align Middle"));
+    layout->Append(ID_ALIGN_BOTTOM, _("Align Bottom"));
+    layout->AppendSeparator();
+    layout->Append(ID_SPACE_HORIZONTAL, _("Spaced Horizontal"));
+    layout->Append(ID_SPACE_VERTICAL, _("Spaced Vertical"));
+    layout->AppendSeparator();
+    layout->Append(ID_BRING_TO_FRONT, _("Bring to Front\tCtrl+F"));
+    layout->Append(ID_SEND_TO_BACK, _("Send to Back\tCtrl+B"));
+
+    auto* help = new wxMenu;
+    help->Append(ID_HELP_TOPICS, _("&Help Topics...\tCtrl+H"), _("Help Topics"));
+    help->AppendSeparator();
+    help->Append(ID_WEB_SITE, wxString("&") + kWebSite, kWebSite);
+    help->Append(ID_BUG_REPORT, _("B&ug Report/ Feature Request"),
+                 _("Bug Report/ Feature Request"));
+    help->AppendSeparator();
+    help->Append(wxID_ABOUT, _("&About Quillmere..."), _("&About Quillmere..."));
+
+    m_pMenuBar = new wxMenuBar;
+    m_pMenuBar->Append(file, _("&File"));
+    AppCore* core = AppCore::Get();
+    m_pMenuBar->Append(core ? core->GetMenuEidt() : new wxMenu, _("&Edit"));
+    m_pMenuBar->Append(view, _("&View"));
+    m_pMenuBar->Append(layout, _("&Layout"));
+    m_pMenuBar->Append(help, _("&QmHelp"));
+    SetMenuBar(m_pMenuBar);
+}
+
+wxString QuillmereFrm::GetLanguagesDir()
+{
+    return Config::GetAppDir() + "Languages";
+}
+
+void QuillmereFrm::InitLanguages()
+{
+    m_mapLanguages.clear();
+    const wxString folder = GetLanguagesDir();
+    if (!wxDirExists(folder))
+        return;
+    for (int language = 2; language <= 233; ++language)
+    {
+        if (language == 178)
+            continue;
+        const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+        if (info && wxFileExists(folder + "/" + info->CanonicalName + ".mo"))
+            m_mapLanguages[info->Description] = language;
+    }
+}
+
+bool QuillmereFrm::SelectedLanguage(const wxString& description)
+{
+    const auto found = m_mapLanguages.find(description);
+    if (found == m_mapLanguages.end())
+        return false;
+    delete m_pLocale;
+    m_pLocale = new wxLocale(found->second, wxLOCALE_DONT_LOAD_DEFAULT);
+    wxLocale::AddCatalogLookupPathPrefix(GetLanguagesDir());
+    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(found->second);
+    if (!info)
+        return false;
+    if (m_pLocale->AddCatalog(info->CanonicalName))
+    {
+        Singleton<Config>::Get()->Language = description;
+        return true;
+    }
+    wxLogError("This language file error!");
+    return false;
+}
+
+void QuillmereFrm::Start()
+{
+    m_timer.Start(2000);
+}
+
+CBaseView* QuillmereFrm::GetLoadingWindowCanvas() const
+{
+    return m_pLoadingWinPanel->GetCanvas();
+}
+
+CBaseView* QuillmereFrm::GetMainWindowCanvas() const
+{
+    return m_pMainWinPanel->GetCanvas();
+}
+
+CBaseView* QuillmereFrm::GetPopupWindowCanvas() const
+{
+    return m_pPopupWinPanel->GetCanvas();
+}
+
+void QuillmereFrm::ReplaceWindow(bool closing)
+{
+    if (closing || m_pAuiNotebook->IsShown())
+    {
+        m_pEditorSplitter->ReplaceWindow(m_pAuiNotebook, CreatePlaceholder());
+        m_pAuiNotebook->Hide();
+        return;
+    }
+    wxWindow* placeholder = m_pEditorSplitter->GetWindow1();
+    m_pEditorSplitter->ReplaceWindow(placeholder, m_pAuiNotebook);
+    m_pAuiNotebook->Show();
+    placeholder->Destroy();
+}
+
+QuillmereFrm* QuillmereFrm::Get()
+{
+    return wxTheApp ? dynamic_cast<QuillmereFrm*>(wxTheApp->GetTopWindow()) : nullptr;
+}
+
+CBaseView* QuillmereFrm::CanvasOf(const QuillmereView* view) const
+{
+    for (CBaseView* canvas : {GetLoadingWindowCanvas(), GetMainWindowCanvas(),
+                              GetPopupWindowCanvas()})
+    {
+        if (view && canvas->GetView() == view)
+            return canvas;
+    }
+    return nullptr;
+}
+
+void QuillmereFrm::RefreshPopupBackdrop()
+{
+    GetPopupWindowCanvas()->SetBackdrop(GetMainWindowCanvas()->GetSnapshot(true));
+    GetPopupWindowCanvas()->Refresh();
+}
+
+void QuillmereFrm::OnPageChanging(wxAuiNotebookEvent& event)
+{
+    if (!m_pAuiNotebook->IsShown())
+        return;
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (event.GetSelection() == 2 && doc && !doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
+    {
+        wxMessageBox(_("Please add popup Window at list -> Popup Window."),
+                     _("Lumidrax Quillmere"), wxOK | wxICON_WARNING, this);
+        event.Veto();
+    }
+}
+
+void QuillmereFrm::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    QuillmereView* current = CurrentView();
+    if (!m_pAuiNotebook->IsShown() || !doc || !current)
+        return;
+    if (CBaseView* canvas = CanvasOf(current))
+    {
+        if (doc->m_nEditStatus == EDIT_SCENE)
+            canvas->QuitSceneEditStatus();
+        else if (doc->m_nEditStatus == EDIT_MAP)
+            canvas->QuitMapEditStatus();
+        else if (doc->m_nEditStatus == EDIT_ONLINE_MAP)
+            canvas->QuitGoogleMapEditStatus();
+    }
+    const int page = event.GetSelection();
+    if (page < 0 || page > 2)
+        return;
+    const int statuses[] = {EDIT_LOADING_WINDOW, EDIT_MAIN_WINDOW, EDIT_POPUP_WINDOW};
+    CBaseView* canvases[] = {GetLoadingWindowCanvas(), GetMainWindowCanvas(),
+                             GetPopupWindowCanvas()};
+    CBaseView* canvas = canvases[page];
+    if (canvas->GetView())
+        canvas->GetView()->Activate(true);
+    if (page == 2)
+        RefreshPopupBackdrop();
+    if (page != 0)
+        canvas->SetFocus();
+    doc->m_nPreEditStatus = doc->m_nEditStatus;
+    doc->m_nEditStatus = statuses[page];
+    Notify(this, static_cast<Event_Type>(statuses[page]));
+    if (page != 0)
+        Notify(this, EVENT_SELECTION_CHANGED);
+}
+
+void QuillmereFrm::OnUpdate(Event_Type event)
+{
+    switch (event)
+    {
+    case EVENT_NEW_PROJECT:
+    case EVENT_OPEN_PROJECT:
+    case EVENT_POPUP_SET_CHANGED:
+        if (m_pAuiNotebook->GetSelection() != 1)
+            m_pAuiNotebook->SetSelection(1);
+        break;
+    case EVENT_POPUP_SELECTED:
+        if (m_pAuiNotebook->GetSelection() == 2)
+            RefreshPopupBackdrop();
+        else
+            m_pAuiNotebook->SetSelection(2);
+        break;
+    case EVENT_SCENE_ACTIVATED:
+    {
+        QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+        QuillmereView* view = CurrentView();
+        CBaseView* canvas = CanvasOf(view);
+        if (!doc || !canvas)
+            break;
+        if (doc->m_nEditStatus == EDIT_MAP)
+            canvas->QuitMapEditStatus();
+        CGraphDrawModel* layer = view->GetModel();
+        if (layer && layer->GlobalHaveSpecifyTypeWidget(WIDGET_SCENE_VIEWER) &&
+            doc->m_nEditStatus != EDIT_SCENE)
+            canvas->EnterSceneEditStatus();
+        break;
+    }
+    case EVENT_MAP_ACTIVATED:
+    {
+        QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+        QuillmereView* view = CurrentView();
+        if (!doc || !view)
+            break;
+        const int target =
+            doc->m_pMainWindowModel->m_pGraphDrawModel->HaveMapViewerCtrl() ? 1 : 2;
+        if (m_pAuiNotebook->GetSelection() != target)
+            m_pAuiNotebook->SetSelection(target);
+        if (doc->m_nEditStatus == EDIT_SCENE && CanvasOf(view))
+            CanvasOf(view)->QuitSceneEditStatus();
+        view = CurrentView();
+        CBaseView* canvas = CanvasOf(view);
+        CGraphDrawModel* layer = view ? view->GetModel() : nullptr;
+        if (canvas && layer && doc->m_nEditStatus != EDIT_MAP &&
+            layer->GlobalHaveSpecifyTypeWidget(WIDGET_MAP_VIEWER))
+            canvas->EnterMapEditStatus();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void QuillmereFrm::OnPressCaption(wxCommandEvent&)
+{
+    m_pEditorSplitter->SetPanelSize(m_pPropertyFoldBar->GetPanelsHeight() + 8);
+}
+
+void QuillmereFrm::OnSize(wxSizeEvent& event)
+{
+    GetMainWindowCanvas()->SetWidgetRectForGP();
+    GetPopupWindowCanvas()->SetWidgetRectForGP();
+    event.Skip();
+}
+
+void QuillmereFrm::OnMove(wxMoveEvent& event)
+{
+    GetMainWindowCanvas()->SetWidgetRectForGP();
+    GetPopupWindowCanvas()->SetWidgetRectForGP();
+    event.Skip();
+}
+
+void QuillmereFrm::OnShowEvent(wxShowEvent& event)
+{
+    event.Skip();
+}
+
+void QuillmereFrm::OnFrameMax(wxMaximizeEvent& event)
+{
+    event.Skip();
+}
+
+void QuillmereFrm::OnFrameMin(wxIconizeEvent& event)
+{
+    event.Skip();
+}
+
+void QuillmereFrm::OnTimer(wxTimerEvent&)
+{
+    const bool shown = IsShownOnScreen();
+    GetMainWindowCanvas()->ShowGPDialog(shown);
+    GetPopupWindowCanvas()->ShowGPDialog(shown);
+}
+
+void QuillmereFrm::OnClose(wxCloseEvent& event)
+{
+    // The document frame has closed the project first, unless the user kept it.
+    GetMainWindowCanvas()->QuitGoogleMapEditStatus();
+    GetPopupWindowCanvas()->QuitGoogleMapEditStatus();
+    if (AppCore* core = AppCore::Get())
+        core->CleanForExit();
+    wxTheApp->ExitMainLoop();
+    event.Skip();
+}
+
+void QuillmereFrm::OnQuit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void QuillmereFrm::OnAbout(wxCommandEvent&)
+{
+    m_pAboutWnd->Centre(wxBOTH);
+    m_pAboutWnd->ReSetWnd();
+    m_pAboutWnd->ShowModal();
+}
+
+void QuillmereFrm::OnPreferences(wxCommandEvent&)
+{
+    CPreferenceDlg dialog(this, wxID_ANY, _("Preferences"));
+    dialog.ShowModal();
+}
+
+void QuillmereFrm::OnFacebook(wxCommandEvent&)
+{
+}
+
+void QuillmereFrm::OnUpdateUI(wxUpdateUIEvent& event)
+{
+    if (event.GetId() == ID_FACEBOOK)
+        return;
+    wxDocManager* manager = GetDocumentManager();
+    event.Enable(manager && manager->GetCurrentDocument());
+}
+
+void QuillmereFrm::CommandNotReady(const wxString& name)
+{
+    wxLogWarning("%s is not available in this build.", name);
+    wxMessageBox(wxString::Format(_("%s is not available in this build."), name),
+                 _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, this);
+}
+
+void QuillmereFrm::OnPreview(wxCommandEvent&)
+{
+    CommandNotReady(_("Preview"));
+}
+
+void QuillmereFrm::OnPublish(wxCommandEvent&)
+{
+    CommandNotReady(_("Publish"));
+}
+
+void QuillmereFrm::OnOptimize(wxCommandEvent&)
+{
+    CommandNotReady(_("Optimize"));
+}
+
+void QuillmereFrm::OnExportskin(wxCommandEvent&)
+{
+    CommandNotReady(_("Export Skin"));
+}
+
+void QuillmereFrm::OnSite(wxCommandEvent&)
+{
+    CommandNotReady(_("Web site"));
+}
+
+void QuillmereFrm::OnBugReport(wxCommandEvent&)
+{
+    CommandNotReady(_("Bug Report/ Feature Request"));
+}
+
+void QuillmereFrm::OnHelp(wxCommandEvent&)
+{
+    wxLogMessage("QuillmereFrm::OnHelp");
+    const wxString path = Config::GetAppDir() + "help/quillmere.htm";
+    wxLogMessage("%s", path);
+    if (wxFileExists(path))
+        wxLaunchDefaultBrowser(wxFileName(path).GetFullPath());
+}
+
+void QuillmereFrm::OnChangeLanguage(wxCommandEvent& event)
+{
+    const wxString label = m_pMenuBar->GetLabel(event.GetId());
+    wxLogMessage("%s", label);
+    SelectedLanguage(label);
+    const int answer = wxMessageBox(
+        _("#0005005 To make display of the interface language complete, it is suggested to "
+          "restart Orvanthel."),
+        _("Lumidrax Quillmere"), wxYES_NO | wxICON_INFORMATION, this);
+    if (answer == wxYES && Close(false))
+    {
+        if (AppCore* core = AppCore::Get())
+            core->m_bRestart = true;
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "model/Observer.h"
+
+#include <wx/docview.h>
+#include <wx/hashmap.h>
+#include <wx/timer.h>
+
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class wxFoldPanel;
+class wxFoldPanelBar;
+class wxLocale;
+class wxMenuBar;
+class wxPanel;
+class wxSashSplitterWindow;
+class wxToolBar;
+class AboutSplashWnd;
+class CBaseView;
+class CLoadingWinPanel;
+class CMainWinPanel;
+class CObjectListPanel;
+class CPopupWinPanel;
+class CPropertyActionPanel;
+class CResourceListPanel;
+class CToolBarPanel;
+class QuillmereView;
+
+WX_DECLARE_STRING_HASH_MAP(int, qmLanguageHashMap);
+
+// The program's one top-level window: menus, tool bar, widget palette, side fold panels,
+// the property fold bar and the notebook of the three editing windows, which stands in
+// for a grey placeholder while no project is open.
+class QuillmereFrm : public wxDocParentFrame, public Observer
+{
+public:
+    QuillmereFrm(wxDocManager* manager, const wxString& title, const wxPoint& pos,
+                 const wxSize& size, long style, const wxString& name);
+    ~QuillmereFrm() override;
+
+    void DynamicLang() override {}
+    void OnUpdate(Event_Type event) override;
+
+    void Start();
+    CBaseView* GetLoadingWindowCanvas() const;
+    CBaseView* GetMainWindowCanvas() const;
+    CBaseView* GetPopupWindowCanvas() const;
+    // The main-window view brings the notebook in when it is made (false) and puts a
+    // placeholder back when it closes (true).
+    void ReplaceWindow(bool closing);
+
+    void CreateGUIControls();
+    void CreateToolBar();
+    void CreateMenuBar();
+    // Loads a picture of the resource folder; white becomes transparent with `mask`.
+    // A missing picture is logged and leaves `bitmap` as it was.
+    // The program's main frame, or null when there is none (as in most tests).
+    static QuillmereFrm* Get();
+    static void LoadBMP(const wxString& name, wxBitmap& bitmap, bool mask);
+
+    // Interface languages: those whose catalogue is in the "Languages" folder.
+    void InitLanguages();
+    bool SelectedLanguage(const wxString& description);
+    static wxString GetLanguagesDir();
+
+    // Handlers.
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnShowEvent(wxShowEvent& event);
+    void OnFrameMax(wxMaximizeEvent& event);
+    void OnFrameMin(wxIconizeEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnPreview(wxCommandEvent& event);
+    void OnPublish(wxCommandEvent& event);
+    void OnFacebook(wxCommandEvent& event);
+    void OnOptimize(wxCommandEvent& event);
+    void OnExportskin(wxCommandEvent& event);
+    void OnPreferences(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnPressCaption(wxCommandEvent& event);
+    void OnChangeLanguage(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnSite(wxCommandEvent& event);
+    void OnBugReport(wxCommandEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    void OnPageChanging(wxAuiNotebookEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    wxLocale* m_pLocale = nullptr;
+    qmLanguageHashMap m_mapLanguages;
+    wxMenuBar* m_pMenuBar = nullptr;
+    wxToolBar* m_pToolBar = nullptr;
+    wxSashSplitterWindow* m_pToolSplitter = nullptr;
+    wxSashSplitterWindow* m_pSideSplitter = nullptr;
+    wxSashSplitterWindow* m_pToolBarSplitter = nullptr;
+    wxSashSplitterWindow* m_pEditorSplitter = nullptr;
+    CToolBarPanel* m_pToolBarPanel = nullptr;
+    CResourceListPanel* m_pResourceListPanel = nullptr;
+    CObjectListPanel* m_pObjectListPanel = nullptr;
+    wxPanel* m_pSkinListPanel = nullptr;
+    CPropertyActionPanel* m_pPropertyActionPanel = nullptr;
+    wxAuiNotebook* m_pAuiNotebook = nullptr;
+    CLoadingWinPanel* m_pLoadingWinPanel = nullptr;
+    CMainWinPanel* m_pMainWinPanel = nullptr;
+    CPopupWinPanel* m_pPopupWinPanel = nullptr;
+    wxFoldPanelBar* m_pPropertyFoldBar = nullptr;
+    wxFoldPanel* m_propertyFoldPanel = nullptr;
+    AboutSplashWnd* m_pAboutWnd = nullptr;
+    long m_nPreviewPid = -1;
+    wxTimer m_timer;
+    wxTimer* m_pShownTimer = nullptr;
+
+private:
+    wxPanel* CreatePlaceholder();
+    wxFoldPanelBar* CreateSideFoldBar(wxWindow* parent);
+    // The canvas a view draws into, or null.
+    CBaseView* CanvasOf(const QuillmereView* view) const;
+    // Gives the popup canvas a grey picture of the main window behind it.
+    void RefreshPopupBackdrop();
+    // Commands whose work comes with later parts of the program.
+    void CommandNotReady(const wxString& name);
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,299 @@
+#include "app/AppCore.h"
+#include "app/CStartPageDlg.h"
+#include "app/QuillmereFrm.h"
+#include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDirTest.h"
+
+#include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mimetype.h>
+#include <wx/textfile.h>
+#include <wx/tokenzr.h>
+
+#include <regex>
+
+namespace
+{
+const wxString kFixture = wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm";
+
+struct CmdLineCase
+{
+    std::vector<const char*> args;
+    bool accepted;
+    const char* path;
+};
+
+class AppCoreTest : public TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        m_pOldLog = wxLog::GetActiveTarget();
+        Singleton<Config>::Free();
+    }
+    void TearDown() override
+    {
+        m_core.Exit();
+        EXPECT_EQ(wxLog::GetActiveTarget(), m_pOldLog);
+        Singleton<Config>::Free();
+        TempDirTest::TearDown();
+    }
+
+    // A copy of the sample project inside the test's folder.
+    wxString CopyProject()
+    {
+        const wxString path = PathOf("Tour.qm");
+        EXPECT_TRUE(wxCopyFile(kFixture, path));
+        wxMkdir(PathOf("Tour"));
+        return path;
+    }
+    wxString ConfigPath() const { return Singleton<Config>::Get()->m_strConfigPath; }
+    // Preferences with the start choice and one recent project.
+    void WritePreferences(const char* startPage, const wxString& recent)
+    {
+        const std::string xml =
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preferences><Common>"
+                        "<StartPage>") +
+            startPage + "</StartPage></Common><FileHistory><file1>" +
+            recent.utf8_string() + "</file1></FileHistory></Preferences>\n";
+        const wxString path = ConfigPath();
+        Singleton<Config>::Free();
+        wxFFile(path, "w").Write(wxString::FromUTF8(xml));
+    }
+    static wxString CurrentPath()
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        wxDocument* doc = manager ? manager->GetCurrentDocument() : nullptr;
+        return doc ? doc->GetFilename() : wxString();
+    }
+    static void ProcessPendingDeletes()
+    {
+        // Idle time destroys the windows that were closed.
+        wxTheApp->ProcessIdle();
+    }
+
+    AppCore m_core;
+    wxLog* m_pOldLog = nullptr;
+};
+
+TEST(AppCommandLine, SwitchesAndProjectPath)
+{
+    const std::vector<CmdLineCase> cases = {
+        {{}, true, ""},
+        {{"-V"}, true, ""},
+        {{"--version"}, true, ""},
+        {{"/tmp/a b/Tour.qm"}, true, "/tmp/a b/Tour.qm"},
+        {{"-V", "Tour.qm"}, true, "Tour.qm"},
+        {{"one.qm", "two.qm"}, false, ""},
+        {{"-x"}, false, ""},
+    };
+    for (const CmdLineCase& c : cases)
+    {
+        std::vector<const char*> argv = {"quillmere"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        wxCmdLineParser parser(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+        wxTheApp->OnInitCmdLine(parser);
+        AppCore::DescribeCmdLine(parser, "Quillmere");
+        const bool accepted = parser.Parse(false) == 0;
+        EXPECT_EQ(accepted, c.accepted) << argv.size();
+        if (!accepted)
+            continue;
+        AppCore core;
+        core.TakeCmdLine(parser);
+        EXPECT_EQ(core.m_strCmdLinePath, wxString::FromUTF8(c.path));
+    }
+}
+
+TEST_F(AppCoreTest, RuntimeLogStampsEveryLineAndIsRewrittenEachRun)
+{
+    for (const char* marker : {"first run", "second run"})
+    {
+        AppCore core;
+        ASSERT_TRUE(core.InitLog());
+        wxLogMessage("%s", marker);
+        wxLogWarning("a warning");
+        wxLogTrace("Quillmere", "a trace line");
+        wxLogVerbose("an info line");
+        core.Exit();
+    }
+    const wxString path = AppCore::GetLogPath();
+    EXPECT_EQ(wxFileName(path).GetFullName(), "RA6_Runtime.log");
+    EXPECT_TRUE(path.StartsWith(Dir()));
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.find("first run"), std::string::npos);
+    EXPECT_NE(text.find("second run"), std::string::npos);
+    EXPECT_NE(text.find("Warning: a warning"), std::string::npos);
+    EXPECT_EQ(text.find("a trace line"), std::string::npos);
+    EXPECT_EQ(text.find("an info line"), std::string::npos) << "info needs --verbose";
+
+    const std::regex stamp(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d: .*)");
+    wxStringTokenizer lines(wxString::FromUTF8(text), "\n");
+    ASSERT_TRUE(lines.HasMoreTokens());
+    const wxString first = lines.GetNextToken();
+    EXPECT_TRUE(first.Contains("Debug: ") && first.Contains("AppCore.cpp(") &&
+                first.EndsWith("InitLog"))
+        << first;
+    EXPECT_TRUE(std::regex_match(first.utf8_string(), stamp)) << first;
+    while (lines.HasMoreTokens())
+    {
+        const wxString line = lines.GetNextToken();
+        EXPECT_TRUE(std::regex_match(line.utf8_string(), stamp)) << line;
+    }
+}
+
+TEST_F(AppCoreTest, FileTypeIsRegisteredOnceForThisUser)
+{
+    ASSERT_TRUE(m_core.InitLog());
+    m_core.AssociateFileType();
+    const wxString package = AppCore::GetMimePackagePath();
+    const wxString entry = AppCore::GetDesktopEntryPath();
+    ASSERT_TRUE(package.StartsWith(Dir()) && entry.StartsWith(Dir()));
+    const std::string xml = ReadFile(package);
+    EXPECT_NE(xml.find("type=\"application/Quillmere\""), std::string::npos);
+    EXPECT_NE(xml.find("<glob pattern=\"*.qm\"/>"), std::string::npos);
+    EXPECT_NE(xml.find("Project file for Quillmere"), std::string::npos);
+    const std::string desktop = ReadFile(entry);
+    EXPECT_NE(desktop.find("MimeType=application/Quillmere;"), std::string::npos);
+    EXPECT_NE(desktop.find("\" %f\n"), std::string::npos);
+    EXPECT_NE(desktop.find("resource/qm.ico"), std::string::npos);
+
+    // A second start leaves the registration alone and says so.
+    WriteFile(wxFileName(entry).GetFullName(), "");
+    const std::string before = ReadFile(entry);
+    m_core.AssociateFileType();
+    EXPECT_EQ(ReadFile(entry), before);
+    m_core.UnAssociateFileType();
+    EXPECT_FALSE(wxFileExists(package) || wxFileExists(entry));
+    m_core.Exit();
+    const std::string log = ReadFile(AppCore::GetLogPath());
+    EXPECT_NE(log.find("Warning: Association already exists"), std::string::npos);
+}
+
+TEST_F(AppCoreTest, FontListIsSortedValidFaces)
+{
+    m_core.InitFonts();
+    ASSERT_FALSE(m_core.m_arrFontNames.empty());
+    for (size_t i = 1; i < m_core.m_arrFontNames.size(); ++i)
+        EXPECT_LE(m_core.m_arrFontNames[i - 1].Cmp(m_core.m_arrFontNames[i]), 0);
+    EXPECT_NE(m_core.m_arrFontNames.Index("DejaVu Sans"), wxNOT_FOUND);
+}
+
+TEST_F(AppCoreTest, EditMenuIsBuiltOnce)
+{
+    wxMenu* menu = m_core.GetMenuEidt();
+    EXPECT_EQ(m_core.GetMenuEidt(), menu);
+    const int ids[] = {wxID_UNDO, wxID_REDO, wxID_SEPARATOR, wxID_CUT, wxID_COPY, wxID_PASTE,
+                       wxID_DELETE, wxID_SEPARATOR, wxID_SELECTALL, wxID_SEPARATOR,
+                       wxID_PREFERENCES};
+    ASSERT_EQ(menu->GetMenuItemCount(), std::size(ids));
+    for (size_t i = 0; i < std::size(ids); ++i)
+        EXPECT_EQ(menu->FindItemByPosition(i)->GetId(), ids[i]) << i;
+    EXPECT_EQ(menu->GetLabel(wxID_PREFERENCES), "Preference&s\tCtrl+U");
+}
+
+// The whole start: splash, then the project named on the command line even though the
+// preferences ask for the start page; Exit closes the frame and saves the preferences.
+TEST_F(AppCoreTest, CommandLineProjectOpensAndQuitSavesPreferencesOnce)
+{
+    const wxString project = CopyProject();
+    ASSERT_TRUE(m_core.InitLog());
+    m_core.m_strCmdLinePath = project;
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK); // splash
+    ASSERT_TRUE(m_core.Start());
+    EXPECT_EQ(answers.GetShown().size(), 1u);
+    ASSERT_NE(m_core.m_pFrame, nullptr);
+    EXPECT_EQ(m_core.m_pFrame->GetName(), "Main Frame");
+    EXPECT_TRUE(m_core.m_pFrame->IsShown());
+    EXPECT_EQ(wxTheApp->GetTopWindow(), m_core.m_pFrame);
+    EXPECT_EQ(CurrentPath(), project);
+    EXPECT_TRUE(m_core.m_strCmdLinePath.empty());
+    EXPECT_FALSE(wxFileExists(ConfigPath()));
+
+    wxCommandEvent quit(wxEVT_MENU, wxID_EXIT);
+    m_core.m_pFrame->ProcessWindowEvent(quit);
+    ProcessPendingDeletes();
+    EXPECT_TRUE(wxFileExists(ConfigPath()));
+    EXPECT_EQ(wxDocManager::GetDocumentManager()->GetCurrentDocument(), nullptr);
+    m_core.Exit();
+    EXPECT_EQ(wxDocManager::GetDocumentManager(), nullptr);
+    const std::string log = ReadFile(AppCore::GetLogPath());
+    EXPECT_NE(log.find(": start!"), std::string::npos);
+}
+
+TEST_F(AppCoreTest, MissingCommandLineProjectIsReportedThenStartPage)
+{
+    ASSERT_TRUE(m_core.InitLog());
+    m_core.m_strCmdLinePath = PathOf("gone/Nowhere.qm");
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);     // splash
+    answers.Answer(wxID_OK);     // failure message
+    answers.Answer(wxID_CANCEL); // start page
+    EXPECT_FALSE(m_core.Start());
+    ASSERT_EQ(answers.GetShown().size(), 3u);
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+              "#0101003:Failed to open project. Project file error.");
+    EXPECT_TRUE(m_core.m_bInitFailed);
+    EXPECT_EQ(m_core.m_pFrame, nullptr);
+    EXPECT_FALSE(wxFileExists(ConfigPath())) << "a failed start saves nothing";
+}
+
+TEST_F(AppCoreTest, BrokenCommandLineProjectIsReportedThenStartPage)
+{
+    const wxString broken = WriteFile("Broken.qm", "<PanoramaMovie><Metadata>");
+    ASSERT_TRUE(m_core.InitLog());
+    m_core.m_strCmdLinePath = broken;
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK); // splash
+    answers.Answer(wxID_OK); // failure message
+    answers.Answer([](wxDialog* page) {
+        EXPECT_NE(dynamic_cast<CStartPageDlg*>(page), nullptr);
+        return wxID_CANCEL;
+    });
+    EXPECT_FALSE(m_core.Start());
+    ASSERT_GE(answers.GetShown().size(), 2u);
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+              "#0101003:Failed to open project. Project file error.");
+}
+
+// StartPage 0 shows the start page; any other value reopens the most recent project.
+TEST_F(AppCoreTest, StartPageRuleForEachValue)
+{
+    struct Case
+    {
+        const char* stored;
+        bool showsStartPage;
+    };
+    for (const Case& c : {Case{"StartPage", true}, Case{"LastPro", false}, Case{"NewPro", false}})
+    {
+        SCOPED_TRACE(c.stored);
+        const wxString project = CopyProject();
+        AppCore core;
+        ASSERT_TRUE(core.InitLog());
+        WritePreferences(c.stored, project);
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK); // splash
+        if (c.showsStartPage)
+            answers.Answer([](wxDialog* page) {
+                EXPECT_NE(dynamic_cast<CStartPageDlg*>(page), nullptr);
+                return wxID_CANCEL;
+            });
+        EXPECT_EQ(core.Start(), !c.showsStartPage);
+        if (!c.showsStartPage)
+        {
+            EXPECT_EQ(CurrentPath(), project);
+            core.m_pFrame->Close(true);
+            ProcessPendingDeletes();
+        }
+        core.Exit();
+    }
+}
+
+} // namespace

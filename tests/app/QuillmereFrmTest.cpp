@@ -1,0 +1,205 @@
+#include "app/AppCore.h"
+#include "app/QuillmereFrm.h"
+#include "app/QuillmereIds.h"
+#include "model/QuillmereDocManager.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
+#include "support/TempDirTest.h"
+#include "wxWidgetsEx/wxSashSplitterWindow.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include <set>
+
+namespace
+{
+// Whether a static event table (or one it inherits) binds this event and id.
+bool TableHandles(const wxEventTable* table, wxEventType type, int id)
+{
+    for (; table; table = table->baseTable)
+    {
+        for (const wxEventTableEntry* entry = table->entries; entry->m_fn; ++entry)
+        {
+            if (entry->m_eventType != type)
+                continue;
+            const int last = entry->m_lastId == wxID_ANY ? entry->m_id : entry->m_lastId;
+            if (entry->m_id == id || (entry->m_id <= id && id <= last))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The static tables are protected; a derived scope may name them.
+struct FrameTable : QuillmereFrm
+{
+    static const wxEventTable* Get() { return &QuillmereFrm::sm_eventTable; }
+};
+struct ManagerTable : QuillmereDocManager
+{
+    static const wxEventTable* Get() { return &QuillmereDocManager::sm_eventTable; }
+};
+
+void CollectIds(const wxMenu* menu, std::vector<int>& ids)
+{
+    for (const wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSeparator())
+            continue;
+        if (item->IsSubMenu())
+            CollectIds(item->GetSubMenu(), ids);
+        else
+            ids.push_back(item->GetId());
+    }
+}
+
+class QuillmereFrmTest : public TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        Singleton<Config>::Free();
+        m_pManager = new QuillmereDocManager;
+        m_pFrame = new QuillmereFrm(m_pManager, "Quillmere", wxDefaultPosition, wxSize(960, 720),
+                                    wxDEFAULT_FRAME_STYLE, "Main Frame");
+    }
+    void TearDown() override
+    {
+        m_pFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        delete m_pManager;
+        Singleton<Config>::Free();
+        TempDirTest::TearDown();
+    }
+
+    AppCore m_core;
+    QuillmereDocManager* m_pManager = nullptr;
+    QuillmereFrm* m_pFrame = nullptr;
+};
+
+TEST_F(QuillmereFrmTest, MenusInOrderWithTheSharedEditMenu)
+{
+    wxMenuBar* bar = m_pFrame->GetMenuBar();
+    ASSERT_EQ(bar, m_pFrame->m_pMenuBar);
+    const char* titles[] = {"&File", "&Edit", "&View", "&Layout", "&QmHelp"};
+    ASSERT_EQ(bar->GetMenuCount(), std::size(titles));
+    for (size_t i = 0; i < std::size(titles); ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), titles[i]);
+    EXPECT_EQ(bar->GetMenu(1), m_core.GetMenuEidt());
+    EXPECT_EQ(bar->GetLabel(ID_PREVIEW), "P&review\tCtrl+Enter");
+    EXPECT_EQ(bar->GetLabel(ID_BRING_TO_FRONT), "Bring to Front\tCtrl+F");
+}
+
+TEST_F(QuillmereFrmTest, AcceleratorsDoNotClash)
+{
+    std::vector<int> ids;
+    for (size_t i = 0; i < m_pFrame->GetMenuBar()->GetMenuCount(); ++i)
+        CollectIds(m_pFrame->GetMenuBar()->GetMenu(i), ids);
+    std::set<wxString> seen;
+    for (int id : ids)
+    {
+        wxMenuItem* item = m_pFrame->GetMenuBar()->FindItem(id);
+        std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (!accel)
+            continue;
+        EXPECT_TRUE(seen.insert(accel->ToString()).second) << accel->ToString();
+    }
+    EXPECT_GE(seen.size(), 15u);
+}
+
+// Each command of the menus and the tool bar reaches the frame, the document manager or
+// (edit and layout commands) the editing views.
+TEST_F(QuillmereFrmTest, EveryCommandIsRouted)
+{
+    std::vector<int> ids;
+    for (size_t i = 0; i < m_pFrame->GetMenuBar()->GetMenuCount(); ++i)
+        CollectIds(m_pFrame->GetMenuBar()->GetMenu(i), ids);
+    for (size_t i = 0; i < m_pFrame->m_pToolBar->GetToolsCount(); ++i)
+    {
+        const wxToolBarToolBase* tool = m_pFrame->m_pToolBar->GetToolByPos(i);
+        if (!tool->IsSeparator())
+            ids.push_back(tool->GetId());
+    }
+    const std::set<int> frameIds = {wxID_EXIT,  wxID_ABOUT,     ID_PREVIEW,       ID_PUBLISH,
+                                    ID_FACEBOOK, ID_OPTIMIZE,   ID_EXPORT_SKIN,   wxID_PREFERENCES,
+                                    ID_HELP_TOPICS, ID_WEB_SITE, ID_BUG_REPORT};
+    const std::set<int> managerIds = {wxID_NEW, wxID_OPEN, wxID_SAVE, wxID_SAVEAS, wxID_UNDO,
+                                      wxID_REDO};
+    const std::set<int> viewIds = {wxID_CUT, wxID_COPY, wxID_PASTE, wxID_DELETE, wxID_SELECTALL};
+    for (int id : ids)
+    {
+        if (frameIds.count(id))
+            EXPECT_TRUE(TableHandles(FrameTable::Get(), wxEVT_MENU, id)) << id;
+        else if (managerIds.count(id))
+            EXPECT_TRUE(TableHandles(ManagerTable::Get(), wxEVT_MENU, id)) << id;
+        else
+            EXPECT_TRUE(viewIds.count(id) || (id >= ID_ALIGN_LEFT && id <= ID_SEND_TO_BACK))
+                << "command " << id << " reaches no handler";
+    }
+    EXPECT_TRUE(TableHandles(FrameTable::Get(), wxEVT_MENU, ID_LANGUAGE_FIRST));
+    EXPECT_TRUE(TableHandles(FrameTable::Get(), wxEVT_MENU, ID_LANGUAGE_LAST));
+    EXPECT_TRUE(TableHandles(FrameTable::Get(), wxEVT_UPDATE_UI, ID_PUBLISH));
+}
+
+TEST_F(QuillmereFrmTest, ToolBarWithMaskedPicturesAndEditToolsOff)
+{
+    wxToolBar* tools = m_pFrame->m_pToolBar;
+    EXPECT_EQ(tools->GetName(), "toolbar");
+    EXPECT_EQ(tools->GetToolsCount(), 27u);
+    for (int id : {wxID_CUT, wxID_COPY, wxID_PASTE, wxID_DELETE})
+        EXPECT_FALSE(tools->GetToolEnabled(id)) << id;
+    EXPECT_TRUE(tools->GetToolEnabled(wxID_NEW));
+    EXPECT_EQ(tools->GetToolShortHelp(ID_SPACE_VERTICAL), "Spaced Vertical");
+
+    wxBitmap picture;
+    QuillmereFrm::LoadBMP("main_cut0.png", picture, true);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), wxSize(24, 24));
+    const wxImage image = picture.ConvertToImage();
+    ASSERT_TRUE(image.HasMask() || image.HasAlpha());
+    EXPECT_TRUE(image.IsTransparent(0, 0)) << "white corner is the mask";
+
+    wxBitmap kept(3, 3);
+    QuillmereFrm::LoadBMP("no_such_picture.png", kept, true);
+    EXPECT_EQ(kept.GetSize(), wxSize(3, 3));
+}
+
+TEST_F(QuillmereFrmTest, PreviewAndPublishNeedAProject)
+{
+    for (int id : {ID_PREVIEW, ID_PUBLISH, ID_FACEBOOK})
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(m_pFrame);
+        m_pFrame->ProcessWindowEvent(update);
+        if (id == ID_FACEBOOK)
+            EXPECT_FALSE(update.GetSetEnabled());
+        else
+            EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << id;
+    }
+}
+
+TEST_F(QuillmereFrmTest, NotebookWaitsBehindTheGreyPlaceholder)
+{
+    wxAuiNotebook* book = m_pFrame->m_pAuiNotebook;
+    EXPECT_FALSE(book->IsShown());
+    ASSERT_EQ(book->GetPageCount(), 3u);
+    EXPECT_EQ(book->GetPageText(0), "LoadingWindow");
+    EXPECT_EQ(book->GetPageText(1), "MainWindow");
+    EXPECT_EQ(book->GetPageText(2), "PopupWindow");
+    EXPECT_EQ(book->GetSelection(), 1);
+    wxWindow* pane = m_pFrame->m_pEditorSplitter->GetWindow1();
+    EXPECT_EQ(pane->GetName(), "panel");
+    EXPECT_EQ(pane->GetBackgroundColour(), wxColour(128, 128, 128));
+
+    m_pFrame->ReplaceWindow(false);
+    EXPECT_TRUE(book->IsShown());
+    EXPECT_EQ(m_pFrame->m_pEditorSplitter->GetWindow1(), book);
+    m_pFrame->ReplaceWindow(true);
+    EXPECT_FALSE(book->IsShown());
+    EXPECT_EQ(m_pFrame->m_pEditorSplitter->GetWindow1()->GetName(), "panel");
+    EXPECT_EQ(m_pFrame->m_pToolSplitter->GetPanelSize(), 75) << "raised to the minimum";
+}
+} // namespace
