@@ -87,6 +87,8 @@ void CBaseView::Init()
     m_strImagePath.clear();
     m_bCenterBgImage = false;
     m_arrGuides.Clear();
+    m_nDraggedGuide = -1;
+    m_bGuideDragging = false;
     m_nGridStepX = m_nGridStepY = 0;
     m_clrGrid = wxColour(192, 192, 192);
     m_bShowGrid = false;
@@ -400,14 +402,14 @@ void CBaseView::DrawGrids(wxDC& dc)
 
 void CBaseView::OnLeftDown(wxMouseEvent& event)
 {
-    if (m_pView)
+    if (!HandleGuidesLButtonDown(event) && m_pView)
         m_pView->OnLeftDown(event);
     SetFocus();
 }
 
 void CBaseView::OnLeftUp(wxMouseEvent& event)
 {
-    if (m_pView)
+    if (!HandleGuidesLButtonUp(event) && m_pView)
         m_pView->OnLeftUp(event);
     SetFocus();
 }
@@ -421,7 +423,7 @@ void CBaseView::OnLeftDClick(wxMouseEvent& event)
 
 void CBaseView::OnMouseMove(wxMouseEvent& event)
 {
-    if (m_pView)
+    if (!HandleGuidesMouseMove(event) && m_pView)
         m_pView->OnMouseMove(event);
 }
 
@@ -479,6 +481,88 @@ void CBaseView::DrawGuides(wxDC& dc)
     }
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
+}
+
+wxPoint CBaseView::CanvasPixel(const wxMouseEvent& event) const
+{
+    return event.GetPosition() + GetViewStart() * SCROLL_UNIT;
+}
+
+void CBaseView::RefreshGuide(const GuideLine& guide, const wxPoint& at)
+{
+    wxPoint position = at;
+    RefreshGuideLine(position, static_cast<wxOrientation>(guide.orientation));
+}
+
+bool CBaseView::HandleGuidesLButtonDown(wxMouseEvent&)
+{
+    if (m_nDraggedGuide < 0 || m_nDraggedGuide >= static_cast<int>(m_arrGuides.GetCount()))
+        return false;
+    m_bGuideDragging = true;
+    if (!HasCapture())
+        CaptureMouse();
+    return true;
+}
+
+bool CBaseView::HandleGuidesMouseMove(wxMouseEvent& event)
+{
+    const wxPoint at = CanvasPixel(event);
+    if (!m_bGuideDragging)
+    {
+        if (event.LeftIsDown())
+            return false;
+        const bool wasOnGuide = m_nDraggedGuide >= 0;
+        m_nDraggedGuide = -1;
+        for (size_t i = 0; i < m_arrGuides.GetCount(); ++i)
+        {
+            const GuideLine& guide = m_arrGuides[i];
+            const bool vertical = guide.orientation == wxVERTICAL;
+            if (std::abs(vertical ? guide.dragPosition.x - at.x : guide.dragPosition.y - at.y) <=
+                1)
+            {
+                m_nDraggedGuide = static_cast<int>(i);
+                SetCursor(wxCursor(vertical ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS));
+                return true;
+            }
+        }
+        if (wasOnGuide)
+            SetCursor(wxCursor(wxCURSOR_ARROW));
+        return false;
+    }
+    if (event.LeftIsDown() && m_nDraggedGuide >= 0 &&
+        wxRect(GetClientSize()).Contains(event.GetPosition()))
+    {
+        GuideLine& guide = m_arrGuides[m_nDraggedGuide];
+        RefreshGuide(guide, guide.dragPosition);
+        if (guide.orientation == wxVERTICAL)
+            guide.dragPosition.x = at.x;
+        else
+            guide.dragPosition.y = at.y;
+        RefreshGuide(guide, guide.dragPosition);
+    }
+    return true;
+}
+
+bool CBaseView::HandleGuidesLButtonUp(wxMouseEvent& event)
+{
+    if (!m_bGuideDragging)
+        return false;
+    m_bGuideDragging = false;
+    if (m_nDraggedGuide >= 0 && m_nDraggedGuide < static_cast<int>(m_arrGuides.GetCount()))
+    {
+        GuideLine& guide = m_arrGuides[m_nDraggedGuide];
+        RefreshGuide(guide, guide.position);
+        RefreshGuide(guide, guide.dragPosition);
+        if (wxRect(GetClientSize()).Contains(event.GetPosition()))
+            guide.position = guide.dragPosition;
+        else
+            m_arrGuides.RemoveAt(m_nDraggedGuide);
+    }
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    m_nDraggedGuide = -1;
+    if (HasCapture())
+        ReleaseMouse();
+    return true;
 }
 
 wxPoint CBaseView::SnapToGuides(const wxRect& rect, wxPoint delta) const

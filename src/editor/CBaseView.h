@@ -63,6 +63,11 @@ public:
     void AddGuideLine(GuideLine& line);
     void RefreshGuideLine(wxPoint& position, wxOrientation orientation);
     void DrawGuides(wxDC& dc);
+    // Moving a recorded guide with the mouse; a release outside the canvas removes it.
+    // Each returns whether the guide took the event from the bound view.
+    bool HandleGuidesLButtonDown(wxMouseEvent& event);
+    bool HandleGuidesMouseMove(wxMouseEvent& event);
+    bool HandleGuidesLButtonUp(wxMouseEvent& event);
     const GuideLineArray& GetGuideLines() const { return m_arrGuides; }
     // `delta` adjusted so that an edge of `rect` (document pixels) moved by it lands on a
     // guide lying within the snap distance.
@@ -89,6 +94,9 @@ private:
     void OnKeyUp(wxKeyEvent& event);
 
     wxPoint CentringShift() const;
+    // The event's position in scrolled canvas pixels, the unit of the guides.
+    wxPoint CanvasPixel(const wxMouseEvent& event) const;
+    void RefreshGuide(const GuideLine& guide, const wxPoint& at);
     void ScrollToCentre(int virtualWidth, int virtualHeight);
     void ApplyZoomedCanvas(wxRect placement);
     // Points the view and the undo history at a model's layer.
@@ -115,6 +123,8 @@ private:
     wxString m_strImagePath;
     bool m_bCenterBgImage;
     GuideLineArray m_arrGuides;
+    int m_nDraggedGuide;
+    bool m_bGuideDragging;
     int m_nGridStepX, m_nGridStepY;
     wxColour m_clrGrid;
     bool m_bShowGrid;
