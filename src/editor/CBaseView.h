@@ -5,8 +5,10 @@
 #include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
+class CGoogleMapCtrl;
 class CRulerView;
 class QuillmereView;
+class panoInteractiveCanvas;
 
 // The scrolled editing canvas: the edited window's document area centred in a larger
 // canvas, the coordinate conversions, painting (the bound view draws the widgets), input
@@ -76,9 +78,25 @@ public:
     // Edit modes.
     int EnterSceneEditStatus();
     int EnterMapEditStatus();
+    int EnterGoogleMapEditStatus();
+    void SwitchToImmersiveSceneEditMode();
+    void SwitchToFlatSceneEditMode();
     void QuitSceneEditStatus();
     void QuitMapEditStatus();
+    void QuitGoogleMapEditStatus();
     void MakeSelectWidgetVisibleInMain();
+    // Canvas size and picture offset of online-map editing after the frame moved.
+    void SetWidgetRectForGP();
+    bool IsFlat() const { return m_bFlat; }
+
+    // Forwarded to the panorama window of immersive scene editing, when there is one.
+    void SetShowInBestFit(bool bestFit);
+    void SetBoundsLimit(double panInit, double panMin, double panMax, double tiltInit,
+                        double tiltMin, double tiltMax, double fovInit, double fovMin,
+                        double fovMax);
+    void SetPanTiltFov(double pan, double tilt, double fov);
+    panoInteractiveCanvas* GetPanoCanvas() const { return m_pPanoCanvas; }
+    CGoogleMapCtrl* GetGoogleMapCtrl() const { return m_pGoogleMapCtrl; }
 
 private:
     void OnScroll(wxScrollWinEvent& event);
@@ -107,6 +125,15 @@ private:
     // The picture's placement for a scene or map layer edited from the current window.
     wxRect PlaceLayer(class CGraphDrawModel* layer, wxRect placement);
     void ShowPicture(const wxString& image, wxRect placement);
+    // The placement adjusted for the window that the scene is edited from.
+    wxRect PlaceForWindow(wxRect placement);
+    // The window edited before the online map (3 or 4): its first selected widget's
+    // rectangle, when it has one; a popup window also gives the popup offset.
+    bool EditedWindowSelection(int window, wxRect& rect);
+    // Where a child window over the document at `placement`'s position goes on the client.
+    wxPoint ChildPosition(wxPoint offset) const;
+    void DestroyPanorama();
+    void DestroyGoogleMapCtrl();
     // Drops the picture and goes back to the status edited before.
     void LeavePicture();
 
@@ -133,6 +160,8 @@ private:
     wxPoint m_ptPictureOffset;
     wxPoint m_ptPopupOffset;
     bool m_bFlat;
+    panoInteractiveCanvas* m_pPanoCanvas;
+    CGoogleMapCtrl* m_pGoogleMapCtrl;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseView);
     wxDECLARE_EVENT_TABLE();

@@ -3,18 +3,22 @@
 #include "editor/CBaseView.h"
 #include "editor/MainWindowView.h"
 #include "model/QuillmereDoc.h"
+#include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/frame.h>
 
-// An open project whose main window view is bound to a canvas shown in a frame.
-class CanvasFixture : public testing::Test
+// An open project in its own folder whose main window view is bound to a canvas shown in
+// a frame.
+class CanvasFixture : public TempDirTest
 {
 protected:
     void SetUp() override
     {
+        TempDirTest::SetUp();
         m_pDoc = new QuillmereDoc;
+        m_pDoc->m_strProjectDir = Dir();
         m_manager.AddDocument(m_pDoc);
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "canvas", wxDefaultPosition, wxSize(900, 700));
         m_pCanvas = new CBaseView(m_pFrame, wxID_ANY, wxDefaultPosition, wxSize(900, 700));
@@ -31,6 +35,7 @@ protected:
         m_manager.CloseDocuments(true);
         m_pFrame->Destroy();
         wxYield();
+        TempDirTest::TearDown();
     }
 
     wxDocManager m_manager;
