@@ -103,6 +103,7 @@ void CBaseView::Init()
     m_arrGuides.Clear();
     m_nDraggedGuide = -1;
     m_bGuideDragging = false;
+    m_rulerLine = GuideLine();
     m_nGridStepX = m_nGridStepY = 0;
     m_clrGrid = wxColour(192, 192, 192);
     m_bShowGrid = false;
@@ -497,8 +498,26 @@ void CBaseView::DrawGuides(wxDC& dc)
         else
             dc.DrawLine(0, guide.position.y, size.x - 1, guide.position.y);
     }
+    if (m_rulerLine.orientation != 0)
+    {
+        dc.SetPen(*wxBLACK_PEN);
+        if (m_rulerLine.orientation == wxVERTICAL)
+            dc.DrawLine(m_rulerLine.position.x, 0, m_rulerLine.position.x, size.y - 1);
+        else
+            dc.DrawLine(0, m_rulerLine.position.y, size.x - 1, m_rulerLine.position.y);
+    }
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
+}
+
+void CBaseView::ShowRulerLine(int orientation, const wxPoint& position)
+{
+    if (m_rulerLine.orientation != 0)
+        RefreshGuide(m_rulerLine, m_rulerLine.position);
+    m_rulerLine.orientation = orientation;
+    m_rulerLine.position = m_rulerLine.dragPosition = position;
+    if (orientation != 0)
+        RefreshGuide(m_rulerLine, position);
 }
 
 wxPoint CBaseView::CanvasPixel(const wxMouseEvent& event) const

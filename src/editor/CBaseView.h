@@ -65,6 +65,8 @@ public:
     void AddGuideLine(GuideLine& line);
     void RefreshGuideLine(wxPoint& position, wxOrientation orientation);
     void DrawGuides(wxDC& dc);
+    // The line that follows a drag out of a ruler, in canvas pixels; orientation 0 hides it.
+    void ShowRulerLine(int orientation, const wxPoint& position);
     // Moving a recorded guide with the mouse; a release outside the canvas removes it.
     // Each returns whether the guide took the event from the bound view.
     bool HandleGuidesLButtonDown(wxMouseEvent& event);
@@ -151,6 +153,7 @@ private:
     bool m_bCenterBgImage;
     GuideLineArray m_arrGuides;
     int m_nDraggedGuide;
+    GuideLine m_rulerLine;
     bool m_bGuideDragging;
     int m_nGridStepX, m_nGridStepY;
     wxColour m_clrGrid;

@@ -1,4 +1,5 @@
 // Recorded guide lines moved and removed on the canvas with synthetic mouse events.
+#include "editor/CRulerView.h"
 #include "editor/CanvasFixture.h"
 #include "model/CMainWindowModel.h"
 #include "model/WidgetTestSupport.h"
@@ -145,5 +146,35 @@ TEST_F(GuideLineTest, AwayFromTheGuidesTheViewGetsTheMouse)
     EXPECT_EQ(m_pView->GetDragMode(), DRAG_RUBBER_BAND);
     Mouse(wxEVT_LEFT_UP, wxPoint(202, 600), false);
     EXPECT_EQ(Guide(0).position.x, 200 + m_start.x);
+}
+TEST_F(GuideLineTest, DraggingOutOfARulerShowsTheLineUntilTheRelease)
+{
+    auto* ruler = new CRulerView(m_pFrame, wxID_ANY, wxDefaultPosition, wxSize(400, 25));
+    ruler->m_pCanvas = m_pCanvas;
+    auto send = [&](wxEventType type, wxPoint canvasClient, bool leftDown) {
+        wxMouseEvent event(type);
+        event.SetPosition(ruler->ScreenToClient(m_pCanvas->ClientToScreen(canvasClient)));
+        event.m_leftDown = leftDown;
+        ruler->GetEventHandler()->ProcessEvent(event);
+    };
+    auto black = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) == 0;
+    };
+    send(wxEVT_LEFT_DOWN, wxPoint(300, -10), true);
+    send(wxEVT_MOTION, wxPoint(300, 260), true);
+    wxImage image = Painted();
+    EXPECT_TRUE(black(image, 700, 260));
+    EXPECT_TRUE(black(image, 20, 260));
+    // Off the canvas the line goes away.
+    send(wxEVT_MOTION, wxPoint(300, -5), true);
+    EXPECT_FALSE(black(Painted(), 700, 260));
+    send(wxEVT_MOTION, wxPoint(300, 420), true);
+    send(wxEVT_LEFT_UP, wxPoint(300, 420), false);
+    ASSERT_EQ(m_pCanvas->GetGuideLines().GetCount(), 3u);
+    EXPECT_EQ(Guide(2).orientation, wxHORIZONTAL);
+    EXPECT_EQ(Guide(2).position.y, 420 + m_start.y);
+    image = Painted();
+    EXPECT_TRUE(Red(image, 700, 420));
+    EXPECT_FALSE(black(image, 700, 260));
 }
 } // namespace
