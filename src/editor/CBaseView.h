@@ -12,8 +12,8 @@ class panoInteractiveCanvas;
 
 // The scrolled editing canvas: the edited window's document area centred in a larger
 // canvas, the coordinate conversions, painting (the bound view draws the widgets), input
-// forwarded to the bound view, guide lines with snapping, and the scene and map edit
-// modes.
+// forwarded to the bound view, guide lines that can be moved and snap the widgets, and
+// the scene (flat or immersive), map and online-map edit modes.
 class CBaseView : public wxScrolled<wxWindow>
 {
 public:
