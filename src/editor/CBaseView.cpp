@@ -1,7 +1,10 @@
 #include "editor/CBaseView.h"
 
+#include "PanoGLView/CGoogleMapCtrl.h"
+#include "PanoGLView/panoInteractiveCanvas.h"
 #include "editor/CRulerView.h"
 #include "editor/QuillmereView.h"
+#include "model/CGoogleMapModel.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CMainWindowModel.h"
 #include "model/CMap.h"
@@ -56,6 +59,17 @@ void Notify(Event_Type event)
 {
     Singleton<QMSubject>::Get()->Notify(nullptr, event);
 }
+
+// Makes `status` the document's edit status, the old one its previous status; false when
+// it already was.
+bool EnterStatus(QuillmereDoc* doc, int status)
+{
+    if (doc->m_nEditStatus == status)
+        return false;
+    doc->m_nPreEditStatus = doc->m_nEditStatus;
+    doc->m_nEditStatus = status;
+    return true;
+}
 } // namespace
 
 CBaseView::CBaseView()
@@ -87,6 +101,9 @@ void CBaseView::Init()
     m_strImagePath.clear();
     m_bCenterBgImage = false;
     m_arrGuides.Clear();
+    m_nDraggedGuide = -1;
+    m_bGuideDragging = false;
+    m_rulerLine = GuideLine();
     m_nGridStepX = m_nGridStepY = 0;
     m_clrGrid = wxColour(192, 192, 192);
     m_bShowGrid = false;
@@ -94,6 +111,8 @@ void CBaseView::Init()
     m_bmpPicture = wxNullBitmap;
     m_ptPictureOffset = m_ptPopupOffset = wxPoint(0, 0);
     m_bFlat = true;
+    m_pPanoCanvas = nullptr;
+    m_pGoogleMapCtrl = nullptr;
 }
 
 bool CBaseView::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
@@ -125,6 +144,8 @@ void CBaseView::SetView(QuillmereView* view)
 
 void CBaseView::ResetView()
 {
+    DestroyPanorama();
+    DestroyGoogleMapCtrl();
     Init();
     SetVirtualSize(1400, 1200);
     SetScrollRate(SCROLL_UNIT, SCROLL_UNIT);
@@ -402,14 +423,14 @@ void CBaseView::DrawGrids(wxDC& dc)
 
 void CBaseView::OnLeftDown(wxMouseEvent& event)
 {
-    if (m_pView)
+    if (!HandleGuidesLButtonDown(event) && m_pView)
         m_pView->OnLeftDown(event);
     SetFocus();
 }
 
 void CBaseView::OnLeftUp(wxMouseEvent& event)
 {
-    if (m_pView)
+    if (!HandleGuidesLButtonUp(event) && m_pView)
         m_pView->OnLeftUp(event);
     SetFocus();
 }
@@ -423,7 +444,7 @@ void CBaseView::OnLeftDClick(wxMouseEvent& event)
 
 void CBaseView::OnMouseMove(wxMouseEvent& event)
 {
-    if (m_pView)
+    if (!HandleGuidesMouseMove(event) && m_pView)
         m_pView->OnMouseMove(event);
 }
 
@@ -479,8 +500,108 @@ void CBaseView::DrawGuides(wxDC& dc)
         else
             dc.DrawLine(0, guide.position.y, size.x - 1, guide.position.y);
     }
+    if (m_rulerLine.orientation != 0)
+    {
+        dc.SetPen(*wxBLACK_PEN);
+        if (m_rulerLine.orientation == wxVERTICAL)
+            dc.DrawLine(m_rulerLine.position.x, 0, m_rulerLine.position.x, size.y - 1);
+        else
+            dc.DrawLine(0, m_rulerLine.position.y, size.x - 1, m_rulerLine.position.y);
+    }
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
+}
+
+void CBaseView::ShowRulerLine(int orientation, const wxPoint& position)
+{
+    if (m_rulerLine.orientation != 0)
+        RefreshGuide(m_rulerLine, m_rulerLine.position);
+    m_rulerLine.orientation = orientation;
+    m_rulerLine.position = m_rulerLine.dragPosition = position;
+    if (orientation != 0)
+        RefreshGuide(m_rulerLine, position);
+}
+
+wxPoint CBaseView::CanvasPixel(const wxMouseEvent& event) const
+{
+    return event.GetPosition() + GetViewStart() * SCROLL_UNIT;
+}
+
+void CBaseView::RefreshGuide(const GuideLine& guide, const wxPoint& at)
+{
+    wxPoint position = at;
+    RefreshGuideLine(position, static_cast<wxOrientation>(guide.orientation));
+}
+
+bool CBaseView::HandleGuidesLButtonDown(wxMouseEvent&)
+{
+    if (m_nDraggedGuide < 0 || m_nDraggedGuide >= static_cast<int>(m_arrGuides.GetCount()))
+        return false;
+    m_bGuideDragging = true;
+    if (!HasCapture())
+        CaptureMouse();
+    return true;
+}
+
+bool CBaseView::HandleGuidesMouseMove(wxMouseEvent& event)
+{
+    const wxPoint at = CanvasPixel(event);
+    if (!m_bGuideDragging)
+    {
+        if (event.LeftIsDown())
+            return false;
+        const bool wasOnGuide = m_nDraggedGuide >= 0;
+        m_nDraggedGuide = -1;
+        for (size_t i = 0; i < m_arrGuides.GetCount(); ++i)
+        {
+            const GuideLine& guide = m_arrGuides[i];
+            const bool vertical = guide.orientation == wxVERTICAL;
+            if (std::abs(vertical ? guide.dragPosition.x - at.x : guide.dragPosition.y - at.y) <=
+                1)
+            {
+                m_nDraggedGuide = static_cast<int>(i);
+                SetCursor(wxCursor(vertical ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS));
+                return true;
+            }
+        }
+        if (wasOnGuide)
+            SetCursor(wxCursor(wxCURSOR_ARROW));
+        return false;
+    }
+    if (event.LeftIsDown() && m_nDraggedGuide >= 0 &&
+        wxRect(GetClientSize()).Contains(event.GetPosition()))
+    {
+        GuideLine& guide = m_arrGuides[m_nDraggedGuide];
+        RefreshGuide(guide, guide.dragPosition);
+        if (guide.orientation == wxVERTICAL)
+            guide.dragPosition.x = at.x;
+        else
+            guide.dragPosition.y = at.y;
+        RefreshGuide(guide, guide.dragPosition);
+    }
+    return true;
+}
+
+bool CBaseView::HandleGuidesLButtonUp(wxMouseEvent& event)
+{
+    if (!m_bGuideDragging)
+        return false;
+    m_bGuideDragging = false;
+    if (m_nDraggedGuide >= 0 && m_nDraggedGuide < static_cast<int>(m_arrGuides.GetCount()))
+    {
+        GuideLine& guide = m_arrGuides[m_nDraggedGuide];
+        RefreshGuide(guide, guide.position);
+        RefreshGuide(guide, guide.dragPosition);
+        if (wxRect(GetClientSize()).Contains(event.GetPosition()))
+            guide.position = guide.dragPosition;
+        else
+            m_arrGuides.RemoveAt(m_nDraggedGuide);
+    }
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    m_nDraggedGuide = -1;
+    if (HasCapture())
+        ReleaseMouse();
+    return true;
 }
 
 wxPoint CBaseView::SnapToGuides(const wxRect& rect, wxPoint delta) const
@@ -609,14 +730,11 @@ int CBaseView::EnterSceneEditStatus()
     PointViewAt(scene);
     const wxRect placement = PlaceLayer(scene->m_pGraphDrawModel.get(),
                                         ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 400, 300)));
+    DestroyPanorama();
     EnableScrolling(true, true);
     ShowPicture(scene->m_strImage, placement);
-    if (doc->m_nEditStatus != EDIT_SCENE)
-    {
-        doc->m_nPreEditStatus = doc->m_nEditStatus;
-        doc->m_nEditStatus = EDIT_SCENE;
+    if (EnterStatus(doc, EDIT_SCENE))
         Notify(EVENT_SCENE_EDITING);
-    }
     Notify(EVENT_SELECTION_CHANGED);
     return 1;
 }
@@ -631,11 +749,7 @@ int CBaseView::EnterMapEditStatus()
     const wxRect placement = PlaceLayer(map->m_pGraphDrawModel.get(),
                                         ViewerRect(WIDGET_MAP_VIEWER, wxRect(0, 0, 400, 300)));
     ShowPicture(map->m_strImage, placement);
-    if (doc->m_nEditStatus != EDIT_MAP)
-    {
-        doc->m_nPreEditStatus = doc->m_nEditStatus;
-        doc->m_nEditStatus = EDIT_MAP;
-    }
+    EnterStatus(doc, EDIT_MAP);
     Notify(EVENT_MAP_EDITING);
     Notify(EVENT_SELECTION_CHANGED);
     return 1;
@@ -668,6 +782,7 @@ void CBaseView::QuitSceneEditStatus()
         PointViewAt(popup);
         RestoreViewSize(SelectedPopupRect());
     }
+    DestroyPanorama();
     EnableScrolling(true, true);
     m_bFlat = true;
     LeavePicture();
@@ -693,18 +808,15 @@ void CBaseView::QuitMapEditStatus()
             RestoreViewSize(selected.front()->GetWidgetRect());
     }
     m_ptPopupOffset = wxPoint(0, 0);
+    DestroyPanorama();
     LeavePicture();
-}
-
-void CBaseView::QuitGoogleMapEditStatus()
-{
-    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-    if (doc && doc->m_nEditStatus == EDIT_ONLINE_MAP)
-        LeavePicture();
 }
 
 void CBaseView::MakeSelectWidgetVisibleInMain()
 {
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc || doc->m_nEditStatus == EDIT_ONLINE_MAP)
+        return;
     if (!m_pView || !m_pView->GetModel() || m_pView->GetModel()->m_arrSelected.empty())
         return;
     wxRect rect = m_pView->GetModel()->m_arrSelected.front()->GetWidgetRect();
@@ -715,4 +827,244 @@ void CBaseView::MakeSelectWidgetVisibleInMain()
     const wxPoint start = GetViewStart();
     Scroll((SCROLL_UNIT * start.x + rect.x - (client.x - rect.width) / 2) / SCROLL_UNIT,
            (SCROLL_UNIT * start.y + rect.y - (client.y - rect.height) / 2) / SCROLL_UNIT);
+}
+
+void CBaseView::DestroyPanorama()
+{
+    if (m_pPanoCanvas)
+        m_pPanoCanvas->Destroy();
+    m_pPanoCanvas = nullptr;
+}
+
+void CBaseView::DestroyGoogleMapCtrl()
+{
+    if (m_pGoogleMapCtrl)
+        m_pGoogleMapCtrl->Destroy();
+    m_pGoogleMapCtrl = nullptr;
+}
+
+wxPoint CBaseView::ChildPosition(wxPoint offset) const
+{
+    return offset + GetCanvasOrg() - GetViewStart() * SCROLL_UNIT;
+}
+
+wxRect CBaseView::PlaceForWindow(wxRect placement)
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    const int status = doc->m_nEditStatus;
+    const int window =
+        status == EDIT_MAIN_WINDOW || status == EDIT_POPUP_WINDOW ? status : doc->m_nPreEditStatus;
+    if (window == EDIT_POPUP_WINDOW)
+    {
+        if (doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
+        {
+            placement = SelectedPopupRect();
+            m_ptPopupOffset = placement.GetTopLeft();
+        }
+    }
+    else if (window != EDIT_MAIN_WINDOW)
+    {
+        wxLogError("EditStatus = %d", status);
+    }
+    return placement;
+}
+
+bool CBaseView::EditedWindowSelection(int window, wxRect& rect)
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    const qmModel* model = nullptr;
+    if (window == EDIT_MAIN_WINDOW)
+        model = doc->m_pMainWindowModel.get();
+    else if (window == EDIT_POPUP_WINDOW)
+        model = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
+    if (!model || model->m_pGraphDrawModel->m_arrSelected.empty())
+        return false;
+    rect = model->m_pGraphDrawModel->m_arrSelected.front()->GetWidgetRect();
+    if (window == EDIT_POPUP_WINDOW)
+        m_ptPopupOffset = SelectedPopupRect().GetTopLeft();
+    return true;
+}
+
+int CBaseView::EnterGoogleMapEditStatus()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return 0;
+    // The window as edited so far, greyed, is the backdrop of the map.
+    m_bmpBg = GetSnapshot(true);
+    PointViewAt(doc->m_pGoogleMapModel.get());
+    wxRect placement;
+    if (doc->m_nEditStatus == EDIT_ONLINE_MAP &&
+        EditedWindowSelection(doc->m_nPreEditStatus, placement))
+        RestoreViewSize(placement);
+    placement = wxRect(0, 0, 100, 100);
+    const int status = doc->m_nEditStatus;
+    const int window =
+        status == EDIT_MAIN_WINDOW || status == EDIT_POPUP_WINDOW ? status : doc->m_nPreEditStatus;
+    if (window == EDIT_MAIN_WINDOW || window == EDIT_POPUP_WINDOW)
+        EditedWindowSelection(window, placement);
+    else
+        wxLogError("EditStatus = %d", status);
+    {
+        wxBusyCursor busy;
+        m_ptPictureOffset = placement.GetTopLeft();
+        if (m_bmpBg.IsOk())
+            ChangeViewSize(m_bmpBg.GetSize(), placement);
+    }
+    DestroyGoogleMapCtrl();
+    m_pGoogleMapCtrl = new CGoogleMapCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxBORDER_NONE | wxWANTS_CHARS);
+    m_pGoogleMapCtrl->SetSize(
+        wxRect(ChildPosition(m_ptPictureOffset + m_ptPopupOffset), placement.GetSize()));
+    EnableScrolling(true, true);
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    Refresh(true);
+    EnterStatus(doc, EDIT_ONLINE_MAP);
+    Notify(EVENT_ONLINE_MAP_EDITING);
+    Notify(EVENT_SELECTION_CHANGED);
+    return 1;
+}
+
+void CBaseView::QuitGoogleMapEditStatus()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc || doc->m_nEditStatus != EDIT_ONLINE_MAP)
+        return;
+    m_bmpBg = m_strImagePath.empty() ? wxNullBitmap : doc->GetImage(m_strImagePath, 0);
+    const int window = doc->m_nPreEditStatus;
+    qmModel* model = nullptr;
+    if (window == EDIT_MAIN_WINDOW)
+        model = doc->m_pMainWindowModel.get();
+    else if (window == EDIT_POPUP_WINDOW)
+        model = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
+    if (model)
+    {
+        PointViewAt(model);
+        wxRect placement;
+        if (EditedWindowSelection(window, placement))
+            RestoreViewSize(placement);
+    }
+    m_ptPopupOffset = wxPoint(0, 0);
+    DestroyPanorama();
+    EnableScrolling(false, false);
+    DestroyGoogleMapCtrl();
+    LeavePicture();
+}
+
+void CBaseView::SetWidgetRectForGP()
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc || doc->m_nEditStatus != EDIT_ONLINE_MAP)
+        return;
+    wxRect placement(0, 0, 100, 100);
+    const int window = doc->m_nPreEditStatus;
+    if (window != EDIT_MAIN_WINDOW && window != EDIT_POPUP_WINDOW)
+        wxLogError("EditStatus = %d", window);
+    else if (EditedWindowSelection(window, placement))
+        RestoreViewSize(placement);
+    m_ptPictureOffset = placement.GetTopLeft();
+}
+
+void CBaseView::SwitchToImmersiveSceneEditMode()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CScene* scene = doc ? doc->m_pSceneSetModel->GetSelectScene() : nullptr;
+    if (!m_bFlat || !scene)
+        return;
+    m_bFlat = false;
+    PointViewAt(scene);
+    const wxRect placement = PlaceForWindow(ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 100, 100)));
+    {
+        wxBusyCursor busy;
+        m_bmpPicture = doc->GetImage(scene->m_strImage, 0);
+        if (m_bmpPicture.IsOk())
+        {
+            m_ptPictureOffset = placement.GetTopLeft();
+            RestoreViewSize(placement);
+            if (!m_pPanoCanvas)
+                m_pPanoCanvas = new panoInteractiveCanvas(
+                    this, wxID_ANY, ChildPosition(m_ptPictureOffset), placement.GetSize(), true,
+                    true, true, false);
+            {
+                // The hotspots become part of the panorama's picture.
+                wxMemoryDC dc(m_bmpPicture);
+                for (CWidget* widget : scene->m_pGraphDrawModel->m_arrWidgets)
+                    widget->Draw(dc);
+            }
+            const wxImage image = m_bmpPicture.ConvertToImage();
+            m_bmpPicture = wxNullBitmap;
+            Refresh(true);
+            if (image.IsOk())
+            {
+                m_pPanoCanvas->createPanorama(&image, scene->m_nSceneType, false, 1.0,
+                                              wxPoint(0, 0));
+                const bool still = scene->m_nSceneType == SCENE_STILL_IMAGE;
+                if (still && scene->m_strViewOption == _("BestFit"))
+                {
+                    m_pPanoCanvas->SetShowInBestFit(true);
+                }
+                else
+                {
+                    if (still)
+                        m_pPanoCanvas->SetShowInBestFit(false);
+                    m_pPanoCanvas->SetPosition(scene->m_dPanInit, scene->m_dTiltInit,
+                                               scene->m_dFovInit);
+                }
+                Notify(EVENT_SCENE_IMMERSIVE_VIEW);
+            }
+            EnableScrolling(false, false);
+        }
+    }
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    Refresh(true);
+}
+
+void CBaseView::SwitchToFlatSceneEditMode()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CScene* scene = doc ? doc->m_pSceneSetModel->GetSelectScene() : nullptr;
+    if (m_bFlat || !scene)
+        return;
+    m_bFlat = true;
+    PointViewAt(scene);
+    const wxRect placement = PlaceForWindow(ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 400, 300)));
+    RestoreViewSize(placement);
+    DestroyPanorama();
+    EnableScrolling(false, false);
+    {
+        wxBusyCursor busy;
+        m_bmpPicture = doc->GetImage(scene->m_strImage, 0);
+        if (m_bmpPicture.IsOk())
+        {
+            ChangeViewSize(m_bmpPicture.GetSize(), placement);
+            Notify(EVENT_SCENE_FLAT_VIEW);
+            Notify(EVENT_SELECTION_CHANGED);
+        }
+    }
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+    Refresh(true);
+}
+
+void CBaseView::SetShowInBestFit(bool bestFit)
+{
+    if (m_pPanoCanvas && m_pPanoCanvas->GetCurPanoType() == SCENE_STILL_IMAGE)
+        m_pPanoCanvas->SetShowInBestFit(bestFit);
+}
+
+void CBaseView::SetBoundsLimit(double panInit, double panMin, double panMax, double tiltInit,
+                               double tiltMin, double tiltMax, double fovInit, double fovMin,
+                               double fovMax)
+{
+    if (m_pPanoCanvas)
+        m_pPanoCanvas->SetBoundsLimit(panInit, panMin, panMax, tiltInit, tiltMin, tiltMax,
+                                      fovInit, fovMin, fovMax);
+}
+
+void CBaseView::SetPanTiltFov(double pan, double tilt, double fov)
+{
+    if (!m_pPanoCanvas)
+        return;
+    if (m_pPanoCanvas->GetCurPanoType() == SCENE_STILL_IMAGE)
+        m_pPanoCanvas->SetShowInBestFit(false);
+    m_pPanoCanvas->SetPosition(pan, tilt, fov);
 }

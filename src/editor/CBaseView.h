@@ -5,13 +5,15 @@
 #include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
+class CGoogleMapCtrl;
 class CRulerView;
 class QuillmereView;
+class panoInteractiveCanvas;
 
 // The scrolled editing canvas: the edited window's document area centred in a larger
 // canvas, the coordinate conversions, painting (the bound view draws the widgets), input
-// forwarded to the bound view, guide lines with snapping, and the scene and map edit
-// modes.
+// forwarded to the bound view, guide lines that can be moved and snap the widgets, and
+// the scene (flat or immersive), map and online-map edit modes.
 class CBaseView : public wxScrolled<wxWindow>
 {
 public:
@@ -65,6 +67,13 @@ public:
     void AddGuideLine(GuideLine& line);
     void RefreshGuideLine(wxPoint& position, wxOrientation orientation);
     void DrawGuides(wxDC& dc);
+    // The line that follows a drag out of a ruler, in canvas pixels; orientation 0 hides it.
+    void ShowRulerLine(int orientation, const wxPoint& position);
+    // Moving a recorded guide with the mouse; a release outside the canvas removes it.
+    // Each returns whether the guide took the event from the bound view.
+    bool HandleGuidesLButtonDown(wxMouseEvent& event);
+    bool HandleGuidesMouseMove(wxMouseEvent& event);
+    bool HandleGuidesLButtonUp(wxMouseEvent& event);
     const GuideLineArray& GetGuideLines() const { return m_arrGuides; }
     // `delta` adjusted so that an edge of `rect` (document pixels) moved by it lands on a
     // guide lying within the snap distance.
@@ -73,14 +82,27 @@ public:
     // Edit modes.
     int EnterSceneEditStatus();
     int EnterMapEditStatus();
+    int EnterGoogleMapEditStatus();
+    void SwitchToImmersiveSceneEditMode();
+    void SwitchToFlatSceneEditMode();
     void QuitSceneEditStatus();
     void QuitMapEditStatus();
     void QuitGoogleMapEditStatus();
     void MakeSelectWidgetVisibleInMain();
-    // Placement and visibility of the online-map editor, which is not built yet: these
-    // do nothing until it exists.
-    void SetWidgetRectForGP() {}
+    // Canvas size and picture offset of online-map editing after the frame moved.
+    void SetWidgetRectForGP();
+    // Shows or hides the floating online-map editor with the frame; there is none yet.
     void ShowGPDialog(bool) {}
+    bool IsFlat() const { return m_bFlat; }
+
+    // Forwarded to the panorama window of immersive scene editing, when there is one.
+    void SetShowInBestFit(bool bestFit);
+    void SetBoundsLimit(double panInit, double panMin, double panMax, double tiltInit,
+                        double tiltMin, double tiltMax, double fovInit, double fovMin,
+                        double fovMax);
+    void SetPanTiltFov(double pan, double tilt, double fov);
+    panoInteractiveCanvas* GetPanoCanvas() const { return m_pPanoCanvas; }
+    CGoogleMapCtrl* GetGoogleMapCtrl() const { return m_pGoogleMapCtrl; }
 
 private:
     void OnScroll(wxScrollWinEvent& event);
@@ -96,6 +118,9 @@ private:
     void OnKeyUp(wxKeyEvent& event);
 
     wxPoint CentringShift() const;
+    // The event's position in scrolled canvas pixels, the unit of the guides.
+    wxPoint CanvasPixel(const wxMouseEvent& event) const;
+    void RefreshGuide(const GuideLine& guide, const wxPoint& at);
     void ScrollToCentre(int virtualWidth, int virtualHeight);
     void ApplyZoomedCanvas(wxRect placement);
     // Points the view and the undo history at a model's layer.
@@ -106,6 +131,15 @@ private:
     // The picture's placement for a scene or map layer edited from the current window.
     wxRect PlaceLayer(class CGraphDrawModel* layer, wxRect placement);
     void ShowPicture(const wxString& image, wxRect placement);
+    // The placement adjusted for the window that the scene is edited from.
+    wxRect PlaceForWindow(wxRect placement);
+    // The window edited before the online map (3 or 4): its first selected widget's
+    // rectangle, when it has one; a popup window also gives the popup offset.
+    bool EditedWindowSelection(int window, wxRect& rect);
+    // Where a child window over the document at `placement`'s position goes on the client.
+    wxPoint ChildPosition(wxPoint offset) const;
+    void DestroyPanorama();
+    void DestroyGoogleMapCtrl();
     // Drops the picture and goes back to the status edited before.
     void LeavePicture();
 
@@ -123,6 +157,9 @@ private:
     wxString m_strImagePath;
     bool m_bCenterBgImage;
     GuideLineArray m_arrGuides;
+    int m_nDraggedGuide;
+    GuideLine m_rulerLine;
+    bool m_bGuideDragging;
     int m_nGridStepX, m_nGridStepY;
     wxColour m_clrGrid;
     bool m_bShowGrid;
@@ -131,6 +168,8 @@ private:
     wxPoint m_ptPictureOffset;
     wxPoint m_ptPopupOffset;
     bool m_bFlat;
+    panoInteractiveCanvas* m_pPanoCanvas;
+    CGoogleMapCtrl* m_pGoogleMapCtrl;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseView);
     wxDECLARE_EVENT_TABLE();

@@ -12,7 +12,7 @@ wxBEGIN_EVENT_TABLE(CRulerView, wxPanel)
     EVT_ERASE_BACKGROUND(CRulerView::OnEraseBackground)
     EVT_LEFT_DOWN(CRulerView::OnLeftDown)
     EVT_LEFT_UP(CRulerView::OnLeftUp)
-    EVT_MOTION(CRulerView::OnSkip)
+    EVT_MOTION(CRulerView::OnMotion)
     EVT_ENTER_WINDOW(CRulerView::OnSkip)
     EVT_LEAVE_WINDOW(CRulerView::OnSkip)
 wxEND_EVENT_TABLE()
@@ -190,15 +190,8 @@ void CRulerView::OnLeftDown(wxMouseEvent& event)
     event.Skip();
 }
 
-void CRulerView::OnLeftUp(wxMouseEvent& event)
+GuideLine CRulerView::GuideAt(const wxPoint& client) const
 {
-    event.Skip();
-    if (!HasCapture() || !m_pCanvas)
-        return;
-    ReleaseMouse();
-    wxPoint client;
-    if (!MouseInCanvas(event, client))
-        return;
     const wxPoint start = m_pCanvas->GetViewStart() * 10;
     GuideLine guide;
     if (IsHorizontal())
@@ -212,5 +205,35 @@ void CRulerView::OnLeftUp(wxMouseEvent& event)
         guide.position = wxPoint(client.x + start.x, 0);
     }
     guide.dragPosition = guide.position;
+    return guide;
+}
+
+void CRulerView::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!event.LeftIsDown() || !HasCapture() || !m_pCanvas)
+        return;
+    // The canvas shows the line under the mouse while it is over the canvas.
+    wxPoint client;
+    if (!MouseInCanvas(event, client))
+    {
+        m_pCanvas->ShowRulerLine(0, wxPoint());
+        return;
+    }
+    const GuideLine guide = GuideAt(client);
+    m_pCanvas->ShowRulerLine(guide.orientation, guide.position);
+}
+
+void CRulerView::OnLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!HasCapture() || !m_pCanvas)
+        return;
+    ReleaseMouse();
+    m_pCanvas->ShowRulerLine(0, wxPoint());
+    wxPoint client;
+    if (!MouseInCanvas(event, client))
+        return;
+    GuideLine guide = GuideAt(client);
     m_pCanvas->AddGuideLine(guide);
 }

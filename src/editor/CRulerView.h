@@ -1,6 +1,8 @@
 #pragma once
 
 
+#include "editor/GuideLine.h"
+
 #include <wx/panel.h>
 
 class CBaseView;
@@ -31,6 +33,7 @@ private:
     void OnEraseBackground(wxEraseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
     void OnSkip(wxMouseEvent& event);
 
     bool IsHorizontal() const { return m_nOrientation == 1; }
@@ -39,6 +42,8 @@ private:
                         int fineStart);
     // The mouse in the canvas's client coordinates, and whether it lies inside it.
     bool MouseInCanvas(const wxMouseEvent& event, wxPoint& client) const;
+    // The guide that a release at a canvas client point records.
+    GuideLine GuideAt(const wxPoint& client) const;
 
     int m_nViewWidth, m_nViewHeight;
     float m_fZoom;

@@ -1,5 +1,7 @@
 #include "editor/QuillmereView.h"
 
+#include "PanoGLView/CGoogleMapCtrl.h"
+
 #include "editor/CBaseView.h"
 #include "editor/CMoveWidgetCmd.h"
 #include "editor/CPerspWidgetCmd.h"
@@ -151,6 +153,19 @@ void QuillmereView::SetModel(CGraphDrawModel* model)
 void QuillmereView::SetWidgetType(WidgetType type)
 {
     m_widgetType = type;
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc || doc->m_nEditStatus != EDIT_ONLINE_MAP || !m_pCanvas ||
+        !m_pCanvas->GetGoogleMapCtrl())
+        return;
+    // What the next click on the online map creates.
+    int kind = 0;
+    if (type == WIDGET_HOTSPOT)
+        kind = 1;
+    else if (type == WIDGET_RADAR)
+        kind = 2;
+    else if (type == WIDGET_POLYGON_HOTSPOT)
+        kind = 3;
+    m_pCanvas->GetGoogleMapCtrl()->SetCursor(kind);
 }
 
 void QuillmereView::SetCursor()
@@ -675,6 +690,10 @@ void QuillmereView::OnLeftDClick(wxMouseEvent& event)
                 wxMessageBox(_("Please add map at List -> Map. "), _("Lumidrax Quillmere"),
                              wxOK | wxICON_INFORMATION);
             break;
+        case WIDGET_ONLINE_MAP_VIEWER:
+            m_pModel->m_arrSelected.assign(1, widget);
+            m_pCanvas->EnterGoogleMapEditStatus();
+            break;
         default:
             break;
         }
@@ -686,6 +705,8 @@ void QuillmereView::OnLeftDClick(wxMouseEvent& event)
         m_pCanvas->QuitSceneEditStatus();
     else if (doc->m_nEditStatus == EDIT_MAP)
         m_pCanvas->QuitMapEditStatus();
+    else if (doc->m_nEditStatus == EDIT_ONLINE_MAP)
+        m_pCanvas->QuitGoogleMapEditStatus();
 }
 
 void QuillmereView::OnRightDown(wxMouseEvent&)

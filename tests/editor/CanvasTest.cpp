@@ -1,5 +1,5 @@
 // The editing canvas driven by synthetic mouse and key events on a window of widgets.
-#include "editor/CBaseView.h"
+#include "editor/CanvasFixture.h"
 #include "editor/CRulerView.h"
 #include "editor/MainWindowView.h"
 #include "editor/PopupWindowView.h"
@@ -31,33 +31,17 @@ public:
 };
 
 // An open project whose main window holds three widgets, shown on a canvas in a frame.
-class CanvasTest : public testing::Test
+class CanvasTest : public CanvasFixture
 {
 protected:
     void SetUp() override
     {
-        m_pDoc = new QuillmereDoc;
-        m_manager.AddDocument(m_pDoc);
-        m_pFrame = new wxFrame(nullptr, wxID_ANY, "canvas", wxDefaultPosition, wxSize(900, 700));
-        m_pCanvas = new CBaseView(m_pFrame, wxID_ANY, wxDefaultPosition, wxSize(900, 700));
-        m_pView = new MainWindowView;
-        m_pView->SetDocument(m_pDoc);
-        m_pView->BindCanvas(m_pCanvas);
-        m_pView->OnCreate(m_pDoc, 0);
-        m_manager.ActivateView(m_pView);
+        CanvasFixture::SetUp();
         auto& layer = Layer();
         for (const wxRect& rect : {wxRect(100, 100, 80, 40), wxRect(300, 100, 80, 40),
                                    wxRect(100, 300, 80, 40)})
             layer.m_arrWidgets.push_back(new CBoxWidget(rect));
         m_pFrame->Show();
-        wxYield();
-    }
-    void TearDown() override
-    {
-        // Closing asks to save a modified project; these tests keep nothing.
-        m_pDoc->Modify(false);
-        m_manager.CloseDocuments(true);
-        m_pFrame->Destroy();
         wxYield();
     }
 
@@ -105,11 +89,6 @@ protected:
         m_pCanvas->GetEventHandler()->ProcessEvent(event);
     }
 
-    wxDocManager m_manager;
-    QuillmereDoc* m_pDoc = nullptr;
-    wxFrame* m_pFrame = nullptr;
-    CBaseView* m_pCanvas = nullptr;
-    QuillmereView* m_pView = nullptr;
     bool m_bDown = false;
 };
 

@@ -1,0 +1,227 @@
+// Online-map and immersive scene editing on the canvas, entered and left as a user does.
+#include "PanoGLView/CGoogleMapCtrl.h"
+#include "PanoGLView/panoInteractiveCanvas.h"
+#include "editor/CanvasFixture.h"
+#include "model/CGoogleMapModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
+#include "model/ModelTestSupport.h"
+#include "model/WidgetTestSupport.h"
+
+#include <wx/cmdproc.h>
+#include <wx/dcmemory.h>
+
+namespace
+{
+// A widget of a given type that paints itself black.
+class CTypedWidget : public CTestWidget
+{
+public:
+    CTypedWidget(WidgetType type, const wxRect& rect)
+    {
+        m_nType = type;
+        SetWidgetRect(rect);
+    }
+    void Draw(wxDC& dc) override
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(GetWidgetRect());
+    }
+};
+
+class EditModeTest : public CanvasFixture
+{
+protected:
+    void SetUp() override
+    {
+        CanvasFixture::SetUp();
+        m_pFrame->Show();
+        wxYield();
+    }
+    CGraphDrawModel& MainLayer() { return *m_pDoc->m_pMainWindowModel->m_pGraphDrawModel; }
+    CWidget* AddWidget(CGraphDrawModel& layer, WidgetType type, const wxRect& rect)
+    {
+        layer.m_arrWidgets.push_back(new CTypedWidget(type, rect));
+        return layer.m_arrWidgets.back();
+    }
+    void DoubleClick(wxPoint doc)
+    {
+        m_pCanvas->DocToClient(doc);
+        wxMouseEvent event(wxEVT_LEFT_DCLICK);
+        event.SetPosition(doc);
+        event.SetEventObject(m_pCanvas);
+        m_pCanvas->GetEventHandler()->ProcessEvent(event);
+    }
+    wxColour PaintedAt(wxPoint client)
+    {
+        const wxSize size = m_pCanvas->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            m_pCanvas->PaintTo(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        return wxColour(image.GetRed(client.x, client.y), image.GetGreen(client.x, client.y),
+                        image.GetBlue(client.x, client.y));
+    }
+    // A selected scene of `type` whose picture is a white 400 x 200 PNG.
+    CScene* AddScene(SceneType type, const wxString& viewOption)
+    {
+        wxImage picture(400, 200);
+        picture.SetRGB(wxRect(0, 0, 400, 200), 255, 255, 255);
+        picture.SaveFile(PathOf("pano.png"), wxBITMAP_TYPE_PNG);
+        auto* scene = new CScene;
+        scene->m_strImage = "pano.png";
+        scene->m_nSceneType = type;
+        scene->m_strViewOption = viewOption;
+        scene->m_dPanInit = 30;
+        scene->m_dTiltInit = -10;
+        scene->m_dFovInit = 70;
+        m_pDoc->m_pSceneSetModel->AddScene(scene);
+        m_pDoc->m_pSceneSetModel->SetSelectScene(scene, false);
+        return scene;
+    }
+};
+
+TEST_F(EditModeTest, OnlineMapViewerDoubleClickEditsTheMapOverIt)
+{
+    m_pCanvas->SetBgColour(*wxRED);
+    CWidget* button = AddWidget(MainLayer(), WIDGET_BUTTON, wxRect(500, 300, 60, 30));
+    CWidget* viewer = AddWidget(MainLayer(), WIDGET_ONLINE_MAP_VIEWER, wxRect(100, 50, 300, 200));
+    MainLayer().m_arrSelected = {button};
+    wxRect onScreen = viewer->GetWidgetRect();
+    m_pCanvas->DocToClient(onScreen);
+    wxPoint empty(600, 500);
+    m_pCanvas->DocToClient(empty);
+
+    EventRecorder events;
+    DoubleClick(wxPoint(150, 100));
+    EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_ONLINE_MAP);
+    EXPECT_EQ(m_pDoc->m_nPreEditStatus, EDIT_MAIN_WINDOW);
+    EXPECT_EQ(MainLayer().m_arrSelected, CGraphDrawModel::CWidgetArray{viewer});
+    EXPECT_EQ(m_pView->GetModel(), m_pDoc->m_pGoogleMapModel->m_pGraphDrawModel.get());
+    EXPECT_EQ(m_pDoc->GetCommandProcessor(),
+              m_pDoc->m_pGoogleMapModel->m_pCommandProcessor.get());
+    EXPECT_EQ(events.m_events,
+              (std::vector<Event_Type>{EVENT_ONLINE_MAP_EDITING, EVENT_SELECTION_CHANGED}));
+    CGoogleMapCtrl* map = m_pCanvas->GetGoogleMapCtrl();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetRect(), onScreen);
+
+    // The backdrop is the window as it was, greyed: red becomes its grey value.
+    const wxColour backdrop = PaintedAt(empty);
+    EXPECT_EQ(backdrop.Red(), backdrop.Green());
+    EXPECT_EQ(backdrop.Green(), backdrop.Blue());
+    EXPECT_NEAR(backdrop.Red(), 76, 2);
+
+    // The tool palette's choice tells the map what a click creates.
+    const std::pair<WidgetType, int> kinds[] = {{WIDGET_HOTSPOT, 1},
+                                                {WIDGET_RADAR, 2},
+                                                {WIDGET_POLYGON_HOTSPOT, 3},
+                                                {WIDGET_BUTTON, 0}};
+    for (const auto& [type, kind] : kinds)
+    {
+        m_pView->SetWidgetType(type);
+        EXPECT_EQ(map->GetCreateKind(), kind) << type;
+    }
+    m_pView->SetWidgetType(static_cast<WidgetType>(0));
+
+    // A double click beside the map goes back to the main window.
+    events.m_events.clear();
+    DoubleClick(wxPoint(600, 500));
+    EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_MAIN_WINDOW);
+    EXPECT_EQ(m_pDoc->m_nPreEditStatus, EDIT_ONLINE_MAP);
+    EXPECT_EQ(m_pCanvas->GetGoogleMapCtrl(), nullptr);
+    EXPECT_EQ(m_pView->GetModel(), &MainLayer());
+    EXPECT_EQ(m_pDoc->GetCommandProcessor(),
+              m_pDoc->m_pMainWindowModel->m_pCommandProcessor.get());
+    EXPECT_EQ(events.m_events, std::vector<Event_Type>{EVENT_MAIN_WINDOW_ACTIVE});
+    EXPECT_EQ(PaintedAt(empty), *wxRED);
+}
+
+TEST_F(EditModeTest, QuittingTheOnlineMapOutsideItDoesNothing)
+{
+    EventRecorder events;
+    m_pCanvas->QuitGoogleMapEditStatus();
+    EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_MAIN_WINDOW);
+    EXPECT_TRUE(events.m_events.empty());
+}
+
+TEST_F(EditModeTest, ImmersiveSceneEditingShowsThePanoramaWithItsHotspots)
+{
+    AddWidget(MainLayer(), WIDGET_SCENE_VIEWER, wxRect(100, 50, 400, 300));
+    CScene* scene = AddScene(SCENE_SPHERICAL, "");
+    AddWidget(*scene->m_pGraphDrawModel, WIDGET_HOTSPOT, wxRect(10, 20, 30, 30));
+    ASSERT_EQ(m_pCanvas->EnterSceneEditStatus(), 1);
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+
+    EventRecorder events;
+    m_pCanvas->SwitchToImmersiveSceneEditMode();
+    panoInteractiveCanvas* pano = m_pCanvas->GetPanoCanvas();
+    ASSERT_NE(pano, nullptr);
+    EXPECT_FALSE(m_pCanvas->IsFlat());
+    EXPECT_EQ(pano->GetSize(), wxSize(400, 300));
+    EXPECT_EQ(pano->GetCurPanoType(), SCENE_SPHERICAL);
+    EXPECT_EQ(pano->GetPan(), 30);
+    EXPECT_EQ(pano->GetTilt(), -10);
+    EXPECT_EQ(pano->GetFov(), 70);
+    // The hotspot is drawn into the panorama's picture.
+    const wxImage& picture = pano->GetPanoramaImage();
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetRed(25, 35), 0);
+    EXPECT_EQ(picture.GetRed(200, 100), 255);
+    EXPECT_EQ(events.m_events, std::vector<Event_Type>{EVENT_SCENE_IMMERSIVE_VIEW});
+    EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_SCENE);
+
+    // A second switch builds nothing new.
+    m_pCanvas->SwitchToImmersiveSceneEditMode();
+    EXPECT_EQ(m_pCanvas->GetPanoCanvas(), pano);
+    EXPECT_EQ(events.m_events.size(), 1u);
+
+    // Scene property changes reach the panorama.
+    m_pCanvas->SetPanTiltFov(-45, 5, 90);
+    EXPECT_EQ(pano->GetPan(), -45);
+    EXPECT_EQ(pano->GetFov(), 90);
+    m_pCanvas->SetBoundsLimit(1, 2, 3, 4, 5, 6, 7, 8, 9);
+    EXPECT_EQ(pano->GetBoundsLimit(), (std::array<double, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    events.m_events.clear();
+    m_pCanvas->SwitchToFlatSceneEditMode();
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+    EXPECT_EQ(m_pCanvas->GetPanoCanvas(), nullptr);
+    EXPECT_EQ(events.m_events,
+              (std::vector<Event_Type>{EVENT_SCENE_FLAT_VIEW, EVENT_SELECTION_CHANGED}));
+    m_pCanvas->SwitchToFlatSceneEditMode();
+    EXPECT_EQ(events.m_events.size(), 2u);
+
+    // Leaving scene editing from immersive mode drops the panorama too.
+    m_pCanvas->SwitchToImmersiveSceneEditMode();
+    ASSERT_NE(m_pCanvas->GetPanoCanvas(), nullptr);
+    m_pCanvas->QuitSceneEditStatus();
+    EXPECT_EQ(m_pCanvas->GetPanoCanvas(), nullptr);
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+    EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_MAIN_WINDOW);
+}
+
+TEST_F(EditModeTest, StillImageOpensInBestFitOnlyWhenItsViewOptionSaysSo)
+{
+    AddWidget(MainLayer(), WIDGET_SCENE_VIEWER, wxRect(0, 0, 200, 150));
+    for (const bool bestFit : {true, false})
+    {
+        SCOPED_TRACE(bestFit);
+        AddScene(SCENE_STILL_IMAGE, bestFit ? "BestFit" : "ActualSize");
+        m_pCanvas->EnterSceneEditStatus();
+        m_pCanvas->SwitchToImmersiveSceneEditMode();
+        panoInteractiveCanvas* pano = m_pCanvas->GetPanoCanvas();
+        ASSERT_NE(pano, nullptr);
+        // 200 x 150 over a 400 x 200 picture fits at half size.
+        EXPECT_DOUBLE_EQ(pano->GetScale(), bestFit ? 0.5 : 1.0);
+        EXPECT_EQ(pano->GetPan(), bestFit ? 0 : 30);
+        m_pCanvas->SetPanTiltFov(1, 2, 3);
+        EXPECT_DOUBLE_EQ(pano->GetScale(), 1.0);
+        m_pCanvas->QuitSceneEditStatus();
+    }
+}
+} // namespace
