@@ -10,20 +10,13 @@ namespace
 {
 wxString NodeToText(const wxXmlNode* node)
 {
+    if (!node)
+        return wxString();
     wxXmlDocument doc;
     doc.SetRoot(new wxXmlNode(*node));
     wxStringOutputStream out;
     doc.Save(out, wxXML_NO_INDENTATION);
     return out.GetString();
-}
-
-wxXmlNode* TextToNode(const wxString& text)
-{
-    wxStringInputStream in(text);
-    wxXmlDocument doc;
-    if (!doc.Load(in))
-        return nullptr;
-    return doc.DetachRoot();
 }
 } // namespace
 
@@ -37,7 +30,7 @@ CBehavior::CBehavior(const CBehavior& other)
       m_strElement(other.m_strElement),
       m_strTypeLabel(other.m_strTypeLabel),
       m_nIndex(other.m_nIndex),
-      m_strStored(other.m_strStored)
+      m_pStored(other.m_pStored ? new wxXmlNode(*other.m_pStored) : nullptr)
 {
 }
 
@@ -55,14 +48,14 @@ bool CBehavior::Read(const wxXmlNode* node)
     m_nIndex = 0;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "Index")
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"Index")
         {
             long index = 0;
             wxParseNode(child, index, 0);
             m_nIndex = static_cast<int>(index);
         }
     }
-    m_strStored = NodeToText(node);
+    m_pStored.reset(new wxXmlNode(*node));
     return true;
 }
 
@@ -70,14 +63,27 @@ bool CBehavior::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    wxXmlNode* node = m_strStored.empty() ? nullptr : TextToNode(m_strStored);
-    if (!node)
-    {
-        node = new wxXmlNode(wxXML_ELEMENT_NODE, m_strElement);
-        node->AddChild(wxCreateNode("Index", m_nIndex));
-    }
-    parent->AddChild(node);
+    parent->AddChild(m_pStored ? new wxXmlNode(*m_pStored) : NewElement());
     return true;
+}
+
+wxXmlNode* CBehavior::NewElement() const
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, m_strElement);
+    node->AddChild(wxCreateNode("Index", m_nIndex));
+    return node;
+}
+
+wxString CBehavior::GetKeptValue(const wxString& key) const
+{
+    return m_pStored ? ChildText(m_pStored.get(), key) : wxString();
+}
+
+void CBehavior::SetKeptValue(const wxString& key, const wxString& value)
+{
+    if (!m_pStored)
+        m_pStored.reset(NewElement());
+    SetChildText(m_pStored.get(), key, value);
 }
 
 bool CBehavior::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
@@ -90,5 +96,6 @@ bool CBehavior::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxSt
 bool CBehavior::operator==(const CBehavior& other) const
 {
     return m_strElement == other.m_strElement && m_strTypeLabel == other.m_strTypeLabel &&
-           m_nIndex == other.m_nIndex && m_strStored == other.m_strStored;
+           m_nIndex == other.m_nIndex &&
+           NodeToText(m_pStored.get()) == NodeToText(other.m_pStored.get());
 }

@@ -30,9 +30,16 @@ public:
 protected:
     CBehavior(const CBehavior& other);
 
+    // The text of the kept element's child `key`; empty when there is none.
+    wxString GetKeptValue(const wxString& key) const;
+    // Gives the kept element's child `key` the text `value`, adding the child if missing.
+    void SetKeptValue(const wxString& key, const wxString& value);
+
 private:
+    wxXmlNode* NewElement() const;
+
     wxString m_strElement;
     wxString m_strTypeLabel; // in the interface language of the moment it was made
     int m_nIndex;
-    wxString m_strStored; // the element as read, written back as it was
+    std::unique_ptr<wxXmlNode> m_pStored; // the element as read, written back as it was
 };

@@ -10,3 +10,13 @@ std::unique_ptr<CBehavior> CClosePopupWindowBehavior::Clone() const
 {
     return std::unique_ptr<CBehavior>(new CClosePopupWindowBehavior(*this));
 }
+
+wxString CClosePopupWindowBehavior::GetName() const
+{
+    return GetKeptValue("Name");
+}
+
+void CClosePopupWindowBehavior::SetPopupWindowName(const wxString& name)
+{
+    SetKeptValue("Name", name);
+}

@@ -10,3 +10,13 @@ std::unique_ptr<CBehavior> CShowHidePopupWindowBehavior::Clone() const
 {
     return std::unique_ptr<CBehavior>(new CShowHidePopupWindowBehavior(*this));
 }
+
+wxString CShowHidePopupWindowBehavior::GetName() const
+{
+    return GetKeptValue("Name");
+}
+
+void CShowHidePopupWindowBehavior::SetPopupWindowName(const wxString& name)
+{
+    SetKeptValue("Name", name);
+}

@@ -9,4 +9,8 @@ public:
     CShowHidePopupWindowBehavior();
 
     std::unique_ptr<CBehavior> Clone() const override;
+
+    // The target popup window's name.
+    wxString GetName() const override;
+    void SetPopupWindowName(const wxString& name);
 };

@@ -10,3 +10,13 @@ std::unique_ptr<CBehavior> CSwitchToMapBehavior::Clone() const
 {
     return std::unique_ptr<CBehavior>(new CSwitchToMapBehavior(*this));
 }
+
+wxString CSwitchToMapBehavior::GetDestMapName() const
+{
+    return GetKeptValue("DestMapName");
+}
+
+void CSwitchToMapBehavior::SetDestMapName(const wxString& name)
+{
+    SetKeptValue("DestMapName", name);
+}

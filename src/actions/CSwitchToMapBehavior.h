@@ -9,4 +9,8 @@ public:
     CSwitchToMapBehavior();
 
     std::unique_ptr<CBehavior> Clone() const override;
+
+    // The target map's name.
+    wxString GetDestMapName() const;
+    void SetDestMapName(const wxString& name);
 };

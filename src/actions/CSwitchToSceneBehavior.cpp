@@ -10,3 +10,13 @@ std::unique_ptr<CBehavior> CSwitchToSceneBehavior::Clone() const
 {
     return std::unique_ptr<CBehavior>(new CSwitchToSceneBehavior(*this));
 }
+
+wxString CSwitchToSceneBehavior::GetDestSceneName() const
+{
+    return GetKeptValue("DestSceneName");
+}
+
+void CSwitchToSceneBehavior::SetDestSceneName(const wxString& name)
+{
+    SetKeptValue("DestSceneName", name);
+}

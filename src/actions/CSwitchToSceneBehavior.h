@@ -9,4 +9,8 @@ public:
     CSwitchToSceneBehavior();
 
     std::unique_ptr<CBehavior> Clone() const override;
+
+    // The target scene's name.
+    wxString GetDestSceneName() const;
+    void SetDestSceneName(const wxString& name);
 };

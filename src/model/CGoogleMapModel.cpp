@@ -13,7 +13,7 @@ bool CGoogleMapModel::Read(const wxXmlNode* node)
 {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetName() == "Component")
+        if (child->GetName() == L"Component")
             m_pGraphDrawModel->Read(child);
     }
     return true;

@@ -1,5 +1,11 @@
 #include "model/CGraphDrawModel.h"
 
+#include "actions/CClosePopupWindowBehavior.h"
+#include "actions/COpenPopupWindowBehavior.h"
+#include "actions/CShowHidePopupWindowBehavior.h"
+#include "actions/CSwitchToMapBehavior.h"
+#include "actions/CSwitchToSceneBehavior.h"
+#include "model/CThumbData.h"
 #include "model/CWidget.h"
 #include "model/ProjectWidgetHost.h"
 #include "widgets/C3DModelingCtrl.h"
@@ -20,10 +26,12 @@
 #include "widgets/CSoundCtrl.h"
 #include "widgets/CSpeedControllerCtrl.h"
 #include "widgets/CStaticImageCtrl.h"
+#include "widgets/CSceneListCtrl.h"
 #include "widgets/CTextAreaCtrl.h"
 #include "widgets/CTextCtrl.h"
 #include "widgets/CThumbnailCtrl.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
@@ -37,34 +45,34 @@ const wxString ONLINE_MAP_VIEWER_NAME = "Google/Bing Maps Viewer";
 // The element each widget class writes, and the class that reads it back.
 struct WidgetKind
 {
-    const char* m_pszElement;
+    const wchar_t* m_pszElement;
     wxClassInfo* m_pClassInfo;
 };
 
 const WidgetKind* FindKind(const wxString& element)
 {
     static const WidgetKind kinds[] = {
-        {"SceneViewer", wxCLASSINFO(CSceneViewerCtrl)},
-        {"MapViewer", wxCLASSINFO(CMapViewerCtrl)},
-        {"GoogleMapViewer", wxCLASSINFO(CGoogleMapViewerCtrl)},
-        {"StillImage", wxCLASSINFO(CStaticImageCtrl)},
-        {"Button", wxCLASSINFO(CButtonCtrl)},
-        {"TextArea", wxCLASSINFO(CTextAreaCtrl)},
-        {"Hotspot", wxCLASSINFO(CHotspotCtrl)},
-        {"Radar", wxCLASSINFO(CRadarCtrl)},
-        {"MediaVideo", wxCLASSINFO(CMediaVideoCtrl)},
-        {"MediaFlash", wxCLASSINFO(CMediaFlashCtrl)},
-        {"Thumbnail", wxCLASSINFO(CThumbnailCtrl)},
-        {"ComboBox", wxCLASSINFO(CComboBoxCtrl)},
-        {"ListBox", wxCLASSINFO(CListBoxCtrl)},
-        {"FlashThumbnail", wxCLASSINFO(CFlashThumbonailCtrl)},
-        {"SpeedController", wxCLASSINFO(CSpeedControllerCtrl)},
-        {"SoundController", wxCLASSINFO(CSoundCtrl)},
-        {"Compass", wxCLASSINFO(CCompassCtrl)},
-        {"Effect", wxCLASSINFO(CEffectCtrl)},
-        {"Text", wxCLASSINFO(CTextCtrl)},
-        {"QMCustomHotspot", wxCLASSINFO(CHotspotPolyCtrl)},
-        {"ThreeDSModeling", wxCLASSINFO(C3DModelingCtrl)},
+        {L"SceneViewer", wxCLASSINFO(CSceneViewerCtrl)},
+        {L"MapViewer", wxCLASSINFO(CMapViewerCtrl)},
+        {L"GoogleMapViewer", wxCLASSINFO(CGoogleMapViewerCtrl)},
+        {L"StillImage", wxCLASSINFO(CStaticImageCtrl)},
+        {L"Button", wxCLASSINFO(CButtonCtrl)},
+        {L"TextArea", wxCLASSINFO(CTextAreaCtrl)},
+        {L"Hotspot", wxCLASSINFO(CHotspotCtrl)},
+        {L"Radar", wxCLASSINFO(CRadarCtrl)},
+        {L"MediaVideo", wxCLASSINFO(CMediaVideoCtrl)},
+        {L"MediaFlash", wxCLASSINFO(CMediaFlashCtrl)},
+        {L"Thumbnail", wxCLASSINFO(CThumbnailCtrl)},
+        {L"ComboBox", wxCLASSINFO(CComboBoxCtrl)},
+        {L"ListBox", wxCLASSINFO(CListBoxCtrl)},
+        {L"FlashThumbnail", wxCLASSINFO(CFlashThumbonailCtrl)},
+        {L"SpeedController", wxCLASSINFO(CSpeedControllerCtrl)},
+        {L"SoundController", wxCLASSINFO(CSoundCtrl)},
+        {L"Compass", wxCLASSINFO(CCompassCtrl)},
+        {L"Effect", wxCLASSINFO(CEffectCtrl)},
+        {L"Text", wxCLASSINFO(CTextCtrl)},
+        {L"QMCustomHotspot", wxCLASSINFO(CHotspotPolyCtrl)},
+        {L"ThreeDSModeling", wxCLASSINFO(C3DModelingCtrl)},
     };
     for (const WidgetKind& kind : kinds)
     {
@@ -86,17 +94,96 @@ const wxXmlNode* FirstElement(const wxXmlNode* node)
 wxString ViewerRefusal(const wxString& element, const ProjectWidgetHost* host)
 {
     const bool viewer =
-        element == "SceneViewer" || element == "MapViewer" || element == "GoogleMapViewer";
+        element == L"SceneViewer" || element == L"MapViewer" || element == L"GoogleMapViewer";
     if (!viewer)
         return wxString();
     if (!host)
         return "no project is open";
-    if (element == "MapViewer" && host->GlobalHaveSpecifyNameWidget(MAP_VIEWER_NAME, 0, nullptr))
+    if (element == L"MapViewer" && host->GlobalHaveSpecifyNameWidget(MAP_VIEWER_NAME, 0, nullptr))
         return "the project has a map viewer already";
-    if (element == "GoogleMapViewer" &&
+    if (element == L"GoogleMapViewer" &&
         host->GlobalHaveSpecifyNameWidget(ONLINE_MAP_VIEWER_NAME, 0, nullptr))
         return "the project has an online-map viewer already";
     return wxString();
+}
+
+// Items of a list widget are scenes: the one called `oldName` takes the new name at once,
+// so the project never keeps a stale item name.
+void ReNameItems(const CThumbDataList& items, const wxString& oldName, const wxString& newName)
+{
+    for (const CThumbDataPtr& item : items)
+    {
+        if (item && item->m_strName.IsSameAs(oldName, false))
+            item->m_strName = newName;
+    }
+}
+
+void ReNameWidgetReferences(CWidget* widget, const wxString& oldName, const wxString& newName)
+{
+    if (auto* strip = dynamic_cast<CThumbnailCtrl*>(widget))
+    {
+        for (wxString& name : strip->m_arrSceneNames)
+        {
+            if (name.IsSameAs(oldName, false))
+            {
+                name = newName;
+                break;
+            }
+        }
+        ReNameItems(strip->GetDataSet(), oldName, newName);
+    }
+    else if (auto* list = dynamic_cast<CSceneListCtrl*>(widget))
+        ReNameItems(list->m_dataSet, oldName, newName);
+    else if (auto* area = dynamic_cast<CTextAreaCtrl*>(widget))
+    {
+        for (CTAData& item : area->m_arrData)
+        {
+            if (item.m_strImgName.IsSameAs(oldName, false))
+                item.m_strImgName = newName;
+        }
+    }
+    else if (auto* radar = dynamic_cast<CRadarCtrl*>(widget))
+        radar->ReNameLinkScene(oldName, newName);
+}
+
+// An action's kind is told by the label it stored when it was made, in the interface
+// language of that moment; one made in another language is left alone.
+template <class T>
+T* ActionOfLabel(CBehavior* behavior, const wxString& label)
+{
+    return behavior->GetTypeLabel() == label ? dynamic_cast<T*>(behavior) : nullptr;
+}
+
+template <class T>
+bool ReNamePopupTarget(CBehavior* behavior, const wxString& label, const wxString& oldName,
+                       const wxString& newName)
+{
+    T* action = ActionOfLabel<T>(behavior, label);
+    if (!action)
+        return false;
+    if (action->GetName().IsSameAs(oldName, false))
+        action->SetPopupWindowName(newName);
+    return true;
+}
+
+void ReNameActionTargets(CBehavior* behavior, const wxString& oldName, const wxString& newName)
+{
+    if (auto* scene = ActionOfLabel<CSwitchToSceneBehavior>(behavior, _("Link to scene")))
+    {
+        if (scene->GetDestSceneName().IsSameAs(oldName, false))
+            scene->SetDestSceneName(newName);
+    }
+    ReNamePopupTarget<COpenPopupWindowBehavior>(behavior, _("Open Popupwindow"), oldName,
+                                                newName) ||
+        ReNamePopupTarget<CShowHidePopupWindowBehavior>(behavior, _("Show/Hide Popupwindow"),
+                                                        oldName, newName) ||
+        ReNamePopupTarget<CClosePopupWindowBehavior>(behavior, _("Close Popupwindow"), oldName,
+                                                     newName);
+    if (auto* map = ActionOfLabel<CSwitchToMapBehavior>(behavior, _("Link to map")))
+    {
+        if (map->GetDestMapName().IsSameAs(oldName, false))
+            map->SetDestMapName(newName);
+    }
 }
 
 // A widget of the kind, made from its class information, ready for Read.
@@ -138,7 +225,7 @@ bool CGraphDrawModel::Read(const wxXmlNode* component)
     if (!component)
         return false;
     const wxXmlNode* common = FirstElement(component);
-    if (!common || common->GetName() != "CommonWidget")
+    if (!common || common->GetName() != L"CommonWidget")
     {
         wxLogMessage("\"%s\" holds no \"CommonWidget\"; the widgets stay as they were.",
                      component->GetName());
@@ -370,4 +457,14 @@ void CGraphDrawModel::Optimize(wxArrayString& files)
 {
     for (CWidget* widget : m_arrWidgets)
         widget->Optimize(files);
+}
+
+void CGraphDrawModel::ReName(const wxString& oldName, const wxString& newName, qmModel*)
+{
+    for (CWidget* widget : m_arrWidgets)
+    {
+        ReNameWidgetReferences(widget, oldName, newName);
+        for (const auto& behavior : widget->GetBehaviors())
+            ReNameActionTargets(behavior.get(), oldName, newName);
+    }
 }

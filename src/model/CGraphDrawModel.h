@@ -46,6 +46,9 @@ public:
     // its name.
     void EnsureNameValid(CWidget* widget);
     void Optimize(wxArrayString& files);
+    // A scene, map or popup window called `oldName` is now `newName`: the references of
+    // the top-level widgets and their actions follow. `model` is not consulted.
+    void ReName(const wxString& oldName, const wxString& newName, qmModel* model);
 
     CWidgetArray m_arrWidgets;   // owned
     CWidgetArray m_arrSelected;  // in selection order; not owned

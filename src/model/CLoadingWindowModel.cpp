@@ -130,13 +130,13 @@ bool CLoadingWindowModel::Read(const wxXmlNode* element)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "Name")
+        if (name == L"Name")
             wxParseNode(child, m_strName, wxString());
-        else if (name == "BgColor")
+        else if (name == L"BgColor")
             wxParseNode(child, m_clrBg, *wxWHITE);
-        else if (name == "WaitingImage")
+        else if (name == L"WaitingImage")
             wxParseNode(child, m_strWaitingImage, wxString());
-        else if (name == "ProgressBar" && bar)
+        else if (name == L"ProgressBar" && bar)
             bar->Read(child);
     }
     if (bar)

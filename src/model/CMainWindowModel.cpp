@@ -94,27 +94,27 @@ bool CMainWindowModel::Read(const wxXmlNode* element)
             continue;
         const wxString& name = child->GetName();
         // "Name" is not read: the window keeps its own.
-        if (name == "Title")
+        if (name == L"Title")
             wxParseNode(child, m_strTitle, wxString());
-        else if (name == "Width")
+        else if (name == L"Width")
             ReadInt(child, m_nWidth);
-        else if (name == "Height")
+        else if (name == L"Height")
             ReadInt(child, m_nHeight);
-        else if (name == "WidthPercent")
+        else if (name == L"WidthPercent")
             ReadInt(child, m_nWidthPercent);
-        else if (name == "HeightPercent")
+        else if (name == L"HeightPercent")
             ReadInt(child, m_nHeightPercent);
-        else if (name == "BgColor")
+        else if (name == L"BgColor")
             wxParseNode(child, m_clrBg, *wxWHITE);
-        else if (name == "BgImage")
+        else if (name == L"BgImage")
             wxParseNode(child, m_strBgImage, wxString());
-        else if (name == "IsWidthUsePercent")
+        else if (name == L"IsWidthUsePercent")
             wxParseNode(child, m_bWidthUsePercent, true);
-        else if (name == "IsHeightUsePercent")
+        else if (name == L"IsHeightUsePercent")
             wxParseNode(child, m_bHeightUsePercent, true);
-        else if (name == "PegOrRate")
+        else if (name == L"PegOrRate")
             wxParseNode(child, m_bPegOrRate, true);
-        else if (name == "Component")
+        else if (name == L"Component")
             m_pGraphDrawModel->Read(child);
     }
     return true;

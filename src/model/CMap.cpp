@@ -20,17 +20,17 @@ bool CMap::Read(const wxXmlNode* node)
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             ReadInt(child, m_nIndex);
-        else if (name == "Name")
+        else if (name == L"Name")
             wxParseNode(child, m_strName, wxEmptyString);
-        else if (name == "Image")
+        else if (name == L"Image")
             wxParseNode(child, m_strImage, wxEmptyString);
-        else if (name == "MapTransition")
+        else if (name == L"MapTransition")
             ReadInt(child, m_nTransition);
-        else if (name == "MapTransitionTimers")
+        else if (name == L"MapTransitionTimers")
             ReadInt(child, m_nTransitionTimer);
-        else if (name == "Component")
+        else if (name == L"Component")
             m_pGraphDrawModel->Read(child);
     }
     return true;

@@ -6,6 +6,8 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
+#include <set>
+
 CMapSetModel::~CMapSetModel()
 {
     NamedItemSet::DeleteAll(m_arrMaps, m_arrSelected);
@@ -43,14 +45,18 @@ CMap* CMapSetModel::GetSelectMap() const
 
 bool CMapSetModel::Read(const wxXmlNode* node)
 {
+    // The names taken so far, so that a large project is checked in one pass.
+    std::set<wxString> names;
+    for (const CMap* map : m_arrMaps)
+        names.insert(map->GetName());
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetName() != "Map")
+        if (child->GetName() != L"Map")
             continue;
         auto* map = new CMap;
         map->Read(child);
         // Kept as stored: dropping a map would lose the user's work.
-        if (!map->GetName().empty() && MapNameExists(map->GetName()))
+        if (!map->GetName().empty() && !names.insert(map->GetName()).second)
             wxLogWarning("Map name \"%s\" occurs more than once in the project.",
                          map->GetName());
         AddMap(map);

@@ -10,17 +10,17 @@ bool CMovie::Read(const wxXmlNode* node)
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             ReadInt(child, m_nIndex);
-        else if (name == "Name")
+        else if (name == L"Name")
             wxParseNode(child, m_strName, wxEmptyString);
-        else if (name == "Sound")
+        else if (name == L"Sound")
             wxParseNode(child, m_strSound, wxEmptyString);
-        else if (name == "IsSoundLoop")
+        else if (name == L"IsSoundLoop")
             wxParseNode(child, m_bSoundLoop, true);
-        else if (name == "IsMovieLoop")
+        else if (name == L"IsMovieLoop")
             wxParseNode(child, m_bMovieLoop, true);
-        else if (name == "Time")
+        else if (name == L"Time")
             ReadInt(child, m_nTime);
     }
     return true;

@@ -18,7 +18,7 @@ bool CMovieSetModel::Read(const wxXmlNode* node)
     std::vector<std::unique_ptr<CMovie>> movies;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetName() != "Movie")
+        if (child->GetName() != L"Movie")
             continue;
         auto movie = std::make_unique<CMovie>();
         movie->Read(child);

@@ -74,29 +74,29 @@ bool CPopupWindowModel::Read(const wxXmlNode* element)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "WindowIndex")
+        if (name == L"WindowIndex")
             ReadInt(child, m_nWindowIndex);
-        else if (name == "Name")
+        else if (name == L"Name")
             wxParseNode(child, m_strName, wxString());
-        else if (name == "X")
+        else if (name == L"X")
             ReadInt(child, m_nX);
-        else if (name == "Y")
+        else if (name == L"Y")
             ReadInt(child, m_nY);
-        else if (name == "Width")
+        else if (name == L"Width")
             ReadInt(child, m_nWinWidth);
-        else if (name == "Height")
+        else if (name == L"Height")
             ReadInt(child, m_nWinHeight);
-        else if (name == "BgColor")
+        else if (name == L"BgColor")
             wxParseNode(child, m_clrBg, *wxWHITE);
-        else if (name == "BgImage")
+        else if (name == L"BgImage")
             wxParseNode(child, m_strBgImage, wxString());
-        else if (name == "alpha")
+        else if (name == L"alpha")
             ReadInt(child, m_nAlpha);
-        else if (name == "IsInitialHide")
+        else if (name == L"IsInitialHide")
             wxParseNode(child, m_bInitialHide, true);
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             ReadInt(child, m_nAnchor);
-        else if (name == "Component")
+        else if (name == L"Component")
             m_pGraphDrawModel->Read(child);
     }
     return true;

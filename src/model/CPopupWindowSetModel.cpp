@@ -78,7 +78,7 @@ bool CPopupWindowSetModel::Read(const wxXmlNode* element)
         return false;
     for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "PopupWindow")
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != L"PopupWindow")
             continue;
         auto* window = new CPopupWindowModel();
         window->Read(child);

@@ -101,57 +101,57 @@ bool CScene::Read(const wxXmlNode* node)
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             ReadInt(child, m_nIndex);
-        else if (name == "Name")
+        else if (name == L"Name")
             wxParseNode(child, m_strName, wxEmptyString);
-        else if (name == "Image")
+        else if (name == L"Image")
             wxParseNode(child, m_strImage, wxEmptyString);
-        else if (name == "RotateSpeed")
+        else if (name == L"RotateSpeed")
             ReadInt(child, m_nRotateSpeed);
-        else if (name == "SceneKind")
+        else if (name == L"SceneKind")
             SetSceneType(child->GetNodeContent());
-        else if (name == "Sound")
+        else if (name == L"Sound")
             wxParseNode(child, m_strSound, wxEmptyString);
-        else if (name == "IsLoop")
+        else if (name == L"IsLoop")
             wxParseNode(child, m_bLoop, true);
-        else if (name == "SceneTransition")
+        else if (name == L"SceneTransition")
             wxParseNode(child, m_strTransition, wxEmptyString);
-        else if (name == "PanInit")
+        else if (name == L"PanInit")
             wxParseNode(child, m_dPanInit, 0.0);
-        else if (name == "PanMin")
+        else if (name == L"PanMin")
             wxParseNode(child, m_dPanMin, 0.0);
-        else if (name == "PanMax")
+        else if (name == L"PanMax")
             wxParseNode(child, m_dPanMax, 0.0);
-        else if (name == "TiltInit")
+        else if (name == L"TiltInit")
             wxParseNode(child, m_dTiltInit, 0.0);
-        else if (name == "TiltMin")
+        else if (name == L"TiltMin")
             wxParseNode(child, m_dTiltMin, 0.0);
-        else if (name == "TiltMax")
+        else if (name == L"TiltMax")
             wxParseNode(child, m_dTiltMax, 0.0);
-        else if (name == "FovInit")
+        else if (name == L"FovInit")
             wxParseNode(child, m_dFovInit, 0.0);
-        else if (name == "FovMin")
+        else if (name == L"FovMin")
             wxParseNode(child, m_dFovMin, 0.0);
-        else if (name == "FovMax")
+        else if (name == L"FovMax")
             wxParseNode(child, m_dFovMax, 0.0);
-        else if (name == "HorzlineAboveVertFov")
+        else if (name == L"HorzlineAboveVertFov")
             wxParseNode(child, m_dHorzlineAboveVertFov, 0.0);
-        else if (name == "ViewOption")
+        else if (name == L"ViewOption")
             wxParseNode(child, m_strViewOption, wxEmptyString);
-        else if (name == "MapIndex")
+        else if (name == L"MapIndex")
             wxParseNode(child, m_strMapIndex, wxEmptyString);
-        else if (name == "PanFovType")
+        else if (name == L"PanFovType")
             wxParseNode(child, m_bPanFovType, true);
-        else if (name == "PartialAngel")
+        else if (name == L"PartialAngel")
             ReadInt(child, m_nPartialAngle);
-        else if (name == "TransitionTimer")
+        else if (name == L"TransitionTimer")
             ReadInt(child, m_nTransitionTimer);
-        else if (name == "IsPlayBack")
+        else if (name == L"IsPlayBack")
             wxParseNode(child, m_bPlayBack, true);
-        else if (name == "HasRadarLinked")
+        else if (name == L"HasRadarLinked")
             wxParseNode(child, m_bRadarLinked, true);
-        else if (name == "Component")
+        else if (name == L"Component")
             m_pGraphDrawModel->Read(child);
     }
     return true;

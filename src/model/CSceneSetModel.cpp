@@ -8,6 +8,8 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
+#include <set>
+
 CSceneSetModel::~CSceneSetModel()
 {
     NamedItemSet::DeleteAll(m_arrScenes, m_arrSelected);
@@ -92,14 +94,18 @@ CScene* CSceneSetModel::GetSelectScene() const
 
 bool CSceneSetModel::Read(const wxXmlNode* node)
 {
+    // The names taken so far, so that a large project is checked in one pass.
+    std::set<wxString> names;
+    for (const CScene* scene : m_arrScenes)
+        names.insert(scene->GetName());
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetName() != "Scene")
+        if (child->GetName() != L"Scene")
             continue;
         auto* scene = new CScene;
         scene->Read(child);
         // Kept as stored: dropping a scene would lose the user's work.
-        if (SceneNameExists(scene->GetName()))
+        if (!names.insert(scene->GetName()).second)
             wxLogWarning("Scene name \"%s\" occurs more than once in the project.",
                          scene->GetName());
         AddScene(scene);

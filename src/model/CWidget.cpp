@@ -317,9 +317,9 @@ bool CWidget::SetWidgetName(const wxString& name)
 wxString CWidget::MakeSafeFileName(const wxString& name)
 {
     wxString safe = name;
-    safe.Replace("/", "_");
-    safe.Replace("\\", "_");
-    safe.Replace("..", "__");
+    safe.Replace(L"/", L"_");
+    safe.Replace(L"\\", L"_");
+    safe.Replace(L"..", L"__");
     return safe;
 }
 
@@ -599,8 +599,9 @@ bool EnsureDir(const wxString& dir)
 }
 
 // Picture endings in the order of the item's eight picture names.
-const char* const PICTURE_ENDINGS[8] = {"n.png",    "o.png",    "p.png",    "hint.png",
-                                        "seln.png", "selo.png", "selp.png", "selhint.png"};
+// Wide, so that building a widget's picture names converts nothing.
+const wchar_t* const PICTURE_ENDINGS[8] = {L"n.png",    L"o.png",    L"p.png",    L"hint.png",
+                                           L"seln.png", L"selo.png", L"selp.png", L"selhint.png"};
 const char* const PICTURE_KEYS[8] = {"normalImg",    "overImg",    "pressImg",    "hint",
                                      "selnormalImg", "seloverImg", "selpressImg", "selhint"};
 
@@ -643,21 +644,21 @@ void CWidget::ReadTooltip(const wxXmlNode* node, Tooltip& tooltip)
         if (!IsElement(child))
             continue;
         const wxString& name = child->GetName();
-        if (name == "Hint")
+        if (name == L"Hint")
             wxParseNode(child, tooltip.m_strHint, wxString());
-        else if (name == "Image")
+        else if (name == L"Image")
             wxParseNode(child, tooltip.m_strImage, wxString());
-        else if (name == "Time1")
+        else if (name == L"Time1")
             wxParseNode(child, tooltip.Time1, 0.0);
-        else if (name == "Time2")
+        else if (name == L"Time2")
             wxParseNode(child, tooltip.Time2, 0.0);
-        else if (name == "HintFont")
+        else if (name == L"HintFont")
             ReadTooltipFont(child, tooltip);
-        else if (name == "HintColor")
+        else if (name == L"HintColor")
             wxParseNode(child, tooltip.m_clrText, *wxWHITE);
-        else if (name == "HintBGColor")
+        else if (name == L"HintBGColor")
             wxParseNode(child, tooltip.m_clrBackground, *wxWHITE);
-        else if (name == "HintBorderColor")
+        else if (name == L"HintBorderColor")
             wxParseNode(child, tooltip.m_clrBorder, *wxWHITE);
     }
 }
@@ -687,19 +688,19 @@ void CWidget::ReadTooltipFont(const wxXmlNode* node, Tooltip& tooltip)
         if (!IsElement(child))
             continue;
         const wxString& name = child->GetName();
-        if (name == "Name")
+        if (name == L"Name")
             wxParseNode(child, tooltip.m_strFaceName, wxString());
-        else if (name == "Size")
+        else if (name == L"Size")
         {
             long size = 0;
             wxParseNode(child, size, 0);
             tooltip.m_nPointSize = static_cast<int>(size);
         }
-        else if (name == "IsBold")
+        else if (name == L"IsBold")
             wxParseNode(child, tooltip.m_bBold, true);
-        else if (name == "IsItalic")
+        else if (name == L"IsItalic")
             wxParseNode(child, tooltip.m_bItalic, true);
-        else if (name == "Color")
+        else if (name == L"Color")
             wxParseNode(child, tooltip.m_clrText, *wxWHITE);
     }
 }
@@ -743,11 +744,11 @@ void CWidget::ReadMultiLanguage(const wxXmlNode* node)
             {
                 if (!IsElement(text))
                     continue;
-                if (text->GetName() == "Text")
+                if (text->GetName() == L"Text")
                     wxParseNode(text, item.m_strText, wxString());
-                else if (text->GetName() == "Hint")
+                else if (text->GetName() == L"Hint")
                     wxParseNode(text, item.m_strHint, wxString());
-                else if (text->GetName() == "SelHint")
+                else if (text->GetName() == L"SelHint")
                     wxParseNode(text, item.m_strSelHint, wxString());
             }
         }
@@ -756,7 +757,8 @@ void CWidget::ReadMultiLanguage(const wxXmlNode* node)
 
 void CWidget::InitMultiPath(STMultiLanguageItem& item, int language)
 {
-    const wxString folder = wxString(const_strMultiLng_Dir) + "/" + MultiCount2String(language);
+    static const wxString multiDir = const_strMultiLng_Dir;
+    const wxString folder = multiDir + L"/" + MultiCount2String(language);
     // The folders belong in the project, never in whatever folder the process runs in.
     const ProjectContext* project = ProjectContext::Current();
     if (project && !project->GetProjectDir().empty())
@@ -765,7 +767,7 @@ void CWidget::InitMultiPath(STMultiLanguageItem& item, int language)
         if (EnsureDir(projectDir + const_strMultiLng_Dir))
             EnsureDir(projectDir + folder);
     }
-    const wxString base = folder + "/" + MakeSafeFileName(m_strName);
+    const wxString base = folder + L"/" + MakeSafeFileName(m_strName);
     std::vector<wxString*> names = PictureNames(item);
     for (size_t k = 0; k < names.size(); ++k)
         *names[k] = base + PICTURE_ENDINGS[k];

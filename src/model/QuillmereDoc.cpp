@@ -337,7 +337,7 @@ bool QuillmereDoc::ReadQMFile(const wxString& path)
         }
     }
     const wxXmlNode* root = doc.GetRoot();
-    if (!root || root->GetName() != "PanoramaMovie")
+    if (!root || root->GetName() != L"PanoramaMovie")
     {
         wxLogMessage("The project file %s has no \"PanoramaMovie\" root.", path);
         return false;
@@ -348,11 +348,11 @@ bool QuillmereDoc::ReadQMFile(const wxString& path)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "PublishSetting")
+        if (name == L"PublishSetting")
             m_pPublishSettingModel->Read(child);
-        else if (name == "MovieUI")
+        else if (name == L"MovieUI")
             ReadMovieUI(child);
-        else if (name == "MovieData")
+        else if (name == L"MovieData")
             ReadMovieData(child);
     }
     m_bReading = false;
@@ -368,11 +368,11 @@ void QuillmereDoc::ReadMovieUI(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "LoadingWindow")
+        if (name == L"LoadingWindow")
             m_pLoadingWindowModel->Read(child);
-        else if (name == "MainWindow")
+        else if (name == L"MainWindow")
             m_pMainWindowModel->Read(child);
-        else if (name == "PopupWindowSet")
+        else if (name == L"PopupWindowSet")
             m_pPopupWindowSetModel->Read(child);
     }
 }
@@ -383,9 +383,9 @@ void QuillmereDoc::ReadMovieData(const wxXmlNode* node)
     {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (child->GetName() == "MovieBaseData")
+        if (child->GetName() == L"MovieBaseData")
             ReadMovieBaseData(child);
-        else if (child->GetName() == "MovieSet")
+        else if (child->GetName() == L"MovieSet")
             m_pMovieSetModel->Read(child);
     }
 }
@@ -397,11 +397,11 @@ void QuillmereDoc::ReadMovieBaseData(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "SceneSet")
+        if (name == L"SceneSet")
             m_pSceneSetModel->Read(child);
-        else if (name == "MapSet")
+        else if (name == L"MapSet")
             m_pMapSetModel->Read(child);
-        else if (name == "GoogleMapSet")
+        else if (name == L"GoogleMapSet")
             m_pGoogleMapModel->Read(child);
     }
 }

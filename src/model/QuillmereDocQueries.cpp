@@ -112,9 +112,16 @@ void QuillmereDoc::UpdateViewerFlags()
 
 void QuillmereDoc::GlobalReName(wxString oldName, wxString newName, qmModel* model)
 {
+    m_pMainWindowModel->m_pGraphDrawModel->ReName(oldName, newName, model);
     for (CScene* scene : m_pSceneSetModel->GetScenes())
     {
         if (scene->m_strMapIndex.IsSameAs(oldName, false))
             scene->m_strMapIndex = newName;
+        scene->m_pGraphDrawModel->ReName(oldName, newName, model);
     }
+    for (CMap* map : m_pMapSetModel->GetMaps())
+        map->m_pGraphDrawModel->ReName(oldName, newName, model);
+    m_pGoogleMapModel->m_pGraphDrawModel->ReName(oldName, newName, model);
+    for (CPopupWindowModel* window : m_pPopupWindowSetModel->m_arrPopupWindows)
+        window->m_pGraphDrawModel->ReName(oldName, newName, model);
 }

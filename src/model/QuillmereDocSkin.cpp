@@ -92,7 +92,7 @@ void QuillmereDoc::InitSkinData()
     {
         wxLogNull quiet;
         if (!wxFileExists(templatePath) || !doc.Load(templatePath, "UTF-8") || !doc.GetRoot() ||
-            doc.GetRoot()->GetName() != "PanoramaMovie")
+            doc.GetRoot()->GetName() != L"PanoramaMovie")
         {
             wxLogMessage("The skin template %s cannot be read.", templatePath);
             return;
@@ -112,7 +112,7 @@ void QuillmereDoc::InitSkinData()
     }
     for (const wxXmlNode* child = doc.GetRoot()->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "MovieUI")
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"MovieUI")
             ReadMovieUI(child);
     }
     m_pMainWindowModel->ShareSize(*m_pLoadingWindowModel, *m_pPopupWindowSetModel);

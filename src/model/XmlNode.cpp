@@ -201,13 +201,13 @@ void wxParseNode(wxXmlNode* node, wxRect& out, wxRect def)
             continue;
         int* field = nullptr;
         const wxString& name = child->GetName();
-        if (name == "X")
+        if (name == L"X")
             field = &result.x;
-        else if (name == "Y")
+        else if (name == L"Y")
             field = &result.y;
-        else if (name == "Width")
+        else if (name == L"Width")
             field = &result.width;
-        else if (name == "Height")
+        else if (name == L"Height")
             field = &result.height;
         long value;
         if (!field || !ParseCLong(child->GetNodeContent(), value))
@@ -218,4 +218,31 @@ void wxParseNode(wxXmlNode* node, wxRect& out, wxRect def)
         *field = static_cast<int>(value);
     }
     out = result;
+}
+
+wxString ChildText(const wxXmlNode* node, const wxString& name)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
+            return child->GetNodeContent();
+    }
+    return wxString();
+}
+
+void SetChildText(wxXmlNode* node, const wxString& name, const wxString& value)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != name)
+            continue;
+        while (wxXmlNode* text = child->GetChildren())
+        {
+            child->RemoveChild(text);
+            delete text;
+        }
+        child->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), value));
+        return;
+    }
+    node->AddChild(wxCreateNode(name, value));
 }

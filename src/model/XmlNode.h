@@ -30,3 +30,9 @@ void wxParseNode(wxXmlNode* node, double& out, double def);
 void wxParseNode(wxXmlNode* node, bool& out, bool def);
 void wxParseNode(wxXmlNode* node, wxColour& out, wxColour def);
 void wxParseNode(wxXmlNode* node, wxRect& out, wxRect def);
+
+// The text of `node`'s first child element `name`; empty when there is none.
+wxString ChildText(const wxXmlNode* node, const wxString& name);
+// Gives `node`'s first child element `name` the text `value`, adding the child when it is
+// missing.
+void SetChildText(wxXmlNode* node, const wxString& name, const wxString& value);

@@ -7,8 +7,9 @@
 
 wxString MultiCount2String(int index)
 {
-    static const char* const words[] = {"english", "france", "spanish",
-                                        "german",  "italian", "japanese"};
+    // Wide: every widget asks for these when it is made.
+    static const wchar_t* const words[] = {L"english", L"france",  L"spanish",
+                                           L"german",  L"italian", L"japanese"};
     if (index < 0 || index > 5)
         return wxString();
     return words[index];

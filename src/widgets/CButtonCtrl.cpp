@@ -283,11 +283,11 @@ wxString CButtonCtrl::BtTypeToString(int type)
 
 int CButtonCtrl::BtTypeToInt(const wxString& name)
 {
-    if (name == "Tab" || name == "tab")
+    if (name == L"Tab" || name == L"tab")
         return BUTTON_TAB;
-    if (name == "Toggle" || name == "toggle")
+    if (name == L"Toggle" || name == L"toggle")
         return BUTTON_TOGGLE;
-    if (name == "DayToNight")
+    if (name == L"DayToNight")
         return BUTTON_DAY_TO_NIGHT;
     return BUTTON_NORMAL;
 }
@@ -652,18 +652,18 @@ void CButtonCtrl::ReadAppearance(const wxXmlNode* node, wxString& normal, wxStri
             continue;
         const wxString& name = child->GetName();
         const wxString text = child->GetNodeContent();
-        if (name == "NormalImage")
+        if (name == L"NormalImage")
         {
             if (!normalAppearance)
                 normal = text;
             else if (!text.empty())
                 SetMouseNormal0Image(text, true, false);
         }
-        else if (name == "MouseOverImage")
+        else if (name == L"MouseOverImage")
             over = text;
-        else if (name == "MouseDownImage")
+        else if (name == L"MouseDownImage")
             down = text;
-        else if (name == "Tooltip")
+        else if (name == L"Tooltip")
             ReadTooltip(child, hint);
     }
 }
@@ -677,78 +677,78 @@ bool CButtonCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             m_nIndex = static_cast<int>(ParseLong(child));
-        else if (name == "Name")
+        else if (name == L"Name")
             m_strName = child->GetNodeContent();
-        else if (name == "ParentName")
+        else if (name == L"ParentName")
             ReadParentName(child);
-        else if (name == "X")
+        else if (name == L"X")
             m_rectNormal.x = static_cast<int>(ParseLong(child));
-        else if (name == "Y")
+        else if (name == L"Y")
             m_rectNormal.y = static_cast<int>(ParseLong(child));
-        else if (name == "Width")
+        else if (name == L"Width")
             m_rectNormal.width = static_cast<int>(ParseLong(child));
-        else if (name == "Height")
+        else if (name == L"Height")
         {
             m_rectNormal.height = static_cast<int>(ParseLong(child));
             SetNormalWidgetRect(m_rectNormal);
         }
-        else if (name == "Type")
+        else if (name == L"Type")
             m_nButtonType = BtTypeToInt(child->GetNodeContent());
-        else if (name == "HintType")
+        else if (name == L"HintType")
             m_nHintType = LeadingNumber(child->GetNodeContent());
-        else if (name == "Text")
+        else if (name == L"Text")
             m_strText = child->GetNodeContent();
-        else if (name == "NormalAppearance")
+        else if (name == L"NormalAppearance")
         {
             wxString unused;
             ReadAppearance(child, unused, m_strOverImage, m_strDownImage, m_tooltip, true);
         }
-        else if (name == "ToggleAppearance" || name == "D2NAppearance")
+        else if (name == L"ToggleAppearance" || name == L"D2NAppearance")
             ReadAppearance(child, m_strSelNormalImage, m_strSelOverImage, m_strSelDownImage,
                            m_tooltipSel, false);
-        else if (name == "TabAppearance")
+        else if (name == L"TabAppearance")
         {
             for (wxXmlNode* tab = child->GetChildren(); tab; tab = tab->GetNext())
             {
-                if (tab->GetName() == "TabType")
+                if (tab->GetName() == L"TabType")
                     m_strTabType = tab->GetNodeContent();
-                else if (tab->GetName() == "TabTypeList")
+                else if (tab->GetName() == L"TabTypeList")
                     m_arrTabTypeList.Add(tab->GetNodeContent());
             }
         }
-        else if (name == "ActionType")
+        else if (name == L"ActionType")
             ReadBehavior(child);
-        else if (name == "IsTransferHint")
+        else if (name == L"IsTransferHint")
             wxParseNode(child, m_bTransferHint, true);
-        else if (name == "TransferTarget")
+        else if (name == L"TransferTarget")
             m_strTransferTarget = child->GetNodeContent();
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             m_nAnchor = static_cast<int>(ParseLong(child));
-        else if (name == "Transparence")
+        else if (name == L"Transparence")
             m_nAlpha = static_cast<int>(ParseLong(child));
-        else if (name == "IsImage")
+        else if (name == L"IsImage")
         {
             bool generated = true;
             wxParseNode(child, generated, true);
             m_bImage = !generated;
         }
-        else if (name == "Color")
+        else if (name == L"Color")
             wxParseNode(child, m_clrButton, *wxWHITE);
-        else if (name == "HintFont")
+        else if (name == L"HintFont")
             ReadTooltipFont(child, m_tipTextFont);
-        else if (name == "TextAlign")
+        else if (name == L"TextAlign")
             m_tipTextFont.m_nAlign = static_cast<int>(ParseLong(child));
-        else if (name == "SelText")
+        else if (name == L"SelText")
             m_strSelText = child->GetNodeContent();
-        else if (name == "SelHintFont")
+        else if (name == L"SelHintFont")
             ReadTooltipFont(child, m_tipSelTextFont);
-        else if (name == "SelTextAlign")
+        else if (name == L"SelTextAlign")
             m_tipSelTextFont.m_nAlign = static_cast<int>(ParseLong(child));
-        else if (name == "SelColorMode")
+        else if (name == L"SelColorMode")
             wxParseNode(child, m_bSelColorMode, true);
-        else if (name == "SelColor")
+        else if (name == L"SelColor")
             wxParseNode(child, m_clrSel, m_clrSel);
         else if (name == const_strMultiLng_Dir)
             ReadMultiLanguage(child);

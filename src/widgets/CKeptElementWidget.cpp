@@ -21,24 +21,6 @@ bool ParseInt(const wxXmlNode* node, int& out)
     out = static_cast<int>(value);
     return true;
 }
-
-// Gives `name`'s child of `node` the text `value`, adding the child when it is missing.
-void SetChildText(wxXmlNode* node, const wxString& name, const wxString& value)
-{
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != name)
-            continue;
-        while (wxXmlNode* text = child->GetChildren())
-        {
-            child->RemoveChild(text);
-            delete text;
-        }
-        child->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), value));
-        return;
-    }
-    node->AddChild(wxCreateNode(name, value));
-}
 } // namespace
 
 CKeptElementWidget::CKeptElementWidget(WidgetType type, const wxString& element,
@@ -76,6 +58,13 @@ void CKeptElementWidget::PlaceAndName(const wxPoint& point, int number)
         m_strName = wxString::Format("%s%d", m_strNamePrefix, number);
 }
 
+void CKeptElementWidget::ReNameKeptValue(const wxString& key, const wxString& oldName,
+                                         const wxString& newName)
+{
+    if (m_pStored && ChildText(m_pStored.get(), key).IsSameAs(oldName, false))
+        SetChildText(m_pStored.get(), key, newName);
+}
+
 CKeptElementWidget::Fields CKeptElementWidget::Current() const
 {
     return {m_nIndex, m_strName, m_rectNormal};
@@ -93,20 +82,20 @@ bool CKeptElementWidget::Read(const wxXmlNode* node)
             continue;
         const wxString& name = child->GetName();
         int* number = nullptr;
-        if (name == "Name")
+        if (name == L"Name")
         {
             fields.m_strName = child->GetNodeContent();
             hasName = true;
         }
-        else if (name == "Index")
+        else if (name == L"Index")
             number = &fields.m_nIndex;
-        else if (name == "X")
+        else if (name == L"X")
             number = &fields.m_rect.x;
-        else if (name == "Y")
+        else if (name == L"Y")
             number = &fields.m_rect.y;
-        else if (name == "Width")
+        else if (name == L"Width")
             number = &fields.m_rect.width;
-        else if (name == "Height")
+        else if (name == L"Height")
             number = &fields.m_rect.height;
         if (number && !ParseInt(child, *number))
             wxLogMessage("Widget \"%s\": \"%s\" is not a number; %d is kept.", m_strElement, name,

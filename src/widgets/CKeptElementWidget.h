@@ -30,6 +30,10 @@ protected:
     CKeptElementWidget(WidgetType type, const wxString& element, const wxString& defaultName);
     CKeptElementWidget(const CKeptElementWidget& other);
 
+    // When the kept element's child `key` names `oldName` (in any case), it takes
+    // `newName`.
+    void ReNameKeptValue(const wxString& key, const wxString& oldName, const wxString& newName);
+
     // Moves the widget to `point` keeping its size; a viewer keeps its fixed name, any
     // other kind is named after its kind and `number`.
     void PlaceAndName(const wxPoint& point, int number);

@@ -215,43 +215,43 @@ bool CProgressBarCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "X" || name == "Y" || name == "Width" || name == "Height")
+        if (name == L"X" || name == L"Y" || name == L"Width" || name == L"Height")
         {
             const int value = ReadInt(child);
-            if (name == "X")
+            if (name == L"X")
                 rect.x = value;
-            else if (name == "Y")
+            else if (name == L"Y")
                 rect.y = value;
-            else if (name == "Width")
+            else if (name == L"Width")
                 rect.width = value;
             else
                 rect.height = value;
             SetNormalWidgetRect(rect);
             m_rectStored = rect;
         }
-        else if (name == "LoadingTextColor")
+        else if (name == L"LoadingTextColor")
             wxParseNode(child, m_clrLoadingText, *wxWHITE);
-        else if (name == "TrackColor")
+        else if (name == L"TrackColor")
             wxParseNode(child, m_clrTrack, *wxWHITE);
-        else if (name == "BarColor")
+        else if (name == L"BarColor")
             wxParseNode(child, m_clrBar, *wxWHITE);
-        else if (name == "IsShowPerLoaded")
+        else if (name == L"IsShowPerLoaded")
             wxParseNode(child, m_bShowPercent, true);
-        else if (name == "Style")
+        else if (name == L"Style")
         {
             const wxString style = child->GetNodeContent();
-            m_eStyle = style == "None"       ? BAR_STYLE_NONE
-                       : style == "Standard" ? BAR_STYLE_STANDARD
+            m_eStyle = style == L"None"       ? BAR_STYLE_NONE
+                       : style == L"Standard" ? BAR_STYLE_STANDARD
                                              : BAR_STYLE_CUSTOM;
             m_bResizable = m_eStyle != BAR_STYLE_CUSTOM;
         }
-        else if (name == "SWFFile")
+        else if (name == L"SWFFile")
         {
             const wxString path = child->GetNodeContent();
             if (!path.empty())
                 SetSWF(path);
         }
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
     }
     return true;

@@ -8,6 +8,9 @@ class CRadarCtrl : public CKeptWidget<CRadarCtrl>
 public:
     CRadarCtrl();
 
+    // The scene the radar is bound to was renamed.
+    void ReNameLinkScene(const wxString& oldName, const wxString& newName);
+
     bool m_bOnlineMap = false; // an item of the online map
 
 private:

@@ -170,43 +170,43 @@ bool CSceneListCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             m_nIndex = ReadInt(child);
-        else if (name == "Name")
+        else if (name == L"Name")
             m_strName = child->GetNodeContent();
-        else if (name == "X")
+        else if (name == L"X")
             m_rectNormal.x = ReadInt(child);
-        else if (name == "Y")
+        else if (name == L"Y")
             m_rectNormal.y = ReadInt(child);
-        else if (name == "Width")
+        else if (name == L"Width")
             m_rectNormal.width = ReadInt(child);
-        else if (name == "Height")
+        else if (name == L"Height")
         {
             m_rectNormal.height = ReadInt(child);
             SetNormalWidgetRect(m_rectNormal);
         }
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
-        else if (name == "alpha")
+        else if (name == L"alpha")
             m_nAlpha = ReadInt(child);
-        else if (name == "bgColor")
+        else if (name == L"bgColor")
             wxParseNode(child, m_clrBg, *wxWHITE);
-        else if (name == "borderColor")
+        else if (name == L"borderColor")
             wxParseNode(child, m_clrBorder, *wxWHITE);
-        else if (name == "scrollColor")
+        else if (name == L"scrollColor")
             wxParseNode(child, m_clrScroll, *wxWHITE);
-        else if (name == "SelItemBGColor")
+        else if (name == L"SelItemBGColor")
             wxParseNode(child, m_clrSelItemBg, *wxWHITE);
-        else if (name == "showMode")
+        else if (name == L"showMode")
             wxParseNode(child, m_bShowMode, true);
-        else if (name == "VisibleRow")
+        else if (name == L"VisibleRow")
         {
             m_nVisibleRow = ReadInt(child);
             visibleRowFound = true;
         }
-        else if (name == "HintFont")
+        else if (name == L"HintFont")
             ReadTooltipFont(child, m_fontItem);
-        else if (name == "ComboBoxData")
+        else if (name == L"ComboBoxData")
             ReadComboBoxData(child);
     }
     SettleVisibleRows(visibleRowFound);
@@ -217,23 +217,23 @@ void CSceneListCtrl::ReadComboBoxData(const wxXmlNode* node)
 {
     for (wxXmlNode* itemNode = node->GetChildren(); itemNode; itemNode = itemNode->GetNext())
     {
-        if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != "ComboBoxlItem")
+        if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != L"ComboBoxlItem")
             continue;
         auto item = std::make_shared<CThumbData>();
         for (wxXmlNode* child = itemNode->GetChildren(); child; child = child->GetNext())
         {
             const wxString& name = child->GetName();
-            if (name == "Name")
+            if (name == L"Name")
                 item->m_strName = child->GetNodeContent();
-            else if (name == "FullPath")
+            else if (name == L"FullPath")
                 item->m_strFullPath = child->GetNodeContent();
-            else if (name == "ImagePath")
+            else if (name == L"ImagePath")
                 item->m_strImagePath = child->GetNodeContent();
-            else if (name == "MainType")
+            else if (name == L"MainType")
                 item->m_nMainType = ReadInt(child);
-            else if (name == "ViewType")
+            else if (name == L"ViewType")
                 item->m_nViewType = ReadInt(child);
-            else if (name == "IsChecked")
+            else if (name == L"IsChecked")
                 wxParseNode(child, item->m_bChecked, true);
         }
         m_dataSet.push_back(item);

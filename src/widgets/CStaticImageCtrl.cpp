@@ -217,23 +217,23 @@ bool CStaticImageCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             m_nIndex = ReadInt(child);
-        else if (name == "Name")
+        else if (name == L"Name")
             m_strName = child->GetNodeContent();
-        else if (name == "X")
+        else if (name == L"X")
             m_rectNormal.x = ReadInt(child);
-        else if (name == "Y")
+        else if (name == L"Y")
             m_rectNormal.y = ReadInt(child);
-        else if (name == "Width")
+        else if (name == L"Width")
             m_rectNormal.width = ReadInt(child);
-        else if (name == "Height")
+        else if (name == L"Height")
         {
             m_rectNormal.height = ReadInt(child);
             SetNormalWidgetRect(m_rectNormal);
             m_rectStored = m_rectNormal;
         }
-        else if (name == "Image")
+        else if (name == L"Image")
         {
             const wxString path = child->GetNodeContent();
             if (!path.empty())
@@ -242,19 +242,19 @@ bool CStaticImageCtrl::Read(const wxXmlNode* node)
                 BestFit();
             }
         }
-        else if (name == "ActionType")
+        else if (name == L"ActionType")
             ReadBehavior(child);
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
-        else if (name == "alpha")
+        else if (name == L"alpha")
             m_nAlpha = ReadInt(child);
-        else if (name == "ImageSizeMode")
+        else if (name == L"ImageSizeMode")
             m_nSizeMode = ReadInt(child);
-        else if (name == "isCenter")
+        else if (name == L"isCenter")
             wxParseNode(child, m_bCenter, true);
-        else if (name == "CanPersp")
+        else if (name == L"CanPersp")
             wxParseNode(child, m_bCanPersp, true);
-        else if (name == "points")
+        else if (name == L"points")
             ReadPoints(child);
     }
     return true;

@@ -65,11 +65,11 @@ bool CTAData::Read(const wxXmlNode* node)
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         const wxString& name = child->GetName();
-        if (name == "ImgName")
+        if (name == L"ImgName")
             m_strImgName = child->GetNodeContent();
-        else if (name == "ImgPath")
+        else if (name == L"ImgPath")
             m_strImgPath = child->GetNodeContent();
-        else if (name == "TextValue")
+        else if (name == L"TextValue")
             m_strTextValue = child->GetNodeContent();
     }
     return true;

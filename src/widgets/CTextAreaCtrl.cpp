@@ -384,13 +384,13 @@ void CTextAreaCtrl::ReadFont(const wxXmlNode* node)
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         const wxString& name = child->GetName();
-        if (name == "Name")
+        if (name == L"Name")
             m_strFaceName = child->GetNodeContent();
-        else if (name == "Size")
+        else if (name == L"Size")
             m_nPointSize = ReadInt(child);
-        else if (name == "IsBold")
+        else if (name == L"IsBold")
             m_bBold = ReadBool(child);
-        else if (name == "IsItalic")
+        else if (name == L"IsItalic")
             m_bItalic = ReadBool(child);
     }
 }
@@ -409,7 +409,7 @@ void CTextAreaCtrl::ReadDataSet(const wxXmlNode* node)
 {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "TextAreaData")
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != L"TextAreaData")
             continue;
         CTAData item;
         item.Read(child);
@@ -434,52 +434,52 @@ bool CTextAreaCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             m_nIndex = ReadInt(child);
-        else if (name == "Name")
+        else if (name == L"Name")
             m_strName = child->GetNodeContent();
-        else if (name == "X")
+        else if (name == L"X")
             m_rectNormal.x = ReadInt(child);
-        else if (name == "Y")
+        else if (name == L"Y")
             m_rectNormal.y = ReadInt(child);
-        else if (name == "Width")
+        else if (name == L"Width")
             m_rectNormal.width = ReadInt(child);
-        else if (name == "Height")
+        else if (name == L"Height")
         {
             m_rectNormal.height = ReadInt(child);
             SetNormalWidgetRect(m_rectNormal);
         }
-        else if (name == "Font")
+        else if (name == L"Font")
             ReadFont(child);
-        else if (name == "TextColor")
+        else if (name == L"TextColor")
             m_clrText = ReadColour(child);
-        else if (name == "BorderColor")
+        else if (name == L"BorderColor")
             m_clrBorder = ReadColour(child);
-        else if (name == "BgColor")
+        else if (name == L"BgColor")
             m_clrBackground = ReadColour(child);
-        else if (name == "Opacity")
+        else if (name == L"Opacity")
             m_nAlpha = ReadInt(child);
-        else if (name == "ScrollBarColor")
+        else if (name == L"ScrollBarColor")
         {
             LoadScrollBarRes();
             SetScrollBarColour(ReadColour(child));
         }
-        else if (name == "Wrap")
+        else if (name == L"Wrap")
             m_bWrap = ReadBool(child);
-        else if (name == "Align")
+        else if (name == L"Align")
             m_nAlign = static_cast<unsigned int>(ReadInt(child));
-        else if (name == "IsInitialHide")
+        else if (name == L"IsInitialHide")
             m_bInitialHide = ReadBool(child);
-        else if (name == "TextAreaDataSource")
+        else if (name == L"TextAreaDataSource")
             m_strDataSource = SourceToKey(child->GetNodeContent());
-        else if (name == "DataSet")
+        else if (name == L"DataSet")
         {
             ReadDataSet(child);
             DrawTAData(true);
         }
-        else if (name == "ActionType")
+        else if (name == L"ActionType")
             ReadBehavior(child);
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
     }
     return true;

@@ -266,42 +266,42 @@ bool CTextCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             m_nIndex = ReadInt(child);
-        else if (name == "Name")
+        else if (name == L"Name")
             m_strName = child->GetNodeContent();
-        else if (name == "X")
+        else if (name == L"X")
             m_rectNormal.x = ReadInt(child);
-        else if (name == "Y")
+        else if (name == L"Y")
             m_rectNormal.y = ReadInt(child);
-        else if (name == "Width")
+        else if (name == L"Width")
             m_rectNormal.width = ReadInt(child);
-        else if (name == "Height")
+        else if (name == L"Height")
         {
             m_rectNormal.height = ReadInt(child);
             SetNormalWidgetRect(m_rectNormal);
         }
-        else if (name == "ActionType")
+        else if (name == L"ActionType")
             ReadBehavior(child);
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
-        else if (name == "normalcolor")
+        else if (name == L"normalcolor")
             m_clrLink = ReadColour(child);
-        else if (name == "Overcolor")
+        else if (name == L"Overcolor")
             m_clrVisited = ReadColour(child);
-        else if (name == "presscolor")
+        else if (name == L"presscolor")
             m_clrActive = ReadColour(child);
-        else if (name == "UnderlineStyle")
+        else if (name == L"UnderlineStyle")
             m_strUnderlineStyle = UnderlineToKey(child->GetNodeContent());
-        else if (name == "Text")
+        else if (name == L"Text")
             m_strText = child->GetNodeContent();
-        else if (name == "HintFont")
+        else if (name == L"HintFont")
             ReadTooltipFont(child, m_tipFont);
-        else if (name == "Wrap")
+        else if (name == L"Wrap")
             wxParseNode(child, m_bWrap, true);
-        else if (name == "Opacity")
+        else if (name == L"Opacity")
             m_strOpacity = child->GetNodeContent();
-        else if (name == "Align")
+        else if (name == L"Align")
             m_tipFont.m_nAlign = ReadInt(child);
     }
     RenderCache();

@@ -72,11 +72,11 @@ void ReadButtonImages(const wxXmlNode* node, wxString& normal, wxString& over, w
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         const wxString& name = child->GetName();
-        if (name == "normalImg")
+        if (name == L"normalImg")
             normal = child->GetNodeContent();
-        else if (name == "overImg")
+        else if (name == L"overImg")
             over = child->GetNodeContent();
-        else if (name == "selectImg")
+        else if (name == L"selectImg")
             select = child->GetNodeContent();
     }
 }
@@ -589,7 +589,7 @@ void CThumbnailCtrl::DrawThumbnail()
     wxMemoryDC look(m_bmpCache);
     look.SetBackground(wxBrush(m_clrBg));
     look.Clear();
-    if (m_strStyle == "Classic")
+    if (m_strStyle == L"Classic")
     {
         DrawCell(sdc, W, H, m_bNeedScroll, false);
         SetScrollBarColour(m_clrScroll);
@@ -695,70 +695,70 @@ bool CThumbnailCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == "Index")
+        if (name == L"Index")
             m_nIndex = ReadInt(child);
-        else if (name == "Name")
+        else if (name == L"Name")
             m_strName = child->GetNodeContent();
-        else if (name == "X")
+        else if (name == L"X")
             m_rectNormal.x = ReadInt(child);
-        else if (name == "Y")
+        else if (name == L"Y")
             m_rectNormal.y = ReadInt(child);
-        else if (name == "Width")
+        else if (name == L"Width")
             m_rectNormal.width = ReadInt(child);
-        else if (name == "Height")
+        else if (name == L"Height")
         {
             m_rectNormal.height = ReadInt(child);
             SetNormalWidgetRect(m_rectNormal);
         }
-        else if (name == "Anchor")
+        else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
-        else if (name == "ActionType")
+        else if (name == L"ActionType")
             ReadBehavior(child);
-        else if (name == "CellWidth")
+        else if (name == L"CellWidth")
             m_strCellWidth = child->GetNodeContent();
-        else if (name == "CellHeight")
+        else if (name == L"CellHeight")
             m_strCellHeight = child->GetNodeContent();
-        else if (name == "CellColor")
+        else if (name == L"CellColor")
             wxParseNode(child, m_clrCell, *wxWHITE);
-        else if (name == "bgColor")
+        else if (name == L"bgColor")
             wxParseNode(child, m_clrBg, *wxWHITE);
-        else if (name == "borderColor")
+        else if (name == L"borderColor")
             wxParseNode(child, m_clrBorder, *wxWHITE);
-        else if (name == "ScrollColor")
+        else if (name == L"ScrollColor")
             wxParseNode(child, m_clrScroll, *wxWHITE);
-        else if (name == "SelectBgColor")
+        else if (name == L"SelectBgColor")
             wxParseNode(child, m_clrSelectBg, *wxWHITE);
-        else if (name == "OverColor")
+        else if (name == L"OverColor")
             wxParseNode(child, m_clrOver, *wxWHITE);
-        else if (name == "DownColor")
+        else if (name == L"DownColor")
             wxParseNode(child, m_clrDown, *wxWHITE);
-        else if (name == "SceneNameSet")
+        else if (name == L"SceneNameSet")
             ReadSceneNameSet(child);
-        else if (name == "isInitShow")
+        else if (name == L"isInitShow")
             wxParseNode(child, m_bInitShow, true);
-        else if (name == "nameVisible")
+        else if (name == L"nameVisible")
             wxParseNode(child, m_bNameVisible, true);
-        else if (name == "isSingleLine")
+        else if (name == L"isSingleLine")
             wxParseNode(child, m_bSingleLine, true);
-        else if (name == "isShowAll")
+        else if (name == L"isShowAll")
             wxParseNode(child, m_bShowAll, true);
-        else if (name == "IsHorizon")
+        else if (name == L"IsHorizon")
             wxParseNode(child, m_bHorizon, true);
-        else if (name == "alpha")
+        else if (name == L"alpha")
             m_nAlpha = ReadInt(child);
-        else if (name == "HintFont")
+        else if (name == L"HintFont")
             ReadTooltipFont(child, m_fontRecord);
-        else if (name == "Style")
+        else if (name == L"Style")
             m_strStyle = child->GetNodeContent();
-        else if (name == "ThumbonailData")
+        else if (name == L"ThumbonailData")
             ReadThumbonailData(child);
-        else if (name == "QMScrollbarLButton")
+        else if (name == L"QMScrollbarLButton")
             ReadScrollbarLButton(child);
-        else if (name == "QMScrollbarRButton")
+        else if (name == L"QMScrollbarRButton")
             ReadScrollbarRButton(child);
-        else if (name == "CellDistance")
+        else if (name == L"CellDistance")
             m_strCellDistance = child->GetNodeContent();
-        else if (name == "ButtonDistance")
+        else if (name == L"ButtonDistance")
             m_strButtonDistance = child->GetNodeContent();
     }
     return true;
@@ -768,29 +768,29 @@ void CThumbnailCtrl::ReadThumbonailData(const wxXmlNode* node)
 {
     for (wxXmlNode* itemNode = node->GetChildren(); itemNode; itemNode = itemNode->GetNext())
     {
-        if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != "ThumbonailItem")
+        if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != L"ThumbonailItem")
             continue;
         auto item = std::make_shared<CThumbData>();
         for (wxXmlNode* child = itemNode->GetChildren(); child; child = child->GetNext())
         {
             const wxString& name = child->GetName();
-            if (name == "Name")
+            if (name == L"Name")
                 item->m_strName = child->GetNodeContent();
-            else if (name == "FullPath")
+            else if (name == L"FullPath")
                 item->m_strFullPath = child->GetNodeContent();
-            else if (name == "ImagePath")
+            else if (name == L"ImagePath")
                 item->m_strImagePath = child->GetNodeContent();
-            else if (name == "MainType")
+            else if (name == L"MainType")
                 item->m_nMainType = ReadInt(child);
-            else if (name == "ViewType")
+            else if (name == L"ViewType")
                 item->m_nViewType = ReadInt(child);
-            else if (name == "Pan")
+            else if (name == L"Pan")
                 item->m_nPan = ReadInt(child);
-            else if (name == "Tilt")
+            else if (name == L"Tilt")
                 item->m_nTilt = ReadInt(child);
-            else if (name == "FOV")
+            else if (name == L"FOV")
                 item->m_nFov = ReadInt(child);
-            else if (name == "IsChecked")
+            else if (name == L"IsChecked")
                 wxParseNode(child, item->m_bChecked, true);
         }
         m_dataSet.push_back(item);
@@ -800,7 +800,7 @@ void CThumbnailCtrl::ReadThumbonailData(const wxXmlNode* node)
 void CThumbnailCtrl::ReadSceneNameSet(const wxXmlNode* node)
 {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "SceneName")
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"SceneName")
             m_arrSceneNames.Add(child->GetNodeContent());
 }
 
