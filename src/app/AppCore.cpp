@@ -391,7 +391,7 @@ void AppCore::Exit()
         manager->Clear(true);
         delete manager;
     }
-    // A menu bar that took the Edit menu has freed it with the frame.
+    // The frame gives the Edit menu back when it goes; one still shown stays its bar's.
     if (m_pEditMenu && !m_pEditMenu->GetMenuBar())
         delete m_pEditMenu;
     m_pEditMenu = nullptr;

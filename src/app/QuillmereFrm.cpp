@@ -147,6 +147,19 @@ QuillmereFrm::~QuillmereFrm()
     Singleton<LanguageSubject>::Get()->Detach(this);
     Singleton<QMSubject>::Get()->Detach(this);
     SetMenuBar(nullptr);
+    // The application keeps the Edit menu for the whole run: give it back before the
+    // menu bar frees its menus.
+    if (AppCore* core = AppCore::Get())
+    {
+        for (size_t i = 0; i < m_pMenuBar->GetMenuCount(); ++i)
+        {
+            if (m_pMenuBar->GetMenu(i) == core->GetMenuEidt())
+            {
+                m_pMenuBar->Remove(i);
+                break;
+            }
+        }
+    }
     delete m_pMenuBar;
 }
 
