@@ -3,6 +3,7 @@
 #include "editor/GuideLine.h"
 
 #include <wx/bitmap.h>
+#include <wx/menu.h>
 #include <wx/scrolwin.h>
 
 class CRulerView;
@@ -68,6 +69,17 @@ public:
     // guide lying within the snap distance.
     wxPoint SnapToGuides(const wxRect& rect, wxPoint delta) const;
 
+    // Context menu. The document point where it was last opened is where the view's
+    // paste and add commands act; the paste resets it to (0, 0).
+    wxPoint GetDocContextPoint() const { return m_ptDocContext; }
+    void SetDocContextPoint(wxPoint point) { m_ptDocContext = point; }
+    void ShowContextMenu(const wxPoint& clientPos);
+    // The menu for the current project and the bound view's selection; null without a
+    // project. The caller owns it.
+    wxMenu* BuildContextMenu() const;
+    // Whether the current view's first selected widget can take actions.
+    static bool IsPopupMenu();
+
     // Edit modes.
     int EnterSceneEditStatus();
     int EnterMapEditStatus();
@@ -87,6 +99,8 @@ private:
     void OnEnterWindow(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
 
     wxPoint CentringShift() const;
     void ScrollToCentre(int virtualWidth, int virtualHeight);
@@ -102,6 +116,7 @@ private:
     // Drops the picture and goes back to the status edited before.
     void LeavePicture();
 
+    wxPoint m_ptClientContext;
     QuillmereView* m_pView;
     int m_nMarginX, m_nMarginY;
     int m_nOrgX, m_nOrgY;
@@ -123,6 +138,7 @@ private:
     wxPoint m_ptPictureOffset;
     wxPoint m_ptPopupOffset;
     bool m_bFlat;
+    wxPoint m_ptDocContext;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseView);
     wxDECLARE_EVENT_TABLE();
