@@ -2,7 +2,9 @@
 
 #include "PanoGLView/CGoogleMapCtrl.h"
 #include "PanoGLView/panoInteractiveCanvas.h"
+#include "editor/ActionTypeText.h"
 #include "editor/CRulerView.h"
+#include "editor/EditCommandIds.h"
 #include "editor/QuillmereView.h"
 #include "model/CGoogleMapModel.h"
 #include "model/CGraphDrawModel.h"
@@ -27,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseView, wxWindow);
 
@@ -42,6 +46,8 @@ wxBEGIN_EVENT_TABLE(CBaseView, wxScrolled<wxWindow>)
     EVT_ENTER_WINDOW(CBaseView::OnEnterWindow)
     EVT_KEY_DOWN(CBaseView::OnKeyDown)
     EVT_KEY_UP(CBaseView::OnKeyUp)
+    EVT_CONTEXT_MENU(CBaseView::OnContextMenu)
+    EVT_MENU(wxID_ANY, CBaseView::OnMenuCommand)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -113,6 +119,7 @@ void CBaseView::Init()
     m_bFlat = true;
     m_pPanoCanvas = nullptr;
     m_pGoogleMapCtrl = nullptr;
+    m_ptClientContext = m_ptDocContext = wxPoint(0, 0);
 }
 
 bool CBaseView::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
@@ -1067,4 +1074,122 @@ void CBaseView::SetPanTiltFov(double pan, double tilt, double fov)
     if (m_pPanoCanvas->GetCurPanoType() == SCENE_STILL_IMAGE)
         m_pPanoCanvas->SetShowInBestFit(false);
     m_pPanoCanvas->SetPosition(pan, tilt, fov);
+}
+
+void CBaseView::OnContextMenu(wxContextMenuEvent& event)
+{
+    wxPoint client = event.GetPosition();
+    // A request from the keyboard opens the menu at the window's centre.
+    if (client == wxDefaultPosition)
+        client = wxPoint(GetClientSize().x / 2, GetClientSize().y / 2);
+    else
+        client = ScreenToClient(client);
+    m_ptDocContext = client;
+    ClientToDoc(m_ptDocContext);
+    m_ptClientContext = client;
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    if (doc->m_nEditStatus == EDIT_ONLINE_MAP)
+    {
+        wxDocManager* manager = wxDocManager::GetDocumentManager();
+        auto* view = manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
+        if (!view || !view->GetModel() || view->GetModel()->m_arrSelected.empty())
+            return;
+    }
+    ShowContextMenu(client);
+}
+
+void CBaseView::OnMenuCommand(wxCommandEvent& event)
+{
+    // The context menu's commands are the bound view's.
+    if (!m_pView || !m_pView->ProcessEvent(event))
+        event.Skip();
+}
+
+bool CBaseView::IsPopupMenu()
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    auto* view = manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
+    if (!view || !view->GetModel() || view->GetModel()->m_arrSelected.empty())
+        return false;
+    switch (view->GetModel()->m_arrSelected.front()->GetType())
+    {
+    case WIDGET_BUTTON:
+    case WIDGET_STATIC_IMAGE:
+    case WIDGET_HOTSPOT:
+    case WIDGET_VIDEO:
+    case WIDGET_FLASH:
+    case WIDGET_TEXT:
+    case WIDGET_POLYGON_HOTSPOT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+wxMenu* CBaseView::BuildContextMenu() const
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return nullptr;
+    const CGraphDrawModel* layer = m_pView ? m_pView->GetModel() : nullptr;
+    const CWidget* first =
+        layer && !layer->m_arrSelected.empty() ? layer->m_arrSelected.front() : nullptr;
+    const bool hotspot = first && (first->GetType() == WIDGET_HOTSPOT ||
+                                   first->GetType() == WIDGET_POLYGON_HOTSPOT);
+    const std::vector<int> main = hotspot ? std::vector<int>{0, 12, 13, 15, 17, 20, 23, 25}
+                                          : std::vector<int>{1, 2, 3, 4, 5, 6, 9, 20, 23};
+    const bool inPopup = doc->m_nEditStatus == EDIT_POPUP_WINDOW;
+
+    auto* menu = new wxMenu;
+    if (layer && layer->HaveSelectWidget(wxID_CUT))
+    {
+        for (int id : {wxID_CUT, wxID_COPY, wxID_PASTE, wxID_DELETE})
+            menu->Append(id, EditCommandLabel(id));
+        menu->AppendSeparator();
+        menu->Append(ID_BRING_TO_FRONT, EditCommandLabel(ID_BRING_TO_FRONT));
+        menu->Append(ID_SEND_TO_BACK, EditCommandLabel(ID_SEND_TO_BACK));
+        if (IsPopupMenu())
+        {
+            auto* actions = new wxMenu;
+            auto* others = new wxMenu;
+            for (int type = 0; type < ACTION_TYPE_COUNT; ++type)
+            {
+                const bool listed = std::find(main.begin(), main.end(), type) != main.end() ||
+                                    (type == 24 && inPopup);
+                (listed ? actions : others)
+                    ->Append(ID_ADD_ACTION_FIRST + type, ActionTypeToString(type));
+            }
+            actions->AppendSubMenu(others, _("Others"));
+            menu->AppendSeparator();
+            menu->AppendSubMenu(actions, _("Add Action"));
+        }
+    }
+    else
+    {
+        menu->Append(wxID_PASTE, EditCommandLabel(wxID_PASTE));
+        menu->AppendSeparator();
+        menu->Append(wxID_SELECTALL, EditCommandLabel(wxID_SELECTALL));
+        const int status = doc->m_nEditStatus;
+        if (status == EDIT_SCENE || status == EDIT_MAP || status == EDIT_ONLINE_MAP)
+        {
+            for (int id : {ID_ADD_HOTSPOT, ID_ADD_FLASH, ID_ADD_VIDEO, ID_ADD_IMAGE,
+                           ID_ADD_POLY_HOTSPOT})
+                menu->Append(id, EditCommandLabel(id));
+        }
+    }
+    return menu;
+}
+
+void CBaseView::ShowContextMenu(const wxPoint& clientPos)
+{
+    std::unique_ptr<wxMenu> menu(BuildContextMenu());
+    if (!menu)
+        return;
+    // No menu over the panorama of immersive scene editing.
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (doc->m_nEditStatus == EDIT_SCENE && !m_bFlat)
+        return;
+    PopupMenu(menu.get(), clientPos);
 }

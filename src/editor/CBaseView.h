@@ -3,6 +3,7 @@
 #include "editor/GuideLine.h"
 
 #include <wx/bitmap.h>
+#include <wx/menu.h>
 #include <wx/scrolwin.h>
 
 class CGoogleMapCtrl;
@@ -79,6 +80,17 @@ public:
     // guide lying within the snap distance.
     wxPoint SnapToGuides(const wxRect& rect, wxPoint delta) const;
 
+    // Context menu. The document point where it was last opened is where the view's
+    // paste and add commands act; the paste resets it to (0, 0).
+    wxPoint GetDocContextPoint() const { return m_ptDocContext; }
+    void SetDocContextPoint(wxPoint point) { m_ptDocContext = point; }
+    void ShowContextMenu(const wxPoint& clientPos);
+    // The menu for the current project and the bound view's selection; null without a
+    // project. The caller owns it.
+    wxMenu* BuildContextMenu() const;
+    // Whether the current view's first selected widget can take actions.
+    static bool IsPopupMenu();
+
     // Edit modes.
     int EnterSceneEditStatus();
     int EnterMapEditStatus();
@@ -116,6 +128,8 @@ private:
     void OnEnterWindow(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
 
     wxPoint CentringShift() const;
     // The event's position in scrolled canvas pixels, the unit of the guides.
@@ -143,6 +157,7 @@ private:
     // Drops the picture and goes back to the status edited before.
     void LeavePicture();
 
+    wxPoint m_ptClientContext;
     QuillmereView* m_pView;
     wxBitmap m_bmpBackdrop;
     int m_nMarginX, m_nMarginY;
@@ -170,6 +185,7 @@ private:
     bool m_bFlat;
     panoInteractiveCanvas* m_pPanoCanvas;
     CGoogleMapCtrl* m_pGoogleMapCtrl;
+    wxPoint m_ptDocContext;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseView);
     wxDECLARE_EVENT_TABLE();

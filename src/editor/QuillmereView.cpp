@@ -2,18 +2,54 @@
 
 #include "PanoGLView/CGoogleMapCtrl.h"
 
+#include "editor/CAlignBottomCmd.h"
+#include "editor/CAlignLeftCmd.h"
+#include "editor/CAlignRightCmd.h"
+#include "editor/CAlignTopCmd.h"
 #include "editor/CBaseView.h"
+#include "editor/CCenterHorizontalCmd.h"
+#include "editor/CCenterVerticalCmd.h"
+#include "editor/CCopyWidgetCmd.h"
+#include "editor/CCreateWidgetCmd.h"
+#include "editor/CCutWidgetCmd.h"
+#include "editor/CDeleteWidgetCmd.h"
 #include "editor/CMoveWidgetCmd.h"
+#include "editor/CPasteWidgetCmd.h"
+#include "editor/CSpacedHorizontalCmd.h"
+#include "editor/CSpacedVerticalCmd.h"
+#include "editor/EditCommandIds.h"
 #include "editor/CPerspWidgetCmd.h"
 #include "editor/CResizeIrregCmd.h"
 #include "model/CSceneSetModel.h"
 #include "model/CMapSetModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "prefs/wxConfigRemember.h"
+#include "widgets/C3DModelingCtrl.h"
+#include "widgets/CButtonCtrl.h"
+#include "widgets/CComboBoxCtrl.h"
+#include "widgets/CCompassCtrl.h"
+#include "widgets/CEffectCtrl.h"
+#include "widgets/CFlashThumbonailCtrl.h"
+#include "widgets/CGoogleMapViewerCtrl.h"
+#include "widgets/CHotspotCtrl.h"
 #include "widgets/CHotspotPolyCtrl.h"
+#include "widgets/CListBoxCtrl.h"
+#include "widgets/CMapViewerCtrl.h"
+#include "widgets/CMediaFlashCtrl.h"
+#include "widgets/CMediaVideoCtrl.h"
+#include "widgets/CRadarCtrl.h"
 #include "widgets/CSceneViewerCtrl.h"
+#include "widgets/CSoundCtrl.h"
+#include "widgets/CSpeedControllerCtrl.h"
+#include "widgets/CStaticImageCtrl.h"
+#include "widgets/CTextAreaCtrl.h"
+#include "widgets/CTextCtrl.h"
+#include "widgets/CThumbnailCtrl.h"
 
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -25,6 +61,38 @@
 #include <cstdlib>
 
 wxIMPLEMENT_ABSTRACT_CLASS(QuillmereView, wxView);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(QuillmereView, wxView)
+    EVT_MENU(wxID_CUT, QuillmereView::OnCut)
+    EVT_MENU(wxID_COPY, QuillmereView::OnCopy)
+    EVT_MENU(wxID_PASTE, QuillmereView::OnPaste)
+    EVT_MENU(wxID_DELETE, QuillmereView::OnDel)
+    EVT_MENU(wxID_SELECTALL, QuillmereView::OnSelectAll)
+    EVT_MENU(ID_ADD_HOTSPOT, QuillmereView::OnAddHotspot)
+    EVT_MENU(ID_ADD_FLASH, QuillmereView::OnAddFlash)
+    EVT_MENU(ID_ADD_VIDEO, QuillmereView::OnAddVedio)
+    EVT_MENU(ID_ADD_IMAGE, QuillmereView::OnAddImage)
+    EVT_MENU(ID_ADD_POLY_HOTSPOT, QuillmereView::OnAddPolyHotspot)
+    EVT_MENU(ID_BRING_TO_FRONT, QuillmereView::BringToFront)
+    EVT_MENU(ID_SEND_TO_BACK, QuillmereView::SendToBack)
+    EVT_MENU(ID_ALIGN_LEFT, QuillmereView::OnAlignLeft)
+    EVT_MENU(ID_ALIGN_CENTER, QuillmereView::OnAlignCenter)
+    EVT_MENU(ID_ALIGN_RIGHT, QuillmereView::OnAlignRight)
+    EVT_MENU(ID_ALIGN_TOP, QuillmereView::OnAlignTop)
+    EVT_MENU(ID_ALIGN_MIDDLE, QuillmereView::OnAlignMiddle)
+    EVT_MENU(ID_ALIGN_BOTTOM, QuillmereView::OnAlignBottom)
+    EVT_MENU(ID_SPACED_HORIZONTAL, QuillmereView::OnSpacedHorizontal)
+    EVT_MENU(ID_SPACED_VERTICAL, QuillmereView::OnSpacedVertical)
+    EVT_UPDATE_UI(wxID_CUT, QuillmereView::OnUpdateUI)
+    EVT_UPDATE_UI(wxID_COPY, QuillmereView::OnUpdateUI)
+    EVT_UPDATE_UI(wxID_PASTE, QuillmereView::OnUpdateUI)
+    EVT_UPDATE_UI(wxID_DELETE, QuillmereView::OnUpdateUI)
+    EVT_UPDATE_UI(ID_BRING_TO_FRONT, QuillmereView::OnUpdateUI)
+    EVT_UPDATE_UI(ID_SEND_TO_BACK, QuillmereView::OnUpdateUI)
+    EVT_UPDATE_UI_RANGE(ID_ALIGN_LEFT, ID_SPACED_VERTICAL, QuillmereView::OnUpdateUI)
+wxEND_EVENT_TABLE()
+// clang-format on
 
 namespace
 {
@@ -731,6 +799,11 @@ void QuillmereView::OnKeyDown(wxKeyEvent& event)
 {
     if (!m_pModel)
         return;
+    if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
+    {
+        Delete();
+        return;
+    }
     const wxPoint offset = ArrowOffset(event);
     if (offset == wxPoint(0, 0))
         return;
@@ -756,67 +829,318 @@ void QuillmereView::OnKeyUp(wxKeyEvent&)
     m_totalOffset = wxPoint(0, 0);
 }
 
+CWidget* QuillmereView::MakePrototype(WidgetType type) const
+{
+    switch (type)
+    {
+    case WIDGET_SCENE_VIEWER: return new CSceneViewerCtrl;
+    case WIDGET_MAP_VIEWER: return new CMapViewerCtrl;
+    case WIDGET_ONLINE_MAP_VIEWER: return new CGoogleMapViewerCtrl;
+    case WIDGET_BUTTON:
+    {
+        auto* doc = QuillmereDoc::GetCurrent();
+        if (!doc)
+            return nullptr;
+        wxConfigRemember* remember = Singleton<wxConfigRemember>::Get();
+        // Buttons on a popup window are placed from its top-left corner; the remembered
+        // look keeps that.
+        if (doc->m_nEditStatus == EDIT_POPUP_WINDOW)
+            remember->m_btnRemember.m_nAnchor = 0;
+        return new CButtonCtrl(remember->m_btnRemember);
+    }
+    case WIDGET_THUMBNAIL_BAR: return new CThumbnailCtrl;
+    case WIDGET_COMBO_BOX: return new CComboBoxCtrl;
+    case WIDGET_LIST_BOX: return new CListBoxCtrl;
+    case WIDGET_FLASH_THUMBNAIL: return new CFlashThumbonailCtrl;
+    case WIDGET_STATIC_IMAGE: return new CStaticImageCtrl;
+    case WIDGET_TEXT_AREA: return new CTextAreaCtrl;
+    case WIDGET_HOTSPOT: return new CHotspotCtrl;
+    case WIDGET_RADAR: return new CRadarCtrl;
+    case WIDGET_VIDEO: return new CMediaVideoCtrl;
+    case WIDGET_FLASH: return new CMediaFlashCtrl;
+    case WIDGET_SPEED_CONTROLLER: return new CSpeedControllerCtrl;
+    case WIDGET_SOUND: return new CSoundCtrl;
+    case WIDGET_COMPASS: return new CCompassCtrl;
+    case WIDGET_LENS_FLARE: return new CEffectCtrl;
+    case WIDGET_TEXT: return new CTextCtrl(Singleton<wxConfigRemember>::Get()->m_txtRemember);
+    case WIDGET_POLYGON_HOTSPOT:
+    {
+        // A polygon needs three corners to enclose anything.
+        if (m_polyPoints.size() < 3)
+            return nullptr;
+        auto* polygon = new CHotspotPolyCtrl;
+        polygon->SetPointList(m_polyPoints, true);
+        return polygon;
+    }
+    case WIDGET_3D_MODEL: return new C3DModelingCtrl;
+    default: return nullptr;
+    }
+}
+
 void QuillmereView::CreateWidget(wxPoint point, WidgetType type)
 {
     if (!m_pModel)
         return;
-    if (type == WIDGET_SCENE_VIEWER)
+    std::unique_ptr<CWidget> prototype(MakePrototype(type));
+    if (!prototype)
+        return;
+    prototype->SetZoomFactor(m_fZoom);
+    auto* doc = wxDynamicCast(GetDocument(), QuillmereDoc);
+    if (!doc)
+        return;
+    if (CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
+        prototype->m_strParentName = popup->GetName();
+    SubmitCommand(new CCreateWidgetCmd(m_pModel, prototype.get(), point));
+}
+
+void QuillmereView::SubmitCommand(wxCommand* command)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    wxCommandProcessor* processor = doc ? doc->GetCommandProcessor() : nullptr;
+    if (!processor)
     {
-        auto* doc = wxDynamicCast(GetDocument(), QuillmereDoc);
-        // A project holds one scene viewer at most.
-        if (!doc || doc->m_bHasSceneViewer)
-            return;
-        std::unique_ptr<CWidget> viewer = CSceneViewerCtrl().Create(point);
-        m_pModel->EnsureNameValid(viewer.get());
-        m_pModel->m_arrWidgets.push_back(viewer.release());
-        doc->UpdateViewerFlags();
-        doc->Modify(true);
-        Notify(nullptr, EVENT_WIDGET_CREATED);
+        delete command;
         return;
     }
-    if (type != WIDGET_POLYGON_HOTSPOT || m_polyPoints.size() < 3)
-        return;
-    auto polygon = std::make_unique<CHotspotPolyCtrl>();
-    polygon->SetPointList(m_polyPoints, true);
-    m_pModel->m_arrWidgets.push_back(polygon.get());
-    m_pModel->m_arrSelected.assign(1, polygon.release());
-    Notify(nullptr, EVENT_WIDGET_CREATED);
+    // A refused command is discarded by the processor and changes nothing.
+    if (processor->Submit(command, true))
+        doc->Modify(true);
+}
+
+void QuillmereView::Cut()
+{
+    if (m_pModel && m_pModel->HaveSelectWidget(wxID_CUT))
+        SubmitCommand(new CCutWidgetCmd(m_pModel));
 }
 
 void QuillmereView::Copy()
 {
-    if (!m_pModel)
+    if (!m_pModel || !m_pModel->HaveSelectWidget(wxID_CUT))
         return;
-    auto& clipboard = m_pModel->m_arrClipboard;
-    for (CWidget* widget : clipboard)
-    {
-        if (!Contains(m_pModel->m_arrWidgets, widget))
-            delete widget;
-    }
-    clipboard.clear();
-    for (CWidget* widget : m_pModel->m_arrSelected)
-        clipboard.push_back(widget->Clone().release());
-    m_pModel->m_bCopied = true;
+    const auto& selected = m_pModel->m_arrSelected;
+    const bool copyable = std::any_of(selected.begin(), selected.end(), [](const CWidget* w) {
+        const int type = w->GetType();
+        return type != WIDGET_SCENE_VIEWER && type != WIDGET_MAP_VIEWER &&
+               type != WIDGET_ONLINE_MAP_VIEWER && type != WIDGET_POPUP_WINDOW_FRAME;
+    });
+    if (!copyable)
+        return;
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    wxCommandProcessor* processor = doc ? doc->GetCommandProcessor() : nullptr;
+    auto* command = new CCopyWidgetCmd(m_pModel);
+    if (processor)
+        processor->Submit(command, false); // runs once; not kept, nothing to save
+    else
+        delete command;
 }
 
-void QuillmereView::Paste(wxPoint)
+void QuillmereView::Paste(wxPoint point)
+{
+    if (m_pModel && m_pCanvas && !m_pModel->m_arrClipboard.empty())
+        SubmitCommand(new CPasteWidgetCmd(m_pModel, point));
+}
+
+void QuillmereView::Delete()
+{
+    if (m_pModel && m_pModel->HaveSelectWidget(wxID_CUT))
+        SubmitCommand(new CDeleteWidgetCmd(m_pModel));
+}
+
+void QuillmereView::SelectAll()
 {
     if (!m_pModel)
         return;
-    auto& clipboard = m_pModel->m_arrClipboard;
-    m_pModel->m_arrSelected.clear();
-    for (CWidget* widget : clipboard)
-    {
-        CWidget* copy = widget->Clone().release();
-        m_pModel->EnsureNameValid(copy);
-        m_pModel->m_arrWidgets.push_back(copy);
-        m_pModel->m_arrSelected.push_back(copy);
-    }
-    if (!m_pModel->m_bCopied)
-    {
-        for (CWidget* widget : clipboard)
-            delete widget;
-        clipboard.clear();
-    }
+    auto& selected = m_pModel->m_arrSelected;
+    selected = m_pModel->m_arrWidgets;
+    auto frame = std::find_if(selected.begin(), selected.end(), [](const CWidget* w) {
+        return w->GetType() == WIDGET_POPUP_WINDOW_FRAME;
+    });
+    if (frame != selected.end())
+        selected.erase(frame);
     Notify(nullptr, EVENT_SELECTION_CHANGED);
+}
+
+void QuillmereView::UpdateCtrlPriority(bool toFront)
+{
+    if (!m_pModel || m_pModel->m_arrSelected.empty())
+        return;
+    auto& widgets = m_pModel->m_arrWidgets;
+    for (CWidget* widget : m_pModel->m_arrSelected)
+    {
+        if (!widgets.Contains(widget))
+            continue;
+        widgets.Remove(widget);
+        if (toFront)
+            widgets.push_back(widget);
+        else
+            widgets.insert(widgets.begin(), widget);
+    }
+    // The drawing order is saved with the project.
+    if (QuillmereDoc* doc = QuillmereDoc::GetCurrent())
+        doc->Modify(true);
+}
+
+wxRect QuillmereView::CalWidgetsBox(const CWidgetArray& widgets)
+{
+    if (widgets.empty())
+        return wxRect(0, 0, 0, 0);
+    wxRect box = widgets.front()->GetWidgetRect();
+    for (const CWidget* widget : widgets)
+        box.Union(widget->GetWidgetRect());
+    return box;
+}
+
+wxRect QuillmereView::CalSelectWidgetBox(bool inflate) const
+{
+    if (!m_pModel)
+        return wxRect(0, 0, 0, 0);
+    wxRect box = CalWidgetsBox(m_pModel->m_arrSelected);
+    if (inflate)
+        box.Inflate(3);
+    return box;
+}
+
+void QuillmereView::OnCut(wxCommandEvent&)
+{
+    Cut();
+}
+
+void QuillmereView::OnCopy(wxCommandEvent&)
+{
+    Copy();
+}
+
+void QuillmereView::OnPaste(wxCommandEvent&)
+{
+    if (!m_pCanvas)
+        return;
+    Paste(m_pCanvas->GetDocContextPoint());
+    // A later paste from the keyboard has no point of its own.
+    m_pCanvas->SetDocContextPoint(wxPoint(0, 0));
+}
+
+void QuillmereView::OnDel(wxCommandEvent&)
+{
+    Delete();
+}
+
+void QuillmereView::OnSelectAll(wxCommandEvent&)
+{
+    SelectAll();
+}
+
+void QuillmereView::AddAtContextPoint(WidgetType type)
+{
+    m_widgetType = type;
+    CreateWidget(m_pCanvas ? m_pCanvas->GetDocContextPoint() : wxPoint(0, 0), type);
+    m_widgetType = static_cast<WidgetType>(0);
+    if (m_pCanvas)
+        m_pCanvas->SetCursor(wxCursor(wxCURSOR_SIZING));
+}
+
+void QuillmereView::OnAddHotspot(wxCommandEvent&)
+{
+    AddAtContextPoint(WIDGET_HOTSPOT);
+}
+
+void QuillmereView::OnAddFlash(wxCommandEvent&)
+{
+    AddAtContextPoint(WIDGET_FLASH);
+}
+
+void QuillmereView::OnAddVedio(wxCommandEvent&)
+{
+    AddAtContextPoint(WIDGET_VIDEO);
+}
+
+void QuillmereView::OnAddImage(wxCommandEvent&)
+{
+    AddAtContextPoint(WIDGET_STATIC_IMAGE);
+}
+
+void QuillmereView::OnAddPolyHotspot(wxCommandEvent&)
+{
+    // The next clicks on the canvas draw the polygon.
+    m_widgetType = WIDGET_POLYGON_HOTSPOT;
+}
+
+void QuillmereView::BringToFront(wxCommandEvent&)
+{
+    UpdateCtrlPriority(true);
+    Notify(nullptr, EVENT_WIDGET_CHANGED);
+}
+
+void QuillmereView::SendToBack(wxCommandEvent&)
+{
+    // A popup window's frame stays the bottom widget of its layer.
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (doc && doc->m_nEditStatus != EDIT_POPUP_WINDOW)
+        UpdateCtrlPriority(false);
+    Notify(nullptr, EVENT_WIDGET_CHANGED);
+}
+
+template <class Command>
+void QuillmereView::SubmitAlignment(size_t minimum)
+{
+    if (m_pModel && m_pModel->m_arrSelected.size() >= minimum)
+        SubmitCommand(new Command(m_pModel));
+}
+
+void QuillmereView::OnAlignLeft(wxCommandEvent&)
+{
+    SubmitAlignment<CAlignLeftCmd>(2);
+}
+
+void QuillmereView::OnAlignCenter(wxCommandEvent&)
+{
+    SubmitAlignment<CCenterHorizontalCmd>(2);
+}
+
+void QuillmereView::OnAlignRight(wxCommandEvent&)
+{
+    SubmitAlignment<CAlignRightCmd>(2);
+}
+
+void QuillmereView::OnAlignTop(wxCommandEvent&)
+{
+    SubmitAlignment<CAlignTopCmd>(2);
+}
+
+void QuillmereView::OnAlignMiddle(wxCommandEvent&)
+{
+    SubmitAlignment<CCenterVerticalCmd>(2);
+}
+
+void QuillmereView::OnAlignBottom(wxCommandEvent&)
+{
+    SubmitAlignment<CAlignBottomCmd>(2);
+}
+
+void QuillmereView::OnSpacedHorizontal(wxCommandEvent&)
+{
+    SubmitAlignment<CSpacedHorizontalCmd>(3);
+}
+
+void QuillmereView::OnSpacedVertical(wxCommandEvent&)
+{
+    SubmitAlignment<CSpacedVerticalCmd>(3);
+}
+
+void QuillmereView::OnUpdateUI(wxUpdateUIEvent& event)
+{
+    if (!m_pModel)
+        return;
+    const int id = event.GetId();
+    const size_t count = m_pModel->m_arrSelected.size();
+    if (id == ID_SPACED_HORIZONTAL || id == ID_SPACED_VERTICAL)
+        event.Enable(count >= 3);
+    else if (id >= ID_ALIGN_LEFT && id <= ID_ALIGN_BOTTOM)
+        event.Enable(count >= 2);
+    else if (id == ID_BRING_TO_FRONT || id == ID_SEND_TO_BACK || id == wxID_CUT ||
+             id == wxID_DELETE)
+        event.Enable(m_pModel->HaveSelectWidget(wxID_CUT));
+    else if (id == wxID_COPY)
+        event.Enable(m_pModel->HaveSelectWidget(wxID_COPY));
+    else if (id == wxID_PASTE)
+        event.Enable(!m_pModel->m_arrClipboard.empty());
 }

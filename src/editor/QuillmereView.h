@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CGraphDrawModel.h"
+#include "model/CWidgetArray.h"
 #include "model/Observer.h"
 #include "model/Types.h"
 
@@ -72,11 +73,23 @@ public:
     wxPoint GetPopupOffset() const { return m_popupOffset; }
     const std::vector<wxPoint>& GetPolyPoints() const { return m_polyPoints; }
 
+    // Makes a widget of `type` at `point` through an undoable creation command; a kind
+    // without a widget class makes nothing.
     void CreateWidget(wxPoint point, WidgetType type);
-    void Delete();
+    // Edit commands on the layer's selection and clipboard; each does nothing without a
+    // layer or when the selection does not allow it.
+    void Cut();
     void Copy();
+    // `point` (0, 0) stands for no point: each copy lands beside its original.
     void Paste(wxPoint point);
-
+    void Delete();
+    void SelectAll();
+    // Moves the selection to the top (`toFront`) or the bottom of the drawing order.
+    void UpdateCtrlPriority(bool toFront);
+    // The union of the widgets' rectangles; (0, 0, 0, 0) for none.
+    static wxRect CalWidgetsBox(const CWidgetArray& widgets);
+    // The selection's box, grown by 3 pixels on every side when `inflate`.
+    wxRect CalSelectWidgetBox(bool inflate) const;
 
 protected:
     // The event's position in canvas points and in the layer's points.
@@ -95,6 +108,8 @@ protected:
     void StoreCommand(wxCommand* command);
     void RefreshCanvas();
     void ReleaseCapture();
+    // Runs the command and keeps it for undo; the document is marked modified.
+    void SubmitCommand(wxCommand* command);
 
     double m_viewPos[9];
     CGraphDrawModel* m_pModel;
@@ -115,10 +130,41 @@ protected:
     std::vector<std::array<wxPoint, 4>> m_perspBefore;
 
 private:
+    void OnCut(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnDel(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnAddHotspot(wxCommandEvent& event);
+    void OnAddFlash(wxCommandEvent& event);
+    void OnAddVedio(wxCommandEvent& event);
+    void OnAddImage(wxCommandEvent& event);
+    void OnAddPolyHotspot(wxCommandEvent& event);
+    void BringToFront(wxCommandEvent& event);
+    void SendToBack(wxCommandEvent& event);
+    void OnAlignLeft(wxCommandEvent& event);
+    void OnAlignCenter(wxCommandEvent& event);
+    void OnAlignRight(wxCommandEvent& event);
+    void OnAlignTop(wxCommandEvent& event);
+    void OnAlignMiddle(wxCommandEvent& event);
+    void OnAlignBottom(wxCommandEvent& event);
+    void OnSpacedHorizontal(wxCommandEvent& event);
+    void OnSpacedVertical(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    // The add commands: a widget of `type` at the canvas's context point.
+    void AddAtContextPoint(WidgetType type);
+    // A new widget of `type` with the class's defaults (buttons and texts: the remembered
+    // looks), or null for a kind without a widget class.
+    CWidget* MakePrototype(WidgetType type) const;
+    // Submits a `Command` on the layer when at least `minimum` widgets are selected.
+    template <class Command>
+    void SubmitAlignment(size_t minimum);
+
     void BuildCursors();
     // A cursor picture of the application's resource folder, white transparent; an
     // invalid image when the file is missing or unreadable.
     static wxImage CursorImage(const wxString& name);
 
     wxDECLARE_ABSTRACT_CLASS(QuillmereView);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -208,16 +208,24 @@ CGraphDrawModel::~CGraphDrawModel()
 
 void CGraphDrawModel::DeleteWidgets()
 {
-    for (CWidget* widget : m_arrClipboard)
-    {
-        if (std::find(m_arrWidgets.begin(), m_arrWidgets.end(), widget) == m_arrWidgets.end())
-            delete widget;
-    }
-    m_arrClipboard.clear();
+    ClearClipboard();
     m_arrSelected.clear();
     for (CWidget* widget : m_arrWidgets)
         delete widget;
     m_arrWidgets.clear();
+}
+
+void CGraphDrawModel::ClearClipboard()
+{
+    for (CWidget* widget : m_arrClipboard)
+    {
+        // Copies never join the list; the check keeps a misplaced entry from being
+        // freed twice.
+        if (!m_arrWidgets.Contains(widget))
+            delete widget;
+    }
+    m_arrClipboard.clear();
+    m_arrCopySources.clear();
 }
 
 bool CGraphDrawModel::Read(const wxXmlNode* component)

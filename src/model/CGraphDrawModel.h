@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CWidgetArray.h"
 #include "model/qmObject.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ class qmModel;
 class CGraphDrawModel : public qmObject
 {
 public:
-    using CWidgetArray = std::vector<CWidget*>;
+    using CWidgetArray = ::CWidgetArray;
 
     CGraphDrawModel();
     ~CGraphDrawModel() override;
@@ -52,8 +53,15 @@ public:
 
     CWidgetArray m_arrWidgets;   // owned
     CWidgetArray m_arrSelected;  // in selection order; not owned
-    CWidgetArray m_arrClipboard; // owns the widgets that are not in m_arrWidgets
-    bool m_bCopied;
+    // Copies made for pasting, owned by the layer; never a widget of the list, so no
+    // command or model can free what the clipboard holds.
+    CWidgetArray m_arrClipboard;
+    // The live widgets the clipboard was copied from, compared with the list only and
+    // never dereferenced: undoing a paste selects those still in the list.
+    CWidgetArray m_arrCopySources;
+    bool m_bCopied; // the clipboard was copied from widgets still in the list
+    // Frees the clipboard's copies and forgets their sources.
+    void ClearClipboard();
     bool m_bOnlineMap;
     int m_nInPopup; // scene or map editing entered from a popup window
 

@@ -43,6 +43,23 @@ CKeptElementWidget::CKeptElementWidget(const CKeptElementWidget& other)
 
 CKeptElementWidget::~CKeptElementWidget() = default;
 
+CKeptElementWidget& CKeptElementWidget::operator=(const CKeptElementWidget& other)
+{
+    if (this == &other)
+        return *this;
+    m_strName = other.m_strName;
+    m_strParentName = other.m_strParentName;
+    m_nAnchor = other.m_nAnchor;
+    m_bResizable = other.m_bResizable;
+    m_fZoom = other.m_fZoom;
+    SetNormalWidgetRect(other.m_rectNormal);
+    m_strElement = other.m_strElement;
+    m_strNamePrefix = other.m_strNamePrefix;
+    m_pStored.reset(other.m_pStored ? new wxXmlNode(*other.m_pStored) : nullptr);
+    m_read = other.m_read;
+    return *this;
+}
+
 void CKeptElementWidget::Draw(wxDC&)
 {
 }

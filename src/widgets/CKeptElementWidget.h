@@ -26,6 +26,10 @@ public:
 
     const wxString& GetElementName() const { return m_strElement; }
 
+    // Takes over the other widget's properties and element, keeping this widget's
+    // index, actions and children.
+    CKeptElementWidget& operator=(const CKeptElementWidget& other);
+
 protected:
     CKeptElementWidget(WidgetType type, const wxString& element, const wxString& defaultName);
     CKeptElementWidget(const CKeptElementWidget& other);

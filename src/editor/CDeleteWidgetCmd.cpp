@@ -1,0 +1,65 @@
+#include "editor/CDeleteWidgetCmd.h"
+
+#include "editor/CommandSupport.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CWidget.h"
+#include "model/QuillmereDoc.h"
+
+CDeleteWidgetCmd::CDeleteWidgetCmd(CGraphDrawModel* layer)
+    : wxCommand(true, " "), m_arrWidgets(layer->m_arrSelected), m_pModel(layer)
+{
+}
+
+CDeleteWidgetCmd::~CDeleteWidgetCmd()
+{
+    for (CWidget* widget : m_arrRemoved)
+        delete widget;
+}
+
+bool CDeleteWidgetCmd::Do()
+{
+    if (!CommandSupport::HasDocAndView() || !m_arrRemoved.empty())
+        return false;
+    QuillmereDoc* doc = CommandSupport::CurrentDoc();
+    for (CWidget* widget : m_arrWidgets)
+    {
+        const int type = widget->GetType();
+        if (type == WIDGET_POPUP_WINDOW_FRAME || !m_pModel->m_arrWidgets.Contains(widget))
+            continue;
+        if (type == WIDGET_SCENE_VIEWER)
+            doc->m_bHasSceneViewer = false;
+        else if (type == WIDGET_MAP_VIEWER)
+            doc->m_bHasMapViewer = false;
+        m_pModel->m_arrWidgets.Remove(widget);
+        m_arrRemoved.push_back(widget);
+    }
+    m_pModel->m_arrSelected.clear();
+    CommandSupport::NotifyAll(EVENT_SELECTION_CHANGED);
+    return true;
+}
+
+bool CDeleteWidgetCmd::Undo()
+{
+    if (!CommandSupport::HasDocAndView())
+        return false;
+    QuillmereDoc* doc = CommandSupport::CurrentDoc();
+    // Refused before anything changes: a project holds one scene and one map viewer.
+    for (CWidget* widget : m_arrRemoved)
+    {
+        if ((widget->GetType() == WIDGET_SCENE_VIEWER && doc->m_bHasSceneViewer) ||
+            (widget->GetType() == WIDGET_MAP_VIEWER && doc->m_bHasMapViewer))
+            return false;
+    }
+    for (CWidget* widget : m_arrRemoved)
+    {
+        if (widget->GetType() == WIDGET_SCENE_VIEWER)
+            doc->m_bHasSceneViewer = true;
+        else if (widget->GetType() == WIDGET_MAP_VIEWER)
+            doc->m_bHasMapViewer = true;
+        m_pModel->m_arrWidgets.push_back(widget);
+    }
+    m_arrRemoved.clear();
+    m_pModel->m_arrSelected = m_pModel->m_arrWidgets;
+    CommandSupport::NotifyAll(EVENT_SELECTION_CHANGED);
+    return true;
+}
