@@ -33,6 +33,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>
+#include <wx/translation.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -87,6 +88,21 @@ const ToolEntry kTools[] = {
 };
 
 const char* const kWebSite = "www.quillmere.example";
+
+// Catalogues lie directly in the "Languages" folder, named by the language.
+class LanguagesDirLoader : public wxTranslationsLoader
+{
+public:
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override
+    {
+        const wxString path = QuillmereFrm::GetLanguagesDir() + "/" + lang + ".mo";
+        return wxFileExists(path) ? wxMsgCatalog::CreateFromFile(path, domain) : nullptr;
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override
+    {
+        return wxArrayString();
+    }
+};
 
 // A preview program we started. It forgets its process id when the program ends, and
 // frees itself then once the frame has let go of it.
@@ -401,9 +417,10 @@ void QuillmereFrm::InitLanguages()
     const wxString folder = GetLanguagesDir();
     if (!wxDirExists(folder))
         return;
-    for (int language = 2; language <= 233; ++language)
+    // Plain "Spanish" shares its catalogue with "Spanish (Modern)", which is listed.
+    for (int language = 2; language < wxLANGUAGE_USER_DEFINED; ++language)
     {
-        if (language == 178)
+        if (language == wxLANGUAGE_SPANISH)
             continue;
         const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
         if (info && wxFileExists(folder + "/" + info->CanonicalName + ".mo"))
@@ -419,6 +436,8 @@ bool QuillmereFrm::SelectedLanguage(const wxString& description)
     delete m_pLocale;
     m_pLocale = new wxLocale(found->second, wxLOCALE_DONT_LOAD_DEFAULT);
     wxLocale::AddCatalogLookupPathPrefix(GetLanguagesDir());
+    if (wxTranslations* translations = wxTranslations::Get())
+        translations->SetLoader(new LanguagesDirLoader);
     const wxLanguageInfo* info = wxLocale::GetLanguageInfo(found->second);
     if (!info)
         return false;
