@@ -1,59 +1,101 @@
 #include "app/AboutSplashWnd.h"
 
-#include <wx/dcbuffer.h>
+#include "app/AppPaths.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 
 namespace
 {
-const int kSplashMilliseconds = 4000;
+const int kTickMilliseconds = 80;
+const wxRect kCreditsBox(170, 80, 150, 150);
+
+// The window's artwork, drawn once: a dark field with the product name.
+wxBitmap MakePicture()
+{
+    wxBitmap picture(487, 299);
+    wxMemoryDC dc(picture);
+    dc.GradientFillLinear(wxRect(0, 0, 487, 299), wxColour(24, 48, 96), wxColour(72, 120, 176),
+                          wxSOUTH);
+    dc.SetTextForeground(*wxWHITE);
+    dc.SetFont(wxFont(wxFontInfo(20).Family(wxFONTFAMILY_SWISS).Bold()));
+    dc.DrawText("Quillmere", 30, 30);
+    dc.SelectObject(wxNullBitmap);
+    return picture;
 }
+} // namespace
+
+wxBEGIN_EVENT_TABLE(AboutSplashWnd, wxDialog)
+    EVT_PAINT(AboutSplashWnd::OnPaint)
+    EVT_ERASE_BACKGROUND(AboutSplashWnd::OnEraseBackground)
+    EVT_MOUSE_EVENTS(AboutSplashWnd::OnMouse)
+    EVT_TIMER(wxID_ANY, AboutSplashWnd::OnTimer)
+wxEND_EVENT_TABLE()
 
 AboutSplashWnd::AboutSplashWnd(wxWindow* parent, int id, const wxString& title,
                                const wxPoint& pos, const wxSize& size, long style,
                                const wxString& name)
-    : wxDialog(parent, id, title, pos, size, style, name), m_timer(this)
+    : wxDialog(parent, id, title, pos, size, style, name), m_timer(this),
+      m_font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))
 {
-    m_strVersion = _("Version:") + "7.10." + wxDateTime::Now().Format("%y%m%d");
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, &AboutSplashWnd::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &AboutSplashWnd::OnMouse, this);
-    Bind(wxEVT_RIGHT_DOWN, &AboutSplashWnd::OnMouse, this);
-    Bind(wxEVT_TIMER, &AboutSplashWnd::OnTimer, this);
-    m_timer.StartOnce(kSplashMilliseconds);
+    m_bmpPicture = MakePicture();
+    m_strVersion = _("Version:") + GetProductVersion("qm700macversion.ini");
+    m_timer.Start(kTickMilliseconds);
+    Centre(wxBOTH);
+}
+
+AboutSplashWnd::~AboutSplashWnd()
+{
+    if (m_timer.IsRunning())
+        m_timer.Stop();
 }
 
 void AboutSplashWnd::ReSetWnd()
 {
+    m_nCreditsPos = 150;
     m_bAutoClose = false;
-    m_timer.Stop();
-}
-
-void AboutSplashWnd::Finish()
-{
-    m_timer.Stop();
-    if (IsModal())
-        EndModal(wxID_OK);
+    if (!m_timer.IsRunning())
+        m_timer.Start(kTickMilliseconds);
 }
 
 void AboutSplashWnd::OnPaint(wxPaintEvent&)
 {
-    wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(wxColour(32, 64, 112)));
-    dc.Clear();
-    dc.SetTextForeground(*wxWHITE);
-    dc.SetFont(wxFont(wxFontInfo(20).Family(wxFONTFAMILY_SWISS).Bold()));
-    dc.DrawText("Quillmere", 40, 60);
-    dc.SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+    wxPaintDC dc(this);
+    if (m_bmpPicture.IsOk())
+        dc.DrawBitmap(m_bmpPicture, 0, 0, true);
+    dc.SetFont(m_font);
     dc.DrawText(m_strVersion, 270, 104);
+    dc.SetClippingRegion(kCreditsBox);
+    dc.SetDeviceOrigin(kCreditsBox.x, kCreditsBox.y);
+    const int lineHeight = dc.GetCharHeight();
+    dc.DrawText(_("Quillmere tour authoring"), 0, m_nCreditsPos);
+    dc.DrawText(_("Made by the Quillmere team"), 0, m_nCreditsPos + lineHeight);
+    dc.SetDeviceOrigin(0, 0);
+    dc.DestroyClippingRegion();
+}
+
+void AboutSplashWnd::OnEraseBackground(wxEraseEvent&)
+{
 }
 
 void AboutSplashWnd::OnMouse(wxMouseEvent& event)
 {
-    Finish();
+    if (event.LeftDown() || event.RightDown())
+    {
+        if (m_timer.IsRunning())
+            m_timer.Stop();
+        if (IsModal())
+            EndModal(wxID_OK);
+    }
     event.Skip();
 }
 
 void AboutSplashWnd::OnTimer(wxTimerEvent&)
 {
-    if (m_bAutoClose)
-        Finish();
+    --m_nCreditsPos;
+    if (m_nCreditsPos < -300)
+        m_nCreditsPos = 150;
+    else if (m_nCreditsPos < 100 && m_bAutoClose && IsModal())
+        EndModal(wxID_OK);
+    RefreshRect(kCreditsBox, true);
 }

@@ -1,6 +1,7 @@
 #include "app/AppCore.h"
 
 #include "app/AboutSplashWnd.h"
+#include "app/AppPaths.h"
 #include "app/CStartPageDlg.h"
 #include "app/QuillmereFrm.h"
 #include "editor/MainWindowView.h"
@@ -23,6 +24,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/mimetype.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/textfile.h>
 #include <wx/utils.h>
@@ -377,6 +379,26 @@ bool AppCore::CleanForExit()
     Singleton<Config>::Free();
     m_bPrefsReleased = true;
     return false;
+}
+
+void AppCore::OnFatalException()
+{
+    m_bInitFailed = true;
+    if (!m_bPrefsReleased)
+    {
+        Singleton<Config>::Get()->SaveConfig();
+        Singleton<Config>::Free();
+        m_bPrefsReleased = true;
+    }
+    const int answer = wxMessageBox(
+        _("Unknown Error! Please report this bug to Lumidrax, thank you! (Don't forget the log "
+          "file at root folder of application.)"),
+        _("Lumidrax Quillmere"), wxYES_NO);
+    if (answer == wxYES)
+    {
+        wxLogMessage("%s", GetLogPath());
+        wxLaunchDefaultBrowser(BuildBugReportUrl());
+    }
 }
 
 void AppCore::Exit()

@@ -63,6 +63,9 @@ public:
     // Takes down what the run made: document manager, log, toolkit configuration,
     // subjects. Safe to call more than once.
     void Exit();
+    // After a fatal error: saves the preferences once and offers to send a problem
+    // report through the browser. The caller then runs the exit handler.
+    void OnFatalException();
 
     // The Edit menu that the main frame and the main-window view share.
     wxMenu* GetMenuEidt();

@@ -37,6 +37,12 @@ int QuillmereApp::OnExit()
     return result;
 }
 
+void QuillmereApp::OnFatalException()
+{
+    m_core.OnFatalException();
+    OnExit();
+}
+
 void QuillmereApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
     wxApp::OnInitCmdLine(parser);

@@ -2,6 +2,7 @@
 
 #include "app/AboutSplashWnd.h"
 #include "app/AppCore.h"
+#include "app/AppPaths.h"
 #include "app/QuillmereIds.h"
 #include "editor/CBaseView.h"
 #include "editor/QuillmereView.h"
@@ -18,8 +19,13 @@
 #include "panels/CResourceListPanel.h"
 #include "panels/CToolBarPanel.h"
 #include "pages/CPropertyActionPanel.h"
+#include "panels/CExportSkinDlg.h"
 #include "prefs/CPreferenceDlg.h"
 #include "prefs/Config.h"
+#include "publish/CPublishProgressDialog.h"
+#include "publish/CPublishSettingModel.h"
+#include "publish/CPublishSettingsDlg.h"
+#include "publish/CQMFile2ConfigFile.h"
 #include "wxWidgetsEx/wxAuiSimpleExtTabArt.h"
 #include "wxWidgetsEx/wxCaptionBar.h"
 #include "wxWidgetsEx/wxFoldPanelBar.h"
@@ -27,12 +33,16 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>
+#include <wx/translation.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/toolbar.h>
 #include <wx/filename.h>
+#include <wx/process.h>
 #include <wx/utils.h>
+
+#include <memory>
 
 namespace
 {
@@ -78,6 +88,45 @@ const ToolEntry kTools[] = {
 };
 
 const char* const kWebSite = "www.quillmere.example";
+
+// Catalogues lie directly in the "Languages" folder, named by the language.
+class LanguagesDirLoader : public wxTranslationsLoader
+{
+public:
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override
+    {
+        const wxString path = QuillmereFrm::GetLanguagesDir() + "/" + lang + ".mo";
+        return wxFileExists(path) ? wxMsgCatalog::CreateFromFile(path, domain) : nullptr;
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override
+    {
+        return wxArrayString();
+    }
+};
+
+// A preview program we started. It forgets its process id when the program ends, and
+// frees itself then once the frame has let go of it.
+class PreviewProcess : public wxProcess
+{
+public:
+    void OnTerminate(int, int) override
+    {
+        m_bRunning = false;
+        if (m_bReleased)
+            delete this;
+    }
+    // The frame no longer keeps it; a process that has ended is freed now.
+    void Release()
+    {
+        m_bReleased = true;
+        if (!m_bRunning)
+            delete this;
+    }
+    bool m_bRunning = true;
+
+private:
+    bool m_bReleased = false;
+};
 
 QuillmereView* CurrentView()
 {
@@ -139,6 +188,7 @@ QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const w
 
 QuillmereFrm::~QuillmereFrm()
 {
+    CleanPreview();
     delete m_pLocale;
     m_pAboutWnd->Destroy();
     m_timer.Stop();
@@ -380,9 +430,10 @@ void QuillmereFrm::InitLanguages()
     const wxString folder = GetLanguagesDir();
     if (!wxDirExists(folder))
         return;
-    for (int language = 2; language <= 233; ++language)
+    // Plain "Spanish" shares its catalogue with "Spanish (Modern)", which is listed.
+    for (int language = 2; language < wxLANGUAGE_USER_DEFINED; ++language)
     {
-        if (language == 178)
+        if (language == wxLANGUAGE_SPANISH)
             continue;
         const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
         if (info && wxFileExists(folder + "/" + info->CanonicalName + ".mo"))
@@ -398,6 +449,8 @@ bool QuillmereFrm::SelectedLanguage(const wxString& description)
     delete m_pLocale;
     m_pLocale = new wxLocale(found->second, wxLOCALE_DONT_LOAD_DEFAULT);
     wxLocale::AddCatalogLookupPathPrefix(GetLanguagesDir());
+    if (wxTranslations* translations = wxTranslations::Get())
+        translations->SetLoader(new LanguagesDirLoader);
     const wxLanguageInfo* info = wxLocale::GetLanguageInfo(found->second);
     if (!info)
         return false;
@@ -636,7 +689,8 @@ void QuillmereFrm::OnAbout(wxCommandEvent&)
 
 void QuillmereFrm::OnPreferences(wxCommandEvent&)
 {
-    CPreferenceDlg dialog(this, wxID_ANY, _("Preferences"));
+    CPreferenceDlg dialog(this, wxID_ANY, _("Preferences"), wxDefaultPosition, wxDefaultSize,
+                          wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
     dialog.ShowModal();
 }
 
@@ -652,41 +706,153 @@ void QuillmereFrm::OnUpdateUI(wxUpdateUIEvent& event)
     event.Enable(manager && manager->GetCurrentDocument());
 }
 
-void QuillmereFrm::CommandNotReady(const wxString& name)
+wxString QuillmereFrm::GetPreviewProgram()
 {
-    wxLogWarning("%s is not available in this build.", name);
-    wxMessageBox(wxString::Format(_("%s is not available in this build."), name),
-                 _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, this);
+    return Config::GetAppDir() + "Preview";
 }
 
 void QuillmereFrm::OnPreview(wxCommandEvent&)
 {
-    CommandNotReady(_("Preview"));
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc || !doc->m_pPublishSettingModel)
+        return;
+    CPublishSettingModel* settings = doc->m_pPublishSettingModel.get();
+    settings->IsPreview = true;
+    CPublishProgressDialog progress(_("Preview"), _("Prepare for Preview...   "), 100, nullptr, 0);
+    CQMFile2ConfigFile publisher;
+    publisher.m_pProgressDlg = &progress;
+    publisher.m_pDoc = doc;
+    publisher.m_strSubDir = "_flash";
+    if (publisher.QM2Config(false, true) == -1)
+        return;
+    const wxString previewDir = GetUserFolder() + "/preview";
+    if (!wxDirExists(previewDir))
+        wxFileName::Mkdir(previewDir, 0777, 0);
+
+    const wxString program = GetPreviewProgram();
+    const wxString width = wxString::Format("%d", doc->m_pMainWindowModel->m_nWidth);
+    const wxString height = wxString::Format("%d", doc->m_pMainWindowModel->m_nHeight);
+    const wxString page =
+        "file:///" + GetPreviewOutputDir() + settings->PopupFilenamePrefix + "_preview.html";
+    wxLogMessage("%s -width %s -height %s %s", program, width, height, page);
+
+    const wxString args[] = {program, "-width", width, "-height", height, page};
+    std::vector<wxScopedCharBuffer> buffers;
+    std::vector<const char*> argv;
+    for (const wxString& arg : args)
+    {
+        buffers.push_back(arg.utf8_str());
+        argv.push_back(buffers.back().data());
+    }
+    argv.push_back(nullptr);
+    auto* process = new PreviewProcess;
+    m_nPreviewPid = wxExecute(argv.data(), wxEXEC_ASYNC, process);
+    if (m_nPreviewPid <= 0)
+    {
+        wxLogError("Cannot start the preview program %s.", program);
+        process->m_bRunning = false;
+    }
+    if (m_pPreviewProcess)
+        static_cast<PreviewProcess*>(m_pPreviewProcess)->Release();
+    m_pPreviewProcess = process;
+}
+
+void QuillmereFrm::CleanPreview()
+{
+    if (m_nPreviewPid == -1)
+        return;
+    auto* process = static_cast<PreviewProcess*>(m_pPreviewProcess);
+    if (process && process->m_bRunning && m_nPreviewPid > 0)
+    {
+        switch (wxProcess::Kill(static_cast<int>(m_nPreviewPid), wxSIGQUIT))
+        {
+        case wxKILL_OK:
+            wxLogMessage("process killed.");
+            break;
+        case wxKILL_BAD_SIGNAL:
+            wxLogMessage("bad signal.");
+            break;
+        case wxKILL_ACCESS_DENIED:
+            wxLogMessage("kill preview err. no access.");
+            break;
+        case wxKILL_NO_PROCESS:
+            wxLogMessage("kill preview err no process.");
+            break;
+        default:
+            wxLogMessage("kill preview err.");
+            break;
+        }
+    }
+    if (process)
+        process->Release();
+    m_pPreviewProcess = nullptr;
+
+    const wxString output = GetPreviewOutputDir();
+    const struct
+    {
+        const char* folder;
+        const char* failure;
+    } removals[] = {{"scene/1", "remove scene fail."},   {"scene", "remove scene fail."},
+                    {"resources", "remove resource fail."}, {"map", "remove resource fail."},
+                    {"sounds", "remove sounds fail."},   {"", "remove flash dir fail."}};
+    for (const auto& removal : removals)
+    {
+        if (!RemoveTempDirectory(output + removal.folder))
+            wxLogMessage("%s", removal.failure);
+    }
+    m_nPreviewPid = -1;
 }
 
 void QuillmereFrm::OnPublish(wxCommandEvent&)
 {
-    CommandNotReady(_("Publish"));
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    CPublishSettingsDlg dialog(this, wxID_ANY, wxGetTranslation(_("Publish Settings")),
+                               wxDefaultPosition, wxSize(520, 550),
+                               wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    const int result = dialog.ShowModal();
+    if (result == wxID_OK || result == wxID_APPLY)
+        doc->Modify(true);
 }
 
 void QuillmereFrm::OnOptimize(wxCommandEvent&)
 {
-    CommandNotReady(_("Optimize"));
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    const int answer = wxMessageBox(
+        _("This operation will delete the redundant files and save the project.Continue or not?"),
+        _("Lumidrax Quillmere"), wxYES_NO | wxICON_INFORMATION, this);
+    if (answer != wxYES)
+        return;
+    doc->Optimize();
+    doc->Save();
 }
 
 void QuillmereFrm::OnExportskin(wxCommandEvent&)
 {
-    CommandNotReady(_("Export Skin"));
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    CExportSkinDlg dialog(this, wxID_ANY, _("Export Skin"), wxDefaultPosition, wxDefaultSize,
+                          wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.SetPreview(GetMainWindowCanvas()->GetSnapshot(false));
+    if (dialog.ShowModal() != wxID_SAVE)
+        return;
+    doc->ExportSkin(dialog.GetName(), dialog.GetDir(), dialog.GetDescription(),
+                    dialog.GetPreview());
+    Notify(this, EVENT_SKIN_LIBRARY_CHANGED);
 }
 
 void QuillmereFrm::OnSite(wxCommandEvent&)
 {
-    CommandNotReady(_("Web site"));
+    wxLaunchDefaultBrowser(kWebSite);
 }
 
 void QuillmereFrm::OnBugReport(wxCommandEvent&)
 {
-    CommandNotReady(_("Bug Report/ Feature Request"));
+    wxLaunchDefaultBrowser(BuildBugReportUrl());
 }
 
 void QuillmereFrm::OnHelp(wxCommandEvent&)

@@ -13,6 +13,7 @@ class wxFoldPanelBar;
 class wxLocale;
 class wxMenuBar;
 class wxPanel;
+class wxProcess;
 class wxSashSplitterWindow;
 class wxToolBar;
 class AboutSplashWnd;
@@ -62,6 +63,8 @@ public:
     void InitLanguages();
     bool SelectedLanguage(const wxString& description);
     static wxString GetLanguagesDir();
+    // The preview program beside the executable.
+    static wxString GetPreviewProgram();
 
     // Handlers.
     void OnClose(wxCloseEvent& event);
@@ -109,6 +112,9 @@ public:
     wxFoldPanel* m_propertyFoldPanel = nullptr;
     AboutSplashWnd* m_pAboutWnd = nullptr;
     long m_nPreviewPid = -1;
+    // The preview program started last, while it runs; it tells us when it ends, so
+    // only a process of our own is ever signalled.
+    wxProcess* m_pPreviewProcess = nullptr;
     wxTimer m_timer;
     wxTimer* m_pShownTimer = nullptr;
 
@@ -119,8 +125,8 @@ private:
     CBaseView* CanvasOf(const QuillmereView* view) const;
     // Gives the popup canvas a grey picture of the main window behind it.
     void RefreshPopupBackdrop();
-    // Commands whose work comes with later parts of the program.
-    void CommandNotReady(const wxString& name);
+    // Stops the preview program of ours that still runs and removes the preview output.
+    void CleanPreview();
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,46 @@
+#include "app/CPreviewFrm.h"
+
+#include <wx/sizer.h>
+#include <wx/webview.h>
+
+wxBEGIN_EVENT_TABLE(CPreviewFrm, wxFrame)
+    EVT_CLOSE(CPreviewFrm::OnClose)
+    EVT_SIZE(CPreviewFrm::OnSize)
+wxEND_EVENT_TABLE()
+
+CPreviewFrm::CPreviewFrm(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+                         const wxSize& size, long style, const wxString& name)
+    : wxFrame(parent, id, title, pos, size, style, name)
+{
+    CreateGUIControls();
+}
+
+void CPreviewFrm::CreateGUIControls()
+{
+    SetWindowStyle(GetWindowStyle() & ~wxHSCROLL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    m_pWebView = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                wxWebViewBackendDefault, 0, "webkitctrl");
+    if (m_pWebView)
+        sizer->Add(m_pWebView, 1, wxEXPAND | wxALL, 0);
+    Layout();
+}
+
+void CPreviewFrm::Browse(const wxString& url)
+{
+    if (m_pWebView)
+        m_pWebView->LoadURL(url);
+}
+
+void CPreviewFrm::OnClose(wxCloseEvent& event)
+{
+    event.Skip();
+}
+
+void CPreviewFrm::OnSize(wxSizeEvent& event)
+{
+    if (m_pWebView)
+        m_pWebView->Refresh(true);
+    event.Skip();
+}

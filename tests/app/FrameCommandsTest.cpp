@@ -1,0 +1,400 @@
+#include "app/AboutSplashWnd.h"
+#include "app/AppCore.h"
+#include "app/AppPaths.h"
+#include "app/CAppConnection.h"
+#include "app/CAppServer.h"
+#include "app/CStartPageDlg.h"
+#include "app/QuillmereFrm.h"
+#include "app/QuillmereIds.h"
+#include "editor/MainWindowView.h"
+#include "model/QuillmereDoc.h"
+#include "model/QuillmereDocManager.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
+#include "publish/CPublishSettingModel.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDirTest.h"
+#include "wxWidgetsEx/wxCustomButton.h"
+
+#include <wx/docview.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+const wxString kFixture = wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm";
+
+// A message catalogue with one entry, in the byte layout gettext reads.
+std::string MakeCatalogue(const std::string& original, const std::string& translated)
+{
+    std::string bytes;
+    auto put = [&bytes](uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
+    const uint32_t header = 28, tables = header + 16, strings = tables;
+    // Entry 0 is the catalogue header (empty original), entry 1 the text.
+    const std::string info = "Content-Type: text/plain; charset=UTF-8\n";
+    put(0x950412de);
+    put(0);
+    put(2);
+    put(header);
+    put(header + 16);
+    put(0);
+    put(strings + 16);
+    const uint32_t pool = strings + 16;
+    put(0);
+    put(pool);
+    put(static_cast<uint32_t>(original.size()));
+    put(pool + 1);
+    put(static_cast<uint32_t>(info.size()));
+    put(pool + 2 + original.size());
+    put(static_cast<uint32_t>(translated.size()));
+    put(pool + 3 + original.size() + info.size());
+    bytes += '\0';
+    bytes += original + '\0';
+    bytes += info + '\0';
+    bytes += translated + '\0';
+    return bytes;
+}
+
+class FrameCommandsTest : public TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        Singleton<Config>::Free();
+        m_pManager = new QuillmereDocManager;
+        new wxDocTemplate(m_pManager, "Quillmere Project", "*.qm", wxString(), "qm",
+                          "Quillmere Project Doc", "Quillmere View", wxCLASSINFO(QuillmereDoc),
+                          wxCLASSINFO(MainWindowView), wxTEMPLATE_VISIBLE);
+    }
+    void TearDown() override
+    {
+        // Views close before the frame that holds their canvases.
+        m_pManager->Clear(true);
+        if (m_pFrame)
+            m_pFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        delete m_pManager;
+        Singleton<Config>::Free();
+        TempDirTest::TearDown();
+    }
+    void MakeFrame()
+    {
+        m_pFrame = new QuillmereFrm(m_pManager, "Quillmere", wxDefaultPosition,
+                                    wxSize(960, 720), wxDEFAULT_FRAME_STYLE, "Main Frame");
+    }
+    wxString CopyProject()
+    {
+        const wxString path = PathOf("Tour.qm");
+        EXPECT_TRUE(wxCopyFile(kFixture, path));
+        wxMkdir(PathOf("Tour"));
+        return path;
+    }
+    QuillmereDoc* OpenProject()
+    {
+        return wxDynamicCast(m_pManager->CreateDocument(CopyProject(), wxDOC_SILENT),
+                             QuillmereDoc);
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        m_pFrame->ProcessWindowEvent(event);
+    }
+
+    AppCore m_core;
+    QuillmereDocManager* m_pManager = nullptr;
+    QuillmereFrm* m_pFrame = nullptr;
+};
+
+TEST_F(FrameCommandsTest, DirTransformAndTempRemoval)
+{
+    wxString path = PathOf("Library/Preferences");
+    wxMkdir(PathOf("Library"));
+    wxDirTransform(path);
+    EXPECT_EQ(path, PathOf("Library/Quillmere/Preferences"));
+    EXPECT_TRUE(wxDirExists(PathOf("Library/Quillmere/Preferences")));
+
+    wxString relative = "Preferences";
+    const wxString old = wxGetCwd();
+    wxSetWorkingDirectory(Dir());
+    wxDirTransform(relative);
+    wxSetWorkingDirectory(old);
+    EXPECT_EQ(relative, "Preferences/Preferences") << "nothing replaced at the start";
+
+    wxLogNull quiet;
+    EXPECT_FALSE(RemoveTempDirectory("/tm"));
+    EXPECT_FALSE(RemoveTempDirectory(""));
+    EXPECT_FALSE(RemoveTempDirectory(PathOf("missing")));
+    WriteFile("scratch/a/b.txt", "x");
+    EXPECT_TRUE(RemoveTempDirectory(PathOf("scratch")));
+    EXPECT_FALSE(wxDirExists(PathOf("scratch")));
+}
+
+TEST_F(FrameCommandsTest, BugReportCarriesProductVersionAndLog)
+{
+    const wxString url = BuildBugReportUrl();
+    EXPECT_TRUE(url.Contains("/support/helpdesk/HDSendCall.aspx?t=B&os=")) << url;
+    const wxString version = url.AfterFirst('&').AfterFirst('&');
+    EXPECT_TRUE(version.StartsWith("pd=Quillmere&pv=7.10.")) << url;
+    EXPECT_TRUE(url.EndsWith("&a=" + AppCore::GetLogPath())) << url;
+    EXPECT_TRUE(url.Contains("%20"));
+}
+
+TEST_F(FrameCommandsTest, OptimizeRemovesOnlyUnreferencedFilesAfterYes)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString stray = WriteFile("Tour/Window/MainWindow/stray.png", "x");
+    const wxString used = WriteFile("Tour/Window/MainWindow/bg.png", "x");
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_NO);
+        Command(ID_OPTIMIZE);
+        ASSERT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+                  "This operation will delete the redundant files and save the project."
+                  "Continue or not?");
+    }
+    EXPECT_TRUE(wxFileExists(stray));
+    doc->Modify(true);
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_YES);
+        Command(ID_OPTIMIZE);
+    }
+    EXPECT_FALSE(wxFileExists(stray));
+    EXPECT_TRUE(wxFileExists(used));
+    EXPECT_FALSE(doc->IsModified()) << "saved";
+}
+
+TEST_F(FrameCommandsTest, CommandsWithoutProjectDoNothing)
+{
+    MakeFrame();
+    ModalAnswerer none;
+    for (int id : {ID_OPTIMIZE, ID_PUBLISH, ID_PREVIEW, ID_EXPORT_SKIN})
+        Command(id);
+    EXPECT_TRUE(none.GetShown().empty());
+}
+
+TEST_F(FrameCommandsTest, PublishMarksModifiedOnlyOnOk)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    ModalAnswerer answers;
+    answers.Answer(wxID_CANCEL);
+    answers.Answer(wxID_OK);
+    Command(ID_PUBLISH);
+    EXPECT_FALSE(doc->IsModified());
+    Command(ID_PUBLISH);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(answers.GetShown()[0].m_strTitle, "Publish Settings");
+    doc->Modify(false);
+}
+
+TEST_F(FrameCommandsTest, ExportSkinCancelledWritesNothing)
+{
+    MakeFrame();
+    ASSERT_NE(OpenProject(), nullptr);
+    ModalAnswerer answers;
+    answers.Answer(wxID_CANCEL);
+    Command(ID_EXPORT_SKIN);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_EQ(answers.GetShown()[0].m_strTitle, "Export Skin");
+}
+
+// Preview writes the page, starts our own preview program with an argument vector, and
+// the frame's end stops it and removes the output.
+TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(wxFileExists(QuillmereFrm::GetPreviewProgram()));
+    Command(ID_PREVIEW);
+    EXPECT_TRUE(doc->m_pPublishSettingModel->IsPreview);
+    EXPECT_GT(m_pFrame->m_nPreviewPid, 0);
+    const wxString page = GetPreviewOutputDir() +
+                          doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
+    EXPECT_TRUE(wxFileExists(page)) << page;
+    EXPECT_TRUE(wxDirExists(GetPreviewOutputDir() + "scene/1"));
+    m_pManager->Clear(true);
+    m_pFrame->Destroy();
+    m_pFrame = nullptr;
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(wxDirExists(GetPreviewOutputDir()));
+}
+
+TEST_F(FrameCommandsTest, LanguageSwitchStoresChoiceAndOffersRestart)
+{
+    const wxString folder = QuillmereFrm::GetLanguagesDir();
+    const bool hadFolder = wxDirExists(folder);
+    wxMkdir(folder);
+    const wxString catalogue = folder + "/fr_FR.mo";
+    {
+        wxFFile file(catalogue, "wb");
+        const std::string bytes = MakeCatalogue("Lumidrax Quillmere", "Lumidrax Quillmere (fr)");
+        file.Write(bytes.data(), bytes.size());
+    }
+    MakeFrame();
+    wxMenuBar* bar = m_pFrame->GetMenuBar();
+    int id = wxNOT_FOUND;
+    for (int candidate = ID_LANGUAGE_FIRST; candidate <= ID_LANGUAGE_LAST; ++candidate)
+    {
+        if (wxMenuItem* item = bar->FindItem(candidate))
+            if (item->GetItemLabelText().StartsWith("French"))
+                id = candidate;
+    }
+    ASSERT_NE(id, wxNOT_FOUND);
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_NO);
+        Command(id);
+        ASSERT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_EQ(answers.GetShown()[0].m_strTitle, "Lumidrax Quillmere (fr)");
+    }
+    EXPECT_TRUE(Singleton<Config>::Get()->Language.StartsWith("French"));
+    EXPECT_FALSE(m_core.m_bRestart);
+    m_pFrame->Destroy();
+    m_pFrame = nullptr;
+    wxTheApp->ProcessIdle();
+    wxRemoveFile(catalogue);
+    if (!hadFolder)
+        wxRmdir(folder);
+}
+
+TEST_F(FrameCommandsTest, AboutOpensAndClosesOnAClick)
+{
+    MakeFrame();
+    AboutSplashWnd* about = m_pFrame->m_pAboutWnd;
+    EXPECT_TRUE(about->GetVersionText().StartsWith("Version:7.10."));
+    ModalAnswerer answers;
+    answers.Answer([about](wxDialog* shown) {
+        EXPECT_EQ(shown, about);
+        EXPECT_FALSE(about->IsAutoClose());
+        wxTimerEvent tick;
+        for (int i = 0; i < 60; ++i)
+            about->ProcessWindowEvent(tick);
+        EXPECT_EQ(about->GetCreditsPos(), 90) << "the About box does not end itself";
+        wxMouseEvent middle(wxEVT_MIDDLE_DOWN);
+        about->ProcessWindowEvent(middle);
+        EXPECT_TRUE(about->IsTimerRunning());
+        wxMouseEvent right(wxEVT_RIGHT_DOWN);
+        about->ProcessWindowEvent(right);
+        EXPECT_FALSE(about->IsTimerRunning());
+        return wxID_OK;
+    });
+    Command(wxID_ABOUT);
+    // Ticks wrap the credits round from below.
+    about->ReSetWnd();
+    wxTimerEvent tick;
+    for (int i = 0; i < 451; ++i)
+        about->ProcessWindowEvent(tick);
+    EXPECT_EQ(about->GetCreditsPos(), 150);
+}
+
+// Presses a start page button the way a click does.
+int Press(wxDialog* page, int id, wxEventType type)
+{
+    wxWindow* button = page->FindWindow(id);
+    EXPECT_NE(button, nullptr) << id;
+    if (!button)
+        return wxID_CANCEL;
+    wxCommandEvent event(type, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+    return page->GetReturnCode();
+}
+
+TEST_F(FrameCommandsTest, StartPageRecentSampleNewAndCancel)
+{
+    MakeFrame();
+    m_core.m_pFrame = m_pFrame;
+    const wxString project = CopyProject();
+    m_pManager->AddFileToHistory(project);
+    Singleton<Config>::Get()->m_strUserPath[USER_PATH_SAMPLES] = PathOf("Samples");
+    WriteFile("Samples/One.QM", "");
+    WriteFile("Samples/notes.qm.txt", "");
+    wxMkdir(PathOf("Samples/sub.qm"));
+    {
+        CStartPageDlg page(m_pFrame);
+        wxWindow* open = page.FindWindow(wxID_OPEN);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->GetPosition(), wxPoint(50, 158));
+        ASSERT_NE(page.FindWindow(6300), nullptr);
+        EXPECT_EQ(page.FindWindow(6300)->GetLabel(), "One.QM");
+        EXPECT_EQ(page.FindWindow(6301), nullptr);
+    }
+    {
+        // The recent entry acts on the press.
+        ModalAnswerer answers;
+        answers.Answer([](wxDialog* page) {
+            return Press(page, wxID_FILE1, wxEVT_CUSBUT_RANGE);
+        });
+        EXPECT_TRUE(m_core.StartPage());
+        ASSERT_NE(m_pManager->GetCurrentDocument(), nullptr);
+        EXPECT_EQ(m_pManager->GetCurrentDocument()->GetFilename(), project);
+        EXPECT_FALSE(m_core.m_bStartPageRetry);
+    }
+    m_pManager->CloseDocuments(true);
+    {
+        // New, cancelled in the new-project dialog, brings the page back; Cancel then ends.
+        ModalAnswerer answers;
+        answers.Answer([](wxDialog* page) { return Press(page, wxID_NEW, wxEVT_CUSBUT); });
+        answers.Answer(wxID_CANCEL); // new-project dialog
+        answers.Answer(wxID_CANCEL); // the page again
+        EXPECT_FALSE(m_core.StartPage());
+        EXPECT_EQ(answers.GetShown().size(), 3u);
+    }
+    {
+        // Open: the file dialog is answered with Cancel, which is a failure.
+        ModalAnswerer answers;
+        answers.Answer([](wxDialog* page) { return Press(page, wxID_OPEN, wxEVT_CUSBUT); });
+        answers.Answer(wxID_CANCEL); // file dialog
+        answers.Answer(wxID_OK);     // failure message
+        answers.Answer(wxID_CANCEL); // the page again
+        EXPECT_FALSE(m_core.StartPage());
+    }
+    m_core.m_pFrame = nullptr;
+}
+
+TEST(StartPageDeathTest, ExitSavesPreferencesAndEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            AppCore core;
+            ModalAnswerer answers;
+            answers.Answer([](wxDialog* page) { return Press(page, wxID_CANCEL, wxEVT_CUSBUT); });
+            core.StartPage();
+        },
+        ::testing::ExitedWithCode(255), "");
+}
+
+TEST_F(FrameCommandsTest, LinkAcceptsOnlyTopicAndExistingProjects)
+{
+    CAppServer server;
+    EXPECT_EQ(server.OnAcceptConnection("other"), nullptr);
+    wxConnectionBase* connection = server.OnAcceptConnection("ONLY-ONE");
+    ASSERT_NE(connection, nullptr);
+    auto* link = static_cast<CAppConnection*>(connection);
+    wxLogNull quiet;
+    for (const wxString& bad : {wxString(), PathOf("missing.qm"), WriteFile("notes.txt", "x"),
+                                wxString("Tour.qm")})
+    {
+        EXPECT_TRUE(link->OnExec(szTopic, bad));
+        EXPECT_EQ(m_pManager->GetCurrentDocument(), nullptr) << bad;
+    }
+    const wxString project = CopyProject();
+    EXPECT_TRUE(link->OnExec(szTopic, project));
+    ASSERT_NE(m_pManager->GetCurrentDocument(), nullptr);
+    EXPECT_EQ(m_pManager->GetCurrentDocument()->GetFilename(), project);
+    // A connection that never had a socket cannot be taken down by the toolkit; it is
+    // left to the end of the run.
+}
+} // namespace
