@@ -9,6 +9,7 @@
 #include <wx/docview.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class wxCommand;
@@ -166,8 +167,11 @@ private:
     };
 
     bool m_bReading = false; // the viewer flags are computed once the whole file is read
+    // A change since the last save that no history can take back.
     bool m_bChangedOutsideHistory = false;
     std::vector<HistoryMark> m_arrHistoryMarks;
+    // Each history's command at the last save; null for an empty history.
+    std::vector<std::pair<const wxCommandProcessor*, const wxCommand*>> m_arrSavedCommands;
 
     // Every model's history: loading, main, popup windows, scenes, maps, online map.
     std::vector<wxCommandProcessor*> Histories() const;
@@ -175,6 +179,9 @@ private:
     // Whether a history took a step since the flag was last set; a new history that
     // holds no command took none.
     bool HistoryMovedSinceMark() const;
+    // Whether a history dropped its saved command (a full history, or a new edit after
+    // undo): the toolkit then forgets the saved point and may call older data clean.
+    bool SavedCommandDropped() const;
 
     void BuildZipName();
     // The widget lists in the project-wide search order.

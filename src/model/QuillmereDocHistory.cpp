@@ -62,12 +62,30 @@ bool QuillmereDoc::HasUnsavedChanges() const
                        [](const wxCommandProcessor* history) { return history->IsDirty(); });
 }
 
+bool QuillmereDoc::SavedCommandDropped() const
+{
+    for (const wxCommandProcessor* history : Histories())
+    {
+        const auto saved = std::find_if(
+            m_arrSavedCommands.begin(), m_arrSavedCommands.end(),
+            [history](const auto& entry) { return entry.first == history; });
+        if (saved != m_arrSavedCommands.end() && saved->second &&
+            !history->GetCommands().Member(saved->second))
+            return true;
+    }
+    return false;
+}
+
 void QuillmereDoc::Modify(bool modified)
 {
     if (!modified)
     {
+        m_arrSavedCommands.clear();
         for (wxCommandProcessor* history : Histories())
+        {
             history->MarkAsSaved();
+            m_arrSavedCommands.emplace_back(history, history->GetCurrentCommand());
+        }
         m_bChangedOutsideHistory = false;
     }
     else if (!HistoryMovedSinceMark())
@@ -77,6 +95,9 @@ void QuillmereDoc::Modify(bool modified)
 
 void QuillmereDoc::UpdateModified()
 {
+    // Checked at each step, before a freed command's address can be taken again.
+    if (SavedCommandDropped())
+        m_bChangedOutsideHistory = true;
     m_arrHistoryMarks = MarkHistories();
     wxDocument::Modify(HasUnsavedChanges());
 }

@@ -154,6 +154,20 @@ TEST_F(DocHistoryTest, ChangeOutsideEveryHistoryStaysUntilSaved)
     }
 }
 
+TEST_F(DocHistoryTest, NewEditOverTheSavedRedoStaysModifiedBackToTheStart)
+{
+    Edit(HistoryA(), &TextA(), "One");
+    Edit(HistoryA(), &TextA(), "Two");
+    ASSERT_TRUE(m_pDoc->Save());
+    Step(HistoryA(), wxID_UNDO);
+    Edit(HistoryA(), &TextA(), "Three"); // takes the saved command "Two" off the history
+    Step(HistoryA(), wxID_UNDO);
+    EXPECT_EQ(TextA(), "One");
+    EXPECT_TRUE(m_pDoc->IsModified());
+    Step(HistoryA(), wxID_UNDO);
+    EXPECT_TRUE(m_pDoc->IsModified()) << "the start of the history is not the saved \"Two\"";
+}
+
 TEST_F(DocHistoryTest, SavedProjectReopensClean)
 {
     Edit(HistoryB(), &TextB(), "Scene/saved.jpg");
