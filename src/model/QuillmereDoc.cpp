@@ -180,8 +180,7 @@ bool QuillmereDoc::DoOpenDocument(const wxString& path)
     Singleton<Config>::Get()->SetWorkSpacePath(wxFileName(path).GetPath());
     ResetGlobalTooltip();
     InitDefaultImage();
-    if (wxCommandProcessor* processor = GetCommandProcessor())
-        processor->MarkAsSaved();
+    Modify(false);
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_OPEN_PROJECT);
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
     return true;
@@ -215,8 +214,7 @@ bool QuillmereDoc::DoSaveDocument(const wxString& path)
                        _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
         return false;
     }
-    if (wxCommandProcessor* processor = GetCommandProcessor())
-        processor->MarkAsSaved();
+    Modify(false); // every history, not only the current one
     if (wxDocManager* manager = GetDocumentManager())
         manager->AddFileToHistory(path);
     SetDocumentSaved(true);

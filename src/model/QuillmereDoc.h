@@ -9,8 +9,11 @@
 #include <wx/docview.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+class wxCommand;
+class wxCommandProcessor;
 class wxImage;
 class wxXmlDocument;
 class wxXmlNode;
@@ -49,6 +52,16 @@ public:
     bool OnSaveModified() override;
     // The processor pointer designates the edited model's own processor instead.
     wxCommandProcessor* OnCreateCommandProcessor() override;
+
+    // The modified flag follows the data across every window's history. Modify(true)
+    // reports a change: one that no history recorded since the last look is kept until
+    // the next save, so no undo anywhere hides it. Modify(false) declares the data saved
+    // (written, read or discarded): every history is marked saved.
+    void Modify(bool modified) override;
+    // Sets the flag from the data, as after an undo or redo in any history.
+    void UpdateModified();
+    // A history off its saved point, or a change outside every history since the save.
+    bool HasUnsavedChanges() const;
 
     // The project file. A file that does not load or whose root is not "PanoramaMovie"
     // is refused (false) before any model is touched. Writing goes through a temporary
@@ -145,7 +158,30 @@ public:
     wxString m_strProjectDir; // the project file's path without ".qm"
 
 private:
+    // Where one history stood when the flag was last set.
+    struct HistoryMark
+    {
+        const wxCommandProcessor* pHistory;
+        const wxCommand* pCurrent;
+        size_t nCount;
+    };
+
     bool m_bReading = false; // the viewer flags are computed once the whole file is read
+    // A change since the last save that no history can take back.
+    bool m_bChangedOutsideHistory = false;
+    std::vector<HistoryMark> m_arrHistoryMarks;
+    // Each history's command at the last save; null for an empty history.
+    std::vector<std::pair<const wxCommandProcessor*, const wxCommand*>> m_arrSavedCommands;
+
+    // Every model's history: loading, main, popup windows, scenes, maps, online map.
+    std::vector<wxCommandProcessor*> Histories() const;
+    std::vector<HistoryMark> MarkHistories() const;
+    // Whether a history took a step since the flag was last set; a new history that
+    // holds no command took none.
+    bool HistoryMovedSinceMark() const;
+    // Whether a history dropped its saved command (a full history, or a new edit after
+    // undo): the toolkit then forgets the saved point and may call older data clean.
+    bool SavedCommandDropped() const;
 
     void BuildZipName();
     // The widget lists in the project-wide search order.

@@ -2,6 +2,7 @@
 
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/CNewProjectDlg.h"
+#include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "pages/CMainWindowProDlg.h"
 #include "prefs/Config.h"
@@ -258,8 +259,15 @@ void QuillmereDocManager::StepHistory(bool undo)
     const bool wasDirty = history->IsDirty();
     if (!(undo ? history->Undo() : history->Redo()))
         return;
-    // Unsaved changes outside this history show as a modified document whose history sits
-    // at its saved point; they stay until the next save, which clears the flag.
+    // The project sees every window's history and the changes outside them.
+    if (auto* project = wxDynamicCast(doc, QuillmereDoc))
+    {
+        project->UpdateModified();
+        return;
+    }
+    // Another document shows only its current history. Unsaved changes outside it show as
+    // a modified document whose history sits at its saved point; they stay until the next
+    // save, which clears the flag.
     if (!wasModified)
         m_bChangedElsewhere = false;
     else if (!wasDirty)

@@ -28,7 +28,8 @@ private:
     // Shows the failure message once: the caller's follow-up call stays silent.
     void ReportOpenFailure();
 
-    // The open project has unsaved changes that the current history does not hold.
+    // A document other than a project has unsaved changes that its current history does
+    // not hold.
     bool m_bChangedElsewhere = false;
 
     wxDECLARE_DYNAMIC_CLASS(QuillmereDocManager);
