@@ -1058,13 +1058,13 @@ void CBaseView::SetShowInBestFit(bool bestFit)
         m_pPanoCanvas->SetShowInBestFit(bestFit);
 }
 
-void CBaseView::SetBoundsLimit(double panInit, double panMin, double panMax, double tiltInit,
-                               double tiltMin, double tiltMax, double fovInit, double fovMin,
+void CBaseView::SetBoundsLimit(double pan, double tilt, double fov, double panMin,
+                               double panMax, double tiltMin, double tiltMax, double fovMin,
                                double fovMax)
 {
     if (m_pPanoCanvas)
-        m_pPanoCanvas->SetBoundsLimit(panInit, panMin, panMax, tiltInit, tiltMin, tiltMax,
-                                      fovInit, fovMin, fovMax);
+        m_pPanoCanvas->SetBoundsLimit(pan, tilt, fov, panMin, panMax, tiltMin, tiltMax, fovMin,
+                                      fovMax);
 }
 
 void CBaseView::SetPanTiltFov(double pan, double tilt, double fov)

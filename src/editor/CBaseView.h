@@ -109,9 +109,8 @@ public:
 
     // Forwarded to the panorama window of immersive scene editing, when there is one.
     void SetShowInBestFit(bool bestFit);
-    void SetBoundsLimit(double panInit, double panMin, double panMax, double tiltInit,
-                        double tiltMin, double tiltMax, double fovInit, double fovMin,
-                        double fovMax);
+    void SetBoundsLimit(double pan, double tilt, double fov, double panMin, double panMax,
+                        double tiltMin, double tiltMax, double fovMin, double fovMax);
     void SetPanTiltFov(double pan, double tilt, double fov);
     panoInteractiveCanvas* GetPanoCanvas() const { return m_pPanoCanvas; }
     CGoogleMapCtrl* GetGoogleMapCtrl() const { return m_pGoogleMapCtrl; }

@@ -267,6 +267,12 @@ void PopupWindowView::OnUpdate(Event_Type event)
         if (doc->m_nEditStatus == EDIT_MAP && doc->m_nPreEditStatus == EDIT_POPUP_WINDOW)
             m_pCanvas->EnterMapEditStatus();
         break;
+    case EVENT_SCENE_CHANGED:
+        ScenePropChanged();
+        break;
+    case EVENT_SCENE_IMMERSIVE_VIEW:
+        ToImmersive_Edit();
+        break;
     case EVENT_SELECTION_CHANGED:
     case EVENT_WIDGET_CHANGED:
     case EVENT_WIDGET_CREATED:

@@ -20,6 +20,7 @@
 #include "editor/EditCommandIds.h"
 #include "editor/CPerspWidgetCmd.h"
 #include "editor/CResizeIrregCmd.h"
+#include "model/CScene.h"
 #include "model/CSceneSetModel.h"
 #include "model/CMapSetModel.h"
 #include "model/CPopupWindowModel.h"
@@ -140,6 +141,19 @@ void Notify(Observer* sender, Event_Type event)
 bool EditsPicture(const QuillmereDoc* doc)
 {
     return doc->m_nEditStatus == EDIT_SCENE || doc->m_nEditStatus == EDIT_MAP;
+}
+
+bool ShowsInBestFit(const CScene& scene)
+{
+    return scene.m_nSceneType == SCENE_STILL_IMAGE && scene.m_strViewOption == _("BestFit");
+}
+
+// In the order of `m_viewPos`: three values for each of pan, tilt and field of view.
+std::array<double, 9> SceneViewValues(const CScene& scene)
+{
+    return {scene.m_dPanInit,  scene.m_dPanMin,  scene.m_dPanMax,
+            scene.m_dTiltInit, scene.m_dTiltMin, scene.m_dTiltMax,
+            scene.m_dFovInit,  scene.m_dFovMin,  scene.m_dFovMax};
 }
 } // namespace
 
@@ -1143,4 +1157,71 @@ void QuillmereView::OnUpdateUI(wxUpdateUIEvent& event)
         event.Enable(m_pModel->HaveSelectWidget(wxID_COPY));
     else if (id == wxID_PASTE)
         event.Enable(!m_pModel->m_arrClipboard.empty());
+}
+
+CScene* QuillmereView::SelectedScene() const
+{
+    auto* doc = wxDynamicCast(GetDocument(), QuillmereDoc);
+    return doc ? doc->m_pSceneSetModel->GetSelectScene() : nullptr;
+}
+
+void QuillmereView::ApplySceneBounds(const CScene& scene)
+{
+    m_pCanvas->SetBoundsLimit(scene.m_dPanInit, scene.m_dTiltInit, scene.m_dFovInit,
+                              scene.m_dPanMin, scene.m_dPanMax, scene.m_dTiltMin,
+                              scene.m_dTiltMax, scene.m_dFovMin, scene.m_dFovMax);
+}
+
+void QuillmereView::ToImmersive_Edit()
+{
+    const CScene* scene = SelectedScene();
+    if (!m_pCanvas || !scene)
+        return;
+    const std::array<double, 9> values = SceneViewValues(*scene);
+    std::copy(values.begin(), values.end(), m_viewPos);
+    if (ShowsInBestFit(*scene))
+    {
+        m_pCanvas->SetShowInBestFit(true);
+    }
+    else if (scene->m_nSceneType != SCENE_STILL_IMAGE)
+    {
+        ApplySceneBounds(*scene);
+    }
+    else
+    {
+        m_pCanvas->SetShowInBestFit(false);
+        m_pCanvas->SetPanTiltFov(scene->m_dPanInit, scene->m_dTiltInit, scene->m_dFovInit);
+    }
+}
+
+void QuillmereView::ScenePropChanged()
+{
+    const CScene* scene = SelectedScene();
+    if (!m_pCanvas || m_pCanvas->IsFlat() || !scene)
+        return;
+    if (ShowsInBestFit(*scene))
+    {
+        m_pCanvas->SetShowInBestFit(true);
+        return;
+    }
+    if (scene->m_nSceneType == SCENE_STILL_IMAGE)
+    {
+        m_pCanvas->SetShowInBestFit(false);
+        m_pCanvas->SetPanTiltFov(scene->m_dPanInit, scene->m_dTiltInit, scene->m_dFovInit);
+        return;
+    }
+    // One changed value at a time is shown on its own axis, so the user sees where a
+    // new limit lies; the limits take effect once nothing differs any more.
+    const std::array<double, 9> values = SceneViewValues(*scene);
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        if (values[i] == m_viewPos[i])
+            continue;
+        m_viewPos[i] = values[i];
+        double shown[3] = {scene->m_dPanInit, scene->m_dTiltInit, scene->m_dFovInit};
+        shown[i / 3] = values[i];
+        m_pCanvas->SetPanTiltFov(shown[0], shown[1], shown[2]);
+        return;
+    }
+    ApplySceneBounds(*scene);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CBaseView;
+class CScene;
 class CWidget;
 class QuillmereDoc;
 
@@ -91,6 +92,11 @@ public:
     // The selection's box, grown by 3 pixels on every side when `inflate`.
     wxRect CalSelectWidgetBox(bool inflate) const;
 
+    // Keep the panorama of immersive scene editing in step with the selected scene's
+    // view: on switching to it, and after the scene's settings changed.
+    void ToImmersive_Edit();
+    void ScenePropChanged();
+
 protected:
     // The event's position in canvas points and in the layer's points.
     wxPoint CanvasPoint(const wxMouseEvent& event) const;
@@ -111,6 +117,8 @@ protected:
     // Runs the command and keeps it for undo; the document is marked modified.
     void SubmitCommand(wxCommand* command);
 
+    // The scene's view values the panorama was last given, in the order PanInit, PanMin,
+    // PanMax, TiltInit, TiltMin, TiltMax, FovInit, FovMin, FovMax.
     double m_viewPos[9];
     CGraphDrawModel* m_pModel;
     CBaseView* m_pCanvas;
@@ -159,6 +167,9 @@ private:
     // Submits a `Command` on the layer when at least `minimum` widgets are selected.
     template <class Command>
     void SubmitAlignment(size_t minimum);
+    // The selected scene of the view's document, or null.
+    CScene* SelectedScene() const;
+    void ApplySceneBounds(const CScene& scene);
 
     void BuildCursors();
     // A cursor picture of the application's resource folder, white transparent; an

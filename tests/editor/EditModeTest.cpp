@@ -2,10 +2,15 @@
 #include "PanoGLView/CGoogleMapCtrl.h"
 #include "PanoGLView/panoInteractiveCanvas.h"
 #include "editor/CanvasFixture.h"
+#include "editor/PopupWindowView.h"
 #include "model/CGoogleMapModel.h"
 #include "model/CMainWindowModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
 #include "model/ModelTestSupport.h"
 #include "model/WidgetTestSupport.h"
 
@@ -81,6 +86,16 @@ protected:
         scene->m_dFovInit = 70;
         m_pDoc->m_pSceneSetModel->AddScene(scene);
         m_pDoc->m_pSceneSetModel->SetSelectScene(scene, false);
+        return scene;
+    }
+    // Flat editing of a selected panorama whose field of view is limited to 30..120.
+    CScene* EditPanorama(SceneType type)
+    {
+        AddWidget(MainLayer(), WIDGET_SCENE_VIEWER, wxRect(100, 50, 400, 300));
+        CScene* scene = AddScene(type, "");
+        scene->m_dFovMin = 30;
+        scene->m_dFovMax = 120;
+        EXPECT_EQ(m_pCanvas->EnterSceneEditStatus(), 1);
         return scene;
     }
 };
@@ -223,5 +238,113 @@ TEST_F(EditModeTest, StillImageOpensInBestFitOnlyWhenItsViewOptionSaysSo)
         EXPECT_DOUBLE_EQ(pano->GetScale(), 1.0);
         m_pCanvas->QuitSceneEditStatus();
     }
+}
+
+using Limits = std::array<double, 9>;
+
+void SceneChanged()
+{
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SCENE_CHANGED);
+}
+
+TEST_F(EditModeTest, ImmersivePanoramaFollowsTheSceneViewSettings)
+{
+    CScene* scene = EditPanorama(SCENE_CYLINDRICAL);
+
+    // Flat editing has no panorama to follow the scene.
+    scene->m_dPanMin = -170;
+    SceneChanged();
+    EXPECT_EQ(m_pCanvas->GetPanoCanvas(), nullptr);
+
+    // The switch announces itself; the view hands the panorama the scene's limits.
+    m_pCanvas->SwitchToImmersiveSceneEditMode();
+    EXPECT_FALSE(m_pCanvas->IsFlat());
+    panoInteractiveCanvas* pano = m_pCanvas->GetPanoCanvas();
+    ASSERT_NE(pano, nullptr);
+    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, -10, 70, -170, 180, -90, 90, 30, 120}));
+
+    // A changed limit is first shown on its axis; a later change applies the limits.
+    scene->m_dPanMin = -90;
+    SceneChanged();
+    EXPECT_EQ(pano->GetPan(), -90);
+    EXPECT_EQ(pano->GetTilt(), -10);
+    EXPECT_EQ(pano->GetFov(), 70);
+    EXPECT_EQ(pano->GetBoundsLimit()[3], -170);
+    SceneChanged();
+    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, -10, 70, -90, 180, -90, 90, 30, 120}));
+
+    // Two changes at once take one notification each, in the order of the values.
+    scene->m_dTiltInit = 20;
+    scene->m_dFovMax = 100;
+    const struct
+    {
+        double m_dPan, m_dTilt, m_dFov;
+    } shown[] = {{30, 20, 70}, {30, 20, 100}};
+    for (const auto& view : shown)
+    {
+        SceneChanged();
+        EXPECT_EQ(pano->GetPan(), view.m_dPan);
+        EXPECT_EQ(pano->GetTilt(), view.m_dTilt);
+        EXPECT_EQ(pano->GetFov(), view.m_dFov);
+        EXPECT_EQ(pano->GetBoundsLimit()[8], 120);
+    }
+    SceneChanged();
+    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, 20, 70, -90, 180, -90, 90, 30, 100}));
+
+    m_pCanvas->SwitchToFlatSceneEditMode();
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+    EXPECT_EQ(m_pCanvas->GetPanoCanvas(), nullptr);
+    SceneChanged();
+    EXPECT_EQ(m_pCanvas->GetPanoCanvas(), nullptr);
+}
+
+TEST_F(EditModeTest, StillImageSceneChangesKeepItsFitAndView)
+{
+    AddWidget(MainLayer(), WIDGET_SCENE_VIEWER, wxRect(0, 0, 200, 150));
+    for (const bool bestFit : {true, false})
+    {
+        SCOPED_TRACE(bestFit);
+        CScene* scene = AddScene(SCENE_STILL_IMAGE, bestFit ? "BestFit" : "ActualSize");
+        m_pCanvas->EnterSceneEditStatus();
+        m_pCanvas->SwitchToImmersiveSceneEditMode();
+        panoInteractiveCanvas* pano = m_pCanvas->GetPanoCanvas();
+        ASSERT_NE(pano, nullptr);
+        m_pCanvas->SetPanTiltFov(1, 2, 3);
+        scene->m_dPanMin = -90;
+        SceneChanged();
+        // 200 x 150 over a 400 x 200 picture fits at half size.
+        EXPECT_DOUBLE_EQ(pano->GetScale(), bestFit ? 0.5 : 1.0);
+        EXPECT_EQ(pano->GetPan(), bestFit ? 1 : 30);
+        EXPECT_EQ(pano->GetFov(), bestFit ? 3 : 70);
+        // A still image has no limits.
+        EXPECT_EQ(pano->GetBoundsLimit(), Limits{});
+        m_pCanvas->QuitSceneEditStatus();
+    }
+}
+
+TEST_F(EditModeTest, PopupWindowViewFollowsTheSceneToo)
+{
+    CScene* scene = EditPanorama(SCENE_SPHERICAL);
+    m_pCanvas->SwitchToImmersiveSceneEditMode();
+    panoInteractiveCanvas* pano = m_pCanvas->GetPanoCanvas();
+    ASSERT_NE(pano, nullptr);
+
+    // The canvas passes to a popup window's view; the main window's view lets go.
+    auto* popup = new CPopupWindowModel;
+    m_pDoc->m_pPopupWindowSetModel->AddPopupWindow(popup, false);
+    m_pDoc->m_pPopupWindowSetModel->SetSelectPopupWindow(popup, false);
+    auto* popupView = new PopupWindowView;
+    popupView->SetDocument(m_pDoc);
+    m_pView->BindCanvas(nullptr);
+    popupView->BindCanvas(m_pCanvas);
+
+    scene->m_dPanMax = 150;
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SCENE_IMMERSIVE_VIEW);
+    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, -10, 70, -180, 150, -90, 90, 30, 120}));
+    scene->m_dTiltMax = 45;
+    SceneChanged();
+    EXPECT_EQ(pano->GetTilt(), 45);
+    SceneChanged();
+    EXPECT_EQ(pano->GetBoundsLimit()[6], 45);
 }
 } // namespace
