@@ -28,7 +28,7 @@ wxRect wxAnchor(int anchor, wxSize windowSize, wxRect rect);
 class CWidget : public qmObject
 {
 public:
-    static const int NUM_LANGUAGES = 6;
+    static constexpr int NUM_LANGUAGES = 6;
     using ChildList = std::vector<std::unique_ptr<CWidget>>;
     using BehaviorList = std::vector<std::unique_ptr<CBehavior>>;
 

@@ -43,7 +43,7 @@ protected:
 
 private:
     // Items of this main type or above are placeholders: not measured, left empty.
-    static const int PLACEHOLDER_TYPE = 1000;
+    static constexpr int PLACEHOLDER_TYPE = 1000;
 
     bool m_bHorzOverflow;
     bool m_bVertOverflow;
