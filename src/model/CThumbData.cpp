@@ -1,5 +1,10 @@
 #include "model/CThumbData.h"
 
+#include "model/ModelReading.h"
+#include "model/XmlNode.h"
+
+#include <wx/xml/xml.h>
+
 CThumbData::CThumbData()
     : m_nMainType(0), m_nViewType(0), m_nPan(0), m_nTilt(0), m_nFov(120), m_bChecked(false)
 {
@@ -11,6 +16,32 @@ bool CThumbData::operator==(const CThumbData& other) const
            m_strFullPath == other.m_strFullPath && m_nViewType == other.m_nViewType &&
            m_strImagePath == other.m_strImagePath && m_nPan == other.m_nPan &&
            m_nTilt == other.m_nTilt && m_nFov == other.m_nFov && m_bChecked == other.m_bChecked;
+}
+
+void CThumbData::Read(const wxXmlNode* item)
+{
+    for (wxXmlNode* child = item->GetChildren(); child; child = child->GetNext())
+    {
+        const wxString& name = child->GetName();
+        if (name == L"Name")
+            m_strName = child->GetNodeContent();
+        else if (name == L"FullPath")
+            m_strFullPath = child->GetNodeContent();
+        else if (name == L"ImagePath")
+            m_strImagePath = child->GetNodeContent();
+        else if (name == L"MainType")
+            ReadInt(child, m_nMainType);
+        else if (name == L"ViewType")
+            ReadInt(child, m_nViewType);
+        else if (name == L"Pan")
+            ReadInt(child, m_nPan);
+        else if (name == L"Tilt")
+            ReadInt(child, m_nTilt);
+        else if (name == L"FOV")
+            ReadInt(child, m_nFov);
+        else if (name == L"IsChecked")
+            wxParseNode(child, m_bChecked, true);
+    }
 }
 
 CThumbDataList CopyThumbDataList(const CThumbDataList& items)

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class wxXmlNode;
+
 // One item of a list-like widget: a scene as the combo box, list box, thumbnail bar and
 // compass show it. Items are shared between widgets, their copies and commands, so the
 // lists hold them by shared pointer.
@@ -18,6 +20,10 @@ public:
 
     bool operator==(const CThumbData& other) const;
     bool operator!=(const CThumbData& other) const { return !(*this == other); }
+
+    // Fills the item from its stored element ("ComboBoxlItem", "ThumbonailItem"); members
+    // without a child keep their defaults.
+    void Read(const wxXmlNode* item);
 
     int m_nMainType;
     wxString m_strName;

@@ -4,7 +4,12 @@
 
 void ReadInt(wxXmlNode* node, int& out)
 {
+    out = ReadInt(node);
+}
+
+int ReadInt(const wxXmlNode* node)
+{
     long value = 0;
-    wxParseNode(node, value, 0);
-    out = static_cast<int>(value);
+    wxParseNode(const_cast<wxXmlNode*>(node), value, 0);
+    return static_cast<int>(value);
 }

@@ -1,6 +1,7 @@
 #include "widgets/CPopupWindowCtrl.h"
 
 #include "model/ImageOps.h"
+#include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "widgets/WidgetExport.h"
@@ -10,16 +11,6 @@
 #include <wx/xml/xml.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPopupWindowCtrl, wxDialog);
-
-namespace
-{
-int ReadInt(wxXmlNode* node)
-{
-    long value = 0;
-    wxParseNode(node, value, 0);
-    return static_cast<int>(value);
-}
-} // namespace
 
 CPopupWindowCtrl::CPopupWindowCtrl() : m_bInitialHide(true), m_nOpacity(100)
 {

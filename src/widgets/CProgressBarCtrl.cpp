@@ -1,5 +1,6 @@
 #include "widgets/CProgressBarCtrl.h"
 
+#include "model/ModelReading.h"
 #include "model/XmlNode.h"
 #include "publish/CSWFFile.h"
 #include "widgets/WidgetExport.h"
@@ -13,12 +14,6 @@ namespace
 const wxSize STANDARD_SIZE(384, 8);
 const char* const STYLE_KEYS[3] = {"None", "Standard", "Custom"};
 
-int ReadInt(wxXmlNode* node)
-{
-    long value = 0;
-    wxParseNode(node, value, 0);
-    return static_cast<int>(value);
-}
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CProgressBarCtrl, wxDialog);

@@ -1,5 +1,6 @@
 #include "widgets/CSceneListCtrl.h"
 
+#include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -15,13 +16,6 @@
 
 namespace
 {
-int ReadInt(wxXmlNode* node)
-{
-    long value = 0;
-    wxParseNode(node, value, 0);
-    return static_cast<int>(value);
-}
-
 void SaveIfOk(const wxBitmap& bitmap, const wxString& path)
 {
     if (bitmap.IsOk())
@@ -220,22 +214,7 @@ void CSceneListCtrl::ReadComboBoxData(const wxXmlNode* node)
         if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != L"ComboBoxlItem")
             continue;
         auto item = std::make_shared<CThumbData>();
-        for (wxXmlNode* child = itemNode->GetChildren(); child; child = child->GetNext())
-        {
-            const wxString& name = child->GetName();
-            if (name == L"Name")
-                item->m_strName = child->GetNodeContent();
-            else if (name == L"FullPath")
-                item->m_strFullPath = child->GetNodeContent();
-            else if (name == L"ImagePath")
-                item->m_strImagePath = child->GetNodeContent();
-            else if (name == L"MainType")
-                item->m_nMainType = ReadInt(child);
-            else if (name == L"ViewType")
-                item->m_nViewType = ReadInt(child);
-            else if (name == L"IsChecked")
-                wxParseNode(child, item->m_bChecked, true);
-        }
+        item->Read(itemNode);
         m_dataSet.push_back(item);
     }
 }

@@ -1,6 +1,7 @@
 #include "widgets/CStaticImageCtrl.h"
 
 #include "model/ImageOps.h"
+#include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "prefs/ArchiveUtilities.h"
@@ -19,16 +20,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CStaticImageCtrl, wxDialog);
 
 int CStaticImageCtrl::m_nCount = 0;
-
-namespace
-{
-int ReadInt(wxXmlNode* node)
-{
-    long value = 0;
-    wxParseNode(node, value, 0);
-    return static_cast<int>(value);
-}
-} // namespace
 
 CStaticImageCtrl::CStaticImageCtrl() : m_nSizeMode(0), m_bCenter(false)
 {

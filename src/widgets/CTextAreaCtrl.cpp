@@ -1,6 +1,7 @@
 #include "widgets/CTextAreaCtrl.h"
 
 #include "model/ImageOps.h"
+#include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "prefs/ArchiveUtilities.h"
@@ -30,13 +31,6 @@ namespace
 // Room kept for a vertical scroll bar when the text is wider than the area.
 const int SCROLL_BAR_RESERVE = 18;
 const int SCROLL_BAR_THICKNESS = 17;
-
-int ReadInt(const wxXmlNode* node)
-{
-    long value = 0;
-    wxParseNode(const_cast<wxXmlNode*>(node), value, 0);
-    return static_cast<int>(value);
-}
 
 bool ReadBool(const wxXmlNode* node)
 {

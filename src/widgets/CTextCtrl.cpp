@@ -1,6 +1,7 @@
 #include "widgets/CTextCtrl.h"
 
 #include "model/ImageOps.h"
+#include "model/ModelReading.h"
 #include "model/NumberText.h"
 #include "model/XmlNode.h"
 #include "prefs/ArchiveUtilities.h"
@@ -25,13 +26,6 @@ const wxString CTextCtrl::UNDERLINE_NEVER = "Never Underline";
 
 namespace
 {
-int ReadInt(const wxXmlNode* node)
-{
-    long value = 0;
-    wxParseNode(const_cast<wxXmlNode*>(node), value, 0);
-    return static_cast<int>(value);
-}
-
 wxColour ReadColour(const wxXmlNode* node)
 {
     wxColour colour;

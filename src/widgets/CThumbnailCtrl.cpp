@@ -1,6 +1,7 @@
 #include "widgets/CThumbnailCtrl.h"
 
 #include "model/ImageOps.h"
+#include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -34,13 +35,6 @@ const int NAME_GAP = 3;
 const int FIRST_CELL = 10;
 // Cells in the tour archive; later ones are published as loose files.
 const size_t ARCHIVED_ITEMS = 10;
-
-int ReadInt(wxXmlNode* node)
-{
-    long value = 0;
-    wxParseNode(node, value, 0);
-    return static_cast<int>(value);
-}
 
 // A cell text as a number only when it is wholly decimal digits; -1 otherwise.
 int StrictNumber(const wxString& text)
@@ -771,28 +765,7 @@ void CThumbnailCtrl::ReadThumbonailData(const wxXmlNode* node)
         if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != L"ThumbonailItem")
             continue;
         auto item = std::make_shared<CThumbData>();
-        for (wxXmlNode* child = itemNode->GetChildren(); child; child = child->GetNext())
-        {
-            const wxString& name = child->GetName();
-            if (name == L"Name")
-                item->m_strName = child->GetNodeContent();
-            else if (name == L"FullPath")
-                item->m_strFullPath = child->GetNodeContent();
-            else if (name == L"ImagePath")
-                item->m_strImagePath = child->GetNodeContent();
-            else if (name == L"MainType")
-                item->m_nMainType = ReadInt(child);
-            else if (name == L"ViewType")
-                item->m_nViewType = ReadInt(child);
-            else if (name == L"Pan")
-                item->m_nPan = ReadInt(child);
-            else if (name == L"Tilt")
-                item->m_nTilt = ReadInt(child);
-            else if (name == L"FOV")
-                item->m_nFov = ReadInt(child);
-            else if (name == L"IsChecked")
-                wxParseNode(child, item->m_bChecked, true);
-        }
+        item->Read(itemNode);
         m_dataSet.push_back(item);
     }
 }
