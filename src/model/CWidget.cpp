@@ -1,5 +1,7 @@
 #include "model/CWidget.h"
 
+#include "model/ModelReading.h"
+
 #include "actions/CBehavior.h"
 #include "actions/CCloseWindowBehavior.h"
 #include "actions/CClosePopupWindowBehavior.h"
@@ -890,6 +892,29 @@ void CWidget::WriteParentName(wxXmlNode* node) const
 {
     if (node)
         node->AddChild(wxCreateNode("ParentName", m_strParentName));
+}
+
+bool CWidget::ReadPlacement(const wxXmlNode* child)
+{
+    const wxString& name = child->GetName();
+    if (name == L"Index")
+        m_nIndex = ReadInt(child);
+    else if (name == L"Name")
+        m_strName = child->GetNodeContent();
+    else if (name == L"X")
+        m_rectNormal.x = ReadInt(child);
+    else if (name == L"Y")
+        m_rectNormal.y = ReadInt(child);
+    else if (name == L"Width")
+        m_rectNormal.width = ReadInt(child);
+    else if (name == L"Height")
+    {
+        m_rectNormal.height = ReadInt(child);
+        SetNormalWidgetRect(m_rectNormal);
+    }
+    else
+        return false;
+    return true;
 }
 
 void CWidget::ReadParentName(const wxXmlNode* node)

@@ -126,6 +126,9 @@ public:
     static void ParseString(const wxString& text, wxPoint* points);
     void WriteParentName(wxXmlNode* node) const;
     void ReadParentName(const wxXmlNode* node);
+    // Reads one of the elements every widget stores first ("Index", "Name", "X", "Y",
+    // "Width", "Height"); false for any other element.
+    bool ReadPlacement(const wxXmlNode* child);
     // Copies a file of the application's resource folder into the project's main
     // window resource folder.
     bool CopyFile2Prj(const wxString& file);

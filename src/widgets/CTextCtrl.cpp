@@ -260,22 +260,9 @@ bool CTextCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString& name = child->GetName();
-        if (name == L"Index")
-            m_nIndex = ReadInt(child);
-        else if (name == L"Name")
-            m_strName = child->GetNodeContent();
-        else if (name == L"X")
-            m_rectNormal.x = ReadInt(child);
-        else if (name == L"Y")
-            m_rectNormal.y = ReadInt(child);
-        else if (name == L"Width")
-            m_rectNormal.width = ReadInt(child);
-        else if (name == L"Height")
-        {
-            m_rectNormal.height = ReadInt(child);
-            SetNormalWidgetRect(m_rectNormal);
-        }
-        else if (name == L"ActionType")
+        if (ReadPlacement(child))
+            continue;
+        if (name == L"ActionType")
             ReadBehavior(child);
         else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
