@@ -1,10 +1,8 @@
 #include "model/CWidget.h"
 
-#include "model/ModelReading.h"
-
 #include "actions/CBehavior.h"
-#include "actions/CCloseWindowBehavior.h"
 #include "actions/CClosePopupWindowBehavior.h"
+#include "actions/CCloseWindowBehavior.h"
 #include "actions/CDownBehavior.h"
 #include "actions/CEmailToBehavior.h"
 #include "actions/CExecuteScriptBehavior.h"
@@ -28,13 +26,14 @@
 #include "actions/CZoomInBehavior.h"
 #include "actions/CZoomOutBehavior.h"
 #include "model/ImageOps.h"
+#include "model/ModelReading.h"
 #include "model/NumberText.h"
 #include "model/ScrollBarPictures.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
 #include "model/XmlNode.h"
 #include "publish/PublishHelpers.h"
 #include "widgets/CubicPT.h"
-#include "model/Singleton.h"
-#include "model/Subject.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
