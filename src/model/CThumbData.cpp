@@ -44,6 +44,24 @@ void CThumbData::Read(const wxXmlNode* item)
     }
 }
 
+wxXmlNode* CThumbData::Write(const wxString& element, bool withView) const
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, element);
+    node->AddChild(wxCreateNode("Name", m_strName));
+    node->AddChild(wxCreateNode("FullPath", m_strFullPath));
+    node->AddChild(wxCreateNode("MainType", m_nMainType));
+    node->AddChild(wxCreateNode("ViewType", m_nViewType));
+    node->AddChild(wxCreateNode("ImagePath", m_strImagePath));
+    if (withView)
+    {
+        node->AddChild(wxCreateNode("Pan", m_nPan));
+        node->AddChild(wxCreateNode("Tilt", m_nTilt));
+        node->AddChild(wxCreateNode("FOV", m_nFov));
+    }
+    node->AddChild(wxCreateNode("IsChecked", m_bChecked));
+    return node;
+}
+
 CThumbDataList CopyThumbDataList(const CThumbDataList& items)
 {
     CThumbDataList copy;

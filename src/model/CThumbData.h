@@ -24,6 +24,9 @@ public:
     // Fills the item from its stored element ("ComboBoxlItem", "ThumbonailItem"); members
     // without a child keep their defaults.
     void Read(const wxXmlNode* item);
+    // The stored element; `withView` adds the pan, tilt and field of view that only the
+    // thumbnail strip keeps.
+    wxXmlNode* Write(const wxString& element, bool withView) const;
 
     int m_nMainType;
     wxString m_strName;

@@ -893,6 +893,13 @@ void CWidget::WriteParentName(wxXmlNode* node) const
         node->AddChild(wxCreateNode("ParentName", m_strParentName));
 }
 
+std::unique_ptr<CWidget> CWidget::Create(const wxPoint& point)
+{
+    std::unique_ptr<CWidget> clone = Clone();
+    clone->Initialize(point);
+    return clone;
+}
+
 bool CWidget::ReadPlacement(const wxXmlNode* child)
 {
     const wxString& name = child->GetName();

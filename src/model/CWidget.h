@@ -35,8 +35,8 @@ public:
     CWidget();
     ~CWidget() override;
 
-    // A new widget of this class with its class defaults, placed at `point`.
-    virtual std::unique_ptr<CWidget> Create(const wxPoint& point) = 0;
+    // A new widget like this one, placed at `point` under its class's next name.
+    virtual std::unique_ptr<CWidget> Create(const wxPoint& point);
     // A new widget equal to this one, with its own children, actions and language items.
     virtual std::unique_ptr<CWidget> Clone() const = 0;
     // Places the widget at `point` keeping its size and gives it its class's next name.

@@ -47,13 +47,6 @@ std::unique_ptr<CWidget> CComboBoxCtrl::Clone() const
     return std::make_unique<CComboBoxCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CComboBoxCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CComboBoxCtrl::Initialize(const wxPoint& point)
 {
     PlaceAndName(point, GetWidgetTypeName());

@@ -44,13 +44,6 @@ std::unique_ptr<CWidget> CListBoxCtrl::Clone() const
     return std::make_unique<CListBoxCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CListBoxCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CListBoxCtrl::Initialize(const wxPoint& point)
 {
     // The name is never translated.

@@ -61,13 +61,6 @@ std::unique_ptr<CWidget> CPopupWindowCtrl::Clone() const
     return std::make_unique<CPopupWindowCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CPopupWindowCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CPopupWindowCtrl::Initialize(const wxPoint& point)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));

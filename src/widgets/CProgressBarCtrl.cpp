@@ -87,13 +87,6 @@ std::unique_ptr<CWidget> CProgressBarCtrl::Clone() const
     return std::make_unique<CProgressBarCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CProgressBarCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CProgressBarCtrl::Initialize(const wxPoint& point)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));

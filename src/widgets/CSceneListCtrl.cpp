@@ -236,14 +236,7 @@ wxXmlNode* CSceneListCtrl::BuildComboBoxData() const
     {
         if (!item)
             continue;
-        auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "ComboBoxlItem");
-        node->AddChild(wxCreateNode("Name", item->m_strName));
-        node->AddChild(wxCreateNode("FullPath", item->m_strFullPath));
-        node->AddChild(wxCreateNode("MainType", item->m_nMainType));
-        node->AddChild(wxCreateNode("ViewType", item->m_nViewType));
-        node->AddChild(wxCreateNode("ImagePath", item->m_strImagePath));
-        node->AddChild(wxCreateNode("IsChecked", item->m_bChecked));
-        data->AddChild(node);
+        data->AddChild(item->Write("ComboBoxlItem", false));
     }
     return data;
 }

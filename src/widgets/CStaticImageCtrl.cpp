@@ -75,13 +75,6 @@ std::unique_ptr<CWidget> CStaticImageCtrl::Clone() const
     return std::make_unique<CStaticImageCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CStaticImageCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CStaticImageCtrl::Initialize(const wxPoint& point)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));

@@ -171,13 +171,6 @@ std::unique_ptr<CWidget> CTextAreaCtrl::Clone() const
     return std::make_unique<CTextAreaCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CTextAreaCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CTextAreaCtrl::Initialize(const wxPoint& point)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));

@@ -28,7 +28,6 @@ public:
     bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
                 const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
                 SceneType sceneType) override;
-    std::unique_ptr<CWidget> Create(const wxPoint& point) override;
     std::unique_ptr<CWidget> Clone() const override;
     void Initialize(const wxPoint& point) override;
     void Draw(wxDC& dc) override;

@@ -143,13 +143,6 @@ std::unique_ptr<CWidget> CTextCtrl::Clone() const
     return std::make_unique<CTextCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CTextCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CTextCtrl::Initialize(const wxPoint& point)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));

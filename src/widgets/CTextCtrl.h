@@ -26,7 +26,6 @@ public:
     bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
                 const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
                 SceneType sceneType) override;
-    std::unique_ptr<CWidget> Create(const wxPoint& point) override;
     std::unique_ptr<CWidget> Clone() const override;
     // Moves the text, names it by its type and Index and shows the new name.
     void Initialize(const wxPoint& point) override;

@@ -230,13 +230,6 @@ std::unique_ptr<CWidget> CThumbnailCtrl::Clone() const
     return std::make_unique<CThumbnailCtrl>(*this);
 }
 
-std::unique_ptr<CWidget> CThumbnailCtrl::Create(const wxPoint& point)
-{
-    std::unique_ptr<CWidget> clone = Clone();
-    clone->Initialize(point);
-    return clone;
-}
-
 void CThumbnailCtrl::Initialize(const wxPoint& point)
 {
     AttachOnce();
@@ -820,17 +813,7 @@ wxXmlNode* CThumbnailCtrl::BuildThumbonailData() const
     {
         if (!item)
             continue;
-        auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "ThumbonailItem");
-        node->AddChild(wxCreateNode("Name", item->m_strName));
-        node->AddChild(wxCreateNode("FullPath", item->m_strFullPath));
-        node->AddChild(wxCreateNode("MainType", item->m_nMainType));
-        node->AddChild(wxCreateNode("ViewType", item->m_nViewType));
-        node->AddChild(wxCreateNode("ImagePath", item->m_strImagePath));
-        node->AddChild(wxCreateNode("Pan", item->m_nPan));
-        node->AddChild(wxCreateNode("Tilt", item->m_nTilt));
-        node->AddChild(wxCreateNode("FOV", item->m_nFov));
-        node->AddChild(wxCreateNode("IsChecked", item->m_bChecked));
-        data->AddChild(node);
+        data->AddChild(item->Write("ThumbonailItem", true));
     }
     return data;
 }
