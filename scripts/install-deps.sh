@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2 locales-all
+  gettext
 )
 
 sudo_cmd=()

@@ -374,13 +374,14 @@ void QuillmereFrm::CreateMenuBar()
 
     auto* languages = new wxMenu;
     int id = ID_LANGUAGE_FIRST;
-    const wxString chosen = Singleton<Config>::Get()->Language;
+    // Without a catalogue loaded the texts are the sources' own, U.S. English.
+    const int active = m_pLocale ? m_pLocale->GetLanguage() : int(wxLANGUAGE_ENGLISH_US);
     for (const auto& entry : m_mapLanguages)
     {
         if (id > ID_LANGUAGE_LAST)
             break;
         wxMenuItem* item = languages->AppendRadioItem(id++, entry.first);
-        item->Check(entry.first == chosen);
+        item->Check(entry.second == active);
     }
     auto* view = new wxMenu;
     view->Append(ID_LANGUAGE, _("&Language"), languages);
@@ -868,6 +869,7 @@ void QuillmereFrm::OnChangeLanguage(wxCommandEvent& event)
 {
     const wxString label = m_pMenuBar->GetLabel(event.GetId());
     wxLogMessage("%s", label);
+    m_pMenuBar->Check(event.GetId(), true);
     SelectedLanguage(label);
     const int answer = wxMessageBox(
         _("#0005005 To make display of the interface language complete, it is suggested to "

@@ -1006,7 +1006,7 @@ void CBaseView::SwitchToImmersiveSceneEditMode()
                 m_pPanoCanvas->createPanorama(&image, scene->m_nSceneType, false, 1.0,
                                               wxPoint(0, 0));
                 const bool still = scene->m_nSceneType == SCENE_STILL_IMAGE;
-                if (still && scene->m_strViewOption == _("BestFit"))
+                if (still && scene->m_strViewOption == "BestFit")
                 {
                     m_pPanoCanvas->SetShowInBestFit(true);
                 }

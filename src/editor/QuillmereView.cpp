@@ -145,7 +145,7 @@ bool EditsPicture(const QuillmereDoc* doc)
 
 bool ShowsInBestFit(const CScene& scene)
 {
-    return scene.m_nSceneType == SCENE_STILL_IMAGE && scene.m_strViewOption == _("BestFit");
+    return scene.m_nSceneType == SCENE_STILL_IMAGE && scene.m_strViewOption == "BestFit";
 }
 
 // In the order of `m_viewPos`: three values for each of pan, tilt and field of view.

@@ -37,7 +37,7 @@ CScene::CScene()
     m_dFovInit = config->Fov;
     m_dFovMin = config->MinFov;
     m_dFovMax = config->MaxFov;
-    m_strViewOption = _("BestFit");
+    m_strViewOption = "BestFit"; // stored as data: never translated
     m_nTransitionTimer = config->TransDura;
 }
 

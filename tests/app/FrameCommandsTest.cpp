@@ -7,6 +7,7 @@
 #include "app/QuillmereFrm.h"
 #include "app/QuillmereIds.h"
 #include "editor/MainWindowView.h"
+#include "model/CScene.h"
 #include "model/QuillmereDoc.h"
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
@@ -20,8 +21,11 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace
@@ -268,6 +272,117 @@ TEST_F(FrameCommandsTest, LanguageSwitchStoresChoiceAndOffersRestart)
         wxRmdir(folder);
 }
 
+const char* const kGermanRestartQuestion =
+    "#0005005 Damit die Oberfläche vollständig in der neuen Sprache erscheint, wird "
+    "empfohlen, Orvanthel neu zu starten.";
+
+// The toolkit's description of a language, which names it in the menu and the preferences.
+wxString Described(const char* canonical)
+{
+    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(canonical);
+    return info ? info->Description : wxString(canonical);
+}
+
+// The Language submenu's items: label and whether it carries the radio mark.
+std::map<wxString, bool> LanguageItems(QuillmereFrm* frame)
+{
+    std::map<wxString, bool> items;
+    for (int id = ID_LANGUAGE_FIRST; id <= ID_LANGUAGE_LAST; ++id)
+        if (wxMenuItem* item = frame->GetMenuBar()->FindItem(id))
+            items[item->GetItemLabelText()] = item->IsChecked();
+    return items;
+}
+
+void Choose(QuillmereFrm* frame, const wxString& description)
+{
+    for (int id = ID_LANGUAGE_FIRST; id <= ID_LANGUAGE_LAST; ++id)
+    {
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(id);
+        if (item && item->GetItemLabelText() == description)
+        {
+            wxCommandEvent event(wxEVT_MENU, id);
+            frame->ProcessWindowEvent(event);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no language " << description;
+}
+
+TEST_F(FrameCommandsTest, MenuListsBothAndNoKeepsTheChoiceWithoutRestart)
+{
+    MakeFrame();
+    const wxString english = Described("en_US"), german = Described("de_DE");
+    const std::map<wxString, bool> start = {{english, true}, {german, false}};
+    EXPECT_EQ(LanguageItems(m_pFrame), start);
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_NO);
+        Choose(m_pFrame, german);
+        ASSERT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_EQ(answers.GetShown()[0].m_strMessage, wxString::FromUTF8(kGermanRestartQuestion));
+    }
+    EXPECT_EQ(Singleton<Config>::Get()->Language, german);
+    const std::map<wxString, bool> chosen = {{english, false}, {german, true}};
+    EXPECT_EQ(LanguageItems(m_pFrame), chosen);
+    EXPECT_FALSE(m_core.m_bRestart);
+}
+
+TEST_F(FrameCommandsTest, YesClosesRemembersTheChoiceAndRestarts)
+{
+    MakeFrame();
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_YES);
+        Choose(m_pFrame, Described("de_DE"));
+    }
+    EXPECT_TRUE(m_core.m_bRestart);
+    wxWeakRef<QuillmereFrm> closing(m_pFrame);
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(closing) << "the frame closed";
+    m_pFrame = closing;
+    Config* again = Singleton<Config>::Get();
+    ASSERT_TRUE(again->LoadConfig());
+    EXPECT_EQ(again->Language, Described("de_DE"));
+}
+
+TEST_F(FrameCommandsTest, GermanStartShowsGermanTextsAndStoresNoTranslatedData)
+{
+    Config* config = Singleton<Config>::Get();
+    const wxString german = Described("de_DE");
+    config->Language = german;
+    MakeFrame();
+    wxMenuBar* bar = m_pFrame->GetMenuBar();
+    const char* titles[] = {"&Datei", "&Bearbeiten", "&Ansicht", "&Layout", "&Hilfe"};
+    ASSERT_EQ(bar->GetMenuCount(), std::size(titles));
+    for (size_t i = 0; i < std::size(titles); ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), wxString::FromUTF8(titles[i]));
+    EXPECT_EQ(bar->GetLabel(ID_PUBLISH), wxString::FromUTF8("Veröffent&lichen\tShift+F12"));
+    EXPECT_EQ(bar->GetLabel(ID_LANGUAGE), "&Sprache");
+    EXPECT_EQ(m_pFrame->m_pToolBar->GetToolShortHelp(ID_SPACE_VERTICAL), "Vertikal verteilen");
+    const std::map<wxString, bool> items = {{Described("en_US"), false}, {german, true}};
+    EXPECT_EQ(LanguageItems(m_pFrame), items) << "languages are listed by their stored names";
+
+    // The interface language is also the process's locale: what goes into files must
+    // not follow it.
+    ASSERT_EQ(wxString::Format("%.2f", 0.25), "0,25");
+    CScene scene;
+    EXPECT_EQ(scene.m_strViewOption, "BestFit");
+    config->Lat = 0.25;
+    ASSERT_TRUE(config->SaveConfig());
+    const std::string saved = ReadFile(config->m_strConfigPath);
+    EXPECT_NE(saved.find("<Lat>0.25"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<Language>" + german.ToStdString() + "</Language>"), std::string::npos);
+}
+
+TEST_F(FrameCommandsTest, UnknownLanguageFallsBackToEnglishUntranslated)
+{
+    Singleton<Config>::Get()->Language = "Klingon";
+    MakeFrame();
+    EXPECT_EQ(Singleton<Config>::Get()->Language, "English (U.S.)");
+    EXPECT_EQ(m_pFrame->GetMenuBar()->GetMenuLabel(0), "&File");
+    const std::map<wxString, bool> items = {{Described("en_US"), true}, {Described("de_DE"), false}};
+    EXPECT_EQ(LanguageItems(m_pFrame), items) << "the untranslated texts are U.S. English";
+}
 TEST_F(FrameCommandsTest, AboutOpensAndClosesOnAClick)
 {
     MakeFrame();

@@ -131,7 +131,7 @@ TEST_F(QuillmereFrmTest, EveryCommandIsRouted)
     const std::set<int> viewIds = {wxID_CUT, wxID_COPY, wxID_PASTE, wxID_DELETE, wxID_SELECTALL};
     for (int id : ids)
     {
-        if (frameIds.count(id))
+        if (frameIds.count(id) || (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST))
             EXPECT_TRUE(TableHandles(FrameTable::Get(), wxEVT_MENU, id)) << id;
         else if (managerIds.count(id))
             EXPECT_TRUE(TableHandles(ManagerTable::Get(), wxEVT_MENU, id)) << id;
