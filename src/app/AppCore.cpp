@@ -185,7 +185,11 @@ wxString AppCore::GetDesktopEntryPath()
 
 void AppCore::AssociateFileType()
 {
-    if (wxFileExists(GetMimePackagePath()) || wxFileExists(GetDesktopEntryPath()))
+    // Any program's association for "qm" is left as it is, and so is our own from an
+    // earlier start, which the desktop may not report before its caches are rebuilt.
+    const std::unique_ptr<wxFileType> existing(
+        wxTheMimeTypesManager->GetFileTypeFromExtension("qm"));
+    if (existing || wxFileExists(GetMimePackagePath()) || wxFileExists(GetDesktopEntryPath()))
     {
         wxLogWarning("Association already exists");
         return;

@@ -53,7 +53,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 const int SCROLL_UNIT = 10;
-const int SNAP_DISTANCE = 4;
 const int MAX_CANVAS = 65536;
 
 int Half(int value)
@@ -609,44 +608,6 @@ bool CBaseView::HandleGuidesLButtonUp(wxMouseEvent& event)
     if (HasCapture())
         ReleaseMouse();
     return true;
-}
-
-wxPoint CBaseView::SnapToGuides(const wxRect& rect, wxPoint delta) const
-{
-    // Guides lie in canvas pixels; document pixels are shifted by the centring and the
-    // picture offset.
-    const wxPoint shift = CentringShift() + m_ptPictureOffset;
-    int bestX = SNAP_DISTANCE + 1, bestY = SNAP_DISTANCE + 1;
-    wxPoint snapped = delta;
-    for (size_t i = 0; i < m_arrGuides.GetCount(); ++i)
-    {
-        const GuideLine& guide = m_arrGuides[i];
-        if (guide.orientation == wxVERTICAL)
-        {
-            const int at = guide.position.x - shift.x;
-            for (int edge : {rect.x + delta.x, rect.x + rect.width - 1 + delta.x})
-            {
-                if (std::abs(at - edge) < bestX)
-                {
-                    bestX = std::abs(at - edge);
-                    snapped.x = delta.x + at - edge;
-                }
-            }
-        }
-        else
-        {
-            const int at = guide.position.y - shift.y;
-            for (int edge : {rect.y + delta.y, rect.y + rect.height - 1 + delta.y})
-            {
-                if (std::abs(at - edge) < bestY)
-                {
-                    bestY = std::abs(at - edge);
-                    snapped.y = delta.y + at - edge;
-                }
-            }
-        }
-    }
-    return snapped;
 }
 
 void CBaseView::PointViewAt(qmModel* model)

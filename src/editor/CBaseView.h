@@ -13,7 +13,7 @@ class panoInteractiveCanvas;
 
 // The scrolled editing canvas: the edited window's document area centred in a larger
 // canvas, the coordinate conversions, painting (the bound view draws the widgets), input
-// forwarded to the bound view, guide lines that can be moved and snap the widgets, and
+// forwarded to the bound view, guide lines that can be placed and moved, and
 // the scene (flat or immersive), map and online-map edit modes.
 class CBaseView : public wxScrolled<wxWindow>
 {
@@ -76,9 +76,6 @@ public:
     bool HandleGuidesMouseMove(wxMouseEvent& event);
     bool HandleGuidesLButtonUp(wxMouseEvent& event);
     const GuideLineArray& GetGuideLines() const { return m_arrGuides; }
-    // `delta` adjusted so that an edge of `rect` (document pixels) moved by it lands on a
-    // guide lying within the snap distance.
-    wxPoint SnapToGuides(const wxRect& rect, wxPoint delta) const;
 
     // Context menu. The document point where it was last opened is where the view's
     // paste and add commands act; the paste resets it to (0, 0).

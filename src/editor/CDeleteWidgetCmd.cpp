@@ -3,7 +3,31 @@
 #include "editor/CommandSupport.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
 #include "model/QuillmereDoc.h"
+#include "widgets/CRadarCtrl.h"
+
+namespace
+{
+// A radar bound to a scene marks it; deleting the radar frees the scene, undo binds it
+// again. The first scene of that name is meant.
+void SetLinkedSceneFlag(QuillmereDoc* doc, CWidget* widget, bool linked)
+{
+    const auto* radar = dynamic_cast<const CRadarCtrl*>(widget);
+    const wxString name = radar ? radar->GetLinkScene() : wxString();
+    if (name.empty())
+        return;
+    for (CScene* scene : doc->m_pSceneSetModel->GetScenes())
+    {
+        if (scene->GetName() == name)
+        {
+            scene->m_bRadarLinked = linked;
+            return;
+        }
+    }
+}
+} // namespace
 
 CDeleteWidgetCmd::CDeleteWidgetCmd(CGraphDrawModel* layer)
     : wxCommand(true, " "), m_arrWidgets(layer->m_arrSelected), m_pModel(layer)
@@ -26,6 +50,7 @@ bool CDeleteWidgetCmd::Do()
         const int type = widget->GetType();
         if (type == WIDGET_POPUP_WINDOW_FRAME || !m_pModel->m_arrWidgets.Contains(widget))
             continue;
+        SetLinkedSceneFlag(doc, widget, false);
         if (type == WIDGET_SCENE_VIEWER)
             doc->m_bHasSceneViewer = false;
         else if (type == WIDGET_MAP_VIEWER)
@@ -56,6 +81,7 @@ bool CDeleteWidgetCmd::Undo()
             doc->m_bHasSceneViewer = true;
         else if (widget->GetType() == WIDGET_MAP_VIEWER)
             doc->m_bHasMapViewer = true;
+        SetLinkedSceneFlag(doc, widget, true);
         m_pModel->m_arrWidgets.push_back(widget);
     }
     m_arrRemoved.clear();

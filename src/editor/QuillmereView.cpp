@@ -473,19 +473,11 @@ void QuillmereView::OnLeftDown(wxMouseEvent& event)
 
 void QuillmereView::MoveSelection(wxPoint point, bool ctrl)
 {
-    wxPoint delta = point - m_dragStartPos;
+    const wxPoint delta = point - m_dragStartPos;
     wxLogDebug("offset.x: %d, offset.y:%d, m_dragStartPos.x:%d, m_dragStartPos.y:%d\n", delta.x,
                delta.y, m_dragStartPos.x, m_dragStartPos.y);
     auto& selected = m_pModel->m_arrSelected;
-    if (m_nHandle == 0 && m_pCanvas && !selected.empty())
-    {
-        // A move lets the first widget's edges snap to the guide lines; the pointer keeps
-        // its distance to the widget, so a further pull frees it again.
-        wxRect rect = selected.front()->GetWidgetRect();
-        if (IsPopupLayer() && selected.front()->GetType() != WIDGET_POPUP_WINDOW_FRAME)
-            rect.Offset(m_popupOffset);
-        delta = m_pCanvas->SnapToGuides(rect, delta);
-    }
+    bool stepped = false;
     for (size_t i = 0; i < selected.size(); ++i)
     {
         CWidget* widget = selected[i];
@@ -500,6 +492,7 @@ void QuillmereView::MoveSelection(wxPoint point, bool ctrl)
         if (m_nHandle >= 1 && m_nHandle <= 8 && widget->m_bResizable)
         {
             const wxRect resized = CResizeIrregCmd::ApplyHandle(rect, m_nHandle, delta);
+            // Refused: the pointer has to come back before this widget follows again.
             if (resized.width <= 3 || resized.height <= 3)
                 continue;
             widget->SetWidgetRect(resized);
@@ -520,8 +513,11 @@ void QuillmereView::MoveSelection(wxPoint point, bool ctrl)
         }
         if (i == 0)
             m_totalOffset += delta;
-        m_dragStartPos += delta;
+        stepped = true;
     }
+    // Every widget took the same step; the start advances once, after all of them.
+    if (stepped)
+        m_dragStartPos = point;
 }
 
 void QuillmereView::HoverCursor(wxPoint point, bool perspective)

@@ -241,11 +241,18 @@ void CNewProjectDlg::Accept()
     EndDialog(wxID_OK);
 }
 
+void CNewProjectDlg::EndWithProjectExt()
+{
+    // Only ".qm" in this case opens as a project.
+    if (m_strProjectPath.Right(3).IsSameAs(".qm", false))
+        m_strProjectPath.RemoveLast(3);
+    m_strProjectPath += ".qm";
+}
+
 void CNewProjectDlg::OnOK(wxCommandEvent&)
 {
     wxLogInfo("%s", m_strProjectPath);
-    if (!m_strProjectPath.Right(3).IsSameAs(".qm", false))
-        m_strProjectPath += ".qm";
+    EndWithProjectExt();
     if (!ConfirmReplace())
         return;
     const wxString folder = ProjectFolder();
@@ -258,6 +265,7 @@ void CNewProjectDlg::OnActivated(wxTreeEvent& event)
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk() || m_pTemplateTree->GetItemText(item, 1) == _("Folder"))
         return;
+    EndWithProjectExt();
     if (!ConfirmReplace())
         return;
     const wxString folder = ProjectFolder();

@@ -32,7 +32,7 @@ public:
                 const wxSize& size, long style);
     void Init() {}
 
-    // The project file; ends in ".qm" after OK.
+    // The project file; ends in ".qm" once the dialog accepted it.
     wxString m_strProjectPath;
     // The chosen ".sk" file; empty for "Blank".
     wxString m_strTemplatePath;
@@ -54,6 +54,8 @@ private:
     void CreateControls();
     // The project path follows the name as typed.
     void FollowName();
+    // Gives the project path the ending ".qm", taking one typed in any case.
+    void EndWithProjectExt();
     // Asks before an existing project file is replaced; false keeps the dialog open.
     bool ConfirmReplace() const;
     // The project folder: the project file's path without its extension.

@@ -683,7 +683,8 @@ void CWidget::ReadTooltipFont(const wxXmlNode* node, Tooltip& tooltip)
     tooltip.m_nPointSize = 0;
     tooltip.m_bBold = true;
     tooltip.m_bItalic = true;
-    tooltip.m_clrText = *wxWHITE;
+    // The text colour is also "HintColor" of the hint element: a missing "Color" keeps the
+    // colour read before the font.
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         if (!IsElement(child))

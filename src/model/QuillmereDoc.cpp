@@ -1,6 +1,7 @@
 #include "model/QuillmereDoc.h"
 
 #include "dialogs/wxGPMessageBoxDlg.h"
+#include "editor/CBaseView.h"
 #include "editor/LoadingWindowView.h"
 #include "editor/PopupWindowView.h"
 #include "editor/QuillmereView.h"
@@ -231,6 +232,13 @@ bool QuillmereDoc::OnSaveModified()
 {
     if (!IsModified())
         return true;
+    // The online map's pending state goes into the model before the question.
+    for (wxView* view : GetViewsVector())
+    {
+        auto* editing = wxDynamicCast(view, QuillmereView);
+        if (editing && editing->GetCanvas())
+            editing->GetCanvas()->QuitGoogleMapEditStatus();
+    }
     wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString();
     if (caption.empty())
         caption = _("Warning");
@@ -302,17 +310,22 @@ bool QuillmereDoc::SaveXml(const wxXmlDocument& doc, const wxString& path)
     return out.Commit();
 }
 
+wxXmlNode* QuillmereDoc::BuildProjectRoot()
+{
+    wxXmlNode* root = NewElement("PanoramaMovie");
+    root->AddChild(BuildMetadata());
+    root->AddChild(BuildPublishSetting());
+    root->AddChild(BuildMovieUI());
+    root->AddChild(BuildMovieData());
+    return root;
+}
+
 bool QuillmereDoc::WriteQMFile(const wxString& path)
 {
     wxXmlDocument doc;
     doc.SetVersion("1.0");
     doc.SetFileEncoding("UTF-8");
-    wxXmlNode* root = NewElement("PanoramaMovie");
-    doc.SetRoot(root);
-    root->AddChild(BuildMetadata());
-    root->AddChild(BuildPublishSetting());
-    root->AddChild(BuildMovieUI());
-    root->AddChild(BuildMovieData());
+    doc.SetRoot(BuildProjectRoot());
     if (!SaveXml(doc, path))
     {
         wxLogWarning("The project file %s could not be written.", path);

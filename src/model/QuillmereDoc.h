@@ -68,6 +68,8 @@ public:
     // file in the same folder, so a failed write leaves the previous file whole.
     bool ReadQMFile(const wxString& path);
     bool WriteQMFile(const wxString& path);
+    // The "PanoramaMovie" element as the project file holds it; the caller owns it.
+    wxXmlNode* BuildProjectRoot();
     wxXmlNode* BuildMetadata();
     wxXmlNode* BuildPublishSetting();
     wxXmlNode* BuildMovieUI();

@@ -158,6 +158,16 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
         return nullptr;
     }
 
+    // Checked before the open project is closed: a path the document would refuse leaves
+    // that project open.
+    if (isNew && !CanCreateProject(path))
+    {
+        ReportNewProjectFailure(path);
+        if (open)
+            open->Modify(wasModified);
+        return nullptr;
+    }
+
     // A new project over an existing file leaves that file alone: the project's first
     // save replaces it, so a new project that fails or is never saved loses nothing.
     if (open)
@@ -172,7 +182,11 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
 
     wxDocument* doc = chosen->CreateDocument(path, flags);
     if (!doc)
+    {
+        if (isNew)
+            ReportNewProjectFailure(path);
         return nullptr;
+    }
     doc->SetDocumentName(chosen->GetDocumentName());
     doc->SetDocumentTemplate(chosen);
 
@@ -188,7 +202,9 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     }
     if (!ready)
     {
-        if (!isNew)
+        if (isNew)
+            ReportNewProjectFailure(path);
+        else
             ReportOpenFailure();
         doc->DeleteAllViews();
         return nullptr;
@@ -210,6 +226,20 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
         settings.ShowModal();
     }
     return doc;
+}
+
+bool QuillmereDocManager::CanCreateProject(const wxString& path)
+{
+    const wxString folder = ProjectFolderOf(path);
+    return !folder.empty() && wxFileName(folder).GetFullName() != wxEmptyString &&
+           (wxDirExists(folder) || wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL));
+}
+
+void QuillmereDocManager::ReportNewProjectFailure(const wxString& path)
+{
+    wxLogWarning("The project %s could not be created.", path);
+    wxGPMessageBox(wxString::Format(_("Failed to create the project %s."), path),
+                   _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
 }
 
 void QuillmereDocManager::ReportOpenFailure()

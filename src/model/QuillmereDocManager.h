@@ -27,6 +27,10 @@ private:
     void StepHistory(bool undo);
     // Shows the failure message once: the caller's follow-up call stays silent.
     void ReportOpenFailure();
+    // Whether a new project can be made at `path`: it ends in ".qm" and its project
+    // folder exists or can be made.
+    static bool CanCreateProject(const wxString& path);
+    static void ReportNewProjectFailure(const wxString& path);
 
     // A document other than a project has unsaved changes that its current history does
     // not hold.

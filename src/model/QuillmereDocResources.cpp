@@ -14,6 +14,7 @@
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
 #include "model/Singleton.h"
+#include "model/XmlNode.h"
 #include "panels/CreateBestFitBitmap.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
@@ -23,6 +24,10 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+#include <memory>
+#include <set>
 
 namespace
 {
@@ -136,7 +141,8 @@ bool QuillmereDoc::CopyFileToDir(const wxString& dir, const wxArrayString& files
 
 bool QuillmereDoc::CopyResToProject(const wxString& name)
 {
-    return CopyReplacing(Config::GetAppDir() + name, ResolvePath(m_strMainWindowDir + name));
+    return CopyReplacing(Config::GetAppDir() + "resource/" + name,
+                         ResolvePath(m_strMainWindowDir + name));
 }
 
 bool QuillmereDoc::ExtractZipFiles(wxHashMapString& files)
@@ -244,10 +250,24 @@ bool QuillmereDoc::Optimize()
     }
     keep.Add(m_strMainWindowDir + kMenuMovie);
 
+    // Last guard: no file that the project file (as Save writes it next) names is deleted,
+    // whichever part of the project names it.
+    wxArrayString texts;
+    {
+        const std::unique_ptr<wxXmlNode> root(BuildProjectRoot());
+        CollectTexts(root.get(), texts);
+    }
+    for (const wxString& text : texts)
+    {
+        if (!wxFileName(text).IsAbsolute() && wxFileExists(ResolvePath(text)))
+            keep.Add(text);
+    }
+
     wxArrayString reduced;
+    std::set<wxString> seen;
     for (const wxString& path : keep)
     {
-        if (!path.empty() && reduced.Index(path) == wxNOT_FOUND)
+        if (!path.empty() && seen.insert(path).second)
         {
             wxLogDebug("%s", path);
             reduced.Add(path);

@@ -246,3 +246,14 @@ void SetChildText(wxXmlNode* node, const wxString& name, const wxString& value)
     }
     node->AddChild(wxCreateNode(name, value));
 }
+
+void CollectTexts(const wxXmlNode* node, wxArrayString& texts)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+            texts.Add(child->GetContent());
+        else if (child->GetType() == wxXML_ELEMENT_NODE)
+            CollectTexts(child, texts);
+    }
+}

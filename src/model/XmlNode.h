@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -36,3 +37,5 @@ wxString ChildText(const wxXmlNode* node, const wxString& name);
 // Gives `node`'s first child element `name` the text `value`, adding the child when it is
 // missing.
 void SetChildText(wxXmlNode* node, const wxString& name, const wxString& value);
+// Appends the text of every text and CDATA node below `node`, in document order.
+void CollectTexts(const wxXmlNode* node, wxArrayString& texts);

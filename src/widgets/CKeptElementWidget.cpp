@@ -64,8 +64,12 @@ void CKeptElementWidget::Draw(wxDC&)
 {
 }
 
-void CKeptElementWidget::Optimize(wxArrayString&)
+void CKeptElementWidget::Optimize(wxArrayString& files)
 {
+    // Which values are files is not known here; a text keeps a file only when it is
+    // exactly that file's project-relative path.
+    if (m_pStored)
+        CollectTexts(m_pStored.get(), files);
 }
 
 void CKeptElementWidget::PlaceAndName(const wxPoint& point, int number)
@@ -73,6 +77,11 @@ void CKeptElementWidget::PlaceAndName(const wxPoint& point, int number)
     SetWidgetRect(wxRect(point, m_rect.GetSize()));
     if (!HasFixedName(m_nType))
         m_strName = wxString::Format("%s%d", m_strNamePrefix, number);
+}
+
+wxString CKeptElementWidget::KeptValue(const wxString& key) const
+{
+    return m_pStored ? ChildText(m_pStored.get(), key) : wxString();
 }
 
 void CKeptElementWidget::ReNameKeptValue(const wxString& key, const wxString& oldName,

@@ -16,6 +16,7 @@ public:
     ~CKeptElementWidget() override;
 
     void Draw(wxDC& dc) override;
+    // Lists every text of the kept element, so no file it names is taken for unused.
     void Optimize(wxArrayString& files) override;
 
     bool Read(const wxXmlNode* node) override;
@@ -34,6 +35,8 @@ protected:
     CKeptElementWidget(WidgetType type, const wxString& element, const wxString& defaultName);
     CKeptElementWidget(const CKeptElementWidget& other);
 
+    // The text of the kept element's child `key`; empty when there is none.
+    wxString KeptValue(const wxString& key) const;
     // When the kept element's child `key` names `oldName` (in any case), it takes
     // `newName`.
     void ReNameKeptValue(const wxString& key, const wxString& oldName, const wxString& newName);

@@ -8,6 +8,8 @@ class CRadarCtrl : public CKeptWidget<CRadarCtrl>
 public:
     CRadarCtrl();
 
+    // The name of the scene the radar is bound to ("LinkScene"); empty when unbound.
+    wxString GetLinkScene() const { return KeptValue("LinkScene"); }
     // The scene the radar is bound to was renamed.
     void ReNameLinkScene(const wxString& oldName, const wxString& newName);
 

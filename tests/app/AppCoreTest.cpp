@@ -19,6 +19,7 @@
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
 
+#include <memory>
 #include <regex>
 
 namespace
@@ -184,6 +185,27 @@ TEST_F(AppCoreTest, FileTypeIsRegisteredOnceForThisUser)
     m_core.Exit();
     const std::string log = ReadFile(AppCore::GetLogPath());
     EXPECT_NE(log.find("Warning: Association already exists"), std::string::npos);
+}
+
+TEST_F(AppCoreTest, AnotherProgramsQmAssociationIsLeftAlone)
+{
+    ASSERT_TRUE(m_core.InitLog());
+    wxFileTypeInfo other("application/x-other-qm");
+    other.SetDescription("Another program's file");
+    other.AddExtension("qm");
+    const std::unique_ptr<wxFileType> registered(wxTheMimeTypesManager->Associate(other));
+    ASSERT_NE(registered, nullptr);
+    m_core.AssociateFileType();
+    const bool written = wxFileExists(AppCore::GetMimePackagePath()) ||
+                         wxFileExists(AppCore::GetDesktopEntryPath());
+    // The toolkit's table is shared by the whole run: take the stand-in out again.
+    EXPECT_TRUE(registered->Unassociate());
+    EXPECT_EQ(std::unique_ptr<wxFileType>(wxTheMimeTypesManager->GetFileTypeFromExtension("qm")),
+              nullptr);
+    EXPECT_FALSE(written);
+    m_core.Exit();
+    EXPECT_NE(ReadFile(AppCore::GetLogPath()).find("Warning: Association already exists"),
+              std::string::npos);
 }
 
 TEST_F(AppCoreTest, FontListIsSortedValidFaces)

@@ -15,6 +15,8 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include <vector>
+
 namespace
 {
 // A square that paints itself grey, so handles stand out against it.
@@ -182,31 +184,59 @@ TEST_F(CanvasTest, ArrowKeysMoveAsOneEntryPerRun)
     EXPECT_EQ(Widget(0)->GetWidgetRect(), wxRect(100, 100, 80, 40));
 }
 
-TEST_F(CanvasTest, MovedEdgesSnapToGuideLines)
+TEST_F(CanvasTest, SelectedWidgetsAllTakeEveryStepAndGuidesDoNotPullThem)
 {
-    // A vertical guide at document x = 200 and a horizontal one at y = 150.
-    wxPoint at(200, 150);
+    // A vertical guide 2 pixels beside where the first widget's left edge passes.
+    wxPoint at(142, 0);
     m_pCanvas->DocToClient(at);
-    const wxPoint start = m_pCanvas->GetViewStart() * 10;
-    GuideLine vertical;
-    vertical.orientation = wxVERTICAL;
-    vertical.position = vertical.dragPosition = wxPoint(at.x + start.x, 0);
-    m_pCanvas->AddGuideLine(vertical);
-    GuideLine horizontal;
-    horizontal.orientation = wxHORIZONTAL;
-    horizontal.position = horizontal.dragPosition = wxPoint(0, at.y + start.y);
-    m_pCanvas->AddGuideLine(horizontal);
+    GuideLine guide;
+    guide.orientation = wxVERTICAL;
+    guide.position = guide.dragPosition = wxPoint(at.x + m_pCanvas->GetViewStart().x * 10, 0);
+    m_pCanvas->AddGuideLine(guide);
 
-    // Left edge 100 -> 197 would miss the guide by 3: it snaps to 200. Top 100 -> 140
-    // is 10 away from 150: it stays.
-    Drag(wxPoint(120, 110), wxPoint(217, 150));
-    EXPECT_EQ(Widget(0)->GetWidgetRect(), wxRect(200, 140, 80, 40));
-    // The bottom edge (y + height - 1) snaps too, and undo restores the start.
-    Drag(wxPoint(220, 150), wxPoint(220, 123));
-    EXPECT_EQ(Widget(0)->GetWidgetRect().GetBottom(), 150);
-    History().Undo();
-    History().Undo();
-    EXPECT_EQ(Widget(0)->GetWidgetRect(), wxRect(100, 100, 80, 40));
+    struct Case
+    {
+        size_t count;
+        wxPoint step;
+    };
+    for (const Case& c : {Case{2, wxPoint(40, 20)}, Case{3, wxPoint(32, -8)}})
+    {
+        const std::vector<wxPoint> centres = {wxPoint(120, 110), wxPoint(320, 110),
+                                              wxPoint(120, 310)};
+        Layer().m_arrSelected.clear();
+        for (size_t i = 0; i < c.count; ++i)
+        {
+            Press(centres[i], i > 0);
+            Release(centres[i]);
+        }
+        ASSERT_EQ(Layer().m_arrSelected.size(), c.count);
+        std::vector<wxRect> start;
+        for (CWidget* widget : Layer().m_arrSelected)
+            start.push_back(widget->GetWidgetRect());
+
+        // The first motion past the threshold starts the move; each later one moves every
+        // selected widget to where the pointer has taken it since the press.
+        Press(centres[0]);
+        for (int k = 1; k <= 4; ++k)
+        {
+            const wxPoint travel(c.step.x * k / 4, c.step.y * k / 4);
+            Move(centres[0] + travel);
+            for (size_t i = 0; i < c.count; ++i)
+            {
+                wxRect expected = start[i];
+                if (k > 1)
+                    expected.Offset(travel);
+                EXPECT_EQ(Layer().m_arrSelected[i]->GetWidgetRect(), expected)
+                    << c.count << " widgets, motion " << k << ", widget " << i;
+            }
+        }
+        Release(centres[0] + c.step);
+        ASSERT_EQ(History().GetCommands().GetCount(), 1u);
+        History().Undo();
+        for (size_t i = 0; i < c.count; ++i)
+            EXPECT_EQ(Layer().m_arrSelected[i]->GetWidgetRect(), start[i]) << "after undo";
+        History().ClearCommands();
+    }
 }
 
 TEST_F(CanvasTest, PerspectiveDragIsOneEntry)

@@ -24,9 +24,12 @@
 #include "model/CLoadingWindowModel.h"
 #include "model/CMainWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
 #include "model/QuillmereDoc.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CHotspotCtrl.h"
+#include "widgets/CRadarCtrl.h"
 #include "widgets/CSceneViewerCtrl.h"
 #include "widgets/CTextCtrl.h"
 
@@ -41,6 +44,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -330,6 +334,37 @@ TEST_F(EditCommandsTest, DeleteKeepsThePopupFrameAndRefusesASecondSceneViewer)
     m_pDoc->m_bHasSceneViewer = false;
     EXPECT_TRUE(History().Undo());
     EXPECT_EQ(Layer().m_arrWidgets.size(), 4u);
+}
+
+TEST_F(EditCommandsTest, DeletingARadarFreesTheFirstSceneOfItsNameAndUndoBindsItAgain)
+{
+    for (const char* name : {"Dock", "Pier", "Pier"})
+    {
+        auto* scene = new CScene;
+        scene->SetSceneName(name);
+        scene->m_bRadarLinked = true;
+        m_pDoc->m_pSceneSetModel->AddScene(scene);
+    }
+    auto linked = [this] {
+        std::vector<bool> flags;
+        for (const CScene* scene : m_pDoc->m_pSceneSetModel->GetScenes())
+            flags.push_back(scene->m_bRadarLinked);
+        return flags;
+    };
+    wxStringInputStream in("<Radar><Index>0</Index><Name>Radar0</Name>"
+                           "<LinkScene>Pier</LinkScene></Radar>");
+    wxXmlDocument xml(in);
+    auto* radar = new CRadarCtrl;
+    ASSERT_TRUE(radar->Read(xml.GetRoot()));
+    Layer().m_arrWidgets.push_back(radar);
+
+    Select({3});
+    m_pView->Delete();
+    EXPECT_EQ(linked(), (std::vector<bool>{true, false, true}));
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(linked(), (std::vector<bool>{true, true, true}));
+    ASSERT_TRUE(History().Redo());
+    EXPECT_EQ(linked(), (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(EditCommandsTest, CreatedWidgetsAreWholeForEveryKind)

@@ -13,6 +13,7 @@
 #include "model/Subject.h"
 #include "model/ModelTestSupport.h"
 #include "model/WidgetTestSupport.h"
+#include "support/ModalAnswerer.h"
 
 #include <wx/cmdproc.h>
 #include <wx/dcmemory.h>
@@ -162,6 +163,23 @@ TEST_F(EditModeTest, QuittingTheOnlineMapOutsideItDoesNothing)
     m_pCanvas->QuitGoogleMapEditStatus();
     EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_MAIN_WINDOW);
     EXPECT_TRUE(events.m_events.empty());
+}
+
+TEST_F(EditModeTest, SaveQuestionComesAfterLeavingOnlineMapEditing)
+{
+    AddWidget(MainLayer(), WIDGET_ONLINE_MAP_VIEWER, wxRect(100, 50, 300, 200));
+    DoubleClick(wxPoint(150, 100));
+    ASSERT_EQ(m_pDoc->m_nEditStatus, EDIT_ONLINE_MAP);
+    m_pDoc->Modify(true);
+    ModalAnswerer answers;
+    int statusWhenAsked = 0;
+    answers.Answer([&](wxDialog*) {
+        statusWhenAsked = m_pDoc->m_nEditStatus;
+        return static_cast<int>(wxID_NO);
+    });
+    EXPECT_TRUE(m_pDoc->OnSaveModified());
+    EXPECT_EQ(statusWhenAsked, EDIT_MAIN_WINDOW);
+    EXPECT_EQ(m_pCanvas->GetGoogleMapCtrl(), nullptr);
 }
 
 TEST_F(EditModeTest, ImmersiveSceneEditingShowsThePanoramaWithItsHotspots)

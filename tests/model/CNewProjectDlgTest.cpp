@@ -64,7 +64,7 @@ TEST_F(NewProjectDlgTest, NameAndPathStayInStep)
     EXPECT_EQ(dialog.m_pNameText->GetValue(), "Place.qm");
 }
 
-TEST_F(NewProjectDlgTest, OkAddsTheExtensionOnceAndMakesTheFolder)
+TEST_F(NewProjectDlgTest, OkEndsThePathInTheProjectEndingAndMakesTheFolder)
 {
     struct Case
     {
@@ -73,7 +73,7 @@ TEST_F(NewProjectDlgTest, OkAddsTheExtensionOnceAndMakesTheFolder)
         const char* folder;
     };
     for (const Case& c : {Case{"Tour", "Workspace/Tour.qm", "Workspace/Tour"},
-                          Case{"Big.QM", "Workspace/Big.QM", "Workspace/Big"}})
+                          Case{"Big.QM", "Workspace/Big.qm", "Workspace/Big"}})
     {
         CNewProjectDlg dialog(PathOf("Workspace/Project1.qm"));
         dialog.m_pNameText->SetValue(c.typed);
@@ -110,7 +110,7 @@ TEST_F(NewProjectDlgTest, DoubleClickAsksBeforeMakingTheFolder)
     answers.Answer(wxID_YES);
     EXPECT_TRUE(ActivateFirstItem(dialog));
     EXPECT_TRUE(wxDirExists(PathOf("Workspace/Tour")));
-    EXPECT_EQ(dialog.m_strProjectPath, PathOf("Workspace/Tour")) << "no extension added";
+    EXPECT_EQ(dialog.m_strProjectPath, PathOf("Workspace/Tour.qm"));
     EXPECT_EQ(answers.GetShown()[0].m_strMessage,
               "Path " + PathOf("Workspace/Tour") + " does not exist! Do you want to create it?");
 }

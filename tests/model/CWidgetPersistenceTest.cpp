@@ -134,14 +134,25 @@ TEST(CWidgetPersistence, ReadersDefaultAndSkip)
     EXPECT_EQ(*wxWHITE, tip.m_clrText);
     EXPECT_TRUE(tip.m_strFaceName.empty());
 
-    // "HintColor" after "HintFont" wins over the font's "Color".
-    Tooltip order;
-    CWidget::ReadTooltip(Parse("<Tooltip><HintFont><Color>255,1,1,1</Color></HintFont>"
-                               "<HintColor><Red>9</Red><Green>9</Green><Blue>9</Blue>"
-                               "<Alpha>255</Alpha></HintColor></Tooltip>")
-                             .get(),
-                         order);
-    EXPECT_EQ(wxColour(9, 9, 9), order.m_clrText);
+    // "HintColor" and the font's "Color" both carry the text colour: the later one wins,
+    // and a font without "Color" keeps the colour read before it.
+    const wxString hintColor =
+        "<HintColor><Red>9</Red><Green>9</Green><Blue>9</Blue><Alpha>255</Alpha></HintColor>";
+    const wxString fontColor = "<HintFont><Color>255,1,1,1</Color></HintFont>";
+    const wxString fontOnly = "<HintFont><Name>Serif</Name></HintFont>";
+    const struct
+    {
+        wxString children;
+        wxColour expected;
+    } orders[] = {{fontColor + hintColor, wxColour(9, 9, 9)},
+                  {hintColor + fontColor, wxColour(1, 1, 1)},
+                  {hintColor + fontOnly, wxColour(9, 9, 9)}};
+    for (const auto& order : orders)
+    {
+        Tooltip read;
+        CWidget::ReadTooltip(Parse("<Tooltip>" + order.children + "</Tooltip>").get(), read);
+        EXPECT_EQ(order.expected, read.m_clrText) << order.children;
+    }
 
     CTestWidget widget;
     widget.ReadBehavior(

@@ -1,11 +1,16 @@
 #include "model/CLoadingWindowModel.h"
 #include "model/CMainWindowModel.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
 #include "model/QuillmereDoc.h"
+#include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <memory>
 
@@ -107,6 +112,45 @@ TEST_F(ProjectFolderTest, OptimizeRemovesOnlyWhatNothingReferences)
     EXPECT_FALSE(wxFileExists(PathOf("Project/Window/MainWindow/unused.png")));
     EXPECT_FALSE(wxFileExists(PathOf("Project/Scene/old.jpg")));
     EXPECT_TRUE(wxDirExists(PathOf("Project/Scene")));
+}
+
+TEST_F(ProjectFolderTest, OptimizeKeepsEveryFileAWidgetOrTheProjectFileNames)
+{
+    ASSERT_TRUE(m_pDoc->ReadQMFile(wxString(QM_TEST_DATA_DIR) + "/projects/Resources.qm"));
+    // Widgets (a scene viewer, a video, a hotspot on a scene and on the online map, a
+    // radar), a scene and a map name files; the publish settings' sound and a movie's
+    // sound are named only by the project file.
+    const char* const kept[] = {"Window/MainWindow/mask.png", "Video/clip.flv",
+                                "Video/poster.jpg",           "Scene/pano1.jpg",
+                                "Scene/Hotspot/mine.png",     "Scene/Hotspot/hint.png",
+                                "Map/floor1.png",             "Map/Radar/mark.png",
+                                "Map/Hotspot/online.png",     "Sound/waves.mp3",
+                                "Sound/intro.mp3"};
+    for (const char* file : kept)
+        WriteFile(wxString("Project/") + file, "k");
+    WriteFile("Project/Scene/Hotspot/stray.png", "x");
+    WriteFile("Project/Video/old.flv", "x");
+
+    wxArrayString listed;
+    m_pDoc->m_pSceneSetModel->GetScenes()[0]->m_pGraphDrawModel->Optimize(listed);
+    EXPECT_NE(listed.Index("Scene/Hotspot/mine.png"), wxNOT_FOUND) << "a hotspot lists its files";
+    EXPECT_NE(listed.Index("Scene/Hotspot/hint.png"), wxNOT_FOUND);
+
+    EXPECT_TRUE(m_pDoc->Optimize());
+    for (const char* file : kept)
+        EXPECT_TRUE(wxFileExists(PathOf(wxString("Project/") + file))) << file;
+    EXPECT_FALSE(wxFileExists(PathOf("Project/Scene/Hotspot/stray.png")));
+    EXPECT_FALSE(wxFileExists(PathOf("Project/Video/old.flv")));
+}
+
+TEST_F(ProjectFolderTest, ResourceFilesComeFromTheResourceFolder)
+{
+    const wxString source = Config::GetAppDir() + "resource/hotspot1.png";
+    ASSERT_TRUE(wxFileExists(source));
+    EXPECT_TRUE(m_pDoc->CopyResToProject("hotspot1.png"));
+    EXPECT_EQ(ReadFile(PathOf("Project/Window/MainWindow/hotspot1.png")), ReadFile(source));
+    wxLogNull quiet;
+    EXPECT_FALSE(m_pDoc->CopyResToProject("missing.png"));
 }
 
 TEST_F(ProjectFolderTest, ReplaceFileNeedsItsSource)

@@ -174,6 +174,50 @@ TEST_F(QuillmereDocTest, OnCreateRefusesAnythingButTheProjectEnding)
     EXPECT_EQ(framework.Open(PathOf("Tour.QM")), nullptr);
 }
 
+TEST_F(QuillmereDocTest, NewProjectTakesTheEndingInAnyCaseAndClosesTheOldOneOnlyOnSuccess)
+{
+    const wxString path = CopyFixture("Old");
+    Singleton<Config>::Get()->SetWorkSpacePath(Dir());
+    ProjectFramework framework;
+    QuillmereDoc* old = framework.Open(path);
+    ASSERT_NE(old, nullptr);
+
+    // A path the project cannot be made at (its folder's parent is a file) leaves the open
+    // project open and says so.
+    WriteFile("blocked", "a file");
+    {
+        ModalAnswerer answers;
+        answers.Answer([this](wxDialog* d) {
+            dynamic_cast<CNewProjectDlg&>(*d).m_strProjectPath = PathOf("blocked/Tour.qm");
+            return static_cast<int>(wxID_OK);
+        });
+        answers.Answer(wxID_OK);
+        EXPECT_EQ(framework.m_manager.CreateDocument(wxEmptyString, wxDOC_NEW), nullptr);
+        ASSERT_EQ(answers.GetShown().size(), 2u);
+        EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+                  "Failed to create the project " + PathOf("blocked/Tour.qm") + ".");
+    }
+    EXPECT_EQ(QuillmereDoc::GetCurrent(), old);
+    EXPECT_EQ(framework.m_manager.GetDocuments().GetCount(), 1u);
+
+    // The name typed with the ending in capitals.
+    ModalAnswerer answers;
+    answers.Answer([](wxDialog* d) {
+        auto& dialog = dynamic_cast<CNewProjectDlg&>(*d);
+        dialog.m_pNameText->SetValue("Tour.QM");
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+        return dialog.GetReturnCode();
+    });
+    answers.Answer(wxID_OK); // the main window's settings
+    wxDocument* created = framework.m_manager.CreateDocument(wxEmptyString, wxDOC_NEW);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetFilename(), PathOf("Tour.qm"));
+    EXPECT_TRUE(wxDirExists(PathOf("Tour")));
+    EXPECT_EQ(QuillmereDoc::GetCurrent(), created);
+    EXPECT_EQ(framework.m_manager.GetDocuments().GetCount(), 1u) << "the old project is closed";
+}
+
 TEST_F(QuillmereDocTest, FailedSaveKeepsTheOldFileAndTheDocumentModified)
 {
     const wxString path = CopyFixture();
