@@ -2,6 +2,7 @@
 // and files that nothing references any more removed.
 #include "model/QuillmereDoc.h"
 
+#include "actions/CLinkURLBehavior.h"
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/CGoogleMapModel.h"
 #include "model/CGraphDrawModel.h"
@@ -17,6 +18,7 @@
 #include "panels/CreateBestFitBitmap.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
+#include "publish/CPublishSettingModel.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -243,6 +245,7 @@ bool QuillmereDoc::Optimize()
         window->m_pGraphDrawModel->Optimize(keep);
     }
     keep.Add(m_strMainWindowDir + kMenuMovie);
+    keep.Add(m_pPublishSettingModel->NextTour->ProjectPage());
 
     wxArrayString reduced;
     for (const wxString& path : keep)
