@@ -83,7 +83,7 @@ TEST(ActionLanguage, ProjectSavedInGermanPublishesTheSameCallsInEnglish)
         german = Calls(widget);
         saved = Written(widget);
     }
-    EXPECT_EQ(saved.Find("Überblenden"), wxNOT_FOUND) << saved;
+    EXPECT_EQ(saved.Find(wxString::FromUTF8("Überblenden")), wxNOT_FOUND) << saved;
     EXPECT_NE(saved.Find("<Target>Scene Viewer</Target>"), wxNOT_FOUND) << saved;
     EXPECT_NE(saved.Find("<Mode>Mouse Over</Mode>"), wxNOT_FOUND) << saved;
 
