@@ -1,101 +1,130 @@
 #include "actions/CBehavior.h"
 
+#include "model/NumberText.h"
 #include "model/XmlNode.h"
 
-#include <wx/log.h>
+#include <wx/intl.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-namespace
-{
-wxString NodeToText(const wxXmlNode* node)
-{
-    if (!node)
-        return wxString();
-    wxXmlDocument doc;
-    doc.SetRoot(new wxXmlNode(*node));
-    wxStringOutputStream out;
-    doc.Save(out, wxXML_NO_INDENTATION);
-    return out.GetString();
-}
-} // namespace
+#include <typeinfo>
 
-CBehavior::CBehavior(const wxString& element, const wxString& typeLabel)
-    : m_strElement(element), m_strTypeLabel(typeLabel), m_nIndex(0)
-{
-}
+CBehavior::CBehavior() = default;
 
 CBehavior::CBehavior(const CBehavior& other)
     : qmObject(),
-      m_strElement(other.m_strElement),
-      m_strTypeLabel(other.m_strTypeLabel),
-      m_nIndex(other.m_nIndex),
-      m_pStored(other.m_pStored ? new wxXmlNode(*other.m_pStored) : nullptr)
+      Index(other.Index),
+      Category(other.Category),
+      ActionName(other.ActionName),
+      Description(other.Description)
 {
 }
 
 CBehavior::~CBehavior() = default;
 
-std::unique_ptr<CBehavior> CBehavior::Clone() const
+std::vector<CBehavior::Field> CBehavior::Fields()
 {
-    return std::unique_ptr<CBehavior>(new CBehavior(*this));
+    return {{"Index", Index}};
 }
 
-bool CBehavior::Read(const wxXmlNode* node)
+bool CBehavior::Read(const wxXmlNode* element)
 {
-    if (!node)
+    if (!element)
         return false;
-    m_nIndex = 0;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    const std::vector<Field> fields = Fields();
+    for (wxXmlNode* child = element->GetChildren(); child; child = child->GetNext())
     {
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"Index")
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        for (const Field& field : fields)
         {
-            long index = 0;
-            wxParseNode(child, index, 0);
-            m_nIndex = static_cast<int>(index);
+            if (child->GetName() != field.m_pszKey)
+                continue;
+            const wxString text = child->GetNodeContent();
+            if (auto* number = std::get_if<int*>(&field.m_value))
+                **number = ParseNumber(text);
+            else if (auto* flag = std::get_if<bool*>(&field.m_value))
+                **flag = ParseFlag(text);
+            else
+                *std::get<wxString*>(field.m_value) =
+                    field.m_pLabels ? StoredLabel(text, *field.m_pLabels) : text;
         }
     }
-    m_pStored.reset(new wxXmlNode(*node));
     return true;
 }
 
-bool CBehavior::Write(wxXmlNode* parent)
+wxXmlNode* CBehavior::WriteElement(wxXmlNode* parent, const wxString& name)
+{
+    if (!parent)
+        return nullptr;
+    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    for (const Field& field : Fields())
+    {
+        std::visit([&](auto* value) { element->AddChild(wxCreateNode(field.m_pszKey, *value)); },
+                   field.m_value);
+    }
+    parent->AddChild(element);
+    return element;
+}
+
+bool CBehavior::AddCall(wxXmlNode* parent, const wxString& call, const wxString& element)
 {
     if (!parent)
         return false;
-    parent->AddChild(m_pStored ? new wxXmlNode(*m_pStored) : NewElement());
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, element);
+    node->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, call));
+    parent->AddChild(node);
     return true;
 }
 
-wxXmlNode* CBehavior::NewElement() const
+wxString CBehavior::CallArg(const wxString& text)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, m_strElement);
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    return node;
+    wxString escaped;
+    escaped.reserve(text.length());
+    for (const wxUniChar c : text)
+    {
+        if (c == '\\' || c == ',' || c == '(' || c == ')')
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
 }
 
-wxString CBehavior::GetKeptValue(const wxString& key) const
+wxString CBehavior::StoredLabel(const wxString& text, const LabelSet& labels)
 {
-    return m_pStored ? ChildText(m_pStored.get(), key) : wxString();
+    for (const char* label : labels)
+    {
+        if (text == label || text == wxGetTranslation(label))
+            return label;
+    }
+    return text;
 }
 
-void CBehavior::SetKeptValue(const wxString& key, const wxString& value)
+bool CBehavior::ParseFlag(const wxString& text)
 {
-    if (!m_pStored)
-        m_pStored.reset(NewElement());
-    SetChildText(m_pStored.get(), key, value);
+    return !(text.IsSameAs("false", false) || text.IsSameAs("no", false));
 }
 
-bool CBehavior::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
-                       const wxString&, const wxSize&, SceneType)
+int CBehavior::ParseNumber(const wxString& text)
 {
-    wxLogMessage("Action \"%s\" cannot be published yet.", m_strElement);
-    return false;
+    long value = 0;
+    return ParseCLong(text, value) ? static_cast<int>(value) : 0;
+}
+
+wxString CBehavior::StoredForm() const
+{
+    // Writing reads the fields only.
+    wxXmlNode root(wxXML_ELEMENT_NODE, "ActionType");
+    const_cast<CBehavior*>(this)->Write(&root);
+    wxXmlDocument doc;
+    doc.SetRoot(new wxXmlNode(root));
+    wxStringOutputStream out;
+    doc.Save(out, wxXML_NO_INDENTATION);
+    return out.GetString();
 }
 
 bool CBehavior::operator==(const CBehavior& other) const
 {
-    return m_strElement == other.m_strElement && m_strTypeLabel == other.m_strTypeLabel &&
-           m_nIndex == other.m_nIndex &&
-           NodeToText(m_pStored.get()) == NodeToText(other.m_pStored.get());
+    return typeid(*this) == typeid(other) && Index == other.Index &&
+           ActionName == other.ActionName && StoredForm() == other.StoredForm();
 }

@@ -1,22 +1,32 @@
 #include "actions/CClosePopupWindowBehavior.h"
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
-CClosePopupWindowBehavior::CClosePopupWindowBehavior() : CBehavior("ClosePopupWindowAction", _("Close Popupwindow"))
+CClosePopupWindowBehavior::CClosePopupWindowBehavior()
+    : CPopupWindowBehavior(wxTRANSLATE("Close Popupwindow"), wxTRANSLATE("Close Popup Window "))
 {
 }
 
 std::unique_ptr<CBehavior> CClosePopupWindowBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CClosePopupWindowBehavior(*this));
+    return std::make_unique<CClosePopupWindowBehavior>(*this);
 }
 
-wxString CClosePopupWindowBehavior::GetName() const
+bool CClosePopupWindowBehavior::Write(wxXmlNode* parent)
 {
-    return GetKeptValue("Name");
+    return WriteElement(parent, "ClosePopupWindowAction") != nullptr;
 }
 
-void CClosePopupWindowBehavior::SetPopupWindowName(const wxString& name)
+bool CClosePopupWindowBehavior::Export(wxXmlNode* parent, CPublishProgressDialog*, wxString,
+                                       const wxString&, const wxString&, const wxSize&,
+                                       SceneType)
 {
-    SetKeptValue("Name", name);
+    wxLogInfo("%s", Name);
+    // Closing converts the fly-from cell whatever the effect.
+    return AddCall(parent,
+                   wxString::Format("closePopupWindow(%s,%d,%d,%d)", CallArg(Name),
+                                    PopupwinActionEffect2Int(Effect), Duration,
+                                    PlayerCell(FlyFrom)),
+                   CallElement());
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CPopupWindowBehavior.h"
 
-// Action stored as "ClosePopupWindowAction".
-class CClosePopupWindowBehavior : public CBehavior
+// "Close Popupwindow": closes a popup window with an effect.
+class CClosePopupWindowBehavior : public CPopupWindowBehavior
 {
 public:
     CClosePopupWindowBehavior();
 
     std::unique_ptr<CBehavior> Clone() const override;
-
-    // The target popup window's name.
-    wxString GetName() const override;
-    void SetPopupWindowName(const wxString& name);
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                const wxString& name, const wxString& extra, const wxSize& windowSize,
+                SceneType sceneType) override;
 };

@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CCloseWindowBehavior::CCloseWindowBehavior() : CBehavior("CloseWindowAction", _("Close window"))
+CCloseWindowBehavior::CCloseWindowBehavior()
+    : CParameterlessBehavior(_("Window"), _("Close window"), _("Close the virtual tour"), "CloseWindowAction", "closeWindow()")
 {
 }
 
 std::unique_ptr<CBehavior> CCloseWindowBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CCloseWindowBehavior(*this));
+    return std::make_unique<CCloseWindowBehavior>(*this);
 }

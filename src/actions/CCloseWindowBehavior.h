@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "CloseWindowAction".
-class CCloseWindowBehavior : public CBehavior
+// "Close window", stored as "CloseWindowAction", published as "closeWindow()".
+class CCloseWindowBehavior : public CParameterlessBehavior
 {
 public:
     CCloseWindowBehavior();

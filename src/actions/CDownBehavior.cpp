@@ -2,11 +2,13 @@
 
 #include <wx/intl.h>
 
-CDownBehavior::CDownBehavior() : CBehavior("DownAction", _("Turn down"))
+CDownBehavior::CDownBehavior() : CControlBehavior("DownAction", "down")
 {
+    ActionName = _("Down");
+    Description = _("Scene moves down automatically");
 }
 
 std::unique_ptr<CBehavior> CDownBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CDownBehavior(*this));
+    return std::make_unique<CDownBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CControlBehavior.h"
 
-// Action stored as "DownAction".
-class CDownBehavior : public CBehavior
+// "Down": the "down" motion of the scene viewer or the map viewer.
+class CDownBehavior : public CControlBehavior
 {
 public:
     CDownBehavior();

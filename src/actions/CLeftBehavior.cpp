@@ -2,11 +2,13 @@
 
 #include <wx/intl.h>
 
-CLeftBehavior::CLeftBehavior() : CBehavior("LeftAction", _("Turn left"))
+CLeftBehavior::CLeftBehavior() : CControlBehavior("LeftAction", "left")
 {
+    ActionName = _("Left");
+    Description = _("Scene turns left automatically");
 }
 
 std::unique_ptr<CBehavior> CLeftBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CLeftBehavior(*this));
+    return std::make_unique<CLeftBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CControlBehavior.h"
 
-// Action stored as "LeftAction".
-class CLeftBehavior : public CBehavior
+// "Left": the "left" motion of the scene viewer or the map viewer.
+class CLeftBehavior : public CControlBehavior
 {
 public:
     CLeftBehavior();

@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CMuteSoundBehavior::CMuteSoundBehavior() : CBehavior("MuteAction", _("Mute sound"))
+CMuteSoundBehavior::CMuteSoundBehavior()
+    : CParameterlessBehavior(_("Sound"), _("Mute/sound"), _("Stop / replay sound"), "MuteAction", "mute()")
 {
 }
 
 std::unique_ptr<CBehavior> CMuteSoundBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CMuteSoundBehavior(*this));
+    return std::make_unique<CMuteSoundBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "MuteAction".
-class CMuteSoundBehavior : public CBehavior
+// "Mute/sound", stored as "MuteAction", published as "mute()".
+class CMuteSoundBehavior : public CParameterlessBehavior
 {
 public:
     CMuteSoundBehavior();

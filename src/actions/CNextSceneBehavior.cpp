@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CNextSceneBehavior::CNextSceneBehavior() : CBehavior("NextSceneAction", _("Next scene"))
+CNextSceneBehavior::CNextSceneBehavior()
+    : CParameterlessBehavior(_("Scene & Movie"), _("Next scene"), _("Move to the next scene as arranged in Scene List"), "NextSceneAction", "nextScene()")
 {
 }
 
 std::unique_ptr<CBehavior> CNextSceneBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CNextSceneBehavior(*this));
+    return std::make_unique<CNextSceneBehavior>(*this);
 }

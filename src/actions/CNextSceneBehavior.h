@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "NextSceneAction".
-class CNextSceneBehavior : public CBehavior
+// "Next scene", stored as "NextSceneAction", published as "nextScene()".
+class CNextSceneBehavior : public CParameterlessBehavior
 {
 public:
     CNextSceneBehavior();

@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CPreviousSceneBehavior::CPreviousSceneBehavior() : CBehavior("PreviousSceneAction", _("Previous scene"))
+CPreviousSceneBehavior::CPreviousSceneBehavior()
+    : CParameterlessBehavior(_("Scene & Movie"), _("Previous scene"), _("Move to the previous scene as arranged in Scene List"), "PreviousSceneAction", "previousScene()")
 {
 }
 
 std::unique_ptr<CBehavior> CPreviousSceneBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CPreviousSceneBehavior(*this));
+    return std::make_unique<CPreviousSceneBehavior>(*this);
 }

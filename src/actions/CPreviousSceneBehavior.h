@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "PreviousSceneAction".
-class CPreviousSceneBehavior : public CBehavior
+// "Previous scene", stored as "PreviousSceneAction", published as "previousScene()".
+class CPreviousSceneBehavior : public CParameterlessBehavior
 {
 public:
     CPreviousSceneBehavior();

@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CPrintPageBehavior::CPrintPageBehavior() : CBehavior("PrintAction", _("Print"))
+CPrintPageBehavior::CPrintPageBehavior()
+    : CParameterlessBehavior(_("Misc"), _("Print page"), _("Print the virtual tour"), "PrintAction", "print()")
 {
 }
 
 std::unique_ptr<CBehavior> CPrintPageBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CPrintPageBehavior(*this));
+    return std::make_unique<CPrintPageBehavior>(*this);
 }

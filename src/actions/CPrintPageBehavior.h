@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "PrintAction".
-class CPrintPageBehavior : public CBehavior
+// "Print page", stored as "PrintAction", published as "print()".
+class CPrintPageBehavior : public CParameterlessBehavior
 {
 public:
     CPrintPageBehavior();

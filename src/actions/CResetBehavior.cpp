@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CResetBehavior::CResetBehavior() : CBehavior("ResetAction", _("Reset"))
+CResetBehavior::CResetBehavior()
+    : CParameterlessBehavior(_("Scene & Movie"), _("Reset"), _("Reset scene to its initial setup"), "ResetAction", "reset()")
 {
 }
 
 std::unique_ptr<CBehavior> CResetBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CResetBehavior(*this));
+    return std::make_unique<CResetBehavior>(*this);
 }

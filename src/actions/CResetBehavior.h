@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "ResetAction".
-class CResetBehavior : public CBehavior
+// "Reset", stored as "ResetAction", published as "reset()".
+class CResetBehavior : public CParameterlessBehavior
 {
 public:
     CResetBehavior();

@@ -2,11 +2,13 @@
 
 #include <wx/intl.h>
 
-CRightBehavior::CRightBehavior() : CBehavior("RightAction", _("Turn right"))
+CRightBehavior::CRightBehavior() : CControlBehavior("RightAction", "right")
 {
+    ActionName = _("Right");
+    Description = _("Scene turns right automatically");
 }
 
 std::unique_ptr<CBehavior> CRightBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CRightBehavior(*this));
+    return std::make_unique<CRightBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CControlBehavior.h"
 
-// Action stored as "RightAction".
-class CRightBehavior : public CBehavior
+// "Right": the "right" motion of the scene viewer or the map viewer.
+class CRightBehavior : public CControlBehavior
 {
 public:
     CRightBehavior();

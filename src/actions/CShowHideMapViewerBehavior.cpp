@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CShowHideMapViewerBehavior::CShowHideMapViewerBehavior() : CBehavior("ShowHideMapViewerAction", _("Show/hide map viewer"))
+CShowHideMapViewerBehavior::CShowHideMapViewerBehavior()
+    : CParameterlessBehavior(_("Map"), _("Show/hide mapviewer"), _("Show / hide mapviewer"), "ShowHideMapViewerAction", "showMapviewer()")
 {
 }
 
 std::unique_ptr<CBehavior> CShowHideMapViewerBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CShowHideMapViewerBehavior(*this));
+    return std::make_unique<CShowHideMapViewerBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "ShowHideMapViewerAction".
-class CShowHideMapViewerBehavior : public CBehavior
+// "Show/hide mapviewer", stored as "ShowHideMapViewerAction", published as "showMapviewer()".
+class CShowHideMapViewerBehavior : public CParameterlessBehavior
 {
 public:
     CShowHideMapViewerBehavior();

@@ -1,22 +1,51 @@
 #include "actions/CShowHidePopupWindowBehavior.h"
 
+#include "model/CWidget.h"
+
 #include <wx/intl.h>
 
-CShowHidePopupWindowBehavior::CShowHidePopupWindowBehavior() : CBehavior("ShowHidePopupWindowAction", _("Show/Hide Popupwindow"))
+CShowHidePopupWindowBehavior::CShowHidePopupWindowBehavior()
+    : CPopupWindowBehavior(wxTRANSLATE("Show/Hide Popupwindow"),
+                           wxTRANSLATE("Show/Hide Popup Window "))
 {
 }
 
 std::unique_ptr<CBehavior> CShowHidePopupWindowBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CShowHidePopupWindowBehavior(*this));
+    return std::make_unique<CShowHidePopupWindowBehavior>(*this);
 }
 
-wxString CShowHidePopupWindowBehavior::GetName() const
+std::vector<CBehavior::Field> CShowHidePopupWindowBehavior::Fields()
 {
-    return GetKeptValue("Name");
+    std::vector<Field> fields = CPopupWindowBehavior::Fields();
+    fields.emplace_back("IsPosition", IsPosition);
+    fields.emplace_back("Position", Position);
+    fields.emplace_back("HideMouseLeave", HideMouseLeave);
+    return fields;
 }
 
-void CShowHidePopupWindowBehavior::SetPopupWindowName(const wxString& name)
+bool CShowHidePopupWindowBehavior::Write(wxXmlNode* parent)
 {
-    SetKeptValue("Name", name);
+    return WriteElement(parent, "ShowHidePopupWindowAction") != nullptr;
+}
+
+bool CShowHidePopupWindowBehavior::Export(wxXmlNode* parent, CPublishProgressDialog*, wxString,
+                                          const wxString&, const wxString&, const wxSize&,
+                                          SceneType)
+{
+    wxRect window;
+    int cell = 0;
+    wxSize mainSize;
+    if (!FindWindow(window, cell, mainSize))
+        cell = Position;
+    const wxRect placed = wxAnchor(cell, mainSize, window);
+    wxString call = CallStart("showHidePopupWindow") +
+                    wxString::Format("%d,%d,%d,%d,%d", cell, placed.x, placed.y, window.width,
+                                     window.height);
+    const wxString element = CallElement();
+    if (element == "action")
+        call += ")";
+    else
+        call += HideMouseLeave ? ",true)" : ",false)";
+    return AddCall(parent, call, element);
 }

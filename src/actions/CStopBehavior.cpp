@@ -2,11 +2,12 @@
 
 #include <wx/intl.h>
 
-CStopBehavior::CStopBehavior() : CBehavior("StopAction", _("Stop"))
+CStopBehavior::CStopBehavior()
+    : CParameterlessBehavior(_("Scene & Movie"), _("Stop"), _("Stop autorotation"), "StopAction", "stop()")
 {
 }
 
 std::unique_ptr<CBehavior> CStopBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CStopBehavior(*this));
+    return std::make_unique<CStopBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CParameterlessBehavior.h"
 
-// Action stored as "StopAction".
-class CStopBehavior : public CBehavior
+// "Stop", stored as "StopAction", published as "stop()".
+class CStopBehavior : public CParameterlessBehavior
 {
 public:
     CStopBehavior();

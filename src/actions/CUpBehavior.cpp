@@ -2,11 +2,13 @@
 
 #include <wx/intl.h>
 
-CUpBehavior::CUpBehavior() : CBehavior("UpAction", _("Turn up"))
+CUpBehavior::CUpBehavior() : CControlBehavior("UpAction", "up")
 {
+    ActionName = _("Up");
+    Description = _("Scene moves up automatically");
 }
 
 std::unique_ptr<CBehavior> CUpBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CUpBehavior(*this));
+    return std::make_unique<CUpBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CControlBehavior.h"
 
-// Action stored as "UpAction".
-class CUpBehavior : public CBehavior
+// "Up": the "up" motion of the scene viewer or the map viewer.
+class CUpBehavior : public CControlBehavior
 {
 public:
     CUpBehavior();

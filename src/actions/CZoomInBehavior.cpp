@@ -2,11 +2,13 @@
 
 #include <wx/intl.h>
 
-CZoomInBehavior::CZoomInBehavior() : CBehavior("ZoomInAction", _("Zoom in"))
+CZoomInBehavior::CZoomInBehavior() : CControlBehavior("ZoomInAction", "zoomIn")
 {
+    ActionName = _("Zoom in");
+    Description = _("Scene zooms in");
 }
 
 std::unique_ptr<CBehavior> CZoomInBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CZoomInBehavior(*this));
+    return std::make_unique<CZoomInBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CControlBehavior.h"
 
-// Action stored as "ZoomInAction".
-class CZoomInBehavior : public CBehavior
+// "Zoom in": the "zoomIn" motion of the scene viewer or the map viewer.
+class CZoomInBehavior : public CControlBehavior
 {
 public:
     CZoomInBehavior();

@@ -2,11 +2,13 @@
 
 #include <wx/intl.h>
 
-CZoomOutBehavior::CZoomOutBehavior() : CBehavior("ZoomOutAction", _("Zoom out"))
+CZoomOutBehavior::CZoomOutBehavior() : CControlBehavior("ZoomOutAction", "zoomOut")
 {
+    ActionName = _("Zoom out");
+    Description = _("Scene zooms out");
 }
 
 std::unique_ptr<CBehavior> CZoomOutBehavior::Clone() const
 {
-    return std::unique_ptr<CBehavior>(new CZoomOutBehavior(*this));
+    return std::make_unique<CZoomOutBehavior>(*this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actions/CBehavior.h"
+#include "actions/CControlBehavior.h"
 
-// Action stored as "ZoomOutAction".
-class CZoomOutBehavior : public CBehavior
+// "Zoom out": the "zoomOut" motion of the scene viewer or the map viewer.
+class CZoomOutBehavior : public CControlBehavior
 {
 public:
     CZoomOutBehavior();

@@ -1,8 +1,7 @@
 #include "model/CGraphDrawModel.h"
 
-#include "actions/CClosePopupWindowBehavior.h"
-#include "actions/COpenPopupWindowBehavior.h"
-#include "actions/CShowHidePopupWindowBehavior.h"
+#include "actions/CLinkURLBehavior.h"
+#include "actions/CPopupWindowBehavior.h"
 #include "actions/CSwitchToMapBehavior.h"
 #include "actions/CSwitchToSceneBehavior.h"
 #include "model/CThumbData.h"
@@ -146,43 +145,28 @@ void ReNameWidgetReferences(CWidget* widget, const wxString& oldName, const wxSt
         radar->ReNameLinkScene(oldName, newName);
 }
 
-// An action's kind is told by the label it stored when it was made, in the interface
-// language of that moment; one made in another language is left alone.
-template <class T>
-T* ActionOfLabel(CBehavior* behavior, const wxString& label)
-{
-    return behavior->GetTypeLabel() == label ? dynamic_cast<T*>(behavior) : nullptr;
-}
-
-template <class T>
-bool ReNamePopupTarget(CBehavior* behavior, const wxString& label, const wxString& oldName,
-                       const wxString& newName)
-{
-    T* action = ActionOfLabel<T>(behavior, label);
-    if (!action)
-        return false;
-    if (action->GetName().IsSameAs(oldName, false))
-        action->SetPopupWindowName(newName);
-    return true;
-}
-
+// An action's kind is told by its name, which it took in the interface language.
 void ReNameActionTargets(CBehavior* behavior, const wxString& oldName, const wxString& newName)
 {
-    if (auto* scene = ActionOfLabel<CSwitchToSceneBehavior>(behavior, _("Link to scene")))
+    const wxString& kind = behavior->ActionName;
+    if (kind == _("Link to scene"))
     {
-        if (scene->GetDestSceneName().IsSameAs(oldName, false))
-            scene->SetDestSceneName(newName);
+        auto* scene = dynamic_cast<CSwitchToSceneBehavior*>(behavior);
+        if (scene && scene->DestSceneName.IsSameAs(oldName, false))
+            scene->DestSceneName = newName;
     }
-    ReNamePopupTarget<COpenPopupWindowBehavior>(behavior, _("Open Popupwindow"), oldName,
-                                                newName) ||
-        ReNamePopupTarget<CShowHidePopupWindowBehavior>(behavior, _("Show/Hide Popupwindow"),
-                                                        oldName, newName) ||
-        ReNamePopupTarget<CClosePopupWindowBehavior>(behavior, _("Close Popupwindow"), oldName,
-                                                     newName);
-    if (auto* map = ActionOfLabel<CSwitchToMapBehavior>(behavior, _("Link to map")))
+    else if (kind == _("Open Popupwindow") || kind == _("Show/Hide Popupwindow") ||
+             kind == _("Close Popupwindow"))
     {
-        if (map->GetDestMapName().IsSameAs(oldName, false))
-            map->SetDestMapName(newName);
+        auto* popup = dynamic_cast<CPopupWindowBehavior*>(behavior);
+        if (popup && popup->GetName().IsSameAs(oldName, false))
+            popup->SetWindowName(newName);
+    }
+    else if (kind == _("Link to map"))
+    {
+        auto* map = dynamic_cast<CSwitchToMapBehavior*>(behavior);
+        if (map && map->DestMapName.IsSameAs(oldName, false))
+            map->DestMapName = newName;
     }
 }
 
@@ -464,7 +448,15 @@ void CGraphDrawModel::EnsureNameValid(CWidget* widget)
 void CGraphDrawModel::Optimize(wxArrayString& files)
 {
     for (CWidget* widget : m_arrWidgets)
+    {
         widget->Optimize(files);
+        // A page a web link names is published from the project folder.
+        for (const auto& behavior : widget->GetBehaviors())
+        {
+            if (const auto* link = dynamic_cast<const CLinkURLBehavior*>(behavior.get()))
+                files.Add(link->ProjectPage());
+        }
+    }
 }
 
 void CGraphDrawModel::ReName(const wxString& oldName, const wxString& newName, qmModel*)

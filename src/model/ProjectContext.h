@@ -34,6 +34,9 @@ public:
     virtual bool HasSceneSet() const = 0;
     // The scene set's scenes in set order.
     virtual std::vector<SceneRef> GetScenes() const = 0;
+    // The first popup window named exactly `name`: its place and size, and its anchor as
+    // the anchor picker numbers the cells. False when there is none.
+    virtual bool FindPopupWindow(const wxString& name, wxRect& rect, int& anchor) const = 0;
     // Gives scene `index` (set order) a new small picture; an index past the set is ignored.
     virtual void SetSceneThumbnail(size_t index, const wxBitmap& thumb) = 0;
 

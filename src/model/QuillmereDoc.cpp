@@ -11,6 +11,7 @@
 #include "model/CMainWindowModel.h"
 #include "model/CMapSetModel.h"
 #include "model/CMovieSetModel.h"
+#include "model/CPopupWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
@@ -450,4 +451,17 @@ void QuillmereDoc::SetSceneThumbnail(size_t index, const wxBitmap& thumb)
     const auto& scenes = m_pSceneSetModel->GetScenes();
     if (index < scenes.size())
         scenes[index]->m_bmpThumb = thumb;
+}
+
+bool QuillmereDoc::FindPopupWindow(const wxString& name, wxRect& rect, int& anchor) const
+{
+    for (const CPopupWindowModel* window : m_pPopupWindowSetModel->m_arrPopupWindows)
+    {
+        if (window->GetName() != name)
+            continue;
+        rect = wxRect(window->m_nX, window->m_nY, window->m_nWinWidth, window->m_nWinHeight);
+        anchor = window->m_nAnchor;
+        return true;
+    }
+    return false;
 }

@@ -129,6 +129,7 @@ public:
     bool HasSceneSet() const override { return true; }
     std::vector<SceneRef> GetScenes() const override;
     void SetSceneThumbnail(size_t index, const wxBitmap& thumb) override;
+    bool FindPopupWindow(const wxString& name, wxRect& rect, int& anchor) const override;
     void UpdateViewerFlags() override;
 
     std::unique_ptr<CPublishSettingModel> m_pPublishSettingModel;

@@ -2,6 +2,7 @@
 // and files that nothing references any more removed.
 #include "model/QuillmereDoc.h"
 
+#include "actions/CLinkURLBehavior.h"
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/CGoogleMapModel.h"
 #include "model/CGraphDrawModel.h"
@@ -18,6 +19,7 @@
 #include "panels/CreateBestFitBitmap.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
+#include "publish/CPublishSettingModel.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -249,6 +251,7 @@ bool QuillmereDoc::Optimize()
         window->m_pGraphDrawModel->Optimize(keep);
     }
     keep.Add(m_strMainWindowDir + kMenuMovie);
+    keep.Add(m_pPublishSettingModel->NextTour->ProjectPage());
 
     // Last guard: no file that the project file (as Save writes it next) names is deleted,
     // whichever part of the project names it.

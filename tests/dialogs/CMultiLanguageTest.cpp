@@ -14,6 +14,7 @@
 #include "pages/CHintItemData.h"
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
+#include "support/TestCatalogue.h"
 #include "support/TempDirTest.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CHotspotCtrl.h"
@@ -27,9 +28,7 @@
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
-#include <wx/translation.h>
 
-#include <cstdint>
 
 namespace
 {
@@ -89,64 +88,19 @@ int Click(wxDialog* dialog, int id)
     return id;
 }
 
-// A message catalogue in the binary form the toolkit reads.
-std::string MessageCatalogue(std::vector<std::pair<std::string, std::string>> entries)
-{
-    entries.insert(entries.begin(), {"", "Content-Type: text/plain; charset=UTF-8\n"});
-    const uint32_t count = static_cast<uint32_t>(entries.size());
-    const uint32_t originals = 28;
-    const uint32_t translations = originals + 8 * count;
-    uint32_t offset = translations + 8 * count;
-    std::vector<uint32_t> header = {0x950412de, 0, count, originals, translations, 0, offset};
-    std::string strings;
-    std::vector<uint32_t> tables[2];
-    for (int side = 0; side < 2; ++side)
-        for (const auto& entry : entries)
-        {
-            const std::string& text = side == 0 ? entry.first : entry.second;
-            tables[side].push_back(static_cast<uint32_t>(text.size()));
-            tables[side].push_back(offset + static_cast<uint32_t>(strings.size()));
-            strings += text;
-            strings += '\0';
-        }
-    std::string bytes;
-    for (const auto* words : {&header, &tables[0], &tables[1]})
-        bytes.append(reinterpret_cast<const char*>(words->data()), words->size() * 4);
-    return bytes + strings;
-}
-
-// Makes `_()` translate into French from an in-memory catalogue while it lives.
-// "Hint" and "Select Hint" share one French word, as a catalogue may.
-class FrenchInterface
+// Makes `_()` translate into French while it lives. "Hint" and "Select Hint" share one
+// French word, as a catalogue may.
+class FrenchInterface : public TestInterfaceLanguage
 {
 public:
     FrenchInterface()
+        : TestInterfaceLanguage("fr", {{"Button", "Bouton"},
+                                       {"Hint", "Astuce"},
+                                       {"Select Hint", "Astuce"},
+                                       {"Text", "Texte"}})
     {
-        class Loader : public wxTranslationsLoader
-        {
-        public:
-            wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override
-            {
-                return wxMsgCatalog::CreateFromData(
-                    wxScopedCharBuffer::CreateNonOwned(m_strMo.data(), m_strMo.size()), domain);
-            }
-            wxArrayString GetAvailableTranslations(const wxString&) const override
-            {
-                return wxArrayString(1, "fr");
-            }
-            std::string m_strMo = MessageCatalogue({{"Button", "Bouton"},
-                                                    {"Hint", "Astuce"},
-                                                    {"Select Hint", "Astuce"},
-                                                    {"Text", "Texte"}});
-        };
-        auto* translations = new wxTranslations;
-        translations->SetLoader(new Loader);
-        translations->SetLanguage("fr");
-        wxTranslations::Set(translations);
-        EXPECT_TRUE(translations->AddCatalog("quillmere"));
         EXPECT_EQ(_("Select Hint"), "Astuce");
     }
-    ~FrenchInterface() { wxTranslations::Set(nullptr); }
 };
 
 class MultiLanguageTest : public TempDirTest

@@ -1,4 +1,4 @@
-#include "actions/CBehavior.h"
+#include "actions/CStopBehavior.h"
 #include "model/WidgetTestSupport.h"
 #include "support/TempDirTest.h"
 
@@ -90,7 +90,7 @@ TEST(CThumbData, ItemsSurviveAWidgetsCopyAndDeletion)
     item->m_strName = "Hall";
     item->m_bmpPicture = wxBitmap(wxImage(8, 8));
     widget->m_items.push_back(item);
-    widget->AddBehavior(std::make_unique<CBehavior>("StopAction", "Stop"));
+    widget->AddBehavior(std::make_unique<CStopBehavior>());
     widget->AddChild(std::make_unique<CTestWidget>());
 
     std::unique_ptr<CWidget> copy = widget->Clone();

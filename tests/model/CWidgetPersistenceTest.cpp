@@ -1,4 +1,5 @@
 #include "actions/CBehavior.h"
+#include "actions/CLeftBehavior.h"
 #include "actions/CStopBehavior.h"
 #include "model/WidgetTestSupport.h"
 #include "support/TempDirTest.h"
@@ -69,9 +70,9 @@ TEST(CWidgetPersistence, WidgetWrittenAndReadBackEqualsItself)
     widget.m_vecLanguage[3].m_strHint = "Hallo";
     widget.m_vecLanguage[5].m_strSelHint = "こんにちは";
     widget.ReadBehavior(Parse("<ActionType><StopAction><Index>3</Index></StopAction>"
-                              "<SwitchToSceneAction><Index>1</Index><Scene>Hall</Scene>"
-                              "</SwitchToSceneAction><ShowHideRadarAction><Index>2</Index>"
-                              "</ShowHideRadarAction></ActionType>")
+                              "<SwitchToSceneAction><Index>1</Index><DestSceneName>Hall"
+                              "</DestSceneName></SwitchToSceneAction><ShowHideRadarAction>"
+                              "<Type>2</Type></ShowHideRadarAction></ActionType>")
                             .get());
     ASSERT_EQ(3u, widget.GetBehaviors().size());
     widget.SetWidgetRect(wxRect(0, 0, 50, 50));
@@ -86,11 +87,11 @@ TEST(CWidgetPersistence, WidgetWrittenAndReadBackEqualsItself)
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(widget.GetPtPersp(k), read.GetPtPersp(k));
     ASSERT_EQ(3u, read.GetBehaviors().size());
-    EXPECT_EQ("ShowHideRadarAction", read.GetBehaviors()[2]->GetElementName());
-    EXPECT_EQ(3, read.GetBehaviors()[0]->GetIndex());
+    EXPECT_EQ(_("Show/hide radar"), read.GetBehaviors()[2]->ActionName);
+    EXPECT_EQ(3, read.GetBehaviors()[0]->Index);
     read.SetWidgetRect(widget.GetWidgetRect());
     EXPECT_TRUE(widget == read);
-    // Keys the actions hold of their own come back unchanged too.
+    // The actions' own keys come back unchanged too.
     EXPECT_EQ(WrittenText(widget), WrittenText(read));
 }
 
@@ -160,8 +161,8 @@ TEST(CWidgetPersistence, ReadersDefaultAndSkip)
               "<ShowHideHotspotAction/></ActionType>")
             .get());
     ASSERT_EQ(2u, widget.GetBehaviors().size());
-    EXPECT_EQ("LeftAction", widget.GetBehaviors()[0]->GetElementName());
-    EXPECT_EQ(_("Show/hide hotspot"), widget.GetBehaviors()[1]->GetTypeLabel());
+    EXPECT_NE(nullptr, dynamic_cast<CLeftBehavior*>(widget.GetBehaviors()[0].get()));
+    EXPECT_EQ(_("Show/hide hotspot"), widget.GetBehaviors()[1]->ActionName);
 }
 
 TEST(CWidgetPersistence, LanguageReaderRebuildsPictureNamesFromTheCurrentName)

@@ -181,7 +181,7 @@ protected:
 template <class T>
 wxString SceneTarget(const CWidget* widget, size_t i)
 {
-    return static_cast<const T&>(*widget->GetBehaviors()[i]).GetDestSceneName();
+    return static_cast<const T&>(*widget->GetBehaviors()[i]).DestSceneName;
 }
 } // namespace
 
@@ -226,7 +226,7 @@ TEST_F(ProjectRename, RenamedMapAndPopupWindowAreFollowed)
 
     const auto& mainActions = m_pMainButton->GetBehaviors();
     EXPECT_EQ(static_cast<COpenPopupWindowBehavior&>(*mainActions[0]).GetName(), "Details");
-    EXPECT_EQ(static_cast<CSwitchToMapBehavior&>(*mainActions[1]).GetDestMapName(), "Ground");
+    EXPECT_EQ(static_cast<CSwitchToMapBehavior&>(*mainActions[1]).DestMapName, "Ground");
     const auto& popupActions = m_pPopupButton->GetBehaviors();
     EXPECT_EQ(static_cast<CShowHidePopupWindowBehavior&>(*popupActions[0]).GetName(), "Details");
     EXPECT_EQ(static_cast<CClosePopupWindowBehavior&>(*popupActions[1]).GetName(), "Details");
@@ -250,4 +250,30 @@ TEST_F(ProjectRename, OtherReferencesStay)
     EXPECT_NE(after.Find("<LinkScene>pier</LinkScene>"), wxNOT_FOUND);
     EXPECT_EQ(after.Find("<LinkScene>"), after.rfind("<LinkScene>"))
         << "the unbound radar gets no link";
+}
+
+TEST_F(ProjectRename, PopupActionsNameTheNewWindowAndDeletionEmptiesTargets)
+{
+    m_doc.GlobalReName("InfoWindow", "Details", Popup());
+    const auto& open = static_cast<COpenPopupWindowBehavior&>(*m_pMainButton->GetBehaviors()[0]);
+    const auto& toggle =
+        static_cast<CShowHidePopupWindowBehavior&>(*m_pPopupButton->GetBehaviors()[0]);
+    const auto& close = static_cast<CClosePopupWindowBehavior&>(*m_pPopupButton->GetBehaviors()[1]);
+    EXPECT_EQ(open.Description, "Open Popup Window Details");
+    EXPECT_EQ(toggle.Description, "Show/Hide Popup Window Details");
+    EXPECT_EQ(close.Description, "Close Popup Window Details");
+
+    m_doc.GlobalReName("details", "", Popup());
+    m_doc.GlobalReName("PIER", "", Scene(0));
+    m_doc.GlobalReName("floor1", "", Map());
+    EXPECT_EQ(open.Name, "");
+    EXPECT_EQ(open.Description, "Open Popup Window ");
+    EXPECT_EQ(close.Name, "");
+    EXPECT_EQ(SceneTarget<CSwitchToSceneBehavior>(m_pStrip, 0), "");
+    EXPECT_EQ(SceneTarget<CSwitchToSceneBehavior>(m_pStrip, 1), "Pier10");
+    EXPECT_EQ(static_cast<CSwitchToMapBehavior&>(*m_pMainButton->GetBehaviors()[1]).DestMapName,
+              "");
+    const wxString after = Written();
+    EXPECT_NE(after.Find("<DestSceneName/>"), wxNOT_FOUND) << after;
+    EXPECT_EQ(after.Find("<DestSceneName>Pier</DestSceneName>"), wxNOT_FOUND) << after;
 }

@@ -100,6 +100,7 @@ public:
         if (index < m_scenes.size())
             m_scenes[index].m_bmpThumb = thumb;
     }
+    bool FindPopupWindow(const wxString&, wxRect&, int&) const override { return false; }
 
     int m_nEditStatus = EDIT_MAIN_WINDOW;
     bool m_bHasMainWindow = true;
