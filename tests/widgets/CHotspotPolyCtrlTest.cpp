@@ -116,7 +116,10 @@ TEST_F(CHotspotPolyCtrlTest, WrittenAndReadBackEqualOnEveryOwner)
         auto polygon = Polygon(wxRect(40, 30, 100, 80));
         polygon->m_bOnOnlineMap = online;
         if (online)
+        {
+            polygon->m_vecPoints.clear();
             polygon->m_vecLatLng = {{151.2093, -33.8688}, {151.21, -33.87}, {151.2, -33.86}};
+        }
         polygon->m_clrOver = wxColour(1, 2, 3);
         polygon->m_clrPressBorder = wxColour(4, 5, 6);
         polygon->m_strNormalAlpha = "70";
@@ -287,7 +290,7 @@ TEST_F(CHotspotPolyCtrlTest, ActionsShareTheRangeAndCancelAppendsNoNode)
     wxXmlNode* node = ExportAs(*polygon, m_strOut + "map/floor/", "floor", wxSize(800, 600),
                                SCENE_MAP);
     ASSERT_TRUE(node);
-    EXPECT_GT(ChildNames(node).size(), 17u);
+    EXPECT_EQ(ChildText(node, "bounds"), "0,0,40,40");
 
     wxXmlNode parent(wxXML_ELEMENT_NODE, "HotspotSet");
     CPublishProgressDialog progress("Publish", "working");
