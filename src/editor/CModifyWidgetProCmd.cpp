@@ -4,6 +4,8 @@
 #include "model/CWidget.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CComboBoxCtrl.h"
+#include "widgets/CHotspotCtrl.h"
+#include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CKeptElementWidget.h"
 #include "widgets/CListBoxCtrl.h"
 #include "widgets/CStaticImageCtrl.h"
@@ -43,11 +45,12 @@ bool CModifyWidgetProCmd::Assign(CWidget& target, const CWidget& values)
     case WIDGET_STATIC_IMAGE: return AssignAs<CStaticImageCtrl>(target, values);
     case WIDGET_TEXT_AREA: return AssignAs<CTextAreaCtrl>(target, values);
     case WIDGET_TEXT: return AssignAs<CTextCtrl>(target, values);
+    case WIDGET_HOTSPOT: return AssignAs<CHotspotCtrl>(target, values);
+    case WIDGET_POLYGON_HOTSPOT: return AssignAs<CHotspotPolyCtrl>(target, values);
     case WIDGET_SCENE_VIEWER:
     case WIDGET_MAP_VIEWER:
     case WIDGET_ONLINE_MAP_VIEWER:
     case WIDGET_FLASH_THUMBNAIL:
-    case WIDGET_HOTSPOT:
     case WIDGET_RADAR:
     case WIDGET_VIDEO:
     case WIDGET_FLASH:
@@ -55,7 +58,6 @@ bool CModifyWidgetProCmd::Assign(CWidget& target, const CWidget& values)
     case WIDGET_SOUND:
     case WIDGET_COMPASS:
     case WIDGET_LENS_FLARE:
-    case WIDGET_POLYGON_HOTSPOT:
     case WIDGET_3D_MODEL: return AssignAs<CKeptElementWidget>(target, values);
     default: return false;
     }

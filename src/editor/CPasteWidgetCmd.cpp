@@ -1,6 +1,5 @@
 #include "editor/CPasteWidgetCmd.h"
 
-#include "editor/CModifyWidgetProCmd.h"
 #include "editor/CommandSupport.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
@@ -13,9 +12,10 @@ CPasteWidgetCmd::CPasteWidgetCmd(CGraphDrawModel* layer, wxPoint at)
         if (entry->GetType() == WIDGET_PROGRESS_BAR ||
             entry->GetType() == WIDGET_POPUP_WINDOW_FRAME)
             continue;
+        // A placed copy shows its pictures: the flag has the copy load them.
+        entry->m_bPaste = true;
         CWidget* copy = entry->Clone().release();
-        // A placed copy shows its pictures: the assignment loads them.
-        CModifyWidgetProCmd::Assign(*copy, *entry);
+        entry->m_bPaste = false;
         copy->SetNormalWidgetRect(entry->GetNormalWidgetRect());
         const wxPoint place =
             at != wxPoint(0, 0) ? at : entry->GetWidgetRect().GetTopLeft() + wxPoint(5, 5);

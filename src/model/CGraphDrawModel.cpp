@@ -254,6 +254,8 @@ bool CGraphDrawModel::Read(const wxXmlNode* component)
                 hotspot->m_bOnlineMap = true;
             else if (auto* radar = dynamic_cast<CRadarCtrl*>(widget))
                 radar->m_bOnlineMap = true;
+            else if (auto* polygon = dynamic_cast<CHotspotPolyCtrl*>(widget))
+                polygon->m_bOnOnlineMap = true;
         }
         if (!widget->Read(child))
         {

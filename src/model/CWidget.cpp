@@ -33,7 +33,7 @@
 #include "model/Subject.h"
 #include "model/XmlNode.h"
 #include "publish/PublishHelpers.h"
-#include "widgets/CubicPT.h"
+#include "widgets/CHotspotCtrl.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -125,6 +125,7 @@ CWidget::CWidget()
       m_bResizable(true),
       m_bTransferHint(false),
       m_bCanPersp(false),
+      m_bPaste(false),
       m_vecLanguage(NUM_LANGUAGES),
       m_nType(0),
       m_nIndex(0),
@@ -139,7 +140,7 @@ CWidget::CWidget()
         InitMultiPath(m_vecLanguage[i], i);
 }
 
-CWidget::CWidget(const CWidget& other) : qmObject()
+CWidget::CWidget(const CWidget& other) : qmObject(), m_bPaste(false)
 {
     CopyFrom(other);
 }

@@ -172,6 +172,9 @@ public:
     bool m_bTransferHint;
     wxString m_strTransferTarget;
     bool m_bCanPersp;
+    // Set on a widget only while the paste command clones it: the copy constructor then
+    // loads the pictures the widget names, as a copy kept as data does not.
+    bool m_bPaste;
     std::vector<wxPoint> m_vecPoints; // relative to the rectangle's top-left corner
     std::vector<LatLPoint> m_vecLatLng;
     std::vector<STMultiLanguageItem> m_vecLanguage; // english, france, spanish, german,

@@ -93,7 +93,7 @@ bool ChangeBitmapOpacityNew(wxBitmap& bitmap, int percent)
     return true;
 }
 
-void CalTextSize(wxString text, Tooltip font, int& width, int& height)
+wxFont TooltipFont(const Tooltip& font)
 {
     wxFontInfo info(font.m_nPointSize);
     info.FaceName(font.m_strFaceName);
@@ -101,9 +101,14 @@ void CalTextSize(wxString text, Tooltip font, int& width, int& height)
         info.Bold();
     if (font.m_bItalic)
         info.Italic();
+    return wxFont(info);
+}
+
+void CalTextSize(wxString text, Tooltip font, int& width, int& height)
+{
     wxBitmap bitmap(100, 100);
     wxMemoryDC dc(bitmap);
-    dc.SetFont(wxFont(info));
+    dc.SetFont(TooltipFont(font));
     wxCoord w = 0, h = 0;
     dc.GetTextExtent(text, &w, &h);
     width = w;

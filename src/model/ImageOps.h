@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/font.h>
 #include <wx/image.h>
 
 class Tooltip;
@@ -18,6 +19,8 @@ bool ChangeBitmapOpacity(wxBitmap& bitmap, int percent, wxColour mask);
 bool ChangeBitmapOpacity(wxBitmap& bitmap, int percent);
 // Scales the existing opacity; transparent pixels stay transparent.
 bool ChangeBitmapOpacityNew(wxBitmap& bitmap, int percent);
+// The record's face, point size, bold and italic as a font.
+wxFont TooltipFont(const Tooltip& font);
 // Extent of a text in the hint font of the record.
 void CalTextSize(wxString text, Tooltip font, int& width, int& height);
 

@@ -6,15 +6,15 @@
 
 namespace
 {
-wxString Format(double value, std::chars_format format)
+wxString Format(double value, std::chars_format format, int precision = 6)
 {
     char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof(buf), value, format, 6);
+    const auto res = std::to_chars(buf, buf + sizeof(buf), value, format, precision);
     return wxString::FromAscii(buf, res.ptr - buf);
 }
 
 template <class T>
-bool Parse(const wxString& text, T& out)
+bool Parse(const wxString& text, T& out, bool whole)
 {
     const std::string s = text.ToStdString(wxConvUTF8);
     const char* p = s.c_str();
@@ -25,7 +25,7 @@ bool Parse(const wxString& text, T& out)
         ++p;
     T value{};
     const auto res = std::from_chars(p, end, value);
-    if (res.ec != std::errc() || res.ptr != end)
+    if (res.ec != std::errc() || (whole && res.ptr != end))
         return false;
     out = value;
     return true;
@@ -37,6 +37,11 @@ wxString FormatCDouble(double value)
     return Format(value, std::chars_format::fixed);
 }
 
+wxString FormatCDouble(double value, int decimals)
+{
+    return Format(value, std::chars_format::fixed, decimals);
+}
+
 wxString FormatCDoubleShort(double value)
 {
     return Format(value, std::chars_format::general);
@@ -44,10 +49,20 @@ wxString FormatCDoubleShort(double value)
 
 bool ParseCDouble(const wxString& text, double& out)
 {
-    return Parse(text, out);
+    return Parse(text, out, true);
 }
 
 bool ParseCLong(const wxString& text, long& out)
 {
-    return Parse(text, out);
+    return Parse(text, out, true);
+}
+
+bool ParseLeadingCLong(const wxString& text, long& out)
+{
+    return Parse(text, out, false);
+}
+
+bool ParseLeadingCDouble(const wxString& text, double& out)
+{
+    return Parse(text, out, false);
 }

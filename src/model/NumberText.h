@@ -6,6 +6,11 @@
 // the process's locale.
 wxString FormatCDouble(double value);       // like "%f": six digits after the point
 wxString FormatCDoubleShort(double value);  // like "%g": shortest form, six significant digits
+wxString FormatCDouble(double value, int decimals); // like "%.<decimals>f"
 // Leading blanks and a sign are allowed; nothing may follow the number.
 bool ParseCDouble(const wxString& text, double& out);
 bool ParseCLong(const wxString& text, long& out);
+// Like strtol and strtod in the C locale: the number at the start of the text (after
+// blanks and a sign), whatever follows; false when the text does not begin with one.
+bool ParseLeadingCLong(const wxString& text, long& out);
+bool ParseLeadingCDouble(const wxString& text, double& out);

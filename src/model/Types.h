@@ -34,7 +34,8 @@ enum SceneType
     SCENE_SPHERICAL = 0,
     SCENE_CYLINDRICAL = 1,
     SCENE_CUBIC = 2,
-    SCENE_STILL_IMAGE = 3
+    SCENE_STILL_IMAGE = 3,
+    SCENE_MAP = 4 // what publishing gives the widgets of a map
 };
 
 // What the document is editing.

@@ -1,7 +1,7 @@
 #include "publish/PublishHelpers.h"
 
 #include "model/ProjectContext.h"
-#include "widgets/CubicPT.h"
+#include "widgets/CHotspotCtrl.h"
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ void calcHSPosImagePT(wxPoint point, SceneType type, int& width, int& height, do
         break;
     }
     case SCENE_CUBIC:
-        calCubicPointPT(point.x, point.y, width, height, pan, tilt);
+        calCubicPointPT(point, width, height, pan, tilt);
         break;
     case SCENE_STILL_IMAGE:
         pan = static_cast<double>(point.x) / width;

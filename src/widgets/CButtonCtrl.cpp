@@ -53,16 +53,6 @@ int LeadingNumber(const wxString& text)
     return end == bytes.c_str() ? -1 : static_cast<int>(value);
 }
 
-wxFont FontOf(const Tooltip& record)
-{
-    wxFontInfo info(record.m_nPointSize);
-    info.FaceName(record.m_strFaceName);
-    if (record.m_bBold)
-        info.Bold();
-    if (record.m_bItalic)
-        info.Italic();
-    return wxFont(info);
-}
 
 Tooltip DefaultCaptionFont()
 {
@@ -163,8 +153,8 @@ CButtonCtrl::CButtonCtrl(const CButtonCtrl& other)
       m_tipSelTextFont(DefaultCaptionFont()), m_bSelColorMode(true), m_clrSel(106, 0, 0)
 {
     Singleton<QMRedrawSubject>::Get()->Attach(this);
-    // A copy kept as data holds the picture names without loading the pictures.
-    Initialize(other, false);
+    // A copy kept as data holds the picture names; only a pasted copy loads them.
+    Initialize(other, other.m_bPaste);
 }
 
 CButtonCtrl::~CButtonCtrl()
@@ -487,7 +477,7 @@ wxBitmap* CButtonCtrl::DrawBmp(const wxString& text, const wxColour& colour, con
     const int y = std::max(0, (H - ht) / 2);
     {
         wxMemoryDC dc(bitmap);
-        dc.SetFont(FontOf(font));
+        dc.SetFont(TooltipFont(font));
         dc.SetTextForeground(font.m_clrText);
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         dc.DrawText(text, x, y);
@@ -508,20 +498,8 @@ wxBitmap* CButtonCtrl::DrawBmp(const wxString& text, const wxColour& colour, con
 void CButtonCtrl::DrawHintBmp(wxBitmap* bitmap, const wxString& text, const wxColour& background,
                               const Tooltip& hint)
 {
-    if (!bitmap || !bitmap->IsOk())
-        return;
-    wxMemoryDC dc(*bitmap);
-    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
-    dc.SetFont(FontOf(hint));
-    dc.SetTextForeground(hint.m_clrText);
-    dc.DrawRectangle(-1, -1, bitmap->GetWidth() + 2, bitmap->GetHeight() + 2);
-    dc.DrawText(text, 0, 0);
-    dc.SetBrush(wxNullBrush);
-    dc.SetPen(wxNullPen);
-    dc.SelectObject(wxNullBitmap);
+    if (bitmap)
+        DrawHintPicture(*bitmap, text, background, hint);
 }
 
 bool CButtonCtrl::SaveStatePicture(const wxString& path, const wxString& text, int state,
@@ -949,7 +927,7 @@ void CButtonCtrl::ExportSelectedImages(wxXmlNode* element, const wxString& resou
             wxBitmap caption(wt, ht);
             {
                 wxMemoryDC dc(caption);
-                dc.SetFont(FontOf(m_tipSelTextFont));
+                dc.SetFont(TooltipFont(m_tipSelTextFont));
                 dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
                 dc.SetTextForeground(m_tipSelTextFont.m_clrText);
                 dc.SetPen(*wxTRANSPARENT_PEN);

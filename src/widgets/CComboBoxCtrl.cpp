@@ -22,7 +22,7 @@ CComboBoxCtrl::CComboBoxCtrl()
 
 CComboBoxCtrl::CComboBoxCtrl(const CComboBoxCtrl& other) : CSceneListCtrl(other)
 {
-    Initialize(other, false);
+    Initialize(other, other.m_bPaste);
 }
 
 CComboBoxCtrl& CComboBoxCtrl::operator=(const CComboBoxCtrl& other)

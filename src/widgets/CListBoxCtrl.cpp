@@ -19,7 +19,7 @@ CListBoxCtrl::CListBoxCtrl()
 CListBoxCtrl::CListBoxCtrl(const CListBoxCtrl& other)
     : CSceneListCtrl(other), m_bHorzOverflow(false), m_bVertOverflow(false)
 {
-    Initialize(other, false);
+    Initialize(other, other.m_bPaste);
 }
 
 CListBoxCtrl& CListBoxCtrl::operator=(const CListBoxCtrl& other)

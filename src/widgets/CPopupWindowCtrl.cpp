@@ -25,7 +25,7 @@ CPopupWindowCtrl::CPopupWindowCtrl() : m_bInitialHide(true), m_nOpacity(100)
 CPopupWindowCtrl::CPopupWindowCtrl(const CPopupWindowCtrl& other)
     : CWidget(), m_bInitialHide(true), m_nOpacity(100)
 {
-    Initialize(other, false);
+    Initialize(other, other.m_bPaste);
 }
 
 CPopupWindowCtrl& CPopupWindowCtrl::operator=(const CPopupWindowCtrl& other)

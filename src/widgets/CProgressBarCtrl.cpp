@@ -41,7 +41,7 @@ CProgressBarCtrl::CProgressBarCtrl(const CProgressBarCtrl& other)
     : CWidget(), m_bShowPercent(true), m_eStyle(BAR_STYLE_STANDARD), m_nMovieWidth(0),
       m_nMovieHeight(0)
 {
-    Initialize(other, false);
+    Initialize(other, other.m_bPaste);
 }
 
 CProgressBarCtrl& CProgressBarCtrl::operator=(const CProgressBarCtrl& other)

@@ -34,8 +34,8 @@ CStaticImageCtrl::CStaticImageCtrl() : m_nSizeMode(0), m_bCenter(false)
 CStaticImageCtrl::CStaticImageCtrl(const CStaticImageCtrl& other)
     : CWidget(), m_nSizeMode(0), m_bCenter(false)
 {
-    // A copy kept as data holds the picture's name without loading it.
-    Initialize(other, false);
+    // A copy kept as data holds the picture's name; only a pasted copy loads it.
+    Initialize(other, other.m_bPaste);
 }
 
 CStaticImageCtrl& CStaticImageCtrl::operator=(const CStaticImageCtrl& other)

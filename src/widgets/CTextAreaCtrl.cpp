@@ -102,8 +102,8 @@ CTextAreaCtrl::CTextAreaCtrl()
 
 CTextAreaCtrl::CTextAreaCtrl(const CTextAreaCtrl& other) : CTextAreaCtrl()
 {
-    // A copy kept as data shares the rendered content and renders nothing itself.
-    Initialize(other, false);
+    // A copy kept as data shares the rendered content; only a pasted copy renders its own.
+    Initialize(other, other.m_bPaste);
 }
 
 CTextAreaCtrl::~CTextAreaCtrl()

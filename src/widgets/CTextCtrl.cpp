@@ -98,7 +98,7 @@ CTextCtrl::CTextCtrl()
 
 CTextCtrl::CTextCtrl(const CTextCtrl& other) : CTextCtrl()
 {
-    Initialize(other, false);
+    Initialize(other, other.m_bPaste);
 }
 
 CTextCtrl& CTextCtrl::operator=(const CTextCtrl& other)

@@ -133,7 +133,7 @@ CThumbnailCtrl::CThumbnailCtrl(const CThumbnailCtrl& other)
       m_bNameVisible(false), m_bShowAll(true), m_bInitShow(true), m_bHorizon(true),
       m_bNeedScroll(false), m_bAttached(false)
 {
-    Initialize(other, false);
+    Initialize(other, other.m_bPaste);
 }
 
 CThumbnailCtrl::~CThumbnailCtrl()

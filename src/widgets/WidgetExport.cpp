@@ -2,7 +2,9 @@
 
 #include "actions/CBehavior.h"
 #include "model/CWidget.h"
+#include "model/ImageOps.h"
 #include "model/ProjectContext.h"
+#include "model/Tooltip.h"
 #include "model/XmlNode.h"
 #include "publish/CPublishProgressDialog.h"
 
@@ -36,6 +38,25 @@ wxBitmap NewMaskBitmap(int width, int height)
 void ApplyMask(wxBitmap& bitmap)
 {
     bitmap.SetMask(new wxMask(bitmap, MaskPaint()));
+}
+
+void DrawHintPicture(wxBitmap& bitmap, const wxString& text, const wxColour& background,
+                     const Tooltip& hint)
+{
+    if (!bitmap.IsOk())
+        return;
+    wxMemoryDC dc(bitmap);
+    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
+    dc.SetBackground(*wxTRANSPARENT_BRUSH);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
+    dc.SetFont(TooltipFont(hint));
+    dc.SetTextForeground(hint.m_clrText);
+    dc.DrawRectangle(-1, -1, bitmap.GetWidth() + 2, bitmap.GetHeight() + 2);
+    dc.DrawText(text, 0, 0);
+    dc.SetBrush(wxNullBrush);
+    dc.SetPen(wxNullPen);
+    dc.SelectObject(wxNullBitmap);
 }
 
 int PlayerLocation(int editorAnchor)
@@ -136,6 +157,26 @@ bool EnsurePublishFolder(const wxString& folder)
 wxString PathExtension(const wxString& path)
 {
     return path.AfterLast('.');
+}
+
+wxString LastFolderName(const wxString& folder)
+{
+    wxString trimmed = folder;
+    while (!trimmed.empty() && wxFileName::IsPathSeparator(trimmed.Last()))
+        trimmed.RemoveLast();
+    return wxFileName(trimmed).GetFullName();
+}
+
+wxString ArchiveOf(const wxString& ownerFolder)
+{
+    return ownerFolder.substr(0, ownerFolder.length() - 1) + ".zip";
+}
+
+wxString SafeEntryName(const wxString& path)
+{
+    if (wxFileName(path).IsAbsolute() || path.Contains(".."))
+        return wxFileName(path).GetFullName();
+    return path;
 }
 
 void ExportBehaviors(CWidget& widget, wxXmlNode* element, CPublishProgressDialog* progress,

@@ -16,6 +16,12 @@ wxBitmap NewMaskBitmap(int width, int height);
 // Makes the bitmap's pixels of the mask colour see-through.
 void ApplyMask(wxBitmap& bitmap);
 
+class Tooltip;
+// A hint picture: the background over the whole bitmap, a black frame just outside it,
+// the text at (0, 0) in the record's font and text colour.
+void DrawHintPicture(wxBitmap& bitmap, const wxString& text, const wxColour& background,
+                     const Tooltip& hint);
+
 // The player's anchor number (row by row) for an editor anchor (clockwise, centre 8);
 // a value outside 3..8 passes unchanged.
 int PlayerLocation(int editorAnchor);
@@ -43,6 +49,14 @@ bool CopyProjectFiles(const wxHashMapString& copies);
 bool EnsurePublishFolder(const wxString& folder);
 // The text after the last "." of a path (the whole path when it has none).
 wxString PathExtension(const wxString& path);
+
+// The last folder name of a path ending with "/".
+wxString LastFolderName(const wxString& folder);
+// The archive of an owner's folder: the folder without its final "/", then ".zip".
+wxString ArchiveOf(const wxString& ownerFolder);
+// A stored project path as an archive entry name; a path that is absolute or climbs out
+// with ".." gives its file name only.
+wxString SafeEntryName(const wxString& path);
 
 class CPublishProgressDialog;
 // Each action of the widget appends its children to `element`, action i of n in the

@@ -4,6 +4,7 @@
 #include "model/WindowTestSupport.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CHotspotCtrl.h"
+#include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CMapViewerCtrl.h"
 #include "widgets/CPopupWindowCtrl.h"
 #include "widgets/CProgressBarCtrl.h"
@@ -169,12 +170,20 @@ TEST(WidgetListNoProject, ViewersAreSkippedWithoutAnOpenProject)
     EXPECT_EQ(list.m_arrWidgets[0]->GetType(), WIDGET_BUTTON);
 }
 
-TEST_F(WidgetListRead, OnlineMapListMarksItsHotspotsAndRadars)
+TEST_F(WidgetListRead, OnlineMapListMarksItsHotspotsRadarsAndPolygons)
 {
     m_list.m_bOnlineMap = true;
-    ASSERT_TRUE(ReadCommon("<Hotspot/><Radar/>"));
-    EXPECT_TRUE(dynamic_cast<CHotspotCtrl&>(*m_list.m_arrWidgets.at(0)).m_bOnlineMap);
+    ASSERT_TRUE(ReadCommon("<Hotspot><X>12.5</X></Hotspot><Radar/>"
+                           "<QMCustomHotspot><points>151.5,-33.25</points></QMCustomHotspot>"));
+    const auto& hotspot = dynamic_cast<CHotspotCtrl&>(*m_list.m_arrWidgets.at(0));
+    EXPECT_TRUE(hotspot.m_bOnlineMap);
+    EXPECT_DOUBLE_EQ(hotspot.m_dLng, 12.5);
     EXPECT_TRUE(dynamic_cast<CRadarCtrl&>(*m_list.m_arrWidgets.at(1)).m_bOnlineMap);
+    const auto& polygon = dynamic_cast<CHotspotPolyCtrl&>(*m_list.m_arrWidgets.at(2));
+    EXPECT_TRUE(polygon.m_bOnOnlineMap);
+    ASSERT_EQ(polygon.m_vecLatLng.size(), 1u);
+    EXPECT_EQ(polygon.m_vecLatLng[0], (LatLPoint{151.5, -33.25}));
+    EXPECT_TRUE(polygon.m_vecPoints.empty());
 }
 
 TEST(WidgetListWrite, EmptyListWritesNothingAndFramesAreLeftOut)

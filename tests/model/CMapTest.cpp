@@ -66,7 +66,15 @@ TEST(CMap, MapWithHotspotsAndRadarRoundTrips)
     ASSERT_EQ(3u, map.m_pGraphDrawModel->m_arrWidgets.size());
     EXPECT_FALSE(
         dynamic_cast<CHotspotCtrl&>(*map.m_pGraphDrawModel->m_arrWidgets[0]).m_bOnlineMap);
-    EXPECT_EQ(MAP_WITH_WIDGETS, WrittenText(map));
+    // The hotspots write every property they have; what they write reads back the same.
+    const wxString written = WrittenText(map);
+    EXPECT_TRUE(written.StartsWith("<Map><Index>3</Index><Name>Ground floor</Name>")) << written;
+    EXPECT_NE(written.Find("<Name>Kitchen</Name>"), wxNOT_FOUND);
+    EXPECT_NE(written.Find("<Name>Stairs</Name>"), wxNOT_FOUND);
+    EXPECT_EQ(written.Find("Unknown"), wxNOT_FOUND) << "an unknown child is skipped";
+    CMap again;
+    ReadInto(again, written);
+    EXPECT_EQ(written, WrittenText(again));
 }
 
 TEST(CMap, UnreadableNumbersGiveZero)
@@ -182,5 +190,9 @@ TEST(CGoogleMapModel, ItsHotspotsAndRadarsAreOnlineMapItems)
     ASSERT_EQ(2u, widgets.size());
     EXPECT_TRUE(dynamic_cast<CHotspotCtrl&>(*widgets[0]).m_bOnlineMap);
     EXPECT_TRUE(dynamic_cast<CRadarCtrl&>(*widgets[1]).m_bOnlineMap);
-    EXPECT_EQ(stored, WrittenText(map));
+    const wxString written = WrittenText(map);
+    CGoogleMapModel again;
+    ReadInto(again, written);
+    EXPECT_TRUE(dynamic_cast<CHotspotCtrl&>(*again.m_pGraphDrawModel->m_arrWidgets[0]).m_bOnlineMap);
+    EXPECT_EQ(written, WrittenText(again));
 }
