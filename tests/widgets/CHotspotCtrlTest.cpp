@@ -241,12 +241,12 @@ TEST_F(CHotspotCtrlTest, RenamingASceneRenamesTheLinkOfAHotspot)
     CGraphDrawModel layer;
     auto spot = Spot(wxRect(0, 0, 40, 40));
     auto link = std::make_unique<CSwitchToSceneBehavior>();
-    link->SetDestSceneName("Pier");
+    link->DestSceneName = "Pier";
     spot->AddBehavior(std::move(link));
     layer.m_arrWidgets.push_back(spot.release());
     layer.ReName("Pier", "Quay", nullptr);
     EXPECT_EQ(static_cast<CSwitchToSceneBehavior&>(*layer.m_arrWidgets[0]->GetBehaviors()[0])
-                  .GetDestSceneName(),
+                  .DestSceneName,
               "Quay");
 }
 
@@ -403,7 +403,7 @@ TEST_F(CHotspotCtrlTest, ExportWritesTheNodeThePicturesAndTheSceneArchive)
     spot->m_bTransferHint = true;
     spot->m_strTransferTarget = "Panel";
     auto link = std::make_unique<CSwitchToSceneBehavior>();
-    link->SetDestSceneName("Pier");
+    link->DestSceneName = "Pier";
     spot->AddBehavior(std::move(link));
     spot->SetPriority(3);
 

@@ -284,7 +284,7 @@ TEST_F(CHotspotPolyCtrlTest, ActionsShareTheRangeAndCancelAppendsNoNode)
     for (int i = 0; i < 2; ++i)
     {
         auto link = std::make_unique<CSwitchToSceneBehavior>();
-        link->SetDestSceneName("Pier");
+        link->DestSceneName = "Pier";
         polygon->AddBehavior(std::move(link));
     }
     wxXmlNode* node = ExportAs(*polygon, m_strOut + "map/floor/", "floor", wxSize(800, 600),
