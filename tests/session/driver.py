@@ -14,7 +14,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import time
 
 # Lines of the program's standard error that mean the toolkit saw a fault.
@@ -52,9 +51,6 @@ class Window:
     def at(self, dx, dy):
         """A screen point from a point inside the window."""
         return self.x + dx, self.y + dy
-
-    def __repr__(self):
-        return "'%s' %dx%d+%d+%d" % (self.name, self.width, self.height, self.x, self.y)
 
 
 class Shot:
@@ -148,7 +144,6 @@ class Session:
         self.out = os.path.abspath(out)
         self.program = None
         self.runs = 0
-        self.shot = None
         self.step_number = 0
         self.step_name = ""
         shutil.rmtree(self.out, ignore_errors=True)
@@ -279,8 +274,7 @@ class Session:
         """A fresh screenshot of the whole screen, for the checks of this step; one
         taken at a named moment of the step is kept beside the step's last one."""
         name = "%02d-%s" % (self.step_number, self.step_name)
-        self.shot = Shot(self.screenshot(name + ("-" + moment if moment else "")))
-        return self.shot
+        return Shot(self.screenshot(name + ("-" + moment if moment else "")))
 
     def wait_look(self, what, check, timeout=10.0):
         """Takes screenshots until check finds what it looks for in one."""
@@ -331,10 +325,10 @@ def step(function):
     return function
 
 
-def run(exe, out, steps=None):
+def run(exe, out):
     session = Session(exe, out)
     failed = None
-    for number, function in enumerate(steps if steps is not None else STEPS, 1):
+    for number, function in enumerate(STEPS, 1):
         session.step_number, session.step_name = number, function.__name__
         print("step %02d %s" % (number, function.__name__), flush=True)
         try:
@@ -342,8 +336,9 @@ def run(exe, out, steps=None):
             faults = session.program.new_fault_lines() if session.program else []
             check(not faults, "toolkit fault on standard error:\n  " + "\n  ".join(faults))
             session.look()
-        except (StepFailed, subprocess.SubprocessError, OSError) as error:
-            failed = "%02d %s: %s" % (number, function.__name__, error)
+        except Exception as error:  # any fault of a step fails that step, by name
+            reason = str(error) if isinstance(error, StepFailed) else repr(error)
+            failed = "%02d %s: %s" % (number, function.__name__, reason)
             session.screenshot("%02d-%s-FAILED" % (number, function.__name__))
             break
     session.close()
