@@ -123,7 +123,10 @@ def project_from_template(s):
     s.wait_gone("the save question", question)
     dialog = s.wait_window("the new-project dialog", name="New Project")
     s.click(*dialog.at(*TEMPLATE_ITEM))
-    s.look("template")
+    # The chosen template shows its preview picture, a dark scene inside its frame.
+    preview = dialog.at(200, 100) + (240, 110)
+    s.wait_look("the template's preview",
+                lambda shot: shot.count(*preview, near((0, 0, 0), 20)) > 2000)
     s.click(*dialog.at(dialog.width * 3 // 4, dialog.height - 22))
     s.wait_gone("the new-project dialog", dialog)
     s.state["project"] = os.path.join(s.home, "Quillmere", "Workspace", "Project1.qm")
