@@ -5,21 +5,11 @@ Each tool has a normal picture (name ending in 0) and a greyed one for its disab
 state (ending in 1). The background is pure white, which the program makes transparent.
 """
 import os
-import struct
-import zlib
+
+from pngwrite import png_bytes
 
 SIZE = 24
 WHITE = (255, 255, 255)
-
-
-def png_bytes(pixels):
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 class Canvas:

@@ -12,6 +12,7 @@
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 
+#include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
@@ -50,15 +51,6 @@ public:
 protected:
     void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { DoLogText(msg); }
 };
-
-// $XDG_DATA_HOME, else ~/.local/share.
-wxString UserDataFolder()
-{
-    wxString base;
-    if (!wxGetEnv("XDG_DATA_HOME", &base) || !wxIsAbsolutePath(base))
-        base = wxGetHomeDir() + "/.local/share";
-    return base;
-}
 
 // The profile file of the working folder, at its recent-file group; written when freed.
 std::unique_ptr<wxFileConfig> OpenProfile()
@@ -177,18 +169,18 @@ wxFileTypeInfo AppCore::GetFileTypeInfo()
     info.SetPrintCommand(wxString());
     info.SetDescription("Project file for Quillmere");
     info.AddExtension("qm");
-    info.SetIcon(Config::GetAppDir() + "resource/qm.ico", 0);
+    info.SetIcon(GetAppIconPath(), 0);
     return info;
 }
 
 wxString AppCore::GetMimePackagePath()
 {
-    return UserDataFolder() + "/mime/packages/quillmere.xml";
+    return FileUtilities::GetUserDataHome() + "/mime/packages/quillmere.xml";
 }
 
 wxString AppCore::GetDesktopEntryPath()
 {
-    return UserDataFolder() + "/applications/quillmere.desktop";
+    return FileUtilities::GetUserDataHome() + "/applications/quillmere.desktop";
 }
 
 void AppCore::AssociateFileType()
@@ -289,7 +281,9 @@ bool AppCore::Start()
     wxInitAllImageHandlers();
 
     auto* manager = new QuillmereDocManager;
-    if (!Singleton<Config>::Get()->LoadConfig())
+    // Without a preferences file this is simply a first start.
+    Config* config = Singleton<Config>::Get();
+    if (!config->LoadConfig() && wxFileExists(config->m_strConfigPath))
         wxLogError("load config error!");
     new wxDocTemplate(manager, "Quillmere Project", "*.qm", wxString(), "qm",
                       "Quillmere Project Doc", "Quillmere View", wxCLASSINFO(QuillmereDoc),
@@ -356,7 +350,7 @@ bool AppCore::StartPage()
         if (m_bStartPageRetry)
             return StartPage();
     }
-    return result != wxID_CANCEL;
+    return result != wxID_CANCEL || m_bQuitAtStart;
 }
 
 bool AppCore::Fail()
@@ -408,7 +402,18 @@ void AppCore::Exit()
     m_bExited = true;
     CleanForExit();
 
-    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+    // The projects close while the frame that shows them is there; the frame goes before
+    // the document manager that its menus still reach, even when it was only waiting
+    // to be destroyed.
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (manager)
+        manager->CloseDocuments(true);
+    if (m_pFrame)
+    {
+        wxPendingDelete.DeleteObject(m_pFrame);
+        delete m_pFrame;
+    }
+    if (manager)
     {
         manager->Clear(true);
         delete manager;

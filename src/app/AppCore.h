@@ -60,8 +60,8 @@ public:
     bool StartPage();
     // Saves the preferences and releases them, once; never after a failed start.
     bool CleanForExit();
-    // Takes down what the run made: document manager, log, toolkit configuration,
-    // subjects. Safe to call more than once.
+    // Takes down what the run made: open projects, main frame, document manager, log,
+    // toolkit configuration, subjects. Safe to call more than once.
     void Exit();
     // After a fatal error: saves the preferences once and offers to send a problem
     // report through the browser. The caller then runs the exit handler.
@@ -80,6 +80,9 @@ public:
     wxString m_strCmdLinePath;
     wxArrayString m_arrFontNames;
     bool m_bInitFailed = false;
+    // The user ended the program from the start page: the start succeeded and the run
+    // ends at once, normally, with the preferences saved.
+    bool m_bQuitAtStart = false;
 
 private:
     bool OpenFirstProject();

@@ -6,6 +6,7 @@
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
+#include <wx/icon.h>
 #include <wx/log.h>
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
@@ -67,4 +68,17 @@ wxString BuildBugReportUrl()
         os += words[1];
     return wxString(kSupportForm) + "?t=B&os=" + os + "&pd=Quillmere&pv=" +
            GetProductVersion("qmmac200.ini") + "&a=" + AppCore::GetLogPath();
+}
+
+wxString GetAppIconPath()
+{
+    return Config::GetAppDir() + "resource/quillmere.png";
+}
+
+wxIcon LoadAppIcon()
+{
+    wxIcon icon;
+    if (!icon.LoadFile(GetAppIconPath(), wxBITMAP_TYPE_PNG))
+        wxLogWarning("The program icon %s cannot be read.", GetAppIconPath());
+    return icon;
 }

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+class wxIcon;
+
 // Rewrites a per-user configuration folder into the program's own one: the first
 // "Preferences" (not at the start) becomes "Quillmere", then "/Preferences" is appended;
 // both folders are made when missing.
@@ -23,3 +25,8 @@ wxString GetProductVersion(const wxString& buildFileName);
 
 // The problem-report request of the support web form.
 wxString BuildBugReportUrl();
+
+// The program's icon: a picture in the resource folder, named by the desktop entry and
+// set on the program's windows.
+wxString GetAppIconPath();
+wxIcon LoadAppIcon();

@@ -1,5 +1,7 @@
 #include "app/CPreviewFrm.h"
 
+#include "app/AppPaths.h"
+
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
@@ -17,6 +19,7 @@ CPreviewFrm::CPreviewFrm(wxWindow* parent, int id, const wxString& title, const 
 
 void CPreviewFrm::CreateGUIControls()
 {
+    SetIcon(LoadAppIcon());
     SetWindowStyle(GetWindowStyle() & ~wxHSCROLL);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);

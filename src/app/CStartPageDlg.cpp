@@ -244,9 +244,12 @@ void CStartPageDlg::OnCancel(wxCommandEvent&)
     SetReturnCode(wxID_CANCEL);
     if (IsModal())
         EndModal(wxID_CANCEL);
+    // The run ends through the normal shutdown, so the process ends with success.
     if (AppCore* core = AppCore::Get())
+    {
         core->CleanForExit();
-    wxExit();
+        core->m_bQuitAtStart = true;
+    }
 }
 
 void CStartPageDlg::OnPaint(wxPaintEvent&)

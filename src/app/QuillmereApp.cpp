@@ -22,6 +22,14 @@ bool QuillmereApp::OnInit()
     return m_core.Start();
 }
 
+int QuillmereApp::OnRun()
+{
+    // Exit on the start page ends the run before any event loop.
+    if (m_core.m_bQuitAtStart)
+        return 0;
+    return wxApp::OnRun();
+}
+
 int QuillmereApp::OnExit()
 {
     m_core.Exit();

@@ -12,6 +12,7 @@ public:
     QuillmereApp();
 
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
     void OnFatalException() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;

@@ -123,10 +123,34 @@ public:
             delete this;
     }
     bool m_bRunning = true;
+    long m_nPid = 0;
 
 private:
     bool m_bReleased = false;
 };
+
+// Sends a preview program of ours the quit signal and logs the result.
+void StopPreview(long pid)
+{
+    switch (wxProcess::Kill(static_cast<int>(pid), wxSIGQUIT))
+    {
+    case wxKILL_OK:
+        wxLogMessage("process killed.");
+        break;
+    case wxKILL_BAD_SIGNAL:
+        wxLogMessage("bad signal.");
+        break;
+    case wxKILL_ACCESS_DENIED:
+        wxLogMessage("kill preview err. no access.");
+        break;
+    case wxKILL_NO_PROCESS:
+        wxLogMessage("kill preview err no process.");
+        break;
+    default:
+        wxLogMessage("kill preview err.");
+        break;
+    }
+}
 
 QuillmereView* CurrentView()
 {
@@ -188,6 +212,9 @@ QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const w
 
 QuillmereFrm::~QuillmereFrm()
 {
+    AppCore* core = AppCore::Get();
+    if (core && core->m_pFrame == this)
+        core->m_pFrame = nullptr;
     CleanPreview();
     delete m_pLocale;
     m_pAboutWnd->Destroy();
@@ -199,7 +226,7 @@ QuillmereFrm::~QuillmereFrm()
     SetMenuBar(nullptr);
     // The application keeps the Edit menu for the whole run: give it back before the
     // menu bar frees its menus.
-    if (AppCore* core = AppCore::Get())
+    if (core)
     {
         for (size_t i = 0; i < m_pMenuBar->GetMenuCount(); ++i)
         {
@@ -219,6 +246,7 @@ void QuillmereFrm::CreateGUIControls()
     Config* config = Singleton<Config>::Get();
     if (!SelectedLanguage(config->Language))
         config->Language = "English (U.S.)";
+    SetIcon(LoadAppIcon());
 
     m_pToolSplitter = new wxSashSplitterWindow(this, wxID_ANY, wxDefaultPosition,
                                                wxDefaultSize, kSplitterStyle, "sashsplitter");
@@ -487,6 +515,9 @@ void QuillmereFrm::ReplaceWindow(bool closing)
 {
     if (closing || m_pAuiNotebook->IsShown())
     {
+        // A notebook already out of the pane stays out: no second placeholder.
+        if (m_pEditorSplitter->GetWindow1() != m_pAuiNotebook)
+            return;
         m_pEditorSplitter->ReplaceWindow(m_pAuiNotebook, CreatePlaceholder());
         m_pAuiNotebook->Hide();
         return;
@@ -747,45 +778,29 @@ void QuillmereFrm::OnPreview(wxCommandEvent&)
     argv.push_back(nullptr);
     auto* process = new PreviewProcess;
     m_nPreviewPid = wxExecute(argv.data(), wxEXEC_ASYNC, process);
+    process->m_nPid = m_nPreviewPid;
     if (m_nPreviewPid <= 0)
     {
         wxLogError("Cannot start the preview program %s.", program);
         process->m_bRunning = false;
     }
-    if (m_pPreviewProcess)
-        static_cast<PreviewProcess*>(m_pPreviewProcess)->Release();
-    m_pPreviewProcess = process;
+    m_arrPreviewProcesses.push_back(process);
 }
 
 void QuillmereFrm::CleanPreview()
 {
     if (m_nPreviewPid == -1)
         return;
-    auto* process = static_cast<PreviewProcess*>(m_pPreviewProcess);
-    if (process && process->m_bRunning && m_nPreviewPid > 0)
+    // Every preview this editor started and that still runs is stopped, not only the
+    // last one.
+    for (wxProcess* started : m_arrPreviewProcesses)
     {
-        switch (wxProcess::Kill(static_cast<int>(m_nPreviewPid), wxSIGQUIT))
-        {
-        case wxKILL_OK:
-            wxLogMessage("process killed.");
-            break;
-        case wxKILL_BAD_SIGNAL:
-            wxLogMessage("bad signal.");
-            break;
-        case wxKILL_ACCESS_DENIED:
-            wxLogMessage("kill preview err. no access.");
-            break;
-        case wxKILL_NO_PROCESS:
-            wxLogMessage("kill preview err no process.");
-            break;
-        default:
-            wxLogMessage("kill preview err.");
-            break;
-        }
-    }
-    if (process)
+        auto* process = static_cast<PreviewProcess*>(started);
+        if (process->m_bRunning && process->m_nPid > 0)
+            StopPreview(process->m_nPid);
         process->Release();
-    m_pPreviewProcess = nullptr;
+    }
+    m_arrPreviewProcesses.clear();
 
     const wxString output = GetPreviewOutputDir();
     const struct

@@ -6,6 +6,8 @@
 #include <wx/hashmap.h>
 #include <wx/timer.h>
 
+#include <vector>
+
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxFoldPanel;
@@ -112,9 +114,9 @@ public:
     wxFoldPanel* m_propertyFoldPanel = nullptr;
     AboutSplashWnd* m_pAboutWnd = nullptr;
     long m_nPreviewPid = -1;
-    // The preview program started last, while it runs; it tells us when it ends, so
-    // only a process of our own is ever signalled.
-    wxProcess* m_pPreviewProcess = nullptr;
+    // Every preview program started; each tells us when it ends, so only a process of
+    // our own that still runs is ever signalled.
+    std::vector<wxProcess*> m_arrPreviewProcesses;
     wxTimer m_timer;
     wxTimer* m_pShownTimer = nullptr;
 

@@ -1,11 +1,13 @@
 #include "editor/MainWindowView.h"
 
+#include "app/AppCore.h"
 #include "app/QuillmereFrm.h"
 #include "editor/CBaseView.h"
 #include "model/CMainWindowModel.h"
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
 
+#include <wx/cmdproc.h>
 #include <wx/log.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainWindowView, QuillmereView);
@@ -13,10 +15,21 @@ wxIMPLEMENT_DYNAMIC_CLASS(MainWindowView, QuillmereView);
 bool MainWindowView::OnCreate(wxDocument* doc, long)
 {
     if (QuillmereFrm* frame = QuillmereFrm::Get())
+    {
+        SetFrame(frame);
+        frame->ReplaceWindow(false);
         BindCanvas(frame->GetMainWindowCanvas());
+    }
     if (auto* project = wxDynamicCast(doc, QuillmereDoc))
         SetModel(project->m_pMainWindowModel->m_pGraphDrawModel.get());
     Activate(true);
+    if (wxCommandProcessor* history = doc ? doc->GetCommandProcessor() : nullptr)
+    {
+        // The shared Edit menu names the command that Undo and Redo would run.
+        if (AppCore* core = AppCore::Get())
+            history->SetEditMenu(core->GetMenuEidt());
+        history->Initialize();
+    }
     return true;
 }
 
@@ -24,6 +37,8 @@ bool MainWindowView::OnClose(bool deleteWindow)
 {
     if (m_pCanvas)
         m_pCanvas->ResetView();
+    if (QuillmereFrm* frame = QuillmereFrm::Get())
+        frame->ReplaceWindow(true);
     return wxView::OnClose(deleteWindow);
 }
 

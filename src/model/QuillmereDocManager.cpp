@@ -76,6 +76,8 @@ QuillmereDocManager::QuillmereDocManager() : wxDocManager(0, true)
     // The base made its own history before this class's override could take part.
     delete m_fileHistory;
     m_fileHistory = new wxFileHistory(kHistoryFiles, wxID_FILE1);
+    // Every recent project by its full path, not only those outside the newest's folder.
+    m_fileHistory->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
 }
 
 wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long flags)

@@ -14,8 +14,12 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
-void QuillmereDoc::Replace(const wxXmlNode* node, const wxHashMapString& pairs,
-                           wxArrayString& changed)
+namespace
+{
+// Calls `visit` with the text node of every element below `node` that holds one, in
+// document order.
+template <class Visit>
+void VisitTexts(const wxXmlNode* node, const Visit& visit)
 {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
@@ -23,22 +27,48 @@ void QuillmereDoc::Replace(const wxXmlNode* node, const wxHashMapString& pairs,
             continue;
         wxXmlNode* text = child->GetChildren();
         if (text && (text->GetType() == wxXML_TEXT_NODE || text->GetType() == wxXML_CDATA_SECTION_NODE))
-        {
-            const wxString content = text->GetContent();
-            for (const auto& pair : pairs)
-            {
-                if (content.empty() || !content.Contains(pair.first))
-                    continue;
-                wxString replaced = content;
-                replaced.Replace(pair.first, pair.second);
-                changed.Add(content);
-                text->SetContent(replaced);
-                break;
-            }
-        }
+            visit(text);
         if (child->GetChildren())
-            Replace(child, pairs, changed);
+            VisitTexts(child, visit);
     }
+}
+
+// Values below `node` that still name a file of the project folder (a picture of a skin
+// the project took over, say) become "./" and the file name; each such value, as it
+// was, is added to `changed`, so the picture goes into the skin folder too.
+void TakeProjectFiles(const wxXmlNode* node, const wxString& projectDir, wxArrayString& changed)
+{
+    VisitTexts(node, [&](wxXmlNode* text) {
+        const wxString content = text->GetContent();
+        const wxFileName name(content);
+        const bool inProject = content.Contains("/") && name.IsRelative() &&
+                               !content.StartsWith("./") &&
+                               name.GetDirs().Index("..") == wxNOT_FOUND;
+        if (inProject && wxFileExists(projectDir + "/" + content))
+        {
+            changed.Add(content);
+            text->SetContent("./" + name.GetFullName());
+        }
+    });
+}
+} // namespace
+
+void QuillmereDoc::Replace(const wxXmlNode* node, const wxHashMapString& pairs,
+                           wxArrayString& changed)
+{
+    VisitTexts(node, [&](wxXmlNode* text) {
+        const wxString content = text->GetContent();
+        for (const auto& pair : pairs)
+        {
+            if (content.empty() || !content.Contains(pair.first))
+                continue;
+            wxString replaced = content;
+            replaced.Replace(pair.first, pair.second);
+            changed.Add(content);
+            text->SetContent(replaced);
+            break;
+        }
+    });
 }
 
 bool QuillmereDoc::ExportSkin(wxString name, wxString dir, wxString description, wxBitmap preview)
@@ -66,6 +96,7 @@ bool QuillmereDoc::ExportSkin(wxString name, wxString dir, wxString description,
     pairs[m_strLoadingWindowDir] = "./";
     wxArrayString changed;
     Replace(root, pairs, changed);
+    TakeProjectFiles(root, m_strProjectDir, changed);
 
     if (!wxDirExists(skinDir) && !wxFileName::Mkdir(skinDir, 0777, wxPATH_MKDIR_FULL))
         return false;

@@ -27,7 +27,7 @@ CExportSkinDlg::CExportSkinDlg(wxWindow* parent, int id, const wxString& caption
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Description:")), 0);
     grid->Add(m_pDescriptionCtrl, 1, wxEXPAND);
 
-    wxDir library(GetSkinLibraryDir());
+    wxDir library(Config::GetSkinLibraryDir());
     wxString category;
     for (bool more = library.IsOpened() && library.GetFirst(&category, wxString(), wxDIR_DIRS);
          more; more = library.GetNext(&category))
@@ -43,11 +43,6 @@ CExportSkinDlg::CExportSkinDlg(wxWindow* parent, int id, const wxString& caption
     top->Add(buttons, 0, wxALIGN_RIGHT);
     SetSizerAndFit(top);
     Bind(wxEVT_BUTTON, &CExportSkinDlg::OnSave, this, wxID_SAVE);
-}
-
-wxString CExportSkinDlg::GetSkinLibraryDir()
-{
-    return Config::GetAppDir() + "Skin";
 }
 
 void CExportSkinDlg::OnSave(wxCommandEvent&)
@@ -67,7 +62,9 @@ void CExportSkinDlg::OnSave(wxCommandEvent&)
         return;
     }
     m_strName = name;
-    m_strDir = GetSkinLibraryDir() + "/" + m_pCategoryCtrl->GetStringSelection();
+    m_strDir = Config::GetSkinLibraryDir() + "/" + m_pCategoryCtrl->GetStringSelection();
     m_strDescription = m_pDescriptionCtrl->GetValue();
-    EndModal(wxID_SAVE);
+    SetReturnCode(wxID_SAVE);
+    if (IsModal())
+        EndModal(wxID_SAVE);
 }

@@ -15,9 +15,6 @@ public:
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
 
-    // The skin library's folder: one sub-folder per category.
-    static wxString GetSkinLibraryDir();
-
     wxString GetName() const override { return m_strName; }
     wxString GetDir() const { return m_strDir; }
     wxString GetDescription() const { return m_strDescription; }

@@ -47,17 +47,9 @@ void AddFolder(qm::wxTreeListCtrl* tree, const wxTreeItemId& parent, const wxStr
 }
 } // namespace
 
-wxString CSkinListPanel::GetSkinDir()
-{
-    const wxString folder = Config::GetAppDir() + "Skin";
-    if (!wxDirExists(folder) && !wxMkdir(folder, 0777))
-        return wxString();
-    return folder;
-}
-
 void CSkinListPanel::RefreshList(qm::wxTreeListCtrl* tree, bool withBlank)
 {
-    const wxString folder = GetSkinDir();
+    const wxString folder = Config::GetSkinLibraryDir();
     if (folder.empty())
         return;
     const wxTreeItemId root = tree->GetRootItem();
@@ -82,5 +74,5 @@ wxString CSkinListPanel::GetItemParentPath(qm::wxTreeListCtrl* tree, const wxTre
     for (wxTreeItemId parent = tree->GetItemParent(item); parent.IsOk() && parent != root;
          parent = tree->GetItemParent(parent))
         path = "/" + tree->GetItemText(parent) + path;
-    return GetSkinDir() + path;
+    return Config::GetSkinLibraryDir() + path;
 }

@@ -8,12 +8,10 @@ namespace qm
 class wxTreeListCtrl;
 }
 
-// The skin library: the templates kept in the "Skin" folder beside the program.
+// The skin library: the templates kept in the user's skin library folder.
 class CSkinListPanel
 {
 public:
-    // The library folder, created when missing; empty when it cannot be created.
-    static wxString GetSkinDir();
     // Fills the tree with the library's folders and templates (optionally after a first
     // item "Blank"), expands it and selects the first item.
     static void RefreshList(qm::wxTreeListCtrl* tree, bool withBlank);

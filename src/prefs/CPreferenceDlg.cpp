@@ -74,13 +74,45 @@ wxFilePicker* NewFlashPicker(wxWindow* parent, int width)
                             wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST);
 }
 
+// A field's given width leaves no room for the toolkit's own frame and spin buttons:
+// widen it until `sample` shows whole.
+template <class Field>
+Field* ShowingWhole(Field* field, const wxString& sample)
+{
+    const int needed = field->GetSizeFromTextSize(field->GetTextExtent(sample).x).x;
+    if (needed > field->GetSize().x)
+        field->SetInitialSize(wxSize(needed, -1));
+    return field;
+}
+
+wxSpinCtrl* NewSpin(wxWindow* parent, int min, int max, int value, int width)
+{
+    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxSize(width, -1), wxSP_ARROW_KEYS, min, max, value);
+    const wxString low = wxString::Format("%d", min);
+    const wxString high = wxString::Format("%d", max);
+    return ShowingWhole(spin, low.length() > high.length() ? low : high);
+}
+
 wxTextCtrl* NewNumberField(wxWindow* parent, const wxString& value, int width,
-                           const wxString& allowed)
+                           const wxString& allowed, const wxString& sample)
 {
     wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
     validator.SetCharIncludes(allowed);
-    return new wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition, wxSize(width, -1), 0,
-                          validator);
+    return ShowingWhole(new wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition,
+                                       wxSize(width, -1), 0, validator),
+                        sample);
+}
+
+// Shows a stored face even when it is not installed, so the choice is never blank and
+// keeps the value it was given.
+void SelectFace(wxChoice* choice, const wxString& face)
+{
+    if (face.empty())
+        return;
+    if (choice->FindString(face, true) == wxNOT_FOUND)
+        choice->Append(face);
+    choice->SetStringSelection(face);
 }
 
 // Style 2 (custom) shows the Flash file in place of the percentage; the rest is usable only
@@ -287,10 +319,12 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     row = new wxBoxSizer(wxHORIZONTAL);
     addBarColours(row, m_pSVTrackColor, m_pSVBarColor);
     row->Add(new wxStaticText(page, wxID_ANY, "W:"), Cell());
-    m_pSVBarWidth = new wxTextCtrl(page, wxID_ANY, "80", wxDefaultPosition, wxSize(30, -1));
+    m_pSVBarWidth = ShowingWhole(
+        new wxTextCtrl(page, wxID_ANY, "80", wxDefaultPosition, wxSize(30, -1)), "0000");
     row->Add(m_pSVBarWidth, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "H:"), Cell());
-    m_pSVBarHeight = new wxTextCtrl(page, wxID_ANY, "8", wxDefaultPosition, wxSize(30, -1));
+    m_pSVBarHeight = ShowingWhole(
+        new wxTextCtrl(page, wxID_ANY, "8", wxDefaultPosition, wxSize(30, -1)), "0000");
     row->Add(m_pSVBarHeight, Cell());
     sv->Add(row);
     column->Add(sv, wxSizerFlags().Expand().Border(wxALL, 5));
@@ -301,10 +335,9 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     row->Add(new wxStaticBitmap(page, wxID_ANY, wxBitmap(pref_font_xpm)), Cell());
     m_pHintFace = new wxChoice(page, wxID_ANY);
     m_pHintFace->Append(wxFontEnumerator::GetFacenames());
-    m_pHintFace->SetStringSelection("Arial");
+    SelectFace(m_pHintFace, "Arial");
     row->Add(m_pHintFace, Cell());
-    m_pHintSize = new wxSpinCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxSize(70, -1), wxSP_ARROW_KEYS, 1, 100, 10);
+    m_pHintSize = NewSpin(page, 1, 100, 10, 70);
     row->Add(m_pHintSize, Cell());
     m_pHintTextColor = NewPicker(page);
     row->Add(m_pHintTextColor, Cell());
@@ -329,7 +362,7 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(page, wxID_ANY, _("Time Interval between Hint/Component:")),
              Cell());
-    m_pHintDelay = NewNumberField(page, "0.25", 45, decimals);
+    m_pHintDelay = NewNumberField(page, "0.25", 45, decimals, "00.00");
     m_pHintDelay->Bind(wxEVT_TEXT, &CPreferenceDlg::OnIntervalUpdated, this);
     row->Add(m_pHintDelay, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "s"), Cell());
@@ -337,7 +370,7 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
 
     row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(page, wxID_ANY, _("Display Time:")), Cell());
-    m_pHintDisplayTime = NewNumberField(page, "2", 45, decimals);
+    m_pHintDisplayTime = NewNumberField(page, "2", 45, decimals, "00.00");
     m_pHintDisplayTime->Bind(wxEVT_TEXT, &CPreferenceDlg::OnIntervalUpdated, this);
     row->Add(m_pHintDisplayTime, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "s"), Cell());
@@ -354,8 +387,7 @@ wxPanel* CPreferenceDlg::CreateScenePage(wxWindow* book)
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Display Values for Scene"));
 
     auto spin = [page](int min, int max, int value, int width) {
-        return new wxSpinCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                              wxSize(width, -1), wxSP_ARROW_KEYS, min, max, value);
+        return NewSpin(page, min, max, value, width);
     };
     auto label = [page](const wxString& text) { return new wxStaticText(page, wxID_ANY, text); };
 
@@ -406,7 +438,7 @@ wxPanel* CPreferenceDlg::CreateScenePage(wxWindow* book)
     m_pTransition->Bind(wxEVT_CHOICE, &CPreferenceDlg::OnChoice, this);
     row->Add(m_pTransition, Cell());
     row->Add(label(_("Duration:")), Cell());
-    m_pDuration = NewNumberField(page, "2", 50, "0123456789");
+    m_pDuration = NewNumberField(page, "2", 50, "0123456789", "000");
     row->Add(m_pDuration, Cell());
     row->Add(label("s"), Cell());
     box->Add(row);
@@ -457,7 +489,7 @@ void CPreferenceDlg::InitDialog()
     UpdateBarStyles();
 
     const Tooltip hint = config->m_Tooltip;
-    m_pHintFace->SetStringSelection(hint.m_strFaceName);
+    SelectFace(m_pHintFace, hint.m_strFaceName);
     m_pHintSize->SetValue(hint.m_nPointSize);
     m_pHintTextColor->SetColour(hint.m_clrText);
     m_pHintBold->SetValue(hint.m_bBold);

@@ -155,6 +155,28 @@ wxString Config::GetAppDir()
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPathWithSep();
 }
 
+wxString Config::GetSkinLibraryDir()
+{
+    const wxString folder = FileUtilities::GetUserDataHome() + "/Quillmere/Skin";
+    if (wxDirExists(folder))
+        return folder;
+    // Filled beside its place and moved in whole, so a failed copy is tried again later.
+    const wxString shipped = GetAppDir() + "Skin";
+    const wxString partial = folder + ".part";
+    if (wxDirExists(partial))
+        FileUtilities::RemDirRF(partial);
+    const bool made = wxDirExists(shipped)
+                          ? FileUtilities::CopyDirectory(shipped, partial) &&
+                                wxRenameFile(partial, folder, false)
+                          : wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    if (!made)
+    {
+        wxLogError(_("The skin library '%s' cannot be made."), folder);
+        return wxString();
+    }
+    return folder;
+}
+
 bool Config::LoadConfig()
 {
     if (!wxFileExists(m_strConfigPath))

@@ -117,6 +117,11 @@ public:
 
     // The folder that holds the program, ending in "/".
     static wxString GetAppDir();
+    // The user's skin library, where every caller finds and adds skins:
+    // $XDG_DATA_HOME/Quillmere/Skin, filled from the program's own "Skin" folder on first
+    // use so that skins can be added when the program's folder is read-only. Empty when
+    // it cannot be made.
+    static wxString GetSkinLibraryDir();
 
     wxString m_strConfigPath;
     wxString m_strSkinTemplate;

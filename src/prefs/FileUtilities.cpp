@@ -730,6 +730,14 @@ wxString FileUtilities::GetUserAppDataDirectory(const wxString& name)
     return folder;
 }
 
+wxString FileUtilities::GetUserDataHome()
+{
+    wxString base;
+    if (!wxGetEnv("XDG_DATA_HOME", &base) || !wxIsAbsolutePath(base))
+        base = wxGetHomeDir() + "/.local/share";
+    return base;
+}
+
 wxString FileUtilities::GetTempDirectory()
 {
     wxString folder;

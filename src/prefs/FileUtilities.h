@@ -92,6 +92,8 @@ public:
     // The per-user folder `name` under the user's configuration folder
     // ($XDG_CONFIG_HOME, else ~/.config), created when missing.
     static wxString GetUserAppDataDirectory(const wxString& name);
+    // The user's data folder: $XDG_DATA_HOME, else ~/.local/share; not created here.
+    static wxString GetUserDataHome();
     static wxString GetTempDirectory();
     static bool DirExists(const wxString& path);
     static bool DriveExists(const wxString& path);

@@ -18,11 +18,11 @@ namespace
 // A 16x16 open folder; shade picks the normal, greyed or lighter look.
 wxBitmap MakeOpenFolder(const wxColour& back, const wxColour& front, const wxColour& edge)
 {
-    wxImage image(16, 16);
-    image.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);
-    image.SetMaskColour(255, 0, 255);
-    wxBitmap bitmap(image);
+    const wxColour clear(255, 0, 255);
+    wxBitmap bitmap(16, 16);
     wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(clear));
+    dc.Clear();
     dc.SetPen(wxPen(edge));
     dc.SetBrush(wxBrush(back));
     const wxPoint tab[] = {{1, 3}, {5, 3}, {6, 4}, {12, 4}, {12, 13}, {1, 13}};
@@ -31,6 +31,8 @@ wxBitmap MakeOpenFolder(const wxColour& back, const wxColour& front, const wxCol
     const wxPoint flap[] = {{3, 7}, {15, 7}, {12, 13}, {1, 13}};
     dc.DrawPolygon(WXSIZEOF(flap), flap);
     dc.SelectObject(wxNullBitmap);
+    // The mask is taken from the finished picture: one made before drawing hides it all.
+    bitmap.SetMask(new wxMask(bitmap, clear));
     return bitmap;
 }
 } // namespace

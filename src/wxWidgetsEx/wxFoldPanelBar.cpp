@@ -2,6 +2,8 @@
 
 #include "wxWidgetsEx/wxCaptionBar.h"
 
+#include <algorithm>
+
 wxFoldPanelBar::wxFoldPanelBar(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
@@ -73,8 +75,10 @@ void wxFoldPanelBar::RedoLayout()
             if (!bOpen)
                 continue;
             y += entry.m_nYSpacing;
+            // A bar narrower than the spacings (before the first layout) gives no room,
+            // never a negative width.
             const int w = (entry.m_nFlags & wxFPB_ALIGN_WIDTH)
-                              ? width - entry.m_nLeftSpacing - entry.m_nRightSpacing
+                              ? std::max(0, width - entry.m_nLeftSpacing - entry.m_nRightSpacing)
                               : entry.m_pWindow->GetSize().x;
             entry.m_pWindow->SetSize(entry.m_nLeftSpacing, y, w, entry.m_pWindow->GetSize().y);
             y += entry.m_pWindow->GetSize().y;

@@ -141,6 +141,10 @@ const char* const* wxSashSplitterWindow::ButtonImage() const
 
 void wxSashSplitterWindow::DrawSash(wxDC& dc)
 {
+    // Layout draws through a client context too; before the window is on screen such a
+    // context paints the desktop instead.
+    if (!IsShownOnScreen())
+        return;
     const wxSize client = GetClientSize();
     if (HasFlag(wxSP_3DBORDER))
         wxRendererNative::Get().DrawSplitterBorder(this, dc, wxRect(client));

@@ -1,16 +1,19 @@
 #include "app/AppCore.h"
 #include "app/CStartPageDlg.h"
 #include "app/QuillmereFrm.h"
+#include "model/QuillmereDocManager.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
+#include "wxWidgetsEx/wxCustomButton.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mimetype.h>
 #include <wx/textfile.h>
@@ -162,7 +165,14 @@ TEST_F(AppCoreTest, FileTypeIsRegisteredOnceForThisUser)
     const std::string desktop = ReadFile(entry);
     EXPECT_NE(desktop.find("MimeType=application/Quillmere;"), std::string::npos);
     EXPECT_NE(desktop.find("\" %f\n"), std::string::npos);
-    EXPECT_NE(desktop.find("resource/qm.ico"), std::string::npos);
+    // The icon it names is a picture that exists.
+    const size_t icon = desktop.find("Icon=");
+    ASSERT_NE(icon, std::string::npos);
+    const std::string iconPath =
+        desktop.substr(icon + 5, desktop.find('\n', icon) - icon - 5);
+    wxImage picture;
+    EXPECT_TRUE(picture.LoadFile(wxString::FromUTF8(iconPath))) << iconPath;
+    EXPECT_TRUE(picture.HasAlpha());
 
     // A second start leaves the registration alone and says so.
     WriteFile(wxFileName(entry).GetFullName(), "");
@@ -261,6 +271,80 @@ TEST_F(AppCoreTest, BrokenCommandLineProjectIsReportedThenStartPage)
     ASSERT_GE(answers.GetShown().size(), 2u);
     EXPECT_EQ(answers.GetShown()[1].m_strMessage,
               "#0101003:Failed to open project. Project file error.");
+}
+
+// However the run ends, the frame goes before the document manager that its menus
+// still reach: with the frame up, and closed but not yet destroyed.
+TEST_F(AppCoreTest, ExitTakesTheFrameDownBeforeTheDocumentManager)
+{
+    for (bool closed : {false, true})
+    {
+        SCOPED_TRACE(closed ? "frame closed" : "frame up");
+        const wxString project = CopyProject();
+        AppCore core;
+        ASSERT_TRUE(core.InitLog());
+        core.m_strCmdLinePath = project;
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK); // splash
+        ASSERT_TRUE(core.Start());
+        if (closed)
+            core.m_pFrame->Close(true);
+        core.Exit();
+        EXPECT_EQ(core.m_pFrame, nullptr);
+        EXPECT_EQ(wxDocManager::GetDocumentManager(), nullptr);
+        for (wxWindow* window : wxTopLevelWindows)
+            EXPECT_EQ(dynamic_cast<QuillmereFrm*>(window), nullptr) << "frame outlives Exit";
+        ProcessPendingDeletes();
+    }
+}
+
+// Exit on the start page is a normal end: the preferences are saved and the start
+// counts as done, so the process ends with success.
+TEST_F(AppCoreTest, StartPageExitEndsTheRunNormally)
+{
+    ASSERT_TRUE(m_core.InitLog());
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK); // splash
+    answers.Answer([](wxDialog* page) {
+        wxWindow* exit = page->FindWindow(wxID_CANCEL);
+        EXPECT_NE(exit, nullptr);
+        if (!exit)
+            return static_cast<int>(wxID_CANCEL);
+        wxCommandEvent press(wxEVT_CUSBUT, wxID_CANCEL);
+        press.SetEventObject(exit);
+        exit->GetEventHandler()->ProcessEvent(press);
+        return page->GetReturnCode();
+    });
+    EXPECT_TRUE(m_core.Start());
+    EXPECT_TRUE(m_core.m_bQuitAtStart);
+    EXPECT_FALSE(m_core.m_bInitFailed);
+    EXPECT_TRUE(wxFileExists(ConfigPath())) << "Exit saves the preferences";
+    m_core.Exit();
+    EXPECT_EQ(m_core.m_pFrame, nullptr);
+}
+
+// A first start has no preferences file yet: that is no error. A file that cannot be
+// read is.
+TEST_F(AppCoreTest, OnlyAnUnreadablePreferencesFileIsAnError)
+{
+    for (const char* content : {static_cast<const char*>(nullptr), "<Preferences><Com"})
+    {
+        SCOPED_TRACE(content ? "broken file" : "no file");
+        AppCore core;
+        ASSERT_TRUE(core.InitLog());
+        const wxString path = ConfigPath();
+        Singleton<Config>::Free();
+        wxRemoveFile(path);
+        if (content)
+            wxFFile(path, "w").Write(content);
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK);     // splash
+        answers.Answer(wxID_CANCEL); // start page
+        EXPECT_FALSE(core.Start());
+        core.Exit();
+        const std::string log = ReadFile(AppCore::GetLogPath());
+        EXPECT_EQ(log.find("load config error!") != std::string::npos, content != nullptr);
+    }
 }
 
 // StartPage 0 shows the start page; any other value reopens the most recent project.

@@ -6,20 +6,29 @@
 #include "app/CStartPageDlg.h"
 #include "app/QuillmereFrm.h"
 #include "app/QuillmereIds.h"
+#include "editor/CBaseView.h"
 #include "editor/MainWindowView.h"
+#include "model/CNewProjectDlg.h"
 #include "model/QuillmereDoc.h"
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
+#include "panels/CExportSkinDlg.h"
 #include "prefs/Config.h"
 #include "publish/CPublishSettingModel.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxSashSplitterWindow.h"
 
+#include <wx/aui/auibook.h>
+#include <wx/choice.h>
+#include <wx/cmdproc.h>
 #include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/process.h>
+#include <wx/textctrl.h>
 
 #include <cstdint>
 #include <vector>
@@ -216,9 +225,15 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     QuillmereDoc* doc = OpenProject();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(wxFileExists(QuillmereFrm::GetPreviewProgram()));
-    Command(ID_PREVIEW);
+    // Previewing twice: both programs are stopped when the editor ends.
+    std::vector<long> started;
+    for (int i = 0; i < 2; ++i)
+    {
+        Command(ID_PREVIEW);
+        started.push_back(m_pFrame->m_nPreviewPid);
+        EXPECT_GT(started.back(), 0);
+    }
     EXPECT_TRUE(doc->m_pPublishSettingModel->IsPreview);
-    EXPECT_GT(m_pFrame->m_nPreviewPid, 0);
     const wxString page = GetPreviewOutputDir() +
                           doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
     EXPECT_TRUE(wxFileExists(page)) << page;
@@ -228,6 +243,85 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     m_pFrame = nullptr;
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(wxDirExists(GetPreviewOutputDir()));
+    for (long pid : started)
+    {
+        // An ended program is gone once the event loop has collected it.
+        const wxLongLong until = wxGetLocalTimeMillis() + 10000;
+        while (wxProcess::Exists(static_cast<int>(pid)) && wxGetLocalTimeMillis() < until)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
+        EXPECT_FALSE(wxProcess::Exists(static_cast<int>(pid))) << "preview " << pid << " runs on";
+        if (wxProcess::Exists(static_cast<int>(pid)))
+            wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+    }
+}
+
+// Opening a project brings the editing tabs in place of the grey placeholder, closing
+// it puts the placeholder back; the Edit menu names what Undo would undo.
+TEST_F(FrameCommandsTest, ProjectBringsTheEditorInAndOut)
+{
+    MakeFrame();
+    m_pFrame->Show();
+    wxAuiNotebook* book = m_pFrame->m_pAuiNotebook;
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        QuillmereDoc* doc = OpenProject();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(m_pFrame->m_pEditorSplitter->GetWindow1(), book);
+        EXPECT_TRUE(book->IsShown());
+        EXPECT_TRUE(m_pFrame->GetMainWindowCanvas()->IsShownOnScreen());
+        EXPECT_EQ(doc->GetCommandProcessor()->GetEditMenu(), m_core.GetMenuEidt());
+        m_pManager->CloseDocuments(true);
+        EXPECT_FALSE(book->IsShown());
+        EXPECT_EQ(m_pFrame->m_pEditorSplitter->GetWindow1()->GetName(), "panel");
+    }
+}
+
+// Export Skin writes into the user's skin library, which starts as a copy of the skins
+// the program ships; the program's own folder is left alone.
+TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
+{
+    MakeFrame();
+    {
+        // A new blank project: every picture it names is in its folder.
+        ModalAnswerer answers;
+        answers.Answer([this](wxDialog* d) {
+            auto* dialog = dynamic_cast<CNewProjectDlg*>(d);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            dialog->m_strProjectPath = PathOf("Blank.qm");
+            dialog->m_strTemplatePath.clear();
+            return static_cast<int>(wxID_OK);
+        });
+        answers.Answer(wxID_OK); // main window settings
+        ASSERT_NE(m_pManager->CreateDocument(wxString(), wxDOC_NEW), nullptr);
+    }
+    const wxString library = Config::GetSkinLibraryDir();
+    EXPECT_EQ(library, PathOf("home/.local/share/Quillmere/Skin"));
+    EXPECT_TRUE(wxFileExists(library + "/Basic/Harbour.sk"));
+    EXPECT_TRUE(wxFileExists(library + "/Basic/Harbour.skin/_PREVIEW.SKP"));
+    ModalAnswerer answers;
+    answers.Answer([](wxDialog* d) {
+        auto* dialog = dynamic_cast<CExportSkinDlg*>(d);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        dialog->m_pNameCtrl->SetValue("Mine");
+        dialog->m_pCategoryCtrl->SetStringSelection("Basic");
+        wxCommandEvent save(wxEVT_BUTTON, wxID_SAVE);
+        dialog->ProcessWindowEvent(save);
+        return dialog->GetReturnCode();
+    });
+    Command(ID_EXPORT_SKIN);
+    EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.sk"));
+    EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.skin/_PREVIEW.SKP"));
+    EXPECT_FALSE(wxFileExists(Config::GetAppDir() + "Skin/Basic/Mine.sk"));
+    // What the user adds stays: the library is filled only once.
+    EXPECT_EQ(Config::GetSkinLibraryDir(), library);
+    EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.sk"));
+    m_pManager->GetCurrentDocument()->Modify(false); // closing asks nothing
 }
 
 TEST_F(FrameCommandsTest, LanguageSwitchStoresChoiceAndOffersRestart)
@@ -363,18 +457,6 @@ TEST_F(FrameCommandsTest, StartPageRecentSampleNewAndCancel)
     m_core.m_pFrame = nullptr;
 }
 
-TEST(StartPageDeathTest, ExitSavesPreferencesAndEndsTheProgram)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            AppCore core;
-            ModalAnswerer answers;
-            answers.Answer([](wxDialog* page) { return Press(page, wxID_CANCEL, wxEVT_CUSBUT); });
-            core.StartPage();
-        },
-        ::testing::ExitedWithCode(255), "");
-}
 
 TEST_F(FrameCommandsTest, LinkAcceptsOnlyTopicAndExistingProjects)
 {

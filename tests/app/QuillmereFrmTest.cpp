@@ -5,8 +5,10 @@
 #include "model/Singleton.h"
 #include "prefs/Config.h"
 #include "support/TempDirTest.h"
+#include "support/ToolkitComplaints.h"
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
 
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
@@ -201,5 +203,26 @@ TEST_F(QuillmereFrmTest, NotebookWaitsBehindTheGreyPlaceholder)
     EXPECT_FALSE(book->IsShown());
     EXPECT_EQ(m_pFrame->m_pEditorSplitter->GetWindow1()->GetName(), "panel");
     EXPECT_EQ(m_pFrame->m_pToolSplitter->GetPanelSize(), 75) << "raised to the minimum";
+}
+} // namespace
+
+namespace
+{
+// Built, shown and laid out, the frame raises no toolkit complaint, and it carries the
+// program's icon.
+TEST_F(QuillmereFrmTest, BuildsWithoutToolkitComplaintsAndWithItsIcon)
+{
+    // One frame at a time shares the application's Edit menu.
+    m_pFrame->Destroy();
+    wxTheApp->ProcessIdle();
+    ToolkitComplaints complaints;
+    m_pFrame = new QuillmereFrm(m_pManager, "Quillmere", wxDefaultPosition, wxSize(960, 720),
+                                wxDEFAULT_FRAME_STYLE, "Main Frame");
+    m_pFrame->Show();
+    wxTheApp->ProcessIdle();
+    ASSERT_EQ(m_pFrame->GetIcons().GetIconCount(), 1u);
+    EXPECT_TRUE(m_pFrame->GetIcons().GetIconByIndex(0).IsOk());
+    m_pFrame->Hide();
+    EXPECT_EQ(complaints.Lines(), "");
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
 #include <wx/filehistory.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
@@ -403,4 +404,22 @@ TEST_F(DocManagerTest, FileHistoryKeepsSixFrom5051)
         m_pManager->AddFileToHistory(PathOf(wxString::Format("P%d.qm", i)));
     EXPECT_EQ(m_pManager->GetHistoryFilesCount(), 6u);
     EXPECT_EQ(m_pManager->GetHistoryFile(0), PathOf("P7.qm"));
+}
+
+// Recent Files names every project the same way, by its full path, whether or not it
+// lies in the folder of the newest one.
+TEST_F(DocManagerTest, RecentFilesShowEveryProjectByItsFullPath)
+{
+    wxMenu recent;
+    m_pManager->FileHistoryUseMenu(&recent);
+    const wxString paths[] = {PathOf("a/One.qm"), PathOf("b/Two.qm"), PathOf("a/Three.qm")};
+    for (const wxString& path : paths)
+        m_pManager->AddFileToHistory(path);
+    ASSERT_EQ(recent.GetMenuItemCount(), std::size(paths));
+    for (size_t i = 0; i < std::size(paths); ++i)
+    {
+        const wxString label = recent.FindItemByPosition(i)->GetItemLabelText();
+        EXPECT_TRUE(label.EndsWith(paths[std::size(paths) - 1 - i])) << label;
+    }
+    m_pManager->FileHistoryRemoveMenu(&recent);
 }

@@ -94,14 +94,23 @@ TEST_F(SkinTemplateTest, ExportWritesRelativePathsAndTheFiles)
     ASSERT_TRUE(doc->ExportSkin("Mine", PathOf("library"), "", preview));
     const std::string text = ReadFile(PathOf("library/Mine.sk"));
     EXPECT_NE(text.find("<BgImage>./own.png</BgImage>"), std::string::npos);
-    // A picture outside the window folders stays as it is and is not copied.
-    EXPECT_NE(text.find("<WaitingImage>Skin/Harbour/harbour_wait.png</WaitingImage>"),
-              std::string::npos);
+    // A picture of the skin the project took over goes into the skin too.
+    EXPECT_NE(text.find("<WaitingImage>./harbour_wait.png</WaitingImage>"), std::string::npos);
     EXPECT_NE(text.find("<Description/>"), std::string::npos);
     EXPECT_TRUE(wxFileExists(PathOf("library/Mine.skin/own.png")));
-    EXPECT_FALSE(wxFileExists(PathOf("library/Mine.skin/harbour_wait.png")));
+    EXPECT_TRUE(wxFileExists(PathOf("library/Mine.skin/harbour_wait.png")));
     wxImage written;
     EXPECT_TRUE(written.LoadFile(PathOf("library/Mine.skin/_PREVIEW.SKP"), wxBITMAP_TYPE_JPEG));
+
+    // A project made from the exported skin finds every picture it names.
+    doc->Modify(false);
+    Singleton<Config>::Get()->m_strSkinTemplate = PathOf("library/Mine.sk");
+    QuillmereDoc* made = framework.New(PathOf("Made.qm"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_pLoadingWindowModel->m_strWaitingImage, "Skin/Mine/harbour_wait.png");
+    for (const wxString& picture : {made->m_pMainWindowModel->m_strBgImage,
+                                    made->m_pLoadingWindowModel->m_strWaitingImage})
+        EXPECT_TRUE(made->GetImage(picture, 0).IsOk()) << picture;
 }
 
 TEST_F(SkinTemplateTest, BrokenTemplateLeavesTheProjectAlone)

@@ -2,12 +2,14 @@
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
+#include "support/ToolkitComplaints.h"
 #include "model/Singleton.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -236,4 +238,31 @@ TEST(PreferenceNumbers, PointDecimalsWhateverTheLocale)
     EXPECT_DOUBLE_EQ(wxStrToDouble("abc"), 0.0);
     EXPECT_EQ(wxIntToStr(-1), "-1");
     std::setlocale(LC_NUMERIC, previous.c_str());
+}
+
+// Shown for real, the dialog raises no toolkit complaint; every number field shows its
+// widest value whole, and the face choice is never blank, installed face or not.
+TEST_F(PreferenceDlgTest, FieldsShowTheirValuesWhole)
+{
+    m_pConfig->m_Tooltip.m_strFaceName = "No Such Face";
+    ToolkitComplaints complaints;
+    CPreferenceDlg dialog(nullptr, wxID_ANY, "Preferences");
+    dialog.InitDialog();
+    dialog.Show();
+    wxTheApp->ProcessIdle();
+    const struct
+    {
+        wxControl* field;
+        const char* widest;
+    } fields[] = {{dialog.m_pSVBarWidth, "800"}, {dialog.m_pHintSize, "100"},
+                  {dialog.m_pPan, "-180"}};
+    for (const auto& f : fields)
+    {
+        const int text = f.field->GetTextExtent(f.widest).x;
+        EXPECT_GE(f.field->GetSize().x, f.field->GetSizeFromTextSize(text).x) << f.widest;
+    }
+    EXPECT_EQ(dialog.m_pHintFace->GetStringSelection(), "No Such Face");
+    EXPECT_GT(dialog.m_pHintFace->GetCount(), 1u);
+    dialog.Hide();
+    EXPECT_EQ(complaints.Lines(), "");
 }

@@ -197,3 +197,22 @@ TEST_F(FilePickerTest, ValidatorChecksAndTransfers)
     EXPECT_TRUE(open->GetValidator()->Validate(m_pFrame));
     EXPECT_TRUE(open->GetValidator()->TransferFromWindow()) << "no string bound";
 }
+
+// The browse button shows its folder picture: drawn on screen, the button is not blank.
+TEST_F(FilePickerTest, BrowseButtonIsVisible)
+{
+    auto* picker = new wxFilePicker(m_pFrame, wxID_ANY, m_strFile, wxT("Open"), wxT("*.htm"),
+                                    wxDefaultPosition, wxSize(300, -1),
+                                    wxFLP_USE_TEXTCTRL | wxFLP_SAVE);
+    wxCustomButton* button = picker->GetButton();
+    ASSERT_NE(button, nullptr);
+    for (const wxBitmap& picture : {button->GetBitmapLabel(), button->GetBitmapDisabled()})
+    {
+        const wxImage image = picture.ConvertToImage();
+        int shown = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                shown += !image.IsTransparent(x, y);
+        EXPECT_GT(shown, 40);
+    }
+}

@@ -1,7 +1,9 @@
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -192,4 +194,47 @@ TEST_F(SashSplitterTest, DropOnTheEdgeUnsplitsWithoutEvent)
     EXPECT_FALSE(m_splitter->IsSplit());
     EXPECT_EQ(m_splitter->GetWindow1(), m_two);
     EXPECT_EQ(m_unsplitEvents, 0);
+}
+
+namespace
+{
+// The screen's pixels in `area`.
+wxImage ScreenPixels(const wxRect& area)
+{
+    wxBitmap copy(area.GetSize());
+    wxMemoryDC dc(copy);
+    wxScreenDC screen;
+    dc.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    dc.SelectObject(wxNullBitmap);
+    return copy.ConvertToImage();
+}
+} // namespace
+
+// Laying out a splitter whose window is not on screen yet draws nowhere: not on the
+// desktop under it.
+TEST(SashSplitterScreen, LayoutBeforeShowingLeavesTheScreenAlone)
+{
+    const wxRect area(40, 40, 300, 200);
+    {
+        // A known colour on the screen where the hidden window will lie.
+        wxScreenDC screen;
+        screen.SetBrush(*wxWHITE_BRUSH);
+        screen.SetPen(*wxWHITE_PEN);
+        screen.DrawRectangle(area);
+    }
+    const wxImage before = ScreenPixels(area);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "hidden", area.GetPosition(), area.GetSize());
+    auto* splitter = new wxSashSplitterWindow(frame, wxID_ANY, wxDefaultPosition,
+                                              area.GetSize(), wxSP_3DSASH | wxBORDER_NONE);
+    splitter->SplitVertically(new wxPanel(splitter), new wxPanel(splitter), 75, wxLEFT);
+    splitter->SetSize(area.GetSize());
+    const wxImage after = ScreenPixels(area);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+    int changed = 0;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            changed += before.GetRed(x, y) != after.GetRed(x, y);
+    EXPECT_EQ(changed, 0);
 }
