@@ -23,6 +23,7 @@ PLACEHOLDER_GREY = (128, 128, 128)
 HANDLE_BLUE = (0, 0, 255)        # the frame and handles of selected widgets
 PROJECT_NAME = "Tour"
 MAIN_FRAME = "Quillmere"
+MAIN_FRAME_SIZE = (960, 720)     # its title names the open project
 TEMPLATE_ITEM = (86, 183)        # the library's one template in the new-project dialog
 TEMPLATE_BACKGROUND = (30, 60, 110)
 TEMPLATE_WIDGET = ("SceneViewer", (20, 20))  # a widget of the template and its place
@@ -44,7 +45,7 @@ def pass_splash(s):
 
 
 def main_frame(s):
-    return s.wait_window("the main frame", name=MAIN_FRAME)
+    return s.wait_window("the main frame", size=MAIN_FRAME_SIZE)
 
 
 # Start and the start page -----------------------------------------------------------
