@@ -1,0 +1,351 @@
+"""Drives the real program the way a user does.
+
+The program runs on the X display of the session (xvfb-run gives one), with its own
+HOME and XDG folders. Mouse and keyboard go through xdotool; every look at the screen
+is a screenshot taken with ImageMagick's import, and the pixels checked are the
+pixels of that screenshot.
+
+A session is a list of named steps. Each step acts, checks what a user would see and
+leaves a screenshot "NN-name.png" in the output folder; the first step that fails is
+named, keeps its screenshot and ends the session.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import time
+
+# Lines of the program's standard error that mean the toolkit saw a fault.
+FAULT_LINE = re.compile(r"Gtk-CRITICAL|GLib-CRITICAL|GLib-GObject-CRITICAL|"
+                        r"Gdk-CRITICAL|assert", re.IGNORECASE)
+
+
+class StepFailed(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.2):
+    """Polls probe until it returns something true; fails the step naming what."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise StepFailed("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def xdotool(*args):
+    done = subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True,
+                          text=True, timeout=30)
+    return done.stdout
+
+
+class Window:
+    def __init__(self, wid, name, x, y, width, height):
+        self.wid, self.name = wid, name
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def at(self, dx, dy):
+        """A screen point from a point inside the window."""
+        return self.x + dx, self.y + dy
+
+
+class Shot:
+    """One screenshot: the PNG file and its pixels as RGB rows."""
+
+    def __init__(self, path):
+        self.path = path
+        # The PNG as raw RGB, converted by ImageMagick so nothing else is needed.
+        raw = subprocess.run(["convert", path, "-depth", "8", "ppm:-"],
+                             capture_output=True, check=True, timeout=60).stdout
+        header = raw.split(maxsplit=4)
+        self.width, self.height = int(header[1]), int(header[2])
+        self.data = raw[len(raw) - self.width * self.height * 3:]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def region(self, x, y, width, height):
+        """The pixels of a rectangle, row by row."""
+        return [[self.pixel(c, r) for c in range(x, x + width)] for r in range(y, y + height)]
+
+    def count(self, x, y, width, height, match):
+        return sum(1 for row in self.region(x, y, width, height) for p in row if match(p))
+
+
+def near(colour, tolerance=24):
+    return lambda p: all(abs(a - b) <= tolerance for a, b in zip(p, colour))
+
+
+def ink_runs(values, gap):
+    """Groups the true indices of a sequence into runs split by gaps longer than gap."""
+    runs, start, last = [], None, None
+    for i, v in enumerate(values):
+        if not v:
+            continue
+        if start is None:
+            start = i
+        elif i - last > gap:
+            runs.append((start, last))
+            start = i
+        last = i
+    if start is not None:
+        runs.append((start, last))
+    return runs
+
+
+class Program:
+    """One run of the program; its standard error goes to a file the session reads."""
+
+    def __init__(self, session, args, label):
+        self.session = session
+        self.label = label
+        self.err_path = os.path.join(session.out, label + ".stderr")
+        self.out_path = os.path.join(session.out, label + ".stdout")
+        self.checked = 0
+        with open(self.err_path, "wb") as err, open(self.out_path, "wb") as out:
+            self.process = subprocess.Popen([session.exe] + list(args), env=session.env,
+                                            stdout=out, stderr=err,
+                                            stdin=subprocess.DEVNULL)
+        self.status = None
+
+    def new_fault_lines(self):
+        with open(self.err_path, errors="replace") as err:
+            lines = err.read().splitlines()
+        new = lines[self.checked:]
+        self.checked = len(lines)
+        return [line for line in new if FAULT_LINE.search(line)]
+
+    def poll(self):
+        if self.status is None:
+            self.status = self.process.poll()
+        return self.status
+
+    def wait_exit(self, timeout=30.0):
+        try:
+            self.status = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise StepFailed("the program did not end within %d s" % timeout)
+        return self.status
+
+    def kill(self):
+        if self.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Session:
+    def __init__(self, exe, out):
+        self.exe = os.path.abspath(exe)
+        self.out = os.path.abspath(out)
+        self.program = None
+        self.runs = 0
+        self.step_number = 0
+        self.step_name = ""
+        shutil.rmtree(self.out, ignore_errors=True)
+        os.makedirs(self.out)
+        # A user who never ran the program: nothing of an earlier run is found.
+        self.home = os.path.join(self.out, "home")
+        self.env = dict(os.environ)
+        folders = {"HOME": "home", "XDG_CONFIG_HOME": "home/.config",
+                   "XDG_DATA_HOME": "home/.local/share", "XDG_CACHE_HOME": "home/.cache",
+                   "XDG_RUNTIME_DIR": "runtime"}
+        for variable, folder in folders.items():
+            path = os.path.join(self.out, folder)
+            os.makedirs(path, mode=0o700, exist_ok=True)
+            self.env[variable] = path
+        self.env.update({"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "NO_AT_BRIDGE": "1",
+                         "GDK_BACKEND": "x11"})
+        for variable in ("DBUS_SESSION_BUS_ADDRESS", "GTK_THEME", "GTK_MODULES"):
+            self.env.pop(variable, None)
+        self.state = {}
+
+    def close(self):
+        if self.program:
+            self.program.kill()
+
+    # The program ------------------------------------------------------------------
+
+    def start(self, *args):
+        if self.program and self.program.poll() is None:
+            raise StepFailed("the program is already running")
+        self.runs += 1
+        self.program = Program(self, args, "run%d" % self.runs)
+        return self.program
+
+    def running(self):
+        return self.program is not None and self.program.poll() is None
+
+    def expect_exit(self, status=0, timeout=30.0):
+        got = self.program.wait_exit(timeout)
+        if got != status:
+            raise StepFailed("the program ended with status %d, not %d" % (got, status))
+
+    # Windows ----------------------------------------------------------------------
+
+    def windows(self):
+        """The program's shown top-level windows."""
+        if not self.running():
+            return []
+        found = []
+        ids = xdotool("search", "--onlyvisible", "--pid", self.program.process.pid).split()
+        for wid in ids:
+            geometry = xdotool("getwindowgeometry", "--shell", wid)
+            values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+            if "WIDTH" not in values:
+                continue
+            name = xdotool("getwindowname", wid).rstrip("\n")
+            found.append(Window(wid, name, int(values["X"]), int(values["Y"]),
+                                int(values["WIDTH"]), int(values["HEIGHT"])))
+        return found
+
+    def find_window(self, name=None, size=None, other_than=None):
+        for window in self.windows():
+            if name is not None and window.name != name:
+                continue
+            if size is not None and (window.width, window.height) != size:
+                continue
+            if other_than is not None and window.wid == other_than.wid:
+                continue
+            return window
+        return None
+
+    def wait_window(self, what, name=None, size=None, other_than=None, timeout=20.0):
+        def probe():
+            if not self.running():
+                raise StepFailed("the program ended (status %s) while waiting for %s"
+                                 % (self.program.poll(), what))
+            return self.find_window(name, size, other_than)
+        return wait_for(what, probe, timeout)
+
+    def wait_gone(self, what, window, timeout=20.0):
+        wait_for(what + " to close",
+                 lambda: not any(w.wid == window.wid for w in self.windows()), timeout)
+
+    # Mouse and keyboard -----------------------------------------------------------
+
+    def move(self, x, y):
+        xdotool("mousemove", "--sync", x, y)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        time.sleep(0.1)
+        xdotool("click", button)
+        time.sleep(0.2)
+
+    def drag(self, start, end, steps=10):
+        """Presses at start, moves in steps and releases at end, as a hand does."""
+        self.move(*start)
+        time.sleep(0.1)
+        xdotool("mousedown", 1)
+        time.sleep(0.1)
+        for i in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * i // steps,
+                      start[1] + (end[1] - start[1]) * i // steps)
+            time.sleep(0.05)
+        time.sleep(0.1)
+        xdotool("mouseup", 1)
+        time.sleep(0.3)
+
+    def focus(self, window):
+        xdotool("windowfocus", "--sync", window.wid)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", 60, *keys)
+        time.sleep(0.2)
+
+    def type(self, text):
+        xdotool("type", "--delay", 60, text)
+        time.sleep(0.2)
+
+    # Looking ----------------------------------------------------------------------
+
+    def screenshot(self, name):
+        path = os.path.join(self.out, name + ".png")
+        subprocess.run(["import", "-window", "root", path], check=True, timeout=60,
+                       capture_output=True)
+        return path
+
+    def look(self, moment=None):
+        """A fresh screenshot of the whole screen, for the checks of this step; one
+        taken at a named moment of the step is kept beside the step's last one."""
+        name = "%02d-%s" % (self.step_number, self.step_name)
+        return Shot(self.screenshot(name + ("-" + moment if moment else "")))
+
+    def wait_look(self, what, check, timeout=10.0):
+        """Takes screenshots until check finds what it looks for in one."""
+        return wait_for(what, lambda: check(self.look()), timeout, interval=0.3)
+
+    def menu(self, frame, title, item):
+        """Chooses a menu item with the mouse: the title by its place on the menu bar
+        (counted from the left), the item by its place among the menu's text lines."""
+        shot = self.look()
+        bar_top = frame.y + 2
+        background = shot.pixel(frame.x + frame.width - 3, bar_top + 10)
+        ink = [any(sum(abs(a - b) for a, b in zip(shot.pixel(frame.x + c, y), background)) > 150
+                   for y in range(bar_top, bar_top + 20)) for c in range(frame.width)]
+        titles = ink_runs(ink, 10)
+        if title >= len(titles):
+            raise StepFailed("menu bar shows %d titles, not %d" % (len(titles), title + 1))
+        left, right = titles[title]
+        before = set(w.wid for w in self.windows())
+        self.click(frame.x + (left + right) // 2, bar_top + 10)
+        popup = wait_for("the menu to open", lambda: next(
+            (w for w in self.windows() if w.wid not in before), None), 5.0)
+        time.sleep(0.3)
+        shot = self.look()
+        background = shot.pixel(popup.x + popup.width - 4, popup.y + popup.height // 2)
+        ink = [any(sum(abs(a - b) for a, b in zip(shot.pixel(popup.x + c, popup.y + r),
+                                                  background)) > 150
+                   for c in range(8, popup.width - 8)) for r in range(popup.height)]
+        lines = [run for run in ink_runs(ink, 3) if run[1] - run[0] >= 5]
+        if item >= len(lines):
+            raise StepFailed("menu shows %d items, not %d" % (len(lines), item + 1))
+        top, bottom = lines[item]
+        self.click(popup.x + popup.width // 3, popup.y + (top + bottom) // 2)
+        self.wait_gone("the menu", popup, 5.0)
+
+
+def check(condition, message):
+    if not condition:
+        raise StepFailed(message)
+
+
+STEPS = []
+
+
+def step(function):
+    """Adds a step to the session, in the order the steps are defined; its name is the
+    function's name."""
+    STEPS.append(function)
+    return function
+
+
+def run(exe, out):
+    session = Session(exe, out)
+    failed = None
+    for number, function in enumerate(STEPS, 1):
+        session.step_number, session.step_name = number, function.__name__
+        print("step %02d %s" % (number, function.__name__), flush=True)
+        try:
+            function(session)
+            faults = session.program.new_fault_lines() if session.program else []
+            check(not faults, "toolkit fault on standard error:\n  " + "\n  ".join(faults))
+            session.look()
+        except Exception as error:  # any fault of a step fails that step, by name
+            reason = str(error) if isinstance(error, StepFailed) else repr(error)
+            failed = "%02d %s: %s" % (number, function.__name__, reason)
+            session.screenshot("%02d-%s-FAILED" % (number, function.__name__))
+            break
+    session.close()
+    if failed:
+        print("FAILED step " + failed, flush=True)
+        print("screenshots and program output: " + session.out, flush=True)
+        return 1
+    print("session passed: %d steps; screenshots in %s" % (len(STEPS), session.out),
+          flush=True)
+    return 0

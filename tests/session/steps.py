@@ -1,0 +1,260 @@
+"""The user session: what a user does with the program, step by step.
+
+Run under a display of its own:
+    xvfb-run -a -s "-screen 0 1400x1000x24" python3 tests/session/steps.py build/quillmere build/session
+
+A later feature adds its own steps with @step where they belong in the story; each
+step acts with the mouse and keyboard, checks what the user sees and leaves a
+screenshot.
+"""
+
+import os
+import sys
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from driver import near, run, step, wait_for  # noqa: E402
+
+SPLASH_SIZE = (481, 294)
+START_PAGE_SIZE = (566, 415)
+TITLE_BLUE = (24, 48, 96)        # the dark end of the start page's title band
+PLACEHOLDER_GREY = (128, 128, 128)
+HANDLE_BLUE = (0, 0, 255)        # the frame and handles of selected widgets
+PROJECT_NAME = "Tour"
+MAIN_FRAME = "Quillmere"
+MAIN_FRAME_SIZE = (960, 720)     # its title names the open project
+TEMPLATE_ITEM = (86, 183)        # the library's one template in the new-project dialog
+TEMPLATE_BACKGROUND = (30, 60, 110)
+TEMPLATE_WIDGET = ("SceneViewer", (20, 20))  # a widget of the template and its place
+DRAG = (100, 100)
+
+# Menus as the menu bar shows them, counted from the left; items counted among the
+# lines of text of the open menu, separators not counted.
+FILE, EDIT = 0, 1
+FILE_NEW, FILE_SAVE, FILE_EXIT = 0, 2, 10
+EDIT_UNDO, EDIT_REDO = 0, 1
+
+
+def pass_splash(s):
+    """The splash shows at every start; a click ends it early."""
+    splash = s.wait_window("the splash window", size=SPLASH_SIZE)
+    s.wait_look("the splash picture", lambda shot: shot.pixel(*splash.at(5, 5)) != (0, 0, 0))
+    s.click(*splash.at(40, 200))
+    s.wait_gone("the splash", splash)
+
+
+def main_frame(s):
+    return s.wait_window("the main frame", size=MAIN_FRAME_SIZE)
+
+
+# Start and the start page -----------------------------------------------------------
+
+@step
+def start(s):
+    s.start()
+    pass_splash(s)
+
+
+@step
+def start_page(s):
+    page = s.wait_window("the start page", size=START_PAGE_SIZE)
+    s.state["start page"] = page
+    s.wait_look("the start page's title band",
+                lambda shot: shot.count(*page.at(0, 0), 40, 40, near(TITLE_BLUE, 40)) > 800)
+
+
+# A new project ------------------------------------------------------------------------
+
+@step
+def new_project(s):
+    page = s.state["start page"]
+    s.click(*page.at(306 + 100, 100 + 15))
+    dialog = s.wait_window("the new-project dialog", name="New Project")
+    s.look()
+    # The name field is the first row; the project goes beside the proposed one.
+    s.click(*dialog.at(dialog.width // 2, 20))
+    s.key("ctrl+a")
+    s.type(PROJECT_NAME)
+    s.look("named")
+    s.click(*dialog.at(dialog.width * 3 // 4, dialog.height - 22))
+    s.wait_gone("the new-project dialog", dialog)
+    workspace = os.path.join(s.home, "Quillmere", "Workspace")
+    wait_for("the project folder", lambda: os.path.isdir(os.path.join(workspace, PROJECT_NAME)))
+
+
+@step
+def main_window_settings(s):
+    dialog = s.wait_window("the main window settings", name="Mainwindow Properties Settings")
+    s.look("shown")
+    s.focus(dialog)
+    s.key("Return")
+    s.wait_gone("the main window settings", dialog)
+
+
+def canvas_area(frame):
+    """The part of the editor area that shows the edited window: right of the tool
+    palette, below the tab row, above the property panel, left of the side panels."""
+    return frame.x + 80, frame.y + 105, frame.width - 330, frame.height - 345
+
+
+@step
+def editing_tabs(s):
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+
+    # Without a project the editor area is one grey placeholder.
+    def shows_canvas(shot):
+        return shot.count(*area, near(PLACEHOLDER_GREY, 3)) < area[2] * area[3] // 10
+    s.wait_look("the editing tabs instead of the grey placeholder", shows_canvas)
+
+
+@step
+def project_from_template(s):
+    """A second new project, from the skin library's template, after declining to save
+    the blank one."""
+    frame = s.state["frame"]
+    s.menu(frame, FILE, FILE_NEW)
+    question = s.wait_window("the question to save the blank project", name=MAIN_FRAME,
+                             other_than=frame)
+    s.look("question")
+    # Its buttons fill the bottom row: No, Cancel, Yes.
+    s.click(*question.at(question.width // 6, question.height - 18))
+    s.wait_gone("the save question", question)
+    dialog = s.wait_window("the new-project dialog", name="New Project")
+    s.click(*dialog.at(*TEMPLATE_ITEM))
+    # The chosen template shows its preview picture, a dark scene inside its frame.
+    preview = dialog.at(200, 100) + (240, 110)
+    s.wait_look("the template's preview",
+                lambda shot: shot.count(*preview, near((0, 0, 0), 20)) > 2000)
+    s.click(*dialog.at(dialog.width * 3 // 4, dialog.height - 22))
+    s.wait_gone("the new-project dialog", dialog)
+    s.state["project"] = os.path.join(s.home, "Quillmere", "Workspace", "Project1.qm")
+    area = canvas_area(frame)
+    s.wait_look("the template's main window on the canvas",
+                lambda shot: shot.count(*area, near(TEMPLATE_BACKGROUND, 12)) >
+                area[2] * area[3] // 2)
+
+
+def selection_box(shot, area):
+    """The top-left corner of the blue frame and handles drawn around the selection."""
+    x0, y0, width, height = area
+    blue = near(HANDLE_BLUE, 40)
+    rows = [y for y in range(y0, y0 + height, 1)
+            if any(blue(shot.pixel(x, y)) for x in range(x0, x0 + width, 2))]
+    if not rows:
+        return None
+    top = rows[0]
+    left = min(x for x in range(x0, x0 + width) if blue(shot.pixel(x, top)))
+    return left, top
+
+
+def wait_selection_at(s, what, corner):
+    area = canvas_area(s.state["frame"])
+    s.wait_look(what, lambda shot: close_to(selection_box(shot, area), corner))
+
+
+def close_to(point, expected, slack=2):
+    return point is not None and all(abs(a - b) <= slack for a, b in zip(point, expected))
+
+
+@step
+def move_widget(s):
+    frame = s.state["frame"]
+    x, y, width, height = canvas_area(frame)
+    grab = (x + width // 2, y + height // 2)
+    # The template's scene viewer lies under the middle of the canvas: a click selects
+    # it, and the selection shows as a blue frame with handles.
+    s.click(*grab)
+    s.look("selected")
+    s.drag(grab, (grab[0] + DRAG[0], grab[1] + DRAG[1]))
+    s.state["widget after"] = s.wait_look("the widget's frame moved into view by the drag",
+                                          lambda shot: selection_box(shot, (x, y, width, height)))
+
+
+@step
+def undo_redo(s):
+    frame = s.state["frame"]
+    area = canvas_area(frame)
+    s.menu(frame, EDIT, EDIT_UNDO)
+    # Back at its place in the template, the widget's frame lies outside the view.
+    s.wait_look("the widget back where it was after Undo", lambda shot: not close_to(
+        selection_box(shot, area), s.state["widget after"]))
+    s.look("undone")
+    s.menu(frame, EDIT, EDIT_REDO)
+    wait_selection_at(s, "the widget moved again after Redo", s.state["widget after"])
+
+
+def saved_widget_place(path, element):
+    """Where the project file puts the main window's widget of that element name."""
+    root = ElementTree.parse(path).getroot()
+    widget = root.find("./MovieUI/MainWindow/Component/CommonWidget/" + element)
+    return int(widget.findtext("X")), int(widget.findtext("Y"))
+
+
+@step
+def save(s):
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    path = s.state["project"]
+    wait_for("the project file", lambda: os.path.isfile(path))
+    expected = (TEMPLATE_WIDGET[1][0] + DRAG[0], TEMPLATE_WIDGET[1][1] + DRAG[1])
+    wait_for("the project file to hold the widget at %s" % (expected,), lambda: (
+        saved_widget_place(path, TEMPLATE_WIDGET[0]) == expected))
+
+
+@step
+def exit_program(s):
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+@step
+def reopen(s):
+    s.start(s.state["project"])
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the project's main window on the canvas",
+                lambda shot: shot.count(*area, near(TEMPLATE_BACKGROUND, 12)) >
+                area[2] * area[3] // 2)
+    x, y, width, height = area
+    s.click(x + width // 2 + DRAG[0], y + height // 2 + DRAG[1])
+    wait_selection_at(s, "the widget where it was left", s.state["widget after"])
+
+
+@step
+def quit_reopened(s):
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+@step
+def open_garbage(s):
+    path = os.path.join(s.out, "garbage.qm")
+    with open(path, "wb") as garbage:
+        garbage.write(b"\x00\x01 this is no project <PanoramaMovie")
+    s.start(path)
+    pass_splash(s)
+    box = s.wait_window("the error box", name="Lumidrax Quillmere")
+    s.look("error")
+    s.focus(box)
+    s.key("Return")
+    s.wait_gone("the error box", box)
+    s.state["start page"] = s.wait_window("the start page", size=START_PAGE_SIZE)
+
+
+@step
+def quit_from_start_page(s):
+    page = s.state["start page"]
+    s.click(*page.at(480 + 25, 385 + 10))
+    s.expect_exit(0)
+
+
+# Running the steps ---------------------------------------------------------------------
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit("usage: steps.py PROGRAM OUTPUT_FOLDER")
+    sys.exit(run(sys.argv[1], sys.argv[2]))
