@@ -637,10 +637,10 @@ void panoCanvas::showStill(wxDC&)
 {
 }
 
-void panoCanvas::renderPanorama()
+bool panoCanvas::drawPanorama()
 {
     if (m_building || !makeCurrent())
-        return;
+        return false;
     if (m_pendingImage)
     {
         const std::unique_ptr<wxImage> image = std::move(m_pendingImage);
@@ -661,7 +661,13 @@ void panoCanvas::renderPanorama()
     }
     glDisable(GL_TEXTURE_2D);
     glFlush();
-    SwapBuffers();
+    return true;
+}
+
+void panoCanvas::renderPanorama()
+{
+    if (drawPanorama())
+        SwapBuffers();
 }
 
 void panoCanvas::OnPaint(wxPaintEvent&)

@@ -53,6 +53,8 @@ protected:
     bool makeCurrent();
     // Builds the textures of the loaded type; the context is current.
     void buildTextures(const wxImage& image);
+    // Draws into the back buffer; false when the window cannot be drawn yet.
+    bool drawPanorama();
     void renderPanorama();
 
     void OnPaint(wxPaintEvent& event);

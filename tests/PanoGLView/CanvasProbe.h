@@ -59,7 +59,7 @@ public:
         }
     }
     // Draws the panorama as a paint does and reads the pixel at client (x, y) back from
-    // the shown buffer; a point off the window reads the centre.
+    // the frame before it is shown; the default point reads the centre.
     static wxColour DrawnAt(panoInteractiveCanvas& canvas, wxPoint at = wxDefaultPosition);
     // The still image as the paint draws it.
     static wxImage StillPicture(panoInteractiveCanvas& canvas);

@@ -26,7 +26,7 @@ struct View
     int m_nColumn, m_nRow;
 };
 
-TEST_F(PanoCanvasTest, DISABLED_SphereAndCylinderShowTheBlockTheViewFaces)
+TEST_F(PanoCanvasTest, SphereAndCylinderShowTheBlockTheViewFaces)
 {
     panoInteractiveCanvas* canvas = MakeCanvas(wxSize(200, 150));
     const struct
@@ -59,7 +59,7 @@ TEST_F(PanoCanvasTest, DISABLED_SphereAndCylinderShowTheBlockTheViewFaces)
     }
 }
 
-TEST_F(PanoCanvasTest, DISABLED_CubeStripShowsEachFaceOnceAroundTheViewer)
+TEST_F(PanoCanvasTest, CubeStripShowsEachFaceOnceAroundTheViewer)
 {
     panoInteractiveCanvas* canvas = MakeCanvas(wxSize(200, 150));
     const wxImage strip = BlockPicture(6 * 64, 64, 6, 1);
@@ -182,7 +182,7 @@ TEST_F(PanoCanvasTest, PaintsDrawOnlyVisibleTilesFromTexturesBuiltOnce)
     glDeleteTextures(1, &fresh);
 }
 
-TEST_F(PanoCanvasTest, DISABLED_APictureGivenBeforeTheDialogIsShownIsDrawnOnceShown)
+TEST_F(PanoCanvasTest, APictureGivenBeforeTheDialogIsShownIsDrawnOnceShown)
 {
     auto* dialog = new wxDialog(m_pFrame, wxID_ANY, "link", wxDefaultPosition, wxSize(300, 200));
     auto* canvas = new panoInteractiveCanvas(dialog, wxID_ANY, wxPoint(0, 0), wxSize(160, 120),

@@ -1,6 +1,7 @@
 #include "PanoGLView/PanoFixture.h"
 
 #include <wx/app.h>
+#include <wx/event.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -27,14 +28,36 @@ panoInteractiveCanvas* PanoFixture::MakeCanvas(wxSize size, bool interactive)
     return canvas;
 }
 
-void PanoFixture::WaitUntilShown(wxWindow* window)
+namespace
 {
-    for (int attempt = 0; attempt < 200 && !window->IsShownOnScreen(); ++attempt)
+// Notes that a window has been painted, and lets the window paint itself as well.
+struct PaintWatch : wxEvtHandler
+{
+    void OnPaint(wxPaintEvent& event)
+    {
+        m_bPainted = true;
+        event.Skip();
+    }
+    bool m_bPainted = false;
+};
+} // namespace
+
+void WaitUntilShown(wxWindow* window)
+{
+    // GTK sizes the GL window only after it is mapped: until the first paint, drawing
+    // goes to a buffer of the wrong size.
+    PaintWatch watch;
+    window->Bind(wxEVT_PAINT, &PaintWatch::OnPaint, &watch);
+    window->Refresh();
+    for (int attempt = 0; attempt < 200 && !(watch.m_bPainted && window->IsShownOnScreen());
+         ++attempt)
     {
         wxYield();
         wxMilliSleep(10);
     }
-    wxYield();
+    window->Unbind(wxEVT_PAINT, &PaintWatch::OnPaint, &watch);
+    if (!watch.m_bPainted)
+        ADD_FAILURE() << "the window was never painted";
 }
 
 wxColour BlockColour(int column, int row)

@@ -17,12 +17,14 @@ protected:
 
     // A canvas of `size` at the panel's corner, on screen with its GL window.
     panoInteractiveCanvas* MakeCanvas(wxSize size, bool interactive = true);
-    // Yields until the window is on screen, as GTK makes a GL window drawable only then.
-    static void WaitUntilShown(wxWindow* window);
 
     wxFrame* m_pFrame = nullptr;
     wxPanel* m_pPanel = nullptr;
 };
+
+// Yields until the window is on screen and painted, as GTK makes a GL window drawable at
+// its full size only then.
+void WaitUntilShown(wxWindow* window);
 
 // A picture of `columns` x `rows` one-colour blocks: block (c, r) has red 20 + 30·c and
 // green 20 + 50·r, blue 200.

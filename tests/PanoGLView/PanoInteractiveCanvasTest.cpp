@@ -277,7 +277,7 @@ TEST_F(PanoInteractiveCanvasTest, ZoomStopsAtOneAndAtOneHundredEightyDegrees)
     canvas->AutoPlay(7);
 }
 
-TEST_F(PanoInteractiveCanvasTest, DISABLED_ResizingKeepsTheWiderSideAndAWindowWithoutAreaChangesNothing)
+TEST_F(PanoInteractiveCanvasTest, ResizingKeepsTheWiderSideAndAWindowWithoutAreaChangesNothing)
 {
     panoInteractiveCanvas* canvas = SphereCanvas();
     canvas->SetPosition(0, 0, 90);

@@ -1,6 +1,7 @@
 // Online-map and immersive scene editing on the canvas, entered and left as a user does.
 #include "PanoGLView/CGoogleMapCtrl.h"
 #include "PanoGLView/CanvasProbe.h"
+#include "PanoGLView/PanoFixture.h"
 #include "PanoGLView/zqkUpdataTextEvent.h"
 #include "editor/CanvasFixture.h"
 #include "editor/PopupWindowView.h"
@@ -225,6 +226,14 @@ TEST_F(EditModeTest, ImmersiveSceneEditingShowsThePanoramaWithItsHotspots)
     m_pCanvas->SwitchToImmersiveSceneEditMode();
     EXPECT_EQ(m_pCanvas->GetPanoCanvas(), pano);
     EXPECT_EQ(events.m_events.size(), 1u);
+
+    // The hotspot is drawn into the panorama's picture: black around its centre, picture
+    // pixel (25, 35), and the white picture elsewhere.
+    WaitUntilShown(pano);
+    ASSERT_TRUE(pano->SetPosition(-157.5, 58.5, 5));
+    EXPECT_TRUE(Near(CanvasProbe::DrawnAt(*pano), *wxBLACK));
+    ASSERT_TRUE(pano->SetPosition(0, 0, 5));
+    EXPECT_TRUE(Near(CanvasProbe::DrawnAt(*pano), *wxWHITE));
 
     // Scene property changes reach the panorama.
     m_pCanvas->SetPanTiltFov(-45, 5, 90);
