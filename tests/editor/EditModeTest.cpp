@@ -1,6 +1,8 @@
 // Online-map and immersive scene editing on the canvas, entered and left as a user does.
 #include "PanoGLView/CGoogleMapCtrl.h"
-#include "PanoGLView/panoInteractiveCanvas.h"
+#include "PanoGLView/CanvasProbe.h"
+#include "PanoGLView/PanoFixture.h"
+#include "PanoGLView/zqkUpdataTextEvent.h"
 #include "editor/CanvasFixture.h"
 #include "editor/PopupWindowView.h"
 #include "model/CGoogleMapModel.h"
@@ -20,6 +22,43 @@
 
 namespace
 {
+struct PublicView
+{
+    double m_dPan, m_dTilt, m_dFov;
+};
+
+// The view the panorama reports to the editing canvas.
+PublicView ReportedView(panoInteractiveCanvas& pano)
+{
+    PublicView view{6000, 6000, 6000};
+    const auto take = [&view](zqkUpdataTextEvent& event) {
+        view = {event.pan, event.tilt, event.fov};
+    };
+    pano.GetParent()->Bind(zqkEVT_UPDATATEXT_EVENT, take);
+    pano.updateStatusText();
+    wxYield();
+    pano.GetParent()->Unbind(zqkEVT_UPDATATEXT_EVENT, take);
+    return view;
+}
+
+void ExpectView(panoInteractiveCanvas& pano, double pan, double tilt, double fov)
+{
+    const PublicView view = ReportedView(pano);
+    EXPECT_NEAR(view.m_dPan, pan, 1e-6);
+    EXPECT_NEAR(view.m_dTilt, tilt, 1e-6);
+    EXPECT_NEAR(view.m_dFov, fov, 1e-6);
+}
+
+// Pan, tilt and field-of-view limits in the public form the scene keeps them in.
+using Limits = std::array<double, 6>;
+
+Limits LimitsOf(const panoInteractiveCanvas& pano)
+{
+    const CBoundaries& limits = CanvasProbe::Limits(pano);
+    return {limits.pan.min, limits.pan.max, -limits.tilt.max, -limits.tilt.min, limits.fov.min,
+            limits.fov.max};
+}
+
 // A widget of a given type that paints itself black.
 class CTypedWidget : public CTestWidget
 {
@@ -197,14 +236,7 @@ TEST_F(EditModeTest, ImmersiveSceneEditingShowsThePanoramaWithItsHotspots)
     EXPECT_FALSE(m_pCanvas->IsFlat());
     EXPECT_EQ(pano->GetSize(), wxSize(400, 300));
     EXPECT_EQ(pano->GetCurPanoType(), SCENE_SPHERICAL);
-    EXPECT_EQ(pano->GetPan(), 30);
-    EXPECT_EQ(pano->GetTilt(), -10);
-    EXPECT_EQ(pano->GetFov(), 70);
-    // The hotspot is drawn into the panorama's picture.
-    const wxImage& picture = pano->GetPanoramaImage();
-    ASSERT_TRUE(picture.IsOk());
-    EXPECT_EQ(picture.GetRed(25, 35), 0);
-    EXPECT_EQ(picture.GetRed(200, 100), 255);
+    ExpectView(*pano, 30, -10, 70);
     EXPECT_EQ(events.m_events, std::vector<Event_Type>{EVENT_SCENE_IMMERSIVE_VIEW});
     EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_SCENE);
 
@@ -213,12 +245,20 @@ TEST_F(EditModeTest, ImmersiveSceneEditingShowsThePanoramaWithItsHotspots)
     EXPECT_EQ(m_pCanvas->GetPanoCanvas(), pano);
     EXPECT_EQ(events.m_events.size(), 1u);
 
+    // The hotspot is drawn into the panorama's picture: black around its centre, picture
+    // pixel (25, 35), and the white picture elsewhere.
+    WaitUntilShown(pano);
+    ASSERT_TRUE(pano->SetPosition(-157.5, 58.5, 5));
+    EXPECT_TRUE(Near(CanvasProbe::DrawnAt(*pano), *wxBLACK));
+    ASSERT_TRUE(pano->SetPosition(0, 0, 5));
+    EXPECT_TRUE(Near(CanvasProbe::DrawnAt(*pano), *wxWHITE));
+
     // Scene property changes reach the panorama.
     m_pCanvas->SetPanTiltFov(-45, 5, 90);
-    EXPECT_EQ(pano->GetPan(), -45);
-    EXPECT_EQ(pano->GetFov(), 90);
+    ExpectView(*pano, -45, 5, 90);
     m_pCanvas->SetBoundsLimit(1, 2, 3, 4, 5, 6, 7, 8, 9);
-    EXPECT_EQ(pano->GetBoundsLimit(), (std::array<double, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ExpectView(*pano, 1, 2, 3);
+    EXPECT_EQ(LimitsOf(*pano), (Limits{4, 5, 6, 7, 8, 9}));
 
     events.m_events.clear();
     m_pCanvas->SwitchToFlatSceneEditMode();
@@ -249,16 +289,14 @@ TEST_F(EditModeTest, StillImageOpensInBestFitOnlyWhenItsViewOptionSaysSo)
         m_pCanvas->SwitchToImmersiveSceneEditMode();
         panoInteractiveCanvas* pano = m_pCanvas->GetPanoCanvas();
         ASSERT_NE(pano, nullptr);
-        // 200 x 150 over a 400 x 200 picture fits at half size.
-        EXPECT_DOUBLE_EQ(pano->GetScale(), bestFit ? 0.5 : 1.0);
-        EXPECT_EQ(pano->GetPan(), bestFit ? 0 : 30);
+        // 200 x 150 over a 400 x 200 picture fits at half size; otherwise the scene's
+        // field of view is the zoom in percent.
+        EXPECT_DOUBLE_EQ(CanvasProbe::Zoom(*pano), bestFit ? 0.5 : 0.7);
         m_pCanvas->SetPanTiltFov(1, 2, 3);
-        EXPECT_DOUBLE_EQ(pano->GetScale(), 1.0);
+        EXPECT_DOUBLE_EQ(CanvasProbe::Zoom(*pano), 0.03);
         m_pCanvas->QuitSceneEditStatus();
     }
 }
-
-using Limits = std::array<double, 9>;
 
 void SceneChanged()
 {
@@ -279,17 +317,17 @@ TEST_F(EditModeTest, ImmersivePanoramaFollowsTheSceneViewSettings)
     EXPECT_FALSE(m_pCanvas->IsFlat());
     panoInteractiveCanvas* pano = m_pCanvas->GetPanoCanvas();
     ASSERT_NE(pano, nullptr);
-    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, -10, 70, -170, 180, -90, 90, 30, 120}));
+    ExpectView(*pano, 30, -10, 70);
+    EXPECT_EQ(LimitsOf(*pano), (Limits{-170, 180, -90, 90, 30, 120}));
 
     // A changed limit is first shown on its axis; a later change applies the limits.
     scene->m_dPanMin = -90;
     SceneChanged();
-    EXPECT_EQ(pano->GetPan(), -90);
-    EXPECT_EQ(pano->GetTilt(), -10);
-    EXPECT_EQ(pano->GetFov(), 70);
-    EXPECT_EQ(pano->GetBoundsLimit()[3], -170);
+    ExpectView(*pano, -90, -10, 70);
+    EXPECT_EQ(LimitsOf(*pano)[0], -170);
     SceneChanged();
-    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, -10, 70, -90, 180, -90, 90, 30, 120}));
+    ExpectView(*pano, 30, -10, 70);
+    EXPECT_EQ(LimitsOf(*pano), (Limits{-90, 180, -90, 90, 30, 120}));
 
     // Two changes at once take one notification each, in the order of the values.
     scene->m_dTiltInit = 20;
@@ -301,13 +339,12 @@ TEST_F(EditModeTest, ImmersivePanoramaFollowsTheSceneViewSettings)
     for (const auto& view : shown)
     {
         SceneChanged();
-        EXPECT_EQ(pano->GetPan(), view.m_dPan);
-        EXPECT_EQ(pano->GetTilt(), view.m_dTilt);
-        EXPECT_EQ(pano->GetFov(), view.m_dFov);
-        EXPECT_EQ(pano->GetBoundsLimit()[8], 120);
+        ExpectView(*pano, view.m_dPan, view.m_dTilt, view.m_dFov);
+        EXPECT_EQ(LimitsOf(*pano)[5], 120);
     }
     SceneChanged();
-    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, 20, 70, -90, 180, -90, 90, 30, 100}));
+    ExpectView(*pano, 30, 20, 70);
+    EXPECT_EQ(LimitsOf(*pano), (Limits{-90, 180, -90, 90, 30, 100}));
 
     m_pCanvas->SwitchToFlatSceneEditMode();
     EXPECT_TRUE(m_pCanvas->IsFlat());
@@ -330,12 +367,13 @@ TEST_F(EditModeTest, StillImageSceneChangesKeepItsFitAndView)
         m_pCanvas->SetPanTiltFov(1, 2, 3);
         scene->m_dPanMin = -90;
         SceneChanged();
-        // 200 x 150 over a 400 x 200 picture fits at half size.
-        EXPECT_DOUBLE_EQ(pano->GetScale(), bestFit ? 0.5 : 1.0);
-        EXPECT_EQ(pano->GetPan(), bestFit ? 1 : 30);
-        EXPECT_EQ(pano->GetFov(), bestFit ? 3 : 70);
+        // 200 x 150 over a 400 x 200 picture fits at half size and centred; otherwise
+        // the scene's view comes back: pixel (30, -10) at 70 % stops at the right edge.
+        EXPECT_DOUBLE_EQ(CanvasProbe::Zoom(*pano), bestFit ? 0.5 : 0.7);
+        EXPECT_EQ(CanvasProbe::Offset(*pano), bestFit ? wxRealPoint(0, 0) : wxRealPoint(40, 0));
         // A still image has no limits.
-        EXPECT_EQ(pano->GetBoundsLimit(), Limits{});
+        EXPECT_FALSE(CanvasProbe::UsesLimits(*pano));
+        EXPECT_EQ(LimitsOf(*pano), (Limits{6000, 6000, -6000, -6000, 6000, 6000}));
         m_pCanvas->QuitSceneEditStatus();
     }
 }
@@ -358,11 +396,12 @@ TEST_F(EditModeTest, PopupWindowViewFollowsTheSceneToo)
 
     scene->m_dPanMax = 150;
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SCENE_IMMERSIVE_VIEW);
-    EXPECT_EQ(pano->GetBoundsLimit(), (Limits{30, -10, 70, -180, 150, -90, 90, 30, 120}));
+    ExpectView(*pano, 30, -10, 70);
+    EXPECT_EQ(LimitsOf(*pano), (Limits{-180, 150, -90, 90, 30, 120}));
     scene->m_dTiltMax = 45;
     SceneChanged();
-    EXPECT_EQ(pano->GetTilt(), 45);
+    EXPECT_NEAR(ReportedView(*pano).m_dTilt, 45, 1e-6);
     SceneChanged();
-    EXPECT_EQ(pano->GetBoundsLimit()[6], 45);
+    EXPECT_EQ(LimitsOf(*pano)[3], 45);
 }
 } // namespace
