@@ -1,5 +1,6 @@
 // Times reading and writing a large project file against a plain XML load and save of
-// the same file. Run under a display (xvfb-run): widgets belong to the GUI library.
+// the same file, in CPU time. Run under a display (xvfb-run): widgets belong to the GUI
+// library.
 #include "model/CGraphDrawModel.h"
 #include "model/CMainWindowModel.h"
 #include "model/CMap.h"
@@ -15,13 +16,17 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/stream.h>
+#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -31,7 +36,7 @@ const int kMaps = 200;
 const int kMainWidgets = 1000;
 const int kWidgetsPerScene = 3;
 const int kWidgetsPerMap = 5;
-const int kRuns = 5;
+const int kRuns = 7;
 
 template <class T>
 void AddWidget(CGraphDrawModel& layer, int x, int y)
@@ -64,25 +69,69 @@ void BuildProject(QuillmereDoc& doc)
     }
 }
 
-// The median of the runs, in milliseconds; `prepare` runs untimed before each run.
-double Time(const std::function<bool()>& step, const std::function<void()>& prepare = {})
+bool WriteProject(const wxString& project)
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run)
+    QuillmereDoc doc;
+    doc.SetFilename(project);
+    BuildProject(doc);
+    return doc.WriteQMFile(project);
+}
+
+// CPU time of the process (user and system), so that other work on a shared machine
+// does not count.
+double CpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+// One timed step; `prepare` runs untimed before each run.
+struct Step
+{
+    explicit Step(std::function<bool()> step, std::function<void()> before = {})
+        : run(std::move(step)), prepare(std::move(before))
     {
-        if (prepare)
-            prepare();
-        const auto start = std::chrono::steady_clock::now();
-        if (!step())
-        {
-            std::fprintf(stderr, "a timed step failed\n");
-            std::exit(1);
-        }
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
+
+    std::function<bool()> run;
+    std::function<void()> prepare;
+    std::vector<double> times;
+};
+
+// Runs the steps in turn, round after round, so that a load on the machine falls on
+// all of them alike.
+void TimeInTurn(std::vector<Step*> steps)
+{
+    for (int round = 0; round < kRuns; ++round)
+    {
+        for (Step* step : steps)
+        {
+            if (step->prepare)
+                step->prepare();
+            const double start = CpuMilliseconds();
+            if (!step->run())
+            {
+                std::fprintf(stderr, "a timed step failed\n");
+                std::exit(1);
+            }
+            step->times.push_back(CpuMilliseconds() - start);
+        }
+    }
+}
+
+double Median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// What a careful program does for a large file: one buffer in front of the file.
+bool SavePlain(const wxXmlDocument& xml, const wxString& path)
+{
+    wxFileOutputStream file(path);
+    wxBufferedOutputStream out(file, 64 * 1024);
+    return file.IsOk() && xml.Save(out, 2) && out.Close() && file.Close();
 }
 } // namespace
 
@@ -97,35 +146,50 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::SetLogLevel(wxLOG_Warning);
 
+    // For the start-up benchmark (bench/open_bench.py): write the project to a given
+    // file, or read a given file once, and end.
+    const wxString mode = argc == 3 ? wxString(argv[1]) : wxString();
+    if (mode == "--write-project" || mode == "--read-once")
+    {
+        bool done;
+        {
+            QuillmereDoc doc;
+            done = mode == "--write-project" ? WriteProject(argv[2]) : doc.ReadQMFile(argv[2]);
+        }
+        wxEntryCleanup();
+        return done ? 0 : 1;
+    }
+
     const wxString dir = wxFileName::CreateTempFileName("qmbench");
     wxRemoveFile(dir);
     wxMkdir(dir);
     const wxString project = dir + "/Bench.qm";
     const wxString copy = dir + "/Plain.qm";
-    {
-        QuillmereDoc doc;
-        doc.SetFilename(project);
-        BuildProject(doc);
-        if (!doc.WriteQMFile(project))
-            return 1;
-    }
+    if (!WriteProject(project))
+        return 1;
 
     // Each read goes into a fresh document, made and freed outside the timing.
     std::unique_ptr<QuillmereDoc> fresh;
-    const double readProject = Time([&] { return fresh->ReadQMFile(project); },
-                                    [&] { fresh = std::make_unique<QuillmereDoc>(); });
-    fresh.reset();
-    const double readPlain = Time([&] {
-        wxXmlDocument xml;
-        return xml.Load(project, "UTF-8");
-    });
     QuillmereDoc doc;
     doc.SetFilename(project);
     doc.ReadQMFile(project);
-    const double writeProject = Time([&] { return doc.WriteQMFile(project); });
     wxXmlDocument xml;
     xml.Load(project, "UTF-8");
-    const double writePlain = Time([&] { return xml.Save(copy, 2); });
+
+    Step read{[&] { return fresh->ReadQMFile(project); },
+              [&] { fresh = std::make_unique<QuillmereDoc>(); }};
+    Step load{[&] {
+        wxXmlDocument plain;
+        return plain.Load(project, "UTF-8");
+    }};
+    Step write{[&] { return doc.WriteQMFile(project); }};
+    Step save{[&] { return SavePlain(xml, copy); }};
+    TimeInTurn({&read, &load, &write, &save});
+    fresh.reset();
+    const double readProject = Median(read.times);
+    const double readPlain = Median(load.times);
+    const double writeProject = Median(write.times);
+    const double writePlain = Median(save.times);
 
     std::printf("project: %d scenes, %d maps, %d widgets, %lld bytes\n", kScenes, kMaps,
                 kMainWidgets + kScenes * kWidgetsPerScene + kMaps * kWidgetsPerMap,

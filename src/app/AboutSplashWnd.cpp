@@ -58,6 +58,13 @@ void AboutSplashWnd::ReSetWnd()
         m_timer.Start(kTickMilliseconds);
 }
 
+bool AboutSplashWnd::Show(bool show)
+{
+    if (!show && m_timer.IsRunning())
+        m_timer.Stop();
+    return wxDialog::Show(show);
+}
+
 void AboutSplashWnd::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);

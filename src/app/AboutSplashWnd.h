@@ -18,6 +18,8 @@ public:
 
     // Prepares the window for use as the About box, which stays until clicked.
     void ReSetWnd();
+    // A closed window scrolls nothing: hiding it stops the timer.
+    bool Show(bool show = true) override;
 
     const wxString& GetVersionText() const { return m_strVersion; }
     int GetCreditsPos() const { return m_nCreditsPos; }

@@ -37,6 +37,7 @@ namespace
 AppCore* g_pCurrent = nullptr;
 
 const char* const kLogName = "RA6_Runtime.log";
+const char* const kDebugLogVariable = "QUILLMERE_DEBUG_LOG";
 const char* const kMimeType = "application/Quillmere";
 const char* const kProfileFile = "Recent.ini";
 const char* const kProfileGroup = "Recent File List";
@@ -144,7 +145,8 @@ bool AppCore::InitLog()
     wxLog::SetTimestamp("%m/%d/%Y %H:%M:%S");
     // Without an open file this logger writes to the standard error stream as well.
     auto* fileLog = new StreamLog(m_pLogFile->IsOpened() ? m_pLogFile->fp() : nullptr);
-    wxLog::SetLogLevel(wxLOG_Debug);
+    // Per-item diagnostics are for a developer: a large project writes tens of thousands.
+    wxLog::SetLogLevel(wxGetEnv(kDebugLogVariable, nullptr) ? wxLOG_Debug : wxLOG_Info);
     m_pLogChain = new wxLogChain(fileLog);
     m_pLogChain->PassMessages(true);
     wxLogDebug("%s(%d)%s", __FILE__, __LINE__, __func__);

@@ -35,7 +35,8 @@ public:
     static void EnterProgramFolder(const wxString& programPath);
 
     // The runtime log "RA6_Runtime.log" in the per-user folder, rewritten at every start;
-    // every log line goes to it and to the standard error stream.
+    // every log line goes to it and to the standard error stream. Debug lines are written
+    // only when the environment variable QUILLMERE_DEBUG_LOG is set.
     bool InitLog();
     static wxString GetLogPath();
     void InitFonts();

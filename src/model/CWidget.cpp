@@ -730,14 +730,21 @@ void CWidget::ReadMultiLanguage(const wxXmlNode* node)
 {
     if (!node)
         return;
+    bool namesRebuilt = false;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         if (!IsElement(child))
             continue;
+        // The picture names follow the current name; rebuilding them once is enough.
+        if (!namesRebuilt)
+        {
+            for (int i = 0; i < static_cast<int>(m_vecLanguage.size()); ++i)
+                InitMultiPath(m_vecLanguage[i], i);
+            namesRebuilt = true;
+        }
         for (int i = 0; i < static_cast<int>(m_vecLanguage.size()); ++i)
         {
             STMultiLanguageItem& item = m_vecLanguage[i];
-            InitMultiPath(item, i);
             const wxString language = MultiCount2String(i);
             wxLogDebug("%s", child->GetName());
             wxLogDebug("%s", language);
@@ -763,13 +770,8 @@ void CWidget::InitMultiPath(STMultiLanguageItem& item, int language)
     static const wxString multiDir = const_strMultiLng_Dir;
     const wxString folder = multiDir + L"/" + MultiCount2String(language);
     // The folders belong in the project, never in whatever folder the process runs in.
-    const ProjectContext* project = ProjectContext::Current();
-    if (project && !project->GetProjectDir().empty())
-    {
-        const wxString projectDir = project->GetProjectDir() + "/";
-        if (EnsureDir(projectDir + const_strMultiLng_Dir))
-            EnsureDir(projectDir + folder);
-    }
+    if (ProjectContext* project = ProjectContext::Current())
+        project->PrepareLanguageFolders();
     const wxString base = folder + L"/" + MakeSafeFileName(m_strName);
     std::vector<wxString*> names = PictureNames(item);
     for (size_t k = 0; k < names.size(); ++k)

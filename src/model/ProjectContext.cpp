@@ -1,5 +1,12 @@
 #include "model/ProjectContext.h"
 
+#include "model/CWidget.h"
+#include "model/Types.h"
+#include "publish/PublishHelpers.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
 namespace
 {
 ProjectContext* g_pCurrent = nullptr;
@@ -13,4 +20,25 @@ ProjectContext* ProjectContext::Current()
 void ProjectContext::SetCurrent(ProjectContext* context)
 {
     g_pCurrent = context;
+}
+
+bool ProjectContext::PrepareLanguageFolders()
+{
+    const wxString projectDir = GetProjectDir();
+    if (projectDir.empty() || projectDir == m_strLanguageFoldersDir)
+        return m_bLanguageFoldersReady && !projectDir.empty();
+    m_strLanguageFoldersDir = projectDir;
+    m_bLanguageFoldersReady = true;
+    const wxString multiDir = projectDir + "/" + const_strMultiLng_Dir + "/";
+    for (int i = 0; i < CWidget::NUM_LANGUAGES && m_bLanguageFoldersReady; ++i)
+    {
+        const wxString folder = multiDir + MultiCount2String(i);
+        if (wxDirExists(folder))
+            continue;
+        wxLogNull quiet;
+        m_bLanguageFoldersReady = wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    }
+    if (!m_bLanguageFoldersReady)
+        wxLogError("The language folders could not be created in %s.", multiDir);
+    return m_bLanguageFoldersReady;
 }

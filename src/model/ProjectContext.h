@@ -40,6 +40,15 @@ public:
     // Gives scene `index` (set order) a new small picture; an index past the set is ignored.
     virtual void SetSceneThumbnail(size_t index, const wxBitmap& thumb) = 0;
 
+    // Creates the language picture folders in the project folder, the project folder
+    // included when missing. Tried once per project folder, so a folder that cannot be
+    // made is reported once, not once per widget; later calls give the first result.
+    bool PrepareLanguageFolders();
+
 protected:
     ~ProjectContext() = default;
+
+private:
+    wxString m_strLanguageFoldersDir;
+    bool m_bLanguageFoldersReady = false;
 };

@@ -15,6 +15,7 @@
 #include "model/CPopupWindowSetModel.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
+#include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "model/XmlNode.h"
@@ -22,9 +23,12 @@
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
 
+#include <wx/app.h>
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/stream.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
@@ -34,6 +38,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDoc, wxDocument);
 namespace
 {
 const wxString kProjectExt = ".qm";
+const size_t kSaveBufferSize = 64 * 1024;
 const char* const kLanguageWords[] = {"english", "france", "spanish", "german", "italian",
                                       "japanese"};
 
@@ -176,7 +181,10 @@ bool QuillmereDoc::OnNewDocument()
 
 bool QuillmereDoc::DoOpenDocument(const wxString& path)
 {
-    if (!ReadQMFile(path))
+    auto* manager = wxDynamicCast(GetDocumentManager(), QuillmereDocManager);
+    const std::unique_ptr<wxXmlDocument> checked =
+        manager ? manager->TakeCheckedProject(path) : nullptr;
+    if (!(checked ? ReadQMFile(*checked, path) : ReadQMFile(path)))
         return false;
     InitRelativePath();
     Singleton<Config>::Get()->SetWorkSpacePath(wxFileName(path).GetPath());
@@ -302,8 +310,15 @@ wxXmlNode* QuillmereDoc::BuildMovieData()
 bool QuillmereDoc::SaveXml(const wxXmlDocument& doc, const wxString& path)
 {
     // The temporary file lies beside the target and is renamed over it only when whole.
+    // The writer emits many tiny pieces: the buffer turns them into few large writes.
     wxTempFileOutputStream out(path);
-    if (!out.IsOk() || !doc.Save(out, 2) || !out.IsOk())
+    bool written = out.IsOk();
+    if (written)
+    {
+        wxBufferedOutputStream buffered(out, kSaveBufferSize);
+        written = doc.Save(buffered, 2) && buffered.Close() && out.IsOk();
+    }
+    if (!written)
     {
         out.Discard();
         return false;
@@ -348,6 +363,12 @@ bool QuillmereDoc::ReadQMFile(const wxString& path)
             return false;
         }
     }
+    return ReadQMFile(doc, path);
+}
+
+bool QuillmereDoc::ReadQMFile(const wxXmlDocument& doc, const wxString& path)
+{
+    wxBusyCursor busy;
     const wxXmlNode* root = doc.GetRoot();
     if (!root || root->GetName() != L"PanoramaMovie")
     {

@@ -67,6 +67,8 @@ public:
     // is refused (false) before any model is touched. Writing goes through a temporary
     // file in the same folder, so a failed write leaves the previous file whole.
     bool ReadQMFile(const wxString& path);
+    // The same, for a file already parsed; `path` names it in messages.
+    bool ReadQMFile(const wxXmlDocument& doc, const wxString& path);
     bool WriteQMFile(const wxString& path);
     // The "PanoramaMovie" element as the project file holds it; the caller owns it.
     wxXmlNode* BuildProjectRoot();

@@ -13,6 +13,7 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
+#include <memory>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDocManager, wxDocManager);
@@ -37,16 +38,18 @@ wxString FolderHolding(const wxString& path)
     return wxFileName(path).GetPath();
 }
 
-// Whether the file will open as a project: checked before the open project is closed,
-// so a file that cannot be read leaves that project open.
-bool ReadableProject(const wxString& path)
+// The file parsed as a project, or null when it will not open as one: checked before the
+// open project is closed, so a file that cannot be read leaves that project open.
+std::unique_ptr<wxXmlDocument> ParseProject(const wxString& path)
 {
     if (!path.EndsWith(".qm") || !wxFileExists(path))
-        return false;
+        return nullptr;
     wxLogNull quiet;
-    wxXmlDocument doc;
-    return doc.Load(path, "UTF-8") && doc.GetRoot() &&
-           doc.GetRoot()->GetName() == "PanoramaMovie";
+    auto doc = std::make_unique<wxXmlDocument>();
+    if (!doc->Load(path, "UTF-8") || !doc->GetRoot() ||
+        doc->GetRoot()->GetName() != "PanoramaMovie")
+        return nullptr;
+    return doc;
 }
 
 // Moves a project file and its folder to the name without "%"; all or nothing.
@@ -141,18 +144,21 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
         config->m_strSkinTemplate = dialog.m_strTemplatePath;
     }
 
+    std::unique_ptr<wxXmlDocument> parsed;
+    if (!isNew)
+        parsed = ParseProject(path);
     if (path.Contains("%"))
     {
         wxString target = path;
         target.Replace("%", wxEmptyString);
-        if (!isNew && !(ReadableProject(path) && MoveProject(path, target)))
+        if (!isNew && !(parsed && MoveProject(path, target)))
         {
             ReportOpenFailure();
             return nullptr;
         }
         path = target;
     }
-    else if (!isNew && !ReadableProject(path))
+    else if (!isNew && !parsed)
     {
         ReportOpenFailure();
         return nullptr;
@@ -190,6 +196,8 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     doc->SetDocumentName(chosen->GetDocumentName());
     doc->SetDocumentTemplate(chosen);
 
+    m_pCheckedProject = std::move(parsed);
+    m_strCheckedPath = path;
     bool ready = false;
     try
     {
@@ -197,9 +205,11 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     }
     catch (...)
     {
+        m_pCheckedProject.reset();
         doc->DeleteAllViews();
         throw;
     }
+    m_pCheckedProject.reset();
     if (!ready)
     {
         if (isNew)
@@ -246,6 +256,13 @@ void QuillmereDocManager::ReportOpenFailure()
 {
     OnOpenFileFailure();
     m_bSuppressFailureMsg = true;
+}
+
+std::unique_ptr<wxXmlDocument> QuillmereDocManager::TakeCheckedProject(const wxString& path)
+{
+    if (path != m_strCheckedPath)
+        return nullptr;
+    return std::move(m_pCheckedProject);
 }
 
 void QuillmereDocManager::OnOpenFileFailure()

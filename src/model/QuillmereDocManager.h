@@ -2,6 +2,10 @@
 
 #include <wx/docview.h>
 
+#include <memory>
+
+class wxXmlDocument;
+
 // The application's document manager. It keeps at most one project open, asks the new
 // project's name and template, cleans "%" out of opened paths, and routes undo and redo
 // to the history of the window being edited, keeping the modified flag true to the data.
@@ -14,6 +18,10 @@ public:
     void OnOpenFileFailure() override;
     // The first "ProjectN.qm" of the workspace folder that neither exists nor has a folder.
     wxString MakeNewDocumentName() override;
+
+    // The project file that the open in progress already parsed to check it, so that the
+    // document reads it without parsing it again; null for any other path.
+    std::unique_ptr<wxXmlDocument> TakeCheckedProject(const wxString& path);
 
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -35,6 +43,8 @@ private:
     // A document other than a project has unsaved changes that its current history does
     // not hold.
     bool m_bChangedElsewhere = false;
+    std::unique_ptr<wxXmlDocument> m_pCheckedProject;
+    wxString m_strCheckedPath;
 
     wxDECLARE_DYNAMIC_CLASS(QuillmereDocManager);
     wxDECLARE_EVENT_TABLE();

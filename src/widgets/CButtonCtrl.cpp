@@ -144,7 +144,6 @@ CButtonCtrl::CButtonCtrl()
     m_tooltip = hint;
     m_tooltipSel = hint;
     Singleton<QMRedrawSubject>::Get()->Attach(this);
-    RebuildCache();
 }
 
 CButtonCtrl::CButtonCtrl(const CButtonCtrl& other)
@@ -284,15 +283,23 @@ int CButtonCtrl::BtTypeToInt(const wxString& name)
 
 void CButtonCtrl::RebuildCache()
 {
-    m_pBmpCache.reset(DrawBmp(m_strText, m_clrButton, m_tipTextFont, m_bImage, true,
-                              STATE_NORMAL));
+    m_pBmpCache.reset();
+}
+
+const wxBitmap* CButtonCtrl::GetCachedBitmap() const
+{
+    if (!m_pBmpCache)
+        m_pBmpCache.reset(DrawBmp(m_strText, m_clrButton, m_tipTextFont, m_bImage, true,
+                                  STATE_NORMAL));
+    return m_pBmpCache.get();
 }
 
 void CButtonCtrl::Draw(wxDC& dc)
 {
     dc.SetClippingRegion(m_rect);
-    if (m_pBmpCache && m_pBmpCache->IsOk())
-        dc.DrawBitmap(*m_pBmpCache, m_rect.x, m_rect.y, true);
+    const wxBitmap* picture = GetCachedBitmap();
+    if (picture && picture->IsOk())
+        dc.DrawBitmap(*picture, m_rect.x, m_rect.y, true);
     dc.DestroyClippingRegion();
 }
 

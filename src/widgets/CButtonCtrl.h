@@ -72,8 +72,10 @@ public:
                             const Tooltip& hint);
     // Renders a state (0..4) and saves it as PNG; false when nothing was written.
     bool SaveToBmp(const wxString& path, const wxString& text, int state) const;
+    // Drops the shown picture; it is drawn again when next needed, so a button that is
+    // being built or read draws once, with its final properties.
     void RebuildCache();
-    const wxBitmap* GetCachedBitmap() const { return m_pBmpCache.get(); }
+    const wxBitmap* GetCachedBitmap() const;
 
     void ExportToolTip(const Tooltip& hint, wxXmlNode* element, CPublishProgressDialog* progress,
                        const wxString& outFolder, const wxString& tourName,
@@ -116,7 +118,7 @@ private:
                               const wxString& imagesArchive, const wxString& ownerName,
                               const wxString& name);
 
-    std::unique_ptr<wxBitmap> m_pBmpCache;
+    mutable std::unique_ptr<wxBitmap> m_pBmpCache;
 
     wxDECLARE_DYNAMIC_CLASS(CButtonCtrl);
 };

@@ -18,6 +18,7 @@
 #include <wx/mimetype.h>
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 
 #include <memory>
 #include <regex>
@@ -117,12 +118,14 @@ TEST(AppCommandLine, SwitchesAndProjectPath)
 
 TEST_F(AppCoreTest, RuntimeLogStampsEveryLineAndIsRewrittenEachRun)
 {
+    wxUnsetEnv("QUILLMERE_DEBUG_LOG");
     for (const char* marker : {"first run", "second run"})
     {
         AppCore core;
         ASSERT_TRUE(core.InitLog());
         wxLogMessage("%s", marker);
         wxLogWarning("a warning");
+        wxLogDebug("a debug line");
         wxLogTrace("Quillmere", "a trace line");
         wxLogVerbose("an info line");
         core.Exit();
@@ -134,22 +137,38 @@ TEST_F(AppCoreTest, RuntimeLogStampsEveryLineAndIsRewrittenEachRun)
     EXPECT_EQ(text.find("first run"), std::string::npos);
     EXPECT_NE(text.find("second run"), std::string::npos);
     EXPECT_NE(text.find("Warning: a warning"), std::string::npos);
+    EXPECT_EQ(text.find("Debug: "), std::string::npos) << "debug lines are for developers";
     EXPECT_EQ(text.find("a trace line"), std::string::npos);
     EXPECT_EQ(text.find("an info line"), std::string::npos) << "info needs --verbose";
 
     const std::regex stamp(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d: .*)");
     wxStringTokenizer lines(wxString::FromUTF8(text), "\n");
     ASSERT_TRUE(lines.HasMoreTokens());
-    const wxString first = lines.GetNextToken();
-    EXPECT_TRUE(first.Contains("Debug: ") && first.Contains("AppCore.cpp(") &&
-                first.EndsWith("InitLog"))
-        << first;
-    EXPECT_TRUE(std::regex_match(first.utf8_string(), stamp)) << first;
     while (lines.HasMoreTokens())
     {
         const wxString line = lines.GetNextToken();
         EXPECT_TRUE(std::regex_match(line.utf8_string(), stamp)) << line;
     }
+}
+
+TEST_F(AppCoreTest, DebugLinesOnlyWhenTheDeveloperAsks)
+{
+    wxSetEnv("QUILLMERE_DEBUG_LOG", "1");
+    {
+        AppCore core;
+        ASSERT_TRUE(core.InitLog());
+        wxLogDebug("a debug line");
+        core.Exit();
+    }
+    wxUnsetEnv("QUILLMERE_DEBUG_LOG");
+    wxStringTokenizer lines(wxString::FromUTF8(ReadFile(AppCore::GetLogPath())), "\n");
+    ASSERT_TRUE(lines.HasMoreTokens());
+    const wxString first = lines.GetNextToken();
+    EXPECT_TRUE(first.Contains("Debug: ") && first.Contains("AppCore.cpp(") &&
+                first.EndsWith("InitLog"))
+        << first;
+    ASSERT_TRUE(lines.HasMoreTokens());
+    EXPECT_TRUE(lines.GetNextToken().EndsWith("Debug: a debug line"));
 }
 
 TEST_F(AppCoreTest, FileTypeIsRegisteredOnceForThisUser)

@@ -507,6 +507,19 @@ TEST_F(FrameCommandsTest, AboutOpensAndClosesOnAClick)
     EXPECT_EQ(about->GetCreditsPos(), 150);
 }
 
+TEST_F(FrameCommandsTest, SplashTimerStopsWhenTheSplashCloses)
+{
+    MakeFrame();
+    AboutSplashWnd* splash = m_pFrame->m_pAboutWnd;
+    splash->Show(true);
+    EXPECT_TRUE(splash->IsTimerRunning());
+    splash->Show(false);
+    EXPECT_FALSE(splash->IsTimerRunning()) << "ticks would go on for the whole session";
+    splash->ReSetWnd();
+    EXPECT_TRUE(splash->IsTimerRunning()) << "the About box scrolls again";
+    splash->Show(false);
+}
+
 // Presses a start page button the way a click does.
 int Press(wxDialog* page, int id, wxEventType type)
 {

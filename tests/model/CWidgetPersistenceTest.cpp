@@ -2,6 +2,7 @@
 #include "actions/CLeftBehavior.h"
 #include "actions/CStopBehavior.h"
 #include "model/WidgetTestSupport.h"
+#include "model/WindowTestSupport.h"
 #include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -267,3 +270,42 @@ TEST_F(CWidgetProjectFiles, CopyFileIntoProjectUsesOnlyTheFileName)
     EXPECT_FALSE(widget.CopyFile2Prj("NoSuchPicture.gif"));
 }
 } // namespace
+
+TEST_F(CWidgetProjectFiles, LanguageFoldersAreTriedOncePerProjectFolder)
+{
+    WriteFile("blocker", "a file where a folder should be");
+    struct Case
+    {
+        const char* projectDir;
+        bool made;
+    };
+    const Case cases[] = {
+        {"missing/project", true}, // made with its parents
+        {"blocker/project", false}, // cannot be made: one error, not one per widget
+    };
+    for (const Case& c : cases)
+    {
+        FakeProject project;
+        project.m_strDir = PathOf(c.projectDir);
+        LogCapture log;
+        for (int i = 0; i < 20; ++i)
+        {
+            CTestWidget widget;
+            ASSERT_TRUE(widget.SetWidgetName(wxString::Format("Btn%d", i)));
+            widget.ReadMultiLanguage(
+                Parse("<multilanguage><english/><german><Text>t</Text></german></multilanguage>")
+                    .get());
+            EXPECT_EQ(wxString::Format("multilanguage/italian/Btn%dselp.png", i),
+                      widget.m_vecLanguage[4].m_strSelPressImg);
+        }
+        for (const char* language : {"english", "japanese"})
+            EXPECT_EQ(c.made, wxDirExists(project.m_strDir + "/multilanguage/" + language))
+                << c.projectDir;
+        const auto errors = std::count_if(log.m_lines.begin(), log.m_lines.end(),
+                                          [](const wxString& line) {
+                                              return line.Contains("could not be created") ||
+                                                     line.Contains("couldn't be created");
+                                          });
+        EXPECT_EQ(c.made ? 0 : 1, errors) << c.projectDir;
+    }
+}

@@ -266,6 +266,20 @@ TEST_F(CButtonCtrlTest, LenientReading)
     EXPECT_EQ(button.m_arrTabTypeList.size(), 2u);
 }
 
+TEST_F(CButtonCtrlTest, PictureShowsWhatWasRead)
+{
+    // A button drawn before its properties were read would show the default black 50 x 20.
+    wxStringInputStream in("<Button><Width>80</Width><Height>30</Height>"
+                           "<Color>255,0,0,255</Color></Button>");
+    wxXmlDocument doc(in);
+    CButtonCtrl button;
+    ASSERT_TRUE(button.Read(doc.GetRoot()));
+    const wxImage shown = button.GetCachedBitmap()->ConvertToImage();
+    EXPECT_EQ(shown.GetSize(), wxSize(80, 30));
+    EXPECT_EQ(shown.GetRed(10, 10), 255);
+    EXPECT_EQ(shown.GetGreen(10, 10), 0);
+}
+
 TEST_F(CButtonCtrlTest, CopiesAndComparison)
 {
     CButtonCtrl button;
