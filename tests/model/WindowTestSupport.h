@@ -47,8 +47,16 @@ public:
 class LogCapture : public wxLog
 {
 public:
-    LogCapture() : m_pPrevious(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_pPrevious); }
+    // Debug lines too: the program itself logs messages and above unless asked.
+    LogCapture() : m_pPrevious(wxLog::SetActiveTarget(this)), m_nPreviousLevel(wxLog::GetLogLevel())
+    {
+        wxLog::SetLogLevel(wxLOG_Debug);
+    }
+    ~LogCapture() override
+    {
+        wxLog::SetLogLevel(m_nPreviousLevel);
+        wxLog::SetActiveTarget(m_pPrevious);
+    }
 
     bool Contains(const wxString& part) const
     {
@@ -67,6 +75,7 @@ protected:
 
 private:
     wxLog* m_pPrevious;
+    wxLogLevel m_nPreviousLevel;
 };
 
 inline std::unique_ptr<wxXmlDocument> ParseXml(const wxString& text)

@@ -270,7 +270,7 @@ TEST_F(CButtonCtrlTest, PictureShowsWhatWasRead)
 {
     // A button drawn before its properties were read would show the default black 50 x 20.
     wxStringInputStream in("<Button><Width>80</Width><Height>30</Height>"
-                           "<Color>255,0,0,255</Color></Button>");
+                           "<Color>255,255,0,0</Color></Button>");
     wxXmlDocument doc(in);
     CButtonCtrl button;
     ASSERT_TRUE(button.Read(doc.GetRoot()));
