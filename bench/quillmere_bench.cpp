@@ -7,6 +7,7 @@
 #include "model/CMapSetModel.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
+#include "model/MemoryReuse.h"
 #include "model/QuillmereDoc.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CHotspotCtrl.h"
@@ -137,6 +138,8 @@ bool SavePlain(const wxXmlDocument& xml, const wxString& path)
 
 int main(int argc, char** argv)
 {
+    // The program's own memory setting, so that both sides run as they would in it.
+    KeepFreedMemoryForReuse();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
     {

@@ -2,6 +2,7 @@
 
 #include "PanoGLView/panoCanvas.h"
 
+#include <wx/bitmap.h>
 #include <wx/cursor.h>
 #include <wx/timer.h>
 

@@ -2,6 +2,7 @@
 
 #include "wxWidgetsEx/wxCustomButton.h"
 
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>

@@ -3,6 +3,7 @@
 #include "model/CWidgetArray.h"
 
 #include <wx/cmdproc.h>
+#include <wx/gdicmn.h>
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/cmdproc.h>
+#include <wx/gdicmn.h>
 
 class CGraphDrawModel;
 class CWidget;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CBaseView;
+class wxCommand;
 class CScene;
 class CWidget;
 class QuillmereDoc;

@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <functional>
 #include <map>
 
@@ -773,7 +774,19 @@ void CWidget::InitMultiPath(STMultiLanguageItem& item, int language)
     if (ProjectContext* project = ProjectContext::Current())
         project->PrepareLanguageFolders();
     const wxString base = folder + L"/" + MakeSafeFileName(m_strName);
-    std::vector<wxString*> names = PictureNames(item);
+    const std::vector<wxString*> names = PictureNames(item);
+    // Every widget read would otherwise build the same 48 names it built when made.
+    const auto built = [&base](const wxString& name, const wchar_t* ending) {
+        const size_t length = base.length();
+        return name.length() == length + std::wcslen(ending) &&
+               name.compare(0, length, base) == 0 &&
+               name.compare(length, wxString::npos, ending) == 0;
+    };
+    bool current = true;
+    for (size_t k = 0; k < names.size() && current; ++k)
+        current = built(*names[k], PICTURE_ENDINGS[k]);
+    if (current)
+        return;
     for (size_t k = 0; k < names.size(); ++k)
         *names[k] = base + PICTURE_ENDINGS[k];
 }
@@ -1213,6 +1226,19 @@ wxImage CWidget::LoadPicture(const wxString& path)
     return image;
 }
 
+wxImage CWidget::LoadResourcePicture(const wxString& name)
+{
+    // The program's own pictures do not change while it runs, and every hotspot and radar
+    // wants them: each file is read once (images share their data until one is changed).
+    static std::map<wxString, wxImage> loaded;
+    const auto found = loaded.find(name);
+    if (found != loaded.end())
+        return found->second;
+    const wxString path = AppResourceDir() + name;
+    wxLogDebug("%s", path);
+    return loaded.emplace(name, LoadPicture(path)).first->second;
+}
+
 void CWidget::LoadScrollBarRes()
 {
     UnLoadScrollBarRes();
@@ -1336,14 +1362,12 @@ void CWidget::DrawHorzScrollBar(wxDC& dc, wxColour, bool bothBars)
 void CWidget::LoadHotspotRes()
 {
     UnLoadHotspotRes();
-    const wxString dir = AppResourceDir();
-    wxLogMessage("%s", dir + "HotspotNormal0.gif");
-    m_imgHotspotNormal0 = LoadPicture(dir + "HotspotNormal0.gif");
-    m_imgHotspotNormal1 = LoadPicture(dir + "HotspotNormal1.gif");
-    m_imgHotspotOver0 = LoadPicture(dir + "HotspotOver0.gif");
-    m_imgHotspotOver1 = LoadPicture(dir + "HotspotOver1.gif");
-    m_imgHotspotDown0 = LoadPicture(dir + "HotspotDown0.gif");
-    m_imgHotspotDown1 = LoadPicture(dir + "HotspotDown1.gif");
+    m_imgHotspotNormal0 = LoadResourcePicture("HotspotNormal0.gif");
+    m_imgHotspotNormal1 = LoadResourcePicture("HotspotNormal1.gif");
+    m_imgHotspotOver0 = LoadResourcePicture("HotspotOver0.gif");
+    m_imgHotspotOver1 = LoadResourcePicture("HotspotOver1.gif");
+    m_imgHotspotDown0 = LoadResourcePicture("HotspotDown0.gif");
+    m_imgHotspotDown1 = LoadResourcePicture("HotspotDown1.gif");
 }
 
 void CWidget::UnLoadHotspotRes()
@@ -1356,15 +1380,12 @@ void CWidget::UnLoadHotspotRes()
 void CWidget::LoadRadarRes()
 {
     UnLoadRadarRes();
-    const wxString dir = AppResourceDir();
-    wxLogMessage("%s", dir + "Radarnormal0.gif");
-    wxLogMessage("%s", dir + "Radarnormal1.gif");
-    m_imgRadarNormal0 = LoadPicture(dir + "Radarnormal0.gif");
-    m_imgRadarNormal1 = LoadPicture(dir + "Radarnormal1.gif");
-    m_imgRadarOver0 = LoadPicture(dir + "Radarover0.gif");
-    m_imgRadarOver1 = LoadPicture(dir + "Radarover1.gif");
-    m_imgRadarDown0 = LoadPicture(dir + "Radardown0.gif");
-    m_imgRadarDown1 = LoadPicture(dir + "Radardown1.gif");
+    m_imgRadarNormal0 = LoadResourcePicture("Radarnormal0.gif");
+    m_imgRadarNormal1 = LoadResourcePicture("Radarnormal1.gif");
+    m_imgRadarOver0 = LoadResourcePicture("Radarover0.gif");
+    m_imgRadarOver1 = LoadResourcePicture("Radarover1.gif");
+    m_imgRadarDown0 = LoadResourcePicture("Radardown0.gif");
+    m_imgRadarDown1 = LoadResourcePicture("Radardown1.gif");
 }
 
 void CWidget::UnLoadRadarRes()

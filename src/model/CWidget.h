@@ -148,6 +148,8 @@ public:
     // A picture file read without toolkit dialogs; missing or unreadable gives an invalid
     // image and a log line.
     static wxImage LoadPicture(const wxString& path);
+    // One of the program's resource pictures by file name, read on first use.
+    static wxImage LoadResourcePicture(const wxString& name);
     void LoadScrollBarRes();
     void UnLoadScrollBarRes();
     void MakeScrollBarImage(wxColour colour);

@@ -32,6 +32,25 @@ bool Parse(const wxString& text, T& out, bool whole)
 }
 } // namespace
 
+wxString FormatCInt(long value)
+{
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+    return wxString::FromAscii(buf, res.ptr - buf);
+}
+
+wxString FormatCInts(std::initializer_list<long> values)
+{
+    wxString text;
+    for (long value : values)
+    {
+        if (!text.empty())
+            text += ',';
+        text += FormatCInt(value);
+    }
+    return text;
+}
+
 wxString FormatCDouble(double value)
 {
     return Format(value, std::chars_format::fixed);

@@ -2,8 +2,13 @@
 
 #include <wx/string.h>
 
+#include <initializer_list>
+
 // Numbers in files are written and read with a point as decimal separator, whatever
 // the process's locale.
+// Integers are formatted without printf's machinery: project files hold very many.
+wxString FormatCInt(long value);
+wxString FormatCInts(std::initializer_list<long> values); // joined by commas
 wxString FormatCDouble(double value);       // like "%f": six digits after the point
 wxString FormatCDoubleShort(double value);  // like "%g": shortest form, six significant digits
 wxString FormatCDouble(double value, int decimals); // like "%.<decimals>f"

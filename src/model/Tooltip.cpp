@@ -1,5 +1,7 @@
 #include "model/Tooltip.h"
 
+#include <wx/gdicmn.h>
+
 Tooltip::Tooltip()
     : m_clrBackground(*wxWHITE),
       m_clrBorder(*wxBLACK),

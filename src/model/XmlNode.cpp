@@ -14,11 +14,6 @@ wxXmlNode* NewElement(const wxString& name)
 {
     return new wxXmlNode(nullptr, wxXML_ELEMENT_NODE, name);
 }
-
-wxString IntText(int value)
-{
-    return wxString::Format("%d", value);
-}
 } // namespace
 
 wxXmlNode* wxCreateNode(const wxString& name, const wxString& value)
@@ -36,7 +31,7 @@ wxXmlNode* wxCreateNode(const wxString& name, const wchar_t* value)
 
 wxXmlNode* wxCreateNode(const wxString& name, const int& value)
 {
-    return wxCreateNode(name, IntText(value));
+    return wxCreateNode(name, FormatCInt(value));
 }
 
 wxXmlNode* wxCreateNode(const wxString& name, const double& value)
@@ -57,7 +52,7 @@ wxXmlNode* wxCreateNode(const wxString& name, const wxColour& colour, bool asTex
     const int g = ok ? colour.Green() : 0;
     const int b = ok ? colour.Blue() : 0;
     if (asText)
-        return wxCreateNode(name, wxString::Format("%d,%d,%d,%d", a, r, g, b));
+        return wxCreateNode(name, FormatCInts({a, r, g, b}));
     wxXmlNode* node = NewElement(name);
     node->AddChild(wxCreateNode("Red", r));
     node->AddChild(wxCreateNode("Green", g));
@@ -69,8 +64,7 @@ wxXmlNode* wxCreateNode(const wxString& name, const wxColour& colour, bool asTex
 wxXmlNode* wxCreateNode(const wxString& name, const wxRect& rect, bool asText)
 {
     if (asText)
-        return wxCreateNode(name, wxString::Format("%d,%d,%d,%d", rect.x, rect.y,
-                                                   rect.width, rect.height));
+        return wxCreateNode(name, FormatCInts({rect.x, rect.y, rect.width, rect.height}));
     return wxCreateNode(name, rect);
 }
 

@@ -3,6 +3,7 @@
 #include "prefs/wxHashMapString.h"
 
 #include <wx/arrstr.h>
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 class wxInputStream;

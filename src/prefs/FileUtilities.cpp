@@ -1,5 +1,6 @@
 #include "prefs/FileUtilities.h"
 
+#include <wx/app.h>
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>

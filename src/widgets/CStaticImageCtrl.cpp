@@ -9,6 +9,7 @@
 #include "widgets/WidgetExport.h"
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/graphics.h>

@@ -1,6 +1,7 @@
 #include "wxWidgetsEx/wxAuiSimpleExtTabArt.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/dc.h>
 #include <wx/renderer.h>
 
 namespace

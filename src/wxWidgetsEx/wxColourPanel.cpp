@@ -4,6 +4,7 @@
 
 #include <wx/colordlg.h>
 #include <wx/dcbuffer.h>
+#include <wx/frame.h>
 #include <wx/settings.h>
 
 const wxSize wxColourPanel::kPanelSize(228, 173);

@@ -3,6 +3,7 @@
 #include "wxWidgetsEx/wxColourPanel.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/settings.h>
 

@@ -3,6 +3,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 

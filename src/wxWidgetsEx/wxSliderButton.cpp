@@ -1,6 +1,7 @@
 #include "wxWidgetsEx/wxSliderButton.h"
 
 #include <wx/dialog.h>
+#include <wx/log.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/bmpbuttn.h>
+#include <wx/dialog.h>
 
 class wxSlider;
 class wxTextCtrl;

@@ -148,6 +148,8 @@ TEST_F(QuillmereDocTest, OpeningReadsTheProjectAndAnnounces)
     EventRecorder events;
     QuillmereDoc* doc = framework.Open(path);
     ASSERT_NE(doc, nullptr);
+    // The file is parsed once: the tree the open checked is the one read.
+    EXPECT_EQ(framework.m_manager.TakeCheckedProject(path), nullptr);
     ASSERT_GE(events.m_events.size(), 2u);
     EXPECT_EQ(std::vector<Event_Type>(events.m_events.end() - 2, events.m_events.end()),
               (std::vector<Event_Type>{EVENT_OPEN_PROJECT, EVENT_MAIN_WINDOW_ACTIVE}));
