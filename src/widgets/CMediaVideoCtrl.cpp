@@ -188,7 +188,9 @@ void CMediaVideoCtrl::SetVideoFile(const wxString& path, bool read, bool resize)
     CFLVFile video;
     bool ok;
     {
+        // A video that cannot be read is no message: it only has no known time.
         wxBusyCursor busy;
+        wxLogNull quiet;
         ok = video.ReadFLVFile(project + path, true);
     }
     if (ok && resize)
@@ -223,7 +225,12 @@ void CMediaVideoCtrl::SetSlideColor(const wxColour& colour)
 void CMediaVideoCtrl::LoadRes()
 {
     for (int i = 0; i < BUILT_IN_COUNT; ++i)
+    {
+        // The artwork's see-through pixels come as a mask; tinting reads alpha.
         m_imgBuiltIn[i] = wxImage(BUILT_IN[i]);
+        if (!m_imgBuiltIn[i].HasAlpha())
+            m_imgBuiltIn[i].InitAlpha();
+    }
     for (wxBitmap& bitmap : m_bmpBar)
         bitmap = wxBitmap();
 }

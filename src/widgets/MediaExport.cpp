@@ -149,7 +149,9 @@ void TakeMovieSize(CWidget& widget, const wxString& path, wxRect& saved)
     CSWFFile movie;
     bool ok;
     {
+        // A movie that cannot be read is no message: the widget keeps its rectangle.
         wxBusyCursor busy;
+        wxLogNull quiet;
         ok = movie.ReadSwfFile(project + path);
     }
     if (!ok)

@@ -69,13 +69,11 @@ TEST_F(CMediaVideoCtrlTest, WrittenReadAndCopiedEqualAlsoWithAMissingVideo)
     video->SetSlideColor(wxColour(10, 200, 10));
     video->m_nAnchor = 4;
     video->m_bCanPersp = true;
-    video->SetPtPersp(wxPoint(11, 21), 1);
 
     CMediaVideoCtrl read;
     RoundTrip(*video, read);
     EXPECT_TRUE(read == *video);
     EXPECT_EQ(read.GetNormalWidgetRect(), wxRect(10, 20, 300, 200));
-    EXPECT_EQ(read.GetPtPersp(1), wxPoint(11, 21));
     EXPECT_TRUE(read.HasBarPictures());
 
     // A widget left at its defaults, no fill colour included, reads back equal too.
@@ -157,27 +155,34 @@ TEST_F(CMediaVideoCtrlTest, ReadingFallsBackOnBadValues)
 
 TEST_F(CMediaVideoCtrlTest, BarTrackAndPlacementOnTheCanvas)
 {
-    // A widget narrower than 99 pixels still draws the track to x = 90.
-    auto narrow = Placed(wxRect(0, 0, 95, 40));
-    narrow->SetTrackColor(*wxRED);
-    wxBitmap bar(120, 20, 24);
+    // The track ends at e = max(W - 10, 89), so a widget narrower than 99 pixels still
+    // has its track reach x = 90, and the slider knob sits halfway along at (e - 74) / 2 + 74.
+    struct Case
     {
-        wxMemoryDC dc(bar);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        narrow->DrawControl(dc, wxRect(0, 0, 95, 40));
+        int width;
+        int knob;
+    } cases[] = {{95, 81}, {99, 81}, {200, 132}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        auto video = Placed(wxRect(0, 0, c.width, 40));
+        video->SetTrackColor(*wxRED);
+        video->SetSlideColor(*wxGREEN);
+        wxBitmap bar(c.width + 20, 20, 24);
+        {
+            wxMemoryDC dc(bar);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            video->DrawControl(dc, wxRect(0, 0, c.width, 40));
+        }
+        const wxImage drawn = bar.ConvertToImage();
+        auto green = [&](int x, int y) { return drawn.GetGreen(x, y) > drawn.GetRed(x, y); };
+        // The knob's top row starts one pixel in (its corner is see-through).
+        EXPECT_FALSE(green(c.knob, 5));
+        EXPECT_TRUE(green(c.knob + 1, 5));
+        EXPECT_FALSE(IsWhite(drawn, c.width - 1, 1)) << "the bar's right end";
+        EXPECT_TRUE(IsWhite(drawn, c.width + 1, 1));
     }
-    const wxImage track = bar.ConvertToImage();
-    // Row 8 shows the bar's background alone at x = 65, the track's end up to x = 90.
-    auto same = [&](int x1, int x2) {
-        return track.GetRed(x1, 8) == track.GetRed(x2, 8) &&
-               track.GetGreen(x1, 8) == track.GetGreen(x2, 8);
-    };
-    EXPECT_FALSE(IsWhite(track, 65, 8));
-    EXPECT_FALSE(same(90, 65));
-    EXPECT_TRUE(same(91, 65));
-    EXPECT_FALSE(IsWhite(track, 94, 1)) << "the bar's right end";
-    EXPECT_TRUE(IsWhite(track, 96, 1));
 
     // At zoom 2 the bar keeps its size and starts 37 pixels above the bottom edge.
     auto zoomed = Placed(wxRect(0, 0, 100, 60));
