@@ -4,10 +4,14 @@
 #include "model/CWidget.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CComboBoxCtrl.h"
+#include "widgets/CFlashCommonCtrl.h"
+#include "widgets/CFlashThumbonailCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CKeptElementWidget.h"
 #include "widgets/CListBoxCtrl.h"
+#include "widgets/CMediaFlashCtrl.h"
+#include "widgets/CMediaVideoCtrl.h"
 #include "widgets/CStaticImageCtrl.h"
 #include "widgets/CTextAreaCtrl.h"
 #include "widgets/CTextCtrl.h"
@@ -50,15 +54,16 @@ bool CModifyWidgetProCmd::Assign(CWidget& target, const CWidget& values)
     case WIDGET_SCENE_VIEWER:
     case WIDGET_MAP_VIEWER:
     case WIDGET_ONLINE_MAP_VIEWER:
-    case WIDGET_FLASH_THUMBNAIL:
-    case WIDGET_RADAR:
-    case WIDGET_VIDEO:
-    case WIDGET_FLASH:
+    case WIDGET_RADAR: return AssignAs<CKeptElementWidget>(target, values);
+    case WIDGET_FLASH_THUMBNAIL: return AssignAs<CFlashThumbonailCtrl>(target, values);
+    case WIDGET_VIDEO: return AssignAs<CMediaVideoCtrl>(target, values);
+    case WIDGET_FLASH: return AssignAs<CMediaFlashCtrl>(target, values);
+    // The module page's scratch copy is a plain CFlashCommonCtrl.
     case WIDGET_SPEED_CONTROLLER:
     case WIDGET_SOUND:
     case WIDGET_COMPASS:
     case WIDGET_LENS_FLARE:
-    case WIDGET_3D_MODEL: return AssignAs<CKeptElementWidget>(target, values);
+    case WIDGET_3D_MODEL: return AssignAs<CFlashCommonCtrl>(target, values);
     default: return false;
     }
 }

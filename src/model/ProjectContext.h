@@ -30,6 +30,11 @@ public:
     virtual bool HasPublishSettings() const = 0;
     virtual bool IsSceneBlocks() const = 0;
     virtual bool IsMultiLanguage() const = 0;
+    // The single-file Flash output is being published (not only previewed), and the
+    // publish run's private scratch folder (empty when the run has none).
+    virtual bool IsPublishFlashVR_EXE() const = 0;
+    virtual bool IsPreview() const = 0;
+    virtual wxString GetPublishScratchDir() const = 0;
     virtual wxString GetProjectDir() const = 0;
     virtual bool HasSceneSet() const = 0;
     // The scene set's scenes in set order.

@@ -459,6 +459,21 @@ bool QuillmereDoc::IsMultiLanguage() const
     return m_pPublishSettingModel->SupMultiLng;
 }
 
+bool QuillmereDoc::IsPublishFlashVR_EXE() const
+{
+    return m_pPublishSettingModel->IsPublishFlashVR_EXE;
+}
+
+bool QuillmereDoc::IsPreview() const
+{
+    return m_pPublishSettingModel->IsPreview;
+}
+
+wxString QuillmereDoc::GetPublishScratchDir() const
+{
+    return m_pPublishSettingModel->ScratchDir;
+}
+
 std::vector<ProjectContext::SceneRef> QuillmereDoc::GetScenes() const
 {
     std::vector<SceneRef> scenes;

@@ -127,6 +127,9 @@ public:
     bool HasPublishSettings() const override { return true; }
     bool IsSceneBlocks() const override;
     bool IsMultiLanguage() const override;
+    bool IsPublishFlashVR_EXE() const override;
+    bool IsPreview() const override;
+    wxString GetPublishScratchDir() const override;
     wxString GetProjectDir() const override { return m_strProjectDir; }
     bool HasSceneSet() const override { return true; }
     std::vector<SceneRef> GetScenes() const override;

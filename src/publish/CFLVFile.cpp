@@ -2,8 +2,10 @@
 
 #include <wx/wfstream.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -159,11 +161,16 @@ bool CFLVFile::readScriptDataValue(wxInputStream* in, wxString name)
             bits = (bits << 8) | c;
         double value;
         std::memcpy(&value, &bits, sizeof(value));
-        if (StartsWith(name, m_strWidthKey))
+        // A size outside int (NaN and infinities included) cannot be converted: it
+        // counts as unknown and what was read stays.
+        const bool fitsInt = value >= std::numeric_limits<int>::min() &&
+                             value <= std::numeric_limits<int>::max();
+        if (fitsInt && StartsWith(name, m_strWidthKey))
             m_width = static_cast<int>(value);
-        if (StartsWith(name, m_strHeightKey))
+        if (fitsInt && StartsWith(name, m_strHeightKey))
             m_height = static_cast<int>(value);
-        if (StartsWith(name, m_strDurationKey))
+        if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max() &&
+            StartsWith(name, m_strDurationKey))
             m_duration = static_cast<float>(value);
         return true;
     }

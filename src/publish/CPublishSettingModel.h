@@ -45,6 +45,9 @@ public:
     bool IsPublishFlashVR_EXE;
     bool IsPublishHtml5;
     bool IsPreview; // not stored
+    // The publish run's private scratch folder (unique, mode 0700), where converted
+    // videos are written; made and removed by the run, empty outside one. Not stored.
+    wxString ScratchDir;
     wxString FileName;
     wxString OutputDir;
     wxString customMouseFlash;

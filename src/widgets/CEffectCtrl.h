@@ -1,12 +1,17 @@
 #pragma once
 
-#include "widgets/CKeptElementWidget.h"
+#include "widgets/CFlashCommonCtrl.h"
 
-// The lens flare widget, kept as its "Effect" element until its own class comes.
-class CEffectCtrl : public CKeptWidget<CEffectCtrl>
+// The lens flare module: a glare movie placed on a scene, published as values of the scene.
+class CEffectCtrl : public CFlashCommonCtrl
 {
 public:
     CEffectCtrl();
+
+    std::unique_ptr<CWidget> Clone() const override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString ownerFolder,
+                const wxString& passOn, const wxString& ownerTag, const wxSize& ownerSize,
+                SceneType sceneType) override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CEffectCtrl);

@@ -1,7 +1,195 @@
 #include "widgets/CMediaFlashCtrl.h"
 
+#include "model/ModelReading.h"
+#include "model/ProjectContext.h"
+#include "model/XmlNode.h"
+#include "publish/CPublishProgressDialog.h"
+#include "widgets/MediaExport.h"
+#include "widgets/WidgetExport.h"
+
+#include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CMediaFlashCtrl, wxDialog);
 
-CMediaFlashCtrl::CMediaFlashCtrl() : CKeptWidget(WIDGET_FLASH, "MediaFlash", "Flash")
+int CMediaFlashCtrl::m_nCount = 0;
+
+CMediaFlashCtrl::CMediaFlashCtrl()
 {
+    m_nType = WIDGET_FLASH;
+    m_strName = "Flash";
+    m_sizeDefault = wxSize(100, 100);
+    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    m_rcSaved = m_rectNormal;
+    m_bResizable = false;
+}
+
+CMediaFlashCtrl::CMediaFlashCtrl(const CMediaFlashCtrl& other) : CMediaFlashCtrl()
+{
+    CopyFrom(other);
+}
+
+CMediaFlashCtrl& CMediaFlashCtrl::operator=(const CMediaFlashCtrl& other)
+{
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+void CMediaFlashCtrl::CopyFrom(const CMediaFlashCtrl& other)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    SetWidgetRect(other.m_rect);
+    m_rcSaved = other.m_rectNormal;
+    m_clrBg = other.m_clrBg;
+    m_strFlashFile = other.m_strFlashFile;
+    m_bResizable = other.m_bResizable;
+    m_nAnchor = other.m_nAnchor;
+    m_bCanPersp = other.m_bCanPersp;
+    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+}
+
+bool CMediaFlashCtrl::operator==(const CMediaFlashCtrl& other) const
+{
+    return m_rectNormal == other.m_rectNormal && m_strName == other.m_strName &&
+           m_clrBg == other.m_clrBg && m_strFlashFile == other.m_strFlashFile &&
+           m_nAnchor == other.m_nAnchor && m_bCanPersp == other.m_bCanPersp;
+}
+
+std::unique_ptr<CWidget> CMediaFlashCtrl::Clone() const
+{
+    return std::make_unique<CMediaFlashCtrl>(*this);
+}
+
+void CMediaFlashCtrl::Initialize(const wxPoint& point)
+{
+    SetWidgetRect(wxRect(point, m_rect.GetSize()));
+    ++m_nCount;
+    m_strName = wxString::Format("Flash%d", m_nCount);
+}
+
+void CMediaFlashCtrl::SetFlashFile(const wxString& path)
+{
+    if (path == m_strFlashFile)
+        return;
+    m_strFlashFile = path;
+    if (path.empty())
+    {
+        SetNormalWidgetRect(m_rcSaved);
+        return;
+    }
+    TakeMovieSize(*this, path, m_rcSaved);
+}
+
+void CMediaFlashCtrl::Draw(wxDC& dc)
+{
+    DrawNamedFrame(dc, *this, m_clrBg);
+}
+
+void CMediaFlashCtrl::Optimize(wxArrayString& files)
+{
+    files.Add(m_strFlashFile);
+}
+
+bool CMediaFlashCtrl::Write(wxXmlNode* parent)
+{
+    if (!parent)
+        return false;
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "MediaFlash");
+    WritePlacement(node, *this);
+    node->AddChild(wxCreateNode("BgColor", m_clrBg, true));
+    node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
+    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
+    node->AddChild(WritePoints(m_ptPersp));
+    if (wxXmlNode* actions = BuildBehavior())
+        node->AddChild(actions);
+    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    parent->AddChild(node);
+    return true;
+}
+
+bool CMediaFlashCtrl::Read(const wxXmlNode* node)
+{
+    if (!node)
+        return false;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (ReadPlacement(child))
+        {
+            // A movie whose header cannot be read keeps the stored rectangle.
+            if (name == L"Height")
+                m_rcSaved = m_rectNormal;
+        }
+        else if (name == L"BgColor")
+            ReadFillColour(child, m_clrBg);
+        else if (name == L"FlashFile")
+        {
+            const wxString path = child->GetNodeContent();
+            if (!path.empty())
+                SetFlashFile(path);
+        }
+        else if (name == L"CanPersp")
+            wxParseNode(child, m_bCanPersp, true);
+        else if (name == L"ActionType")
+            ReadBehavior(child);
+        else if (name == L"Anchor")
+            m_nAnchor = ReadInt(child);
+        else if (name == L"points")
+            ReadPoints(child);
+    }
+    return true;
+}
+
+bool CMediaFlashCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                             wxString ownerFolder, const wxString& passOn,
+                             const wxString& ownerTag, const wxSize& ownerSize,
+                             SceneType sceneType)
+{
+    CPublishProgressDialog slice(progress, 0, 100);
+    slice.Update(10, true, wxString());
+    std::unique_ptr<wxXmlNode> node(NewPlayerElement("QMSWFContainer"));
+    slice.Update(20, true, wxString());
+    AddPlayerHead(node.get(), *this);
+    const bool onScene = ownerTag.Contains("Scene");
+    if (!onScene)
+        AddPlayerBounds(node.get(), *this);
+    else
+    {
+        // The movie goes to the tour's own resources, three levels up.
+        ownerFolder = TourFolderOf(ownerFolder) + "/";
+        double pan = 0, tilt = 0;
+        if (PlainScenePanTilt(m_rectNormal, ownerSize, sceneType, pan, tilt))
+            node->AddChild(wxCreateNode("bounds", pan, tilt,
+                                        static_cast<double>(m_rectNormal.width),
+                                        static_cast<double>(m_rectNormal.height)));
+        else
+            node->AddChild(wxCreateNode("bounds", m_rectNormal, true));
+    }
+    slice.Update(30, true, wxString());
+    const wxString file = MakeSafeFileName(m_strName) + "_" + wxFileName(m_strFlashFile).GetFullName();
+    node->AddChild(wxCreateNode("location", PlayerLocation(m_nAnchor)));
+    node->AddChild(wxCreateNode("isInitShow", true));
+    node->AddChild(wxCreateNode("path", "resources/" + file));
+    node->AddChild(wxCreateNode("bgColor", m_clrBg, true));
+    node->AddChild(wxCreateNode("overAction", wxString()));
+    ExportBehaviors(*this, node.get(), &slice, ownerFolder, passOn, ownerTag, ownerSize,
+                    sceneType);
+    node->AddChild(wxCreateNode("editedPoints", m_bCanPersp));
+    node->AddChild(wxCreateNode("inScene", onScene));
+    node->AddChild(ExportPoints(m_ptPersp, sceneType, ownerSize.x, ownerSize.y));
+    if (ProjectContext::Current())
+    {
+        CopyToResources(ownerFolder, m_strFlashFile, file);
+    }
+    parent->AddChild(node.release());
+    return true;
 }

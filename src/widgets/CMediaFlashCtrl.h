@@ -1,13 +1,45 @@
 #pragma once
 
-#include "widgets/CKeptElementWidget.h"
+#include "model/CWidget.h"
 
-// The Flash widget, kept as its "MediaFlash" element until its own class comes.
-class CMediaFlashCtrl : public CKeptWidget<CMediaFlashCtrl>
+#include <wx/colour.h>
+
+// A Flash movie of the project on a window or a scene, as large as the movie's frame.
+class CMediaFlashCtrl : public CWidget
 {
 public:
     CMediaFlashCtrl();
+    CMediaFlashCtrl(const CMediaFlashCtrl& other);
+    CMediaFlashCtrl& operator=(const CMediaFlashCtrl& other);
+
+    bool Read(const wxXmlNode* node) override;
+    bool Write(wxXmlNode* parent) override;
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString ownerFolder,
+                const wxString& passOn, const wxString& ownerTag, const wxSize& ownerSize,
+                SceneType sceneType) override;
+    std::unique_ptr<CWidget> Clone() const override;
+    void Initialize(const wxPoint& point) override;
+    void Draw(wxDC& dc) override;
+    void Optimize(wxArrayString& files) override;
+
+    bool operator==(const CMediaFlashCtrl& other) const;
+    bool operator!=(const CMediaFlashCtrl& other) const { return !(*this == other); }
+
+    // Takes the movie's frame size; an empty path or an unreadable movie gives back the
+    // rectangle from before.
+    void SetFlashFile(const wxString& path);
+    const wxString& GetFlashFile() const { return m_strFlashFile; }
+    const wxRect& GetSavedRect() const { return m_rcSaved; }
+
+    static int m_nCount;
+
+    wxColour m_clrBg;
 
 private:
+    void CopyFrom(const CMediaFlashCtrl& other);
+
+    wxRect m_rcSaved;
+    wxString m_strFlashFile;
+
     wxDECLARE_DYNAMIC_CLASS(CMediaFlashCtrl);
 };

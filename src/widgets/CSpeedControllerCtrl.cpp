@@ -1,7 +1,25 @@
 #include "widgets/CSpeedControllerCtrl.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CSpeedControllerCtrl, wxDialog);
+#include <wx/log.h>
 
-CSpeedControllerCtrl::CSpeedControllerCtrl() : CKeptWidget(WIDGET_SPEED_CONTROLLER, "SpeedController", "SpeedController")
+wxIMPLEMENT_DYNAMIC_CLASS(CSpeedControllerCtrl, CFlashCommonCtrl);
+
+CSpeedControllerCtrl::CSpeedControllerCtrl()
 {
+    SetCommonCtrlType(WIDGET_SPEED_CONTROLLER);
+}
+
+std::unique_ptr<CWidget> CSpeedControllerCtrl::Clone() const
+{
+    return std::make_unique<CSpeedControllerCtrl>(*this);
+}
+
+bool CSpeedControllerCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                                  wxString ownerFolder, const wxString&, const wxString&,
+                                  const wxSize&, SceneType)
+{
+    wxLogMessage("%s", m_strName);
+    ExportPlainModule(parent, progress, "QMSWFContainer", const_SpeedControllerCtrlName,
+                      ownerFolder);
+    return true;
 }

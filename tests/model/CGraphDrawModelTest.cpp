@@ -78,7 +78,7 @@ TEST(WidgetListRoundTrip, WindowWithSeveralKindsIsWrittenBackUnchanged)
     const wxXmlNode* storedWidgets = FindChild(FindChild(element, "Component"), "CommonWidget");
     const wxXmlNode* writtenWidgets =
         FindChild(FindChild(first.GetChildren(), "Component"), "CommonWidget");
-    for (const char* kept : {"Compass", "ThreeDSModeling"})
+    for (const char* kept : {"SceneViewer", "MapViewer"})
         EXPECT_EQ(XmlDifference(FindChild(storedWidgets, kept), FindChild(writtenWidgets, kept))
                       .ToStdString(),
                   "")
@@ -97,20 +97,20 @@ TEST(WidgetListRoundTrip, WindowWithSeveralKindsIsWrittenBackUnchanged)
 TEST(WidgetListRoundTrip, ChangedNameAndPlaceOfAKeptWidgetAreWritten)
 {
     FakeWidgetHost host;
-    auto doc = ParseXml("<Component><CommonWidget><Compass><Name>Rose</Name><X>1</X><Y>2</Y>"
-                        "<Width>30</Width><Height>40</Height><Extra a=\"1\"/></Compass>"
+    auto doc = ParseXml("<Component><CommonWidget><Radar><Name>Rose</Name><X>1</X><Y>2</Y>"
+                        "<Width>30</Width><Height>40</Height><Extra a=\"1\"/></Radar>"
                         "</CommonWidget></Component>");
     CGraphDrawModel list;
     ASSERT_TRUE(list.Read(doc->GetRoot()));
-    CWidget* compass = list.m_arrWidgets.at(0);
-    compass->SetWidgetName("North");
-    compass->SetNormalWidgetRect(wxRect(5, 2, 30, 40));
+    CWidget* radar = list.m_arrWidgets.at(0);
+    radar->SetWidgetName("North");
+    radar->SetNormalWidgetRect(wxRect(5, 2, 30, 40));
 
     wxXmlNode parent(wxXML_ELEMENT_NODE, "Window");
     ASSERT_TRUE(list.Write(&parent));
-    auto expected = ParseXml("<Component><CommonWidget><Compass><Name>North</Name><X>5</X>"
+    auto expected = ParseXml("<Component><CommonWidget><Radar><Name>North</Name><X>5</X>"
                              "<Y>2</Y><Width>30</Width><Height>40</Height><Extra a=\"1\"/>"
-                             "</Compass></CommonWidget></Component>");
+                             "</Radar></CommonWidget></Component>");
     EXPECT_EQ(XmlDifference(expected->GetRoot(), parent.GetChildren()).ToStdString(), "");
 }
 
@@ -119,22 +119,22 @@ TEST_F(WidgetListRead, UnknownAndBrokenElementsAreSkippedOrDefaultedAndTheRestLo
     LogCapture log;
     ASSERT_TRUE(ReadCommon("<Gizmo><Name>G</Name></Gizmo>"
                            "<!-- a note -->"
-                           "<Compass><X>oops</X><Y>7</Y></Compass>"
-                           "<Effect/>"
+                           "<Radar><X>oops</X><Y>7</Y></Radar>"
+                           "<Radar/>"
                            "<Button><Name>Play</Name><X>3</X></Button>"));
-    EXPECT_EQ(WidgetNames(), (NameList{"Compass", "LensFlare", "Play"}));
+    EXPECT_EQ(WidgetNames(), (NameList{"Radar", "Radar", "Play"}));
     EXPECT_EQ(m_list.m_arrWidgets[0]->GetNormalWidgetRect().GetPosition(), wxPoint(0, 7));
     EXPECT_EQ(m_list.m_arrWidgets[2]->GetNormalWidgetRect().GetPosition().x, 3);
     EXPECT_TRUE(log.Contains("Gizmo"));
     EXPECT_TRUE(log.Contains("\"X\" is not a number"));
-    EXPECT_TRUE(log.Contains("\"Effect\" has no name"));
+    EXPECT_TRUE(log.Contains("\"Radar\" has no name"));
 
     // A broken element of a kind without its own class still goes back as it came.
     wxXmlNode parent(wxXML_ELEMENT_NODE, "Window");
     ASSERT_TRUE(m_list.Write(&parent));
     const wxXmlNode* common = parent.GetChildren()->GetChildren();
-    EXPECT_EQ(ChildNames(FindChild(common, "Compass")), (NameList{"X", "Y"}));
-    EXPECT_EQ(FindChild(FindChild(common, "Compass"), "X")->GetNodeContent(), "oops");
+    EXPECT_EQ(ChildNames(FindChild(common, "Radar")), (NameList{"X", "Y"}));
+    EXPECT_EQ(FindChild(FindChild(common, "Radar"), "X")->GetNodeContent(), "oops");
 }
 
 TEST_F(WidgetListRead, ComponentWithoutCommonWidgetFirstKeepsTheWidgets)

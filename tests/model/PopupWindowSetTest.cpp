@@ -81,8 +81,10 @@ TEST_F(PopupSet, ReadingSelectsTheFirstAndPutsEachFrameInFront)
     EXPECT_EQ(ChildNames(first),
               (NameList{"WindowIndex", "Name", "X", "Y", "Width", "Height", "BgColor", "BgImage",
                         "alpha", "IsInitialHide", "Anchor", "Component"}));
-    const wxXmlNode* original = FindChild(FindChild(m_doc->GetRoot(), "PopupWindow"), "Component");
-    EXPECT_EQ(XmlDifference(original, FindChild(first, "Component")).ToStdString(), "");
+    // Each widget writes its own element (its class adds what it keeps of its own).
+    const wxXmlNode* common = FindChild(FindChild(first, "Component"), "CommonWidget");
+    EXPECT_EQ(ChildNames(common), (NameList{"Compass", "Effect"}));
+    EXPECT_EQ(FindChild(FindChild(common, "Effect"), "Name")->GetNodeContent(), "Body");
 }
 
 TEST(PopupSetEmpty, WritesAnEmptyElementAndReadsNothingSelected)

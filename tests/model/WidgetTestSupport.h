@@ -92,6 +92,9 @@ public:
     bool HasPublishSettings() const override { return true; }
     bool IsSceneBlocks() const override { return m_bSceneBlocks; }
     bool IsMultiLanguage() const override { return m_bMultiLanguage; }
+    bool IsPublishFlashVR_EXE() const override { return m_bFlashVRExe; }
+    bool IsPreview() const override { return m_bPreview; }
+    wxString GetPublishScratchDir() const override { return m_strScratchDir; }
     wxString GetProjectDir() const override { return m_strDir; }
     bool HasSceneSet() const override { return m_bHasSceneSet; }
     std::vector<SceneRef> GetScenes() const override { return m_scenes; }
@@ -108,6 +111,9 @@ public:
     bool m_bPegOrRate = true;
     bool m_bSceneBlocks = false;
     bool m_bMultiLanguage = false;
+    bool m_bFlashVRExe = false;
+    bool m_bPreview = false;
+    wxString m_strScratchDir;
     wxString m_strDir;
     bool m_bHasSceneSet = true;
     std::vector<SceneRef> m_scenes;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -310,4 +311,42 @@ TEST(CFLVFile, LyingAndHostileFilesEndCleanly)
     EXPECT_FALSE(ReadFlv(Bytes{'F', 'L', 'V'}, true).ok);
     CFLVFile missing;
     EXPECT_FALSE(missing.ReadFLVFile("/nonexistent/video.flv", true));
+}
+
+TEST(CFLVFile, SizesOutsideIntCountAsUnknown)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        double width, height, duration;
+        int expectWidth, expectHeight;
+        float expectDuration;
+    } cases[] = {
+        {"huge width", 7.4e79, 48, 2, 64, 48, 2.0f},
+        {"NaN height", 80, nan, 2, 80, 32, 2.0f},
+        {"infinite both", -inf, inf, inf, 64, 32, 1.5f},
+        {"just past int", 2147483648.0, 48, 2, 64, 48, 2.0f},
+        {"largest int", 2147483647.0, 48, 2, 2147483647, 48, 2.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // A first, sane set of values, then the hostile ones under the same names.
+        Bytes vars;
+        PutNumber(vars, "width", 64);
+        PutNumber(vars, "height", 32);
+        PutNumber(vars, "duration", 1.5);
+        PutNumber(vars, "width", c.width);
+        PutNumber(vars, "height", c.height);
+        PutNumber(vars, "duration", c.duration);
+        Bytes file = FlvHeader();
+        PutTag(file, 18, Metadata(vars, 6));
+        const FlvResult r = ReadFlv(file, false);
+        EXPECT_EQ(r.width, c.expectWidth);
+        EXPECT_EQ(r.height, c.expectHeight);
+        EXPECT_FLOAT_EQ(r.duration, c.expectDuration);
+        EXPECT_TRUE(r.ok);
+    }
 }

@@ -1,0 +1,354 @@
+#include "widgets/CFlashCommonCtrl.h"
+
+#include "model/ModelReading.h"
+#include "model/ProjectContext.h"
+#include "model/XmlNode.h"
+#include "publish/CPublishProgressDialog.h"
+#include "widgets/MediaExport.h"
+#include "widgets/WidgetExport.h"
+
+#include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CFlashCommonCtrl, wxDialog);
+
+const char* const const_SpeedControllerCtrlName = "SpeedController";
+const char* const const_SoundCtrlName = "SoundController";
+const char* const const_CompassCtrlName = "Compass";
+const char* const const_EffectCtrlName = "Lens Flare";
+const char* const const_3DSModelCtrlName = "3D Modeling";
+
+namespace
+{
+const char* const MAIN_WINDOW_FOLDER = "Window/MainWindow/";
+const char* const TEXTURE_FILE = "fskin.jpg";
+
+const CFlashCommonCtrl::Module MODULES[] = {
+    {WIDGET_SPEED_CONTROLLER, const_SpeedControllerCtrlName, wxSize(198, 50), "speed.swf",
+     "SpeedController"},
+    {WIDGET_SOUND, const_SoundCtrlName, wxSize(56, 20), "sound.swf", "SoundController"},
+    {WIDGET_COMPASS, const_CompassCtrlName, wxSize(67, 67), "compass.swf", "Compass"},
+    {WIDGET_LENS_FLARE, const_EffectCtrlName, wxSize(40, 40), "Flare.swf", "Effect"},
+    {WIDGET_3D_MODEL, const_3DSModelCtrlName, wxSize(80, 80), "f360.3ds", "ThreeDSModeling"}};
+
+// Any other type is taken for a speed controller without a module file.
+const CFlashCommonCtrl::Module& ModuleOrDefault(int type)
+{
+    const CFlashCommonCtrl::Module* module = CFlashCommonCtrl::FindModule(type);
+    return module ? *module : MODULES[0];
+}
+} // namespace
+
+const CFlashCommonCtrl::Module* CFlashCommonCtrl::FindModule(int type)
+{
+    for (const Module& module : MODULES)
+    {
+        if (module.m_nType == type)
+            return &module;
+    }
+    return nullptr;
+}
+
+CFlashCommonCtrl::CFlashCommonCtrl()
+    : m_bContentChanged(false), m_nCellWidth(150), m_nCellHeight(75)
+{
+    m_nType = WIDGET_SPEED_CONTROLLER;
+    m_strName = const_SpeedControllerCtrlName;
+    m_sizeDefault = wxSize(40, 40);
+    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    m_rcSaved = m_rectNormal;
+    m_bResizable = false;
+}
+
+CFlashCommonCtrl::CFlashCommonCtrl(const CFlashCommonCtrl& other) : CFlashCommonCtrl()
+{
+    Initialize(other, false);
+}
+
+CFlashCommonCtrl& CFlashCommonCtrl::operator=(const CFlashCommonCtrl& other)
+{
+    if (this != &other)
+        Initialize(other, true);
+    return *this;
+}
+
+void CFlashCommonCtrl::Initialize(const CFlashCommonCtrl& other, bool)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    SetWidgetRect(other.m_rect);
+    m_rcSaved = other.m_rectNormal;
+    m_strFlashFile = other.m_strFlashFile;
+    m_strImageFile = other.m_strImageFile;
+    m_arrSceneNames = other.m_arrSceneNames;
+    m_nCellWidth = other.m_nCellWidth;
+    m_nCellHeight = other.m_nCellHeight;
+    m_bResizable = other.m_bResizable;
+    m_nAnchor = other.m_nAnchor;
+    m_compassData = other.m_compassData;
+    m_bContentChanged = other.m_bContentChanged;
+}
+
+bool CFlashCommonCtrl::operator==(const CFlashCommonCtrl& other) const
+{
+    // Entries are the same records, not equal ones.
+    return m_rectNormal == other.m_rectNormal && m_strName == other.m_strName &&
+           m_strFlashFile == other.m_strFlashFile && m_strImageFile == other.m_strImageFile &&
+           m_nCellWidth == other.m_nCellWidth && m_nCellHeight == other.m_nCellHeight &&
+           m_arrSceneNames == other.m_arrSceneNames && m_nAnchor == other.m_nAnchor &&
+           m_compassData == other.m_compassData && m_bContentChanged == other.m_bContentChanged;
+}
+
+std::unique_ptr<CWidget> CFlashCommonCtrl::Clone() const
+{
+    return std::make_unique<CFlashCommonCtrl>(*this);
+}
+
+void CFlashCommonCtrl::Initialize(const wxPoint& point)
+{
+    SetWidgetRect(wxRect(point, m_rect.GetSize()));
+    ++m_nIndex;
+    m_strName = wxString::Format("%s%d", GetModuleName(), m_nIndex);
+}
+
+wxString CFlashCommonCtrl::GetModuleName() const
+{
+    const Module* module = FindModule(m_nType);
+    return module ? wxString(module->m_pszName) : wxString();
+}
+
+void CFlashCommonCtrl::SetCommonCtrlType(int type)
+{
+    // Type, name and size follow the class even without a project, so a module is never
+    // saved as another kind.
+    const bool project = ProjectContext::Current() != nullptr;
+    const Module& module = ModuleOrDefault(type);
+    m_nType = type;
+    m_strName = module.m_pszName;
+    m_sizeDefault = module.m_size;
+    wxString file;
+    if (FindModule(type))
+        file = wxString(MAIN_WINDOW_FOLDER) + module.m_pszFile;
+    if (type == WIDGET_3D_MODEL)
+    {
+        m_bResizable = true;
+        m_strImageFile = wxString(MAIN_WINDOW_FOLDER) + TEXTURE_FILE;
+        if (project)
+            CopyFile2Prj(TEXTURE_FILE);
+    }
+    if (project && !file.empty())
+        CopyFile2Prj(file);
+    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetFlashFile(file);
+}
+
+void CFlashCommonCtrl::SetFlashFile(const wxString& file)
+{
+    if (file == m_strFlashFile)
+        return;
+    m_strFlashFile = file;
+    if (m_nType == WIDGET_3D_MODEL)
+        return;
+    if (file.empty())
+    {
+        SetNormalWidgetRect(m_rcSaved);
+        return;
+    }
+    if (!ProjectContext::Current())
+        return;
+    CopyFile2Prj(file);
+    TakeMovieSize(*this, file, m_rcSaved);
+}
+
+void CFlashCommonCtrl::Draw(wxDC& dc)
+{
+    DrawNamedFrame(dc, *this, wxColour());
+}
+
+void CFlashCommonCtrl::Optimize(wxArrayString& files)
+{
+    files.Add(m_strFlashFile);
+    files.Add(m_strImageFile);
+}
+
+// Project element.
+
+wxXmlNode* CFlashCommonCtrl::BuildSceneNameSet() const
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneNameSet");
+    for (const wxString& name : m_arrSceneNames)
+        node->AddChild(wxCreateNode("SceneName", name));
+    return node;
+}
+
+void CFlashCommonCtrl::ReadSceneNameSet(const wxXmlNode* node)
+{
+    // The file's names replace what the constructor found: a reopened project would
+    // otherwise collect duplicates.
+    m_arrSceneNames.clear();
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"SceneName")
+            m_arrSceneNames.Add(child->GetNodeContent());
+    }
+}
+
+wxXmlNode* CFlashCommonCtrl::BuildCompassData() const
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "CompassData");
+    for (const CThumbDataPtr& entry : m_compassData)
+    {
+        auto* item = new wxXmlNode(wxXML_ELEMENT_NODE, "CompassItem");
+        item->AddChild(wxCreateNode("Name", entry->m_strName));
+        item->AddChild(wxCreateNode("FullPath", entry->m_strFullPath));
+        item->AddChild(wxCreateNode("MainType", entry->m_nMainType));
+        item->AddChild(wxCreateNode("ViewType", entry->m_nViewType));
+        item->AddChild(wxCreateNode("ImagePath", entry->m_strImagePath));
+        item->AddChild(wxCreateNode("Pan", entry->m_nPan));
+        item->AddChild(wxCreateNode("Tilt", entry->m_nTilt));
+        item->AddChild(wxCreateNode("FOV", entry->m_nFov));
+        item->AddChild(wxCreateNode("IsChecked", entry->m_bChecked));
+        node->AddChild(item);
+    }
+    return node;
+}
+
+void CFlashCommonCtrl::ReadCompassData(const wxXmlNode* node)
+{
+    m_compassData.clear();
+    for (const wxXmlNode* item = node->GetChildren(); item; item = item->GetNext())
+    {
+        if (item->GetType() != wxXML_ELEMENT_NODE || item->GetName() != L"CompassItem")
+            continue;
+        auto entry = std::make_shared<CThumbData>();
+        for (wxXmlNode* child = item->GetChildren(); child; child = child->GetNext())
+        {
+            const wxString& name = child->GetName();
+            if (name == L"Name")
+                entry->m_strName = child->GetNodeContent();
+            else if (name == L"FullPath")
+                entry->m_strFullPath = child->GetNodeContent();
+            else if (name == L"ImagePath")
+                entry->m_strImagePath = child->GetNodeContent();
+            else if (name == L"MainType")
+                entry->m_nMainType = ReadInt(child);
+            else if (name == L"ViewType")
+                entry->m_nViewType = ReadInt(child);
+            else if (name == L"Pan")
+                entry->m_nPan = ReadInt(child);
+            else if (name == L"Tilt")
+                entry->m_nTilt = ReadInt(child);
+            else if (name == L"FOV")
+                entry->m_nFov = ReadInt(child);
+            else if (name == L"IsChecked")
+                wxParseNode(child, entry->m_bChecked, true);
+        }
+        m_compassData.push_back(entry);
+    }
+}
+
+bool CFlashCommonCtrl::Write(wxXmlNode* parent)
+{
+    if (!parent)
+        return false;
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, ModuleOrDefault(m_nType).m_pszElement);
+    WritePlacement(node, *this);
+    node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
+    node->AddChild(wxCreateNode("ImageFile", m_strImageFile));
+    node->AddChild(wxCreateNode("CellWidth", m_nCellWidth));
+    node->AddChild(wxCreateNode("CellHeight", m_nCellHeight));
+    node->AddChild(BuildSceneNameSet());
+    if (wxXmlNode* actions = BuildBehavior())
+        node->AddChild(actions);
+    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    node->AddChild(BuildCompassData());
+    parent->AddChild(node);
+    return true;
+}
+
+bool CFlashCommonCtrl::Read(const wxXmlNode* node)
+{
+    if (!node)
+        return false;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString& name = child->GetName();
+        if (ReadPlacement(child))
+            continue;
+        if (name == L"FlashFile")
+        {
+            const wxString path = child->GetNodeContent();
+            if (!path.empty())
+                SetFlashFile(path);
+        }
+        else if (name == L"ImageFile")
+            m_strImageFile = child->GetNodeContent();
+        else if (name == L"CellWidth")
+            m_nCellWidth = ReadInt(child);
+        else if (name == L"CellHeight")
+            m_nCellHeight = ReadInt(child);
+        else if (name == L"SceneNameSet")
+            ReadSceneNameSet(child);
+        else if (name == L"ActionType")
+            ReadBehavior(child);
+        else if (name == L"Anchor")
+            m_nAnchor = ReadInt(child);
+        else if (name == L"CompassData")
+            ReadCompassData(child);
+    }
+    return true;
+}
+
+// Player node.
+
+bool CFlashCommonCtrl::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
+                              const wxString&, const wxSize&, SceneType)
+{
+    return true;
+}
+
+std::unique_ptr<wxXmlNode> CFlashCommonCtrl::BuildModuleNode(CPublishProgressDialog& progress,
+                                                             const wxString& className,
+                                                             const wxString& name,
+                                                             const wxString& ownerFolder,
+                                                             const char* fileKey)
+{
+    std::unique_ptr<wxXmlNode> node(NewPlayerElement(className));
+    progress.Update(20, true, wxString());
+    node->AddChild(wxCreateNode("name", name));
+    node->AddChild(wxCreateNode("alpha", m_nAlpha));
+    node->AddChild(wxCreateNode("zOrder", GetPriority()));
+    node->AddChild(wxCreateNode("location", PlayerLocation(m_nAnchor)));
+    // A module on a scene is placed like one on a window.
+    AddPlayerBounds(node.get(), *this);
+    const wxString moduleName = wxFileName(m_strFlashFile).GetFullName();
+    const wxString textureName = wxFileName(m_strImageFile).GetFullName();
+    const bool model = m_nType == WIDGET_3D_MODEL;
+    if (ProjectContext::Current())
+    {
+        CopyToResources(ownerFolder, m_strFlashFile, moduleName);
+        if (model)
+            CopyToResources(ownerFolder, m_strImageFile, textureName);
+    }
+    node->AddChild(wxCreateNode(fileKey, "resources/" + moduleName));
+    if (model)
+        node->AddChild(wxCreateNode("wenliimage", "resources/" + textureName));
+    return node;
+}
+
+void CFlashCommonCtrl::ExportPlainModule(wxXmlNode* parent, CPublishProgressDialog* progress,
+                                         const wxString& className, const wxString& name,
+                                         const wxString& ownerFolder)
+{
+    CPublishProgressDialog slice(progress, 0, 100);
+    slice.Update(10, true, wxString());
+    std::unique_ptr<wxXmlNode> node = BuildModuleNode(slice, className, name, ownerFolder, "path");
+    node->AddChild(wxCreateNode("inScene", false));
+    parent->AddChild(node.release());
+}
