@@ -4,10 +4,13 @@
 #include "model/CWidget.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CComboBoxCtrl.h"
+#include "widgets/CGoogleMapViewerCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CKeptElementWidget.h"
 #include "widgets/CListBoxCtrl.h"
+#include "widgets/CMapViewerCtrl.h"
+#include "widgets/CSceneViewerCtrl.h"
 #include "widgets/CStaticImageCtrl.h"
 #include "widgets/CTextAreaCtrl.h"
 #include "widgets/CTextCtrl.h"
@@ -47,9 +50,9 @@ bool CModifyWidgetProCmd::Assign(CWidget& target, const CWidget& values)
     case WIDGET_TEXT: return AssignAs<CTextCtrl>(target, values);
     case WIDGET_HOTSPOT: return AssignAs<CHotspotCtrl>(target, values);
     case WIDGET_POLYGON_HOTSPOT: return AssignAs<CHotspotPolyCtrl>(target, values);
-    case WIDGET_SCENE_VIEWER:
-    case WIDGET_MAP_VIEWER:
-    case WIDGET_ONLINE_MAP_VIEWER:
+    case WIDGET_SCENE_VIEWER: return AssignAs<CSceneViewerCtrl>(target, values);
+    case WIDGET_MAP_VIEWER: return AssignAs<CMapViewerCtrl>(target, values);
+    case WIDGET_ONLINE_MAP_VIEWER: return AssignAs<CGoogleMapViewerCtrl>(target, values);
     case WIDGET_FLASH_THUMBNAIL:
     case WIDGET_RADAR:
     case WIDGET_VIDEO:
