@@ -36,9 +36,12 @@ TEST_F(CSceneViewerCtrlTest, LeavingFullScreenReturnsToTheStoredSizeAtItsPlace)
 
 TEST_F(CSceneViewerCtrlTest, FramePictureAndMovieLoadOnlyForANewPath)
 {
-    CSceneViewerCtrl viewer;
-    viewer.SetWidgetRect(wxRect(10, 20, 400, 300));
+    // A copy saves the rectangle it was made at, as the property page's scratch copy does.
+    CSceneViewerCtrl placed;
+    placed.SetWidgetRect(wxRect(10, 20, 400, 300));
+    CSceneViewerCtrl viewer(placed);
     viewer.SetFrameImage("frame.png", true, true); // missing: the saved rectangle stays
+    EXPECT_EQ(viewer.GetNormalWidgetRect(), wxRect(10, 20, 400, 300));
     EXPECT_FALSE(viewer.GetFrameBitmap().IsOk());
     viewer.SetSWF("loader.swf", true);
     EXPECT_EQ(viewer.GetMovieSize(), wxSize(0, 0));
@@ -73,8 +76,9 @@ TEST_F(CSceneViewerCtrlTest, BrokenFilesGiveTheFallbacksAndALogLine)
     {
         SCOPED_TRACE(c.frame + std::string(" ") + c.movie);
         LogCapture log;
-        CSceneViewerCtrl viewer;
-        viewer.SetWidgetRect(wxRect(5, 6, 400, 300));
+        CSceneViewerCtrl placed;
+        placed.SetWidgetRect(wxRect(5, 6, 400, 300));
+        CSceneViewerCtrl viewer(placed);
         viewer.SetFrameImage(c.frame, true, true);
         viewer.SetSWF(c.movie, true);
         EXPECT_FALSE(viewer.GetFrameBitmap().IsOk());
@@ -109,9 +113,9 @@ TEST_F(CSceneViewerCtrlTest, WrittenAndReadBackEqual)
     WritePicture("Window/MainWindow/frame.png", 50, 40);
     WriteMovie("Window/MainWindow/loader.swf", 64, 48);
     CSceneViewerCtrl viewer;
-    viewer.SetWidgetRect(wxRect(12, 34, 400, 300));
     viewer.SetFrameImage("Window/MainWindow/frame.png", true, false);
     viewer.SetSWF("Window/MainWindow/loader.swf", true);
+    viewer.SetWidgetRect(wxRect(12, 34, 400, 300));
     viewer.m_clrBackground = wxColour(1, 2, 3, 4);
     viewer.m_bDiffVisit = true;
     viewer.m_nStyle = 2;

@@ -24,7 +24,9 @@ protected:
         std::unique_ptr<wxZipEntry> item;
         while (item.reset(zip.GetNextEntry()), item)
             if (item->GetName(wxPATH_UNIX) == entry)
-                return wxImage(zip, wxBITMAP_TYPE_ANY);
+                // The archive stream cannot seek, so the type comes from the name.
+                return wxImage(zip, entry.EndsWith(".png") ? wxBITMAP_TYPE_PNG
+                                                           : wxBITMAP_TYPE_JPEG);
         return wxImage();
     }
 
