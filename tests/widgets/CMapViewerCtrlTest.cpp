@@ -153,7 +153,8 @@ TEST_F(CMapViewerExportTest, ChildrenInOrderAndTracksSpanTheViewer)
     for (const bool readWithoutBars : {false, true})
     {
         SCOPED_TRACE(readWithoutBars ? "read without ScrollBar" : "placed");
-        wxRemoveFile(m_strOut + "images_tour.zip");
+        if (wxFileExists(m_strOut + "images_tour.zip"))
+            wxRemoveFile(m_strOut + "images_tour.zip");
         CMapViewerCtrl read;
         std::unique_ptr<CMapViewerCtrl> placed = Placed(wxPoint(0, 0));
         CMapViewerCtrl& viewer = readWithoutBars ? read : *placed;
