@@ -6,12 +6,15 @@
 #include "widgets/CComboBoxCtrl.h"
 #include "widgets/CFlashCommonCtrl.h"
 #include "widgets/CFlashThumbonailCtrl.h"
+#include "widgets/CGoogleMapViewerCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CKeptElementWidget.h"
 #include "widgets/CListBoxCtrl.h"
+#include "widgets/CMapViewerCtrl.h"
 #include "widgets/CMediaFlashCtrl.h"
 #include "widgets/CMediaVideoCtrl.h"
+#include "widgets/CSceneViewerCtrl.h"
 #include "widgets/CStaticImageCtrl.h"
 #include "widgets/CTextAreaCtrl.h"
 #include "widgets/CTextCtrl.h"
@@ -51,9 +54,9 @@ bool CModifyWidgetProCmd::Assign(CWidget& target, const CWidget& values)
     case WIDGET_TEXT: return AssignAs<CTextCtrl>(target, values);
     case WIDGET_HOTSPOT: return AssignAs<CHotspotCtrl>(target, values);
     case WIDGET_POLYGON_HOTSPOT: return AssignAs<CHotspotPolyCtrl>(target, values);
-    case WIDGET_SCENE_VIEWER:
-    case WIDGET_MAP_VIEWER:
-    case WIDGET_ONLINE_MAP_VIEWER:
+    case WIDGET_SCENE_VIEWER: return AssignAs<CSceneViewerCtrl>(target, values);
+    case WIDGET_MAP_VIEWER: return AssignAs<CMapViewerCtrl>(target, values);
+    case WIDGET_ONLINE_MAP_VIEWER: return AssignAs<CGoogleMapViewerCtrl>(target, values);
     case WIDGET_RADAR: return AssignAs<CKeptElementWidget>(target, values);
     case WIDGET_FLASH_THUMBNAIL: return AssignAs<CFlashThumbonailCtrl>(target, values);
     case WIDGET_VIDEO: return AssignAs<CMediaVideoCtrl>(target, values);

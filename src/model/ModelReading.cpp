@@ -13,3 +13,24 @@ int ReadInt(const wxXmlNode* node)
     wxParseNode(const_cast<wxXmlNode*>(node), value, 0);
     return static_cast<int>(value);
 }
+
+bool ReadBool(const wxXmlNode* node)
+{
+    bool value = true;
+    wxParseNode(const_cast<wxXmlNode*>(node), value, true);
+    return value;
+}
+
+wxColour ReadColour(const wxXmlNode* node)
+{
+    wxColour colour;
+    wxParseNode(const_cast<wxXmlNode*>(node), colour, *wxWHITE);
+    return colour;
+}
+
+double ReadDouble(const wxXmlNode* node)
+{
+    double value = 0.0;
+    wxParseNode(const_cast<wxXmlNode*>(node), value, 0.0);
+    return value;
+}

@@ -83,6 +83,9 @@ QuillmereDocManager::QuillmereDocManager() : wxDocManager(0, true)
     m_fileHistory->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
 }
 
+// Here, where the parsed project's type is complete.
+QuillmereDocManager::~QuillmereDocManager() = default;
+
 wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long flags)
 {
     // A flag left from an earlier call that had no follow-up must not silence this one.

@@ -13,6 +13,7 @@ class QuillmereDocManager : public wxDocManager
 {
 public:
     QuillmereDocManager();
+    ~QuillmereDocManager() override;
 
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     void OnOpenFileFailure() override;

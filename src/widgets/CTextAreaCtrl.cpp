@@ -4,8 +4,8 @@
 #include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/XmlNode.h"
-#include "prefs/ArchiveUtilities.h"
 #include "publish/CPublishProgressDialog.h"
+#include "widgets/ScrollBarExport.h"
 #include "widgets/WidgetExport.h"
 #include "wxWidgetsEx/FontFaceMap.h"
 #include "wxWidgetsEx/wxTextWrapperEx.h"
@@ -30,21 +30,6 @@ namespace
 {
 // Room kept for a vertical scroll bar when the text is wider than the area.
 const int SCROLL_BAR_RESERVE = 18;
-const int SCROLL_BAR_THICKNESS = 17;
-
-bool ReadBool(const wxXmlNode* node)
-{
-    bool value = true;
-    wxParseNode(const_cast<wxXmlNode*>(node), value, true);
-    return value;
-}
-
-wxColour ReadColour(const wxXmlNode* node)
-{
-    wxColour colour;
-    wxParseNode(const_cast<wxXmlNode*>(node), colour, *wxWHITE);
-    return colour;
-}
 
 // x of a block `inner` wide inside `outer` for the alignment flags; centre wins.
 int AlignedX(unsigned int align, int outer, int inner)
@@ -54,18 +39,6 @@ int AlignedX(unsigned int align, int outer, int inner)
     if (align & wxALIGN_RIGHT)
         return outer - inner;
     return 0;
-}
-
-wxBitmap Composed(int width, int height, std::initializer_list<const wxBitmap*> layers)
-{
-    wxBitmap bitmap(width, height);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    for (const wxBitmap* layer : layers)
-        if (layer->IsOk())
-            dc.DrawBitmap(*layer, 0, 0, true);
-    return bitmap;
 }
 } // namespace
 
@@ -549,17 +522,8 @@ void CTextAreaCtrl::ExportScrollBar(wxXmlNode* element, CPublishProgressDialog* 
     const wxString name = MakeSafeFileName(m_strName);
     const wxString kind = horizontal ? "_hscroll_" : "_vscroll_";
     const wxBitmap& trackPart = horizontal ? m_bmpHsbTrack : m_bmpVsbTrack;
-    const int length = std::max(1, horizontal ? m_rectNormal.width : m_rectNormal.height);
-    wxBitmap track = horizontal ? wxBitmap(length, SCROLL_BAR_THICKNESS)
-                                : wxBitmap(SCROLL_BAR_THICKNESS, length);
-    {
-        wxMemoryDC dc(track);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        if (trackPart.IsOk())
-            for (int i = 0; i < length; ++i)
-                dc.DrawBitmap(trackPart, horizontal ? i : 0, horizontal ? 0 : i, true);
-    }
+    wxBitmap track = ScrollBarTrack(trackPart, horizontal,
+                                    horizontal ? m_rectNormal.width : m_rectNormal.height);
     const wxString folder = "images";
     AddImg2ZipFile(bar.get(), &track, "bgImg", owner + kind + "bgimg_" + name + ".jpg", folder,
                    outFolder, tourName);
@@ -581,10 +545,10 @@ void CTextAreaCtrl::ExportScrollBar(wxXmlNode* element, CPublishProgressDialog* 
         button->AddChild(wxCreateNode("className", wxString("QMButton")));
         button->AddChild(wxCreateNode("name", wxString::Format("scrollbutton%d", i + 1)));
         button->AddChild(wxCreateNode("alpha", 100));
-        wxBitmap up = Composed(buttonSize.x, buttonSize.y, {&normal, arrows[i]});
+        wxBitmap up = ComposedPicture(buttonSize.x, buttonSize.y, {&normal, arrows[i]});
         AddImg2ZipFile(button, &up, "normalImg", owner + stems[i] + "normal_" + name + ".jpg",
                        folder, outFolder, tourName);
-        wxBitmap down = Composed(buttonSize.x, buttonSize.y, {&pressed, arrows[i]});
+        wxBitmap down = ComposedPicture(buttonSize.x, buttonSize.y, {&pressed, arrows[i]});
         AddImg2ZipFile(button, &down, "pressImg", owner + stems[i] + "press_" + name + ".jpg",
                        folder, outFolder, tourName);
         bar->AddChild(button);
@@ -596,17 +560,5 @@ void CTextAreaCtrl::AddImg2ZipFile(wxXmlNode* element, wxBitmap* picture, const 
                                    const wxString& fileName, const wxString& folder,
                                    const wxString& outFolder, const wxString& tourName)
 {
-    // The staging folder may not exist yet; without it the picture would be lost.
-    EnsurePublishFolder(outFolder + "resources");
-    const wxString staged = outFolder + "resources/" + fileName;
-    if (picture && picture->IsOk())
-        picture->SaveFile(staged, wxBITMAP_TYPE_JPEG);
-    const wxString entry = folder + "/" + fileName;
-    wxHashMapString entries;
-    entries[entry] = staged;
-    ArchiveUtilities::AddFilesToZip(
-        entries, outFolder + folder + "_" + MakeSafeFileName(tourName) + ".zip", 0);
-    element->AddChild(wxCreateNode(key, entry));
-    if (wxFileExists(staged))
-        wxRemoveFile(staged);
+    PackJpegPicture(element, picture, key, fileName, folder, outFolder, tourName);
 }

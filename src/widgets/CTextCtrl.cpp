@@ -26,13 +26,6 @@ const wxString CTextCtrl::UNDERLINE_NEVER = "Never Underline";
 
 namespace
 {
-wxColour ReadColour(const wxXmlNode* node)
-{
-    wxColour colour;
-    wxParseNode(const_cast<wxXmlNode*>(node), colour, *wxWHITE);
-    return colour;
-}
-
 // Draws the text (wrapped to `width` when `wrap`) into the rectangle starting at (x, 0);
 // `width` and `height` receive the laid-out extent. False when nothing was drawn.
 bool TextToBitmap(wxBitmap& target, const wxString& text, const wxFont& font, int& width,

@@ -6,6 +6,7 @@
 #include "model/ProjectContext.h"
 #include "model/Tooltip.h"
 #include "model/XmlNode.h"
+#include "prefs/ArchiveUtilities.h"
 #include "publish/CPublishProgressDialog.h"
 
 #include <wx/dcmemory.h>
@@ -64,6 +65,19 @@ int PlayerLocation(int editorAnchor)
     if (editorAnchor < 3 || editorAnchor > 8)
         return editorAnchor;
     return CWidget::AnchorToPlayer(editorAnchor);
+}
+
+wxXmlNode* NewProjectElement(const wxString& name, const CWidget& widget)
+{
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    const wxRect& rect = widget.GetNormalWidgetRect();
+    node->AddChild(wxCreateNode("Index", widget.GetIndex()));
+    node->AddChild(wxCreateNode("Name", widget.GetWidgetName()));
+    node->AddChild(wxCreateNode("X", rect.x));
+    node->AddChild(wxCreateNode("Y", rect.y));
+    node->AddChild(wxCreateNode("Width", rect.width));
+    node->AddChild(wxCreateNode("Height", rect.height));
+    return node;
 }
 
 wxXmlNode* NewPlayerElement(const wxString& className)
@@ -192,4 +206,19 @@ void ExportBehaviors(CWidget& widget, wxXmlNode* element, CPublishProgressDialog
         behaviors[i]->Export(element, &slice, outFolder, tourName, ownerName, windowSize,
                              static_cast<SceneType>(sceneType));
     }
+}
+
+void PackProjectFile(const wxString& path, const wxString& entry, const wxString& outFolder,
+                     const wxString& archive)
+{
+    EnsurePublishFolder(outFolder + "resources");
+    const wxString staged = outFolder + "resources/" + wxFileName(path).GetFullName();
+    wxHashMapString copies(100);
+    copies[path] = staged;
+    CopyProjectFiles(copies);
+    wxHashMapString entries(100);
+    entries[entry] = staged;
+    ArchiveUtilities::AddFilesToZip(entries, archive, 0);
+    if (wxFileExists(staged))
+        wxRemoveFile(staged);
 }

@@ -26,6 +26,9 @@ void DrawHintPicture(wxBitmap& bitmap, const wxString& text, const wxColour& bac
 // a value outside 3..8 passes unchanged.
 int PlayerLocation(int editorAnchor);
 
+// A new project element holding the children every widget stores first: "Index", "Name",
+// and "X", "Y", "Width", "Height" of the rectangle in project pixels.
+wxXmlNode* NewProjectElement(const wxString& name, const CWidget& widget);
 // A new player element holding only "className".
 wxXmlNode* NewPlayerElement(const wxString& className);
 // "name", "alpha", "zOrder" and "location" of the widget.
@@ -64,3 +67,9 @@ class CPublishProgressDialog;
 void ExportBehaviors(CWidget& widget, wxXmlNode* element, CPublishProgressDialog* progress,
                      const wxString& outFolder, const wxString& tourName,
                      const wxString& ownerName, const wxSize& windowSize, int sceneType);
+
+// Copies a project file (project-relative or absolute) into outFolder + "resources",
+// packs the copy into `archive` as `entry` and removes the copy. A file that cannot be
+// copied is logged and left out of the archive.
+void PackProjectFile(const wxString& path, const wxString& entry, const wxString& outFolder,
+                     const wxString& archive);

@@ -27,6 +27,7 @@
 #include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/process.h>
 #include <wx/textctrl.h>

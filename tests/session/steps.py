@@ -27,6 +27,7 @@ MAIN_FRAME_SIZE = (960, 720)     # its title names the open project
 TEMPLATE_ITEM = (86, 183)        # the library's one template in the new-project dialog
 TEMPLATE_BACKGROUND = (30, 60, 110)
 TEMPLATE_WIDGET = ("SceneViewer", (20, 20))  # a widget of the template and its place
+VIEWER_FILL = (213, 223, 233)    # the scene viewer's background over most of the template
 DRAG = (100, 100)
 
 # Menus as the menu bar shows them, counted from the left; items counted among the
@@ -133,8 +134,15 @@ def project_from_template(s):
     s.state["project"] = os.path.join(s.home, "Quillmere", "Workspace", "Project1.qm")
     area = canvas_area(frame)
     s.wait_look("the template's main window on the canvas",
-                lambda shot: shot.count(*area, near(TEMPLATE_BACKGROUND, 12)) >
-                area[2] * area[3] // 2)
+                lambda shot: shows_template(shot, area))
+
+
+def shows_template(shot, area):
+    """The template's main window fills the view: its background and, over most of it,
+    the scene viewer."""
+    def template_pixel(p):
+        return near(TEMPLATE_BACKGROUND, 12)(p) or near(VIEWER_FILL, 6)(p)
+    return shot.count(*area, template_pixel) > area[2] * area[3] // 2
 
 
 def selection_box(shot, area):
@@ -217,8 +225,7 @@ def reopen(s):
     s.state["frame"] = frame
     area = canvas_area(frame)
     s.wait_look("the project's main window on the canvas",
-                lambda shot: shot.count(*area, near(TEMPLATE_BACKGROUND, 12)) >
-                area[2] * area[3] // 2)
+                lambda shot: shows_template(shot, area))
     x, y, width, height = area
     s.click(x + width // 2 + DRAG[0], y + height // 2 + DRAG[1])
     wait_selection_at(s, "the widget where it was left", s.state["widget after"])
@@ -249,6 +256,21 @@ def open_garbage(s):
 def quit_from_start_page(s):
     page = s.state["start page"]
     s.click(*page.at(480 + 25, 385 + 10))
+    s.expect_exit(0)
+
+
+@step
+def scene_viewer_on_canvas(s):
+    """The saved project again: the moved scene viewer shows its fill and its name."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the scene viewer's fill over the canvas",
+                lambda shot: shot.count(*area, near(VIEWER_FILL, 6)) > area[2] * area[3] // 3)
+    s.look("scene viewer")
+    s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
 

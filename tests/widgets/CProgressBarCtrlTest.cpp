@@ -5,41 +5,8 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
-#include <string>
-#include <vector>
-
-namespace
-{
-// An uncompressed movie header whose frame is width x height pixels.
-std::string MovieOf(int width, int height)
-{
-    const int nbits = 16;
-    std::vector<bool> bits;
-    for (int b = 4; b >= 0; --b)
-        bits.push_back((nbits >> b) & 1);
-    for (int v : {0, width * 20, 0, height * 20})
-        for (int b = nbits - 1; b >= 0; --b)
-            bits.push_back((v >> b) & 1);
-    std::string rect((bits.size() + 7) / 8, '\0');
-    for (size_t i = 0; i < bits.size(); ++i)
-        if (bits[i])
-            rect[i / 8] = static_cast<char>(rect[i / 8] | (0x80 >> (i % 8)));
-    std::string body = rect + std::string("\x00\x18\x01\x00", 4) + std::string(32, 'x');
-    const uint32_t length = static_cast<uint32_t>(8 + body.size());
-    std::string out = "FWS\x0a";
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<char>((length >> (8 * i)) & 0xff));
-    return out + body;
-}
-} // namespace
-
 class CProgressBarCtrlTest : public SkinWidgetTest
 {
-protected:
-    void WriteMovie(const wxString& relative, int width, int height)
-    {
-        WriteFile("project/" + relative, MovieOf(width, height));
-    }
 };
 
 TEST_F(CProgressBarCtrlTest, StandardBarWrittenAndReadBackEqual)
