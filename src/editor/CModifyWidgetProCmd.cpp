@@ -8,6 +8,7 @@
 #include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CKeptElementWidget.h"
 #include "widgets/CListBoxCtrl.h"
+#include "widgets/CRadarCtrl.h"
 #include "widgets/CStaticImageCtrl.h"
 #include "widgets/CTextAreaCtrl.h"
 #include "widgets/CTextCtrl.h"
@@ -47,11 +48,11 @@ bool CModifyWidgetProCmd::Assign(CWidget& target, const CWidget& values)
     case WIDGET_TEXT: return AssignAs<CTextCtrl>(target, values);
     case WIDGET_HOTSPOT: return AssignAs<CHotspotCtrl>(target, values);
     case WIDGET_POLYGON_HOTSPOT: return AssignAs<CHotspotPolyCtrl>(target, values);
+    case WIDGET_RADAR: return AssignAs<CRadarCtrl>(target, values);
     case WIDGET_SCENE_VIEWER:
     case WIDGET_MAP_VIEWER:
     case WIDGET_ONLINE_MAP_VIEWER:
     case WIDGET_FLASH_THUMBNAIL:
-    case WIDGET_RADAR:
     case WIDGET_VIDEO:
     case WIDGET_FLASH:
     case WIDGET_SPEED_CONTROLLER:

@@ -91,6 +91,26 @@ void AddPlayerBounds(wxXmlNode* element, const CWidget& widget)
     element->AddChild(wxCreateNode("bounds", bounds, true));
 }
 
+void AddMapItemPlacement(wxXmlNode* element, const CWidget& widget, bool online, double lng,
+                         double lat)
+{
+    const wxRect& rect = widget.GetNormalWidgetRect();
+    element->AddChild(wxCreateNode("Index", widget.GetIndex()));
+    element->AddChild(wxCreateNode("Name", widget.GetWidgetName()));
+    if (online)
+    {
+        element->AddChild(wxCreateNode("X", lng));
+        element->AddChild(wxCreateNode("Y", lat));
+    }
+    else
+    {
+        element->AddChild(wxCreateNode("X", rect.x));
+        element->AddChild(wxCreateNode("Y", rect.y));
+    }
+    element->AddChild(wxCreateNode("Width", rect.width));
+    element->AddChild(wxCreateNode("Height", rect.height));
+}
+
 wxString ProjectFolder()
 {
     const ProjectContext* project = ProjectContext::Current();

@@ -34,6 +34,11 @@ void AddPlayerIdentity(wxXmlNode* element, const CWidget& widget);
 // the plain rectangle without an open project.
 void AddPlayerBounds(wxXmlNode* element, const CWidget& widget);
 
+// "Index", "Name", "X", "Y", "Width" and "Height" of an item of a map or the online map;
+// on the online map "X" and "Y" hold the longitude and latitude.
+void AddMapItemPlacement(wxXmlNode* element, const CWidget& widget, bool online, double lng,
+                         double lat);
+
 // The open project's folder with a trailing "/", or empty without one.
 wxString ProjectFolder();
 // The folder, below the project, in which widgets render the pictures they publish,
