@@ -508,11 +508,8 @@ bool CHotspotCtrl::Write(wxXmlNode* parent)
     if (!parent)
         return false;
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Hotspot");
-    AddMapItemPlacement(node, *this, m_bOnlineMap, m_dLng, m_dLat);
-    node->AddChild(wxCreateNode("NormalImage", m_strNormalImage));
-    node->AddChild(wxCreateNode("MouseDownImage", m_strDownImage));
-    node->AddChild(wxCreateNode("MouseOverImage", m_strOverImage));
-    node->AddChild(BuildTooltip(m_tooltip));
+    AddMarkerHead(node, *this, m_bOnlineMap, m_dLng, m_dLat, m_strNormalImage, m_strDownImage,
+                  m_strOverImage);
     node->AddChild(wxCreateNode("IsZoom", m_bScaleable));
     node->AddChild(wxCreateNode("IsHideInitially", m_bHideInitially));
     node->AddChild(BuildTooltipFont(m_tooltipSel));

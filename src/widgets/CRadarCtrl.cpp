@@ -28,8 +28,6 @@ int CRadarCtrl::m_nCount = 0;
 
 namespace
 {
-const wxRect DEFAULT_SCAN_AREA(-50, -50, 100, 100);
-const wxRect DEFAULT_HOT_AREA(-10, -10, 20, 20);
 // What an area element without children stands for.
 const wxRect READ_AREA_DEFAULT(0, 0, 300, 400);
 const wxString HINT_FOLDER = "Map/Radar/";
@@ -366,11 +364,8 @@ bool CRadarCtrl::Write(wxXmlNode* parent)
     if (!parent)
         return false;
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Radar");
-    AddMapItemPlacement(node, *this, m_bOnlineMap, m_dLng, m_dLat);
-    node->AddChild(wxCreateNode("NormalImage", m_strNormalImage));
-    node->AddChild(wxCreateNode("MouseDownImage", m_strDownImage));
-    node->AddChild(wxCreateNode("MouseOverImage", m_strOverImage));
-    node->AddChild(BuildTooltip(m_tooltip));
+    AddMarkerHead(node, *this, m_bOnlineMap, m_dLng, m_dLat, m_strNormalImage, m_strDownImage,
+                  m_strOverImage);
     node->AddChild(wxCreateNode("RadarBorderColor", m_clrBorder, false));
     node->AddChild(wxCreateNode("RadarScanArea", m_rectScanArea, false));
     node->AddChild(wxCreateNode("RadarHotArea", m_rectHotArea, false));

@@ -91,8 +91,9 @@ void AddPlayerBounds(wxXmlNode* element, const CWidget& widget)
     element->AddChild(wxCreateNode("bounds", bounds, true));
 }
 
-void AddMapItemPlacement(wxXmlNode* element, const CWidget& widget, bool online, double lng,
-                         double lat)
+void AddMarkerHead(wxXmlNode* element, const CWidget& widget, bool online, double lng,
+                   double lat, const wxString& normal, const wxString& down,
+                   const wxString& over)
 {
     const wxRect& rect = widget.GetNormalWidgetRect();
     element->AddChild(wxCreateNode("Index", widget.GetIndex()));
@@ -109,6 +110,10 @@ void AddMapItemPlacement(wxXmlNode* element, const CWidget& widget, bool online,
     }
     element->AddChild(wxCreateNode("Width", rect.width));
     element->AddChild(wxCreateNode("Height", rect.height));
+    element->AddChild(wxCreateNode("NormalImage", normal));
+    element->AddChild(wxCreateNode("MouseDownImage", down));
+    element->AddChild(wxCreateNode("MouseOverImage", over));
+    element->AddChild(CWidget::BuildTooltip(widget.m_tooltip));
 }
 
 wxString ProjectFolder()
