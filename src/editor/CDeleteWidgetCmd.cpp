@@ -15,7 +15,7 @@ namespace
 void SetLinkedSceneFlag(QuillmereDoc* doc, CWidget* widget, bool linked)
 {
     const auto* radar = dynamic_cast<const CRadarCtrl*>(widget);
-    const wxString name = radar ? radar->GetLinkScene() : wxString();
+    const wxString name = radar ? radar->m_strLinkScene : wxString();
     if (name.empty())
         return;
     for (CScene* scene : doc->m_pSceneSetModel->GetScenes())

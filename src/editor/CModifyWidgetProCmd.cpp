@@ -9,11 +9,11 @@
 #include "widgets/CGoogleMapViewerCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "widgets/CHotspotPolyCtrl.h"
-#include "widgets/CKeptElementWidget.h"
 #include "widgets/CListBoxCtrl.h"
 #include "widgets/CMapViewerCtrl.h"
 #include "widgets/CMediaFlashCtrl.h"
 #include "widgets/CMediaVideoCtrl.h"
+#include "widgets/CRadarCtrl.h"
 #include "widgets/CSceneViewerCtrl.h"
 #include "widgets/CStaticImageCtrl.h"
 #include "widgets/CTextAreaCtrl.h"
@@ -57,7 +57,7 @@ bool CModifyWidgetProCmd::Assign(CWidget& target, const CWidget& values)
     case WIDGET_SCENE_VIEWER: return AssignAs<CSceneViewerCtrl>(target, values);
     case WIDGET_MAP_VIEWER: return AssignAs<CMapViewerCtrl>(target, values);
     case WIDGET_ONLINE_MAP_VIEWER: return AssignAs<CGoogleMapViewerCtrl>(target, values);
-    case WIDGET_RADAR: return AssignAs<CKeptElementWidget>(target, values);
+    case WIDGET_RADAR: return AssignAs<CRadarCtrl>(target, values);
     case WIDGET_FLASH_THUMBNAIL: return AssignAs<CFlashThumbonailCtrl>(target, values);
     case WIDGET_VIDEO: return AssignAs<CMediaVideoCtrl>(target, values);
     case WIDGET_FLASH: return AssignAs<CMediaFlashCtrl>(target, values);

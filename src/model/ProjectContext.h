@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Types.h"
+
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -17,6 +19,7 @@ public:
         wxString m_strName;
         wxString m_strImagePath; // relative to the project folder
         wxBitmap m_bmpThumb;     // the scene's small picture; invalid when not made yet
+        SceneType m_nType = SCENE_SPHERICAL;
     };
 
     static ProjectContext* Current();

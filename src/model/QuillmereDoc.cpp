@@ -478,7 +478,8 @@ std::vector<ProjectContext::SceneRef> QuillmereDoc::GetScenes() const
 {
     std::vector<SceneRef> scenes;
     for (const CScene* scene : m_pSceneSetModel->GetScenes())
-        scenes.push_back(SceneRef{scene->GetName(), scene->m_strImage, scene->m_bmpThumb});
+        scenes.push_back(
+            SceneRef{scene->GetName(), scene->m_strImage, scene->m_bmpThumb, scene->m_nSceneType});
     return scenes;
 }
 

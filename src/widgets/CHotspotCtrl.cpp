@@ -508,24 +508,8 @@ bool CHotspotCtrl::Write(wxXmlNode* parent)
     if (!parent)
         return false;
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Hotspot");
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    if (m_bOnlineMap)
-    {
-        node->AddChild(wxCreateNode("X", m_dLng));
-        node->AddChild(wxCreateNode("Y", m_dLat));
-    }
-    else
-    {
-        node->AddChild(wxCreateNode("X", m_rectNormal.x));
-        node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    }
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
-    node->AddChild(wxCreateNode("NormalImage", m_strNormalImage));
-    node->AddChild(wxCreateNode("MouseDownImage", m_strDownImage));
-    node->AddChild(wxCreateNode("MouseOverImage", m_strOverImage));
-    node->AddChild(BuildTooltip(m_tooltip));
+    AddMarkerHead(node, *this, m_bOnlineMap, m_dLng, m_dLat, m_strNormalImage, m_strDownImage,
+                  m_strOverImage);
     node->AddChild(wxCreateNode("IsZoom", m_bScaleable));
     node->AddChild(wxCreateNode("IsHideInitially", m_bHideInitially));
     node->AddChild(BuildTooltipFont(m_tooltipSel));

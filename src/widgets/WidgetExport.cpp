@@ -105,6 +105,31 @@ void AddPlayerBounds(wxXmlNode* element, const CWidget& widget)
     element->AddChild(wxCreateNode("bounds", bounds, true));
 }
 
+void AddMarkerHead(wxXmlNode* element, const CWidget& widget, bool online, double lng,
+                   double lat, const wxString& normal, const wxString& down,
+                   const wxString& over)
+{
+    const wxRect& rect = widget.GetNormalWidgetRect();
+    element->AddChild(wxCreateNode("Index", widget.GetIndex()));
+    element->AddChild(wxCreateNode("Name", widget.GetWidgetName()));
+    if (online)
+    {
+        element->AddChild(wxCreateNode("X", lng));
+        element->AddChild(wxCreateNode("Y", lat));
+    }
+    else
+    {
+        element->AddChild(wxCreateNode("X", rect.x));
+        element->AddChild(wxCreateNode("Y", rect.y));
+    }
+    element->AddChild(wxCreateNode("Width", rect.width));
+    element->AddChild(wxCreateNode("Height", rect.height));
+    element->AddChild(wxCreateNode("NormalImage", normal));
+    element->AddChild(wxCreateNode("MouseDownImage", down));
+    element->AddChild(wxCreateNode("MouseOverImage", over));
+    element->AddChild(CWidget::BuildTooltip(widget.m_tooltip));
+}
+
 wxString ProjectFolder()
 {
     const ProjectContext* project = ProjectContext::Current();

@@ -37,6 +37,13 @@ void AddPlayerIdentity(wxXmlNode* element, const CWidget& widget);
 // the plain rectangle without an open project.
 void AddPlayerBounds(wxXmlNode* element, const CWidget& widget);
 
+// The first children of a marker on a map or the online map: "Index", "Name", "X", "Y",
+// "Width", "Height", the three state pictures and the hint; on the online map "X" and "Y"
+// hold the longitude and latitude.
+void AddMarkerHead(wxXmlNode* element, const CWidget& widget, bool online, double lng,
+                   double lat, const wxString& normal, const wxString& down,
+                   const wxString& over);
+
 // The open project's folder with a trailing "/", or empty without one.
 wxString ProjectFolder();
 // The folder, below the project, in which widgets render the pictures they publish,
