@@ -1,10 +1,22 @@
 #pragma once
 
-#include <wx/panel.h>
+#include "panels/CPopupWindowListPage.h"
 
-// The scene, map and popup-window lists. So far an empty panel that holds its place in the main frame.
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+// The scene, map and popup-window lists. So far it holds the popup-window page only.
 class CResourceListPanel : public wxPanel
 {
 public:
-    using wxPanel::wxPanel;
+    CResourceListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                       long style)
+        : wxPanel(parent, id, pos, size, style)
+    {
+        SetSizer(new wxBoxSizer(wxVERTICAL));
+        m_pPopupWindowListPage = new CPopupWindowListPage(this);
+        GetSizer()->Add(m_pPopupWindowListPage, 1, wxEXPAND, 0);
+    }
+
+    CPopupWindowListPage* m_pPopupWindowListPage; // owned by the panel as its child
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+class wxChoice;
+class wxSize;
+class wxSizer;
+class wxTextCtrl;
+class wxValidator;
+class wxTicTacToeMIDletCtrl;
+class wxWindow;
+
+// The choices of the parameter dialogs are shown translated; actions keep the English
+// catalogue text, so a project reads the same in every interface language.
+using ActionLabels = std::vector<const char*>;
+
+// The transitions of a scene link; "Walk Through" (fourth) and "Walk" (last) only for a
+// single selected rectangular hotspot.
+ActionLabels SceneTransitionLabels(bool withWalks);
+const ActionLabels& MapTransitionLabels();
+// "None", "Fade In & Fade Out", "Blinds", "Expand/Collapse", "Fly".
+const ActionLabels& PopupEffectLabels();
+// "Mouse Click", "Mouse Over".
+const ActionLabels& DisplayModeLabels();
+
+void AppendLabels(wxChoice* choice, const ActionLabels& labels);
+// The English label that the shown text translates, or the text itself.
+wxString UntranslatedLabel(const wxString& shown, const ActionLabels& labels);
+// Selects the entry that shows `stored` (English or translated); false when none does,
+// leaving the selection as it was.
+bool SelectLabel(wxChoice* choice, const wxString& stored);
+// The English label of the selected entry; empty when nothing is selected.
+wxString SelectedLabel(const wxChoice* choice, const ActionLabels& labels);
+
+// Rules shared by the popup-window dialogs. The effect list offers "Expand/Collapse" and
+// "Fly" only under "Mouse Click": under "Mouse Over" a selected one falls back to "None".
+void FitEffectsToMode(wxChoice* effects, bool mouseOver);
+// The fly-from picker serves the moving effects only (back to cell 0 otherwise); the
+// duration serves every effect but "None".
+void ApplyEffectRules(const wxChoice* effects, wxTicTacToeMIDletCtrl* flyFrom,
+                      wxWindow* duration);
+// Enables a picker; a disabled one goes back to `rest` and is redrawn.
+void EnablePicker(wxTicTacToeMIDletCtrl* picker, bool enable, int rest);
+
+// The trigger and effect rows of the popup-window dialogs.
+struct PopupEffectControls
+{
+    wxChoice* m_pMode;
+    wxChoice* m_pEffect;
+    wxTicTacToeMIDletCtrl* m_pFlyFrom;
+    wxTextCtrl* m_pDuration;
+};
+// Adds "Display Mode:", "Transition Effect:" with the fly-from picker and "Duration:" with
+// its "2" and "s" to a two-column grid: "Mouse Click" and "None" selected, the picker and
+// the duration disabled. `altArrows` draws the picker's arrows pointing outwards.
+PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wxSize& choiceSize,
+                                       bool altArrows, const wxValidator& durationValidator);

@@ -1,0 +1,85 @@
+#include "actions/CBehaviorDlg.h"
+
+#include "dialogs/wxGPMessageBoxDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+CBehaviorDlg::~CBehaviorDlg() = default;
+
+bool CBehaviorDlg::CreateDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                const wxPoint& pos, const wxSize& size, long style,
+                                bool blockEvents)
+{
+    if (blockEvents)
+        SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
+        return false;
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre();
+    return true;
+}
+
+wxButton* CBehaviorDlg::AddOkCancel(wxSizer* sizer)
+{
+    auto* row = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(this, wxID_OK, _("&OK"), wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "button");
+    ok->SetDefault();
+    row->AddButton(ok);
+    row->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel"), wxDefaultPosition,
+                                wxDefaultSize, 0, wxDefaultValidator, "button"));
+    row->Realize();
+    sizer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    return ok;
+}
+
+void CBehaviorDlg::Finish(int result)
+{
+    SetReturnCode(result);
+    EndDialog(result);
+}
+
+bool CBehaviorDlg::DurationInRange(wxTextCtrl* field)
+{
+    const int duration = DecimalOrMinusOne(field->GetValue());
+    if (duration >= 1 && duration <= 100)
+        return true;
+    wxGPMessageBox(_("The range must be 1-100."), _("Lumidrax Quillmere"),
+                   wxOK | wxICON_INFORMATION);
+    field->SetFocus();
+    return false;
+}
+
+int CBehaviorDlg::DecimalOrMinusOne(const wxString& text)
+{
+    long value = 0;
+    return text.ToLong(&value) ? static_cast<int>(value) : -1;
+}
+
+bool CBehaviorDlg::AcceptDuration(wxTextCtrl* field, wxString& value)
+{
+    TransferDataFromWindow();
+    long seconds = 0;
+    if (value.ToLong(&seconds) && seconds > 0)
+        return true;
+    value = "2";
+    field->ChangeValue(value);
+    return false;
+}
+
+void CBehaviorDlg::CheckDurationOn(wxTextCtrl* field, wxString* value, wxButton* ok)
+{
+    field->Bind(wxEVT_KILL_FOCUS, [this, field, value](wxFocusEvent& event) {
+        if (!AcceptDuration(field, *value))
+            field->SetFocus();
+        event.Skip();
+    });
+    ok->Bind(wxEVT_BUTTON, [this, field, value](wxCommandEvent&) {
+        if (AcceptDuration(field, *value))
+            Finish(wxID_OK);
+    });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class CBehavior;
+class wxButton;
+class wxSizer;
+class wxTextCtrl;
+
+// Base of the modal dialogs that edit one action's parameters. The caller hands an
+// existing action in before showing the dialog and reads the result back after OK.
+class CBehaviorDlg : public wxDialog
+{
+public:
+    ~CBehaviorDlg() override;
+
+    // Action to dialog, before the dialog is shown.
+    virtual void SetBehavior(CBehavior* behavior) = 0;
+    // Dialog to action, after OK; fields the dialog does not edit stay as they are.
+    virtual void GetBehavior(CBehavior& behavior) = 0;
+
+protected:
+    // The toolkit dialog, named "dialog" and keeping its command events to itself unless
+    // `blockEvents` is off, with its controls, fitted and centred on the screen.
+    bool CreateDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                      const wxPoint& pos, const wxSize& size, long style,
+                      bool blockEvents = true);
+    virtual void CreateControls() = 0;
+    // Appends the centred "&OK" (default) and "&Cancel" row to `sizer`; returns OK.
+    wxButton* AddOkCancel(wxSizer* sizer);
+    // Ends the dialog, modal or not, with `result` as its return code.
+    void Finish(int result);
+
+    // A transition duration bound to `value`: leaving the field or OK with anything but
+    // whole seconds above 0 puts "2" back (without a change event); OK then stays open.
+    void CheckDurationOn(wxTextCtrl* field, wxString* value, wxButton* ok);
+    // An effect duration in the field from 1 to 100; otherwise the user is told and the
+    // field takes the focus.
+    static bool DurationInRange(wxTextCtrl* field);
+    // A decimal integer, or -1 when the text holds none.
+    static int DecimalOrMinusOne(const wxString& text);
+
+private:
+    bool AcceptDuration(wxTextCtrl* field, wxString& value);
+};

@@ -1,0 +1,50 @@
+#include "PopupFixture.h"
+
+#include "editor/MainWindowView.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
+
+#include <wx/app.h>
+#include <wx/filefn.h>
+
+void PopupFixture::SetUp()
+{
+    TempDirTest::SetUp();
+    Singleton<Config>::Free();
+    m_pManager = new QuillmereDocManager;
+    new wxDocTemplate(m_pManager, "Quillmere Project", "*.qm", wxString(), "qm",
+                      "Quillmere Project Doc", "Quillmere View", wxCLASSINFO(QuillmereDoc),
+                      wxCLASSINFO(MainWindowView), wxTEMPLATE_VISIBLE);
+    m_pFrame = new QuillmereFrm(m_pManager, "Quillmere", wxDefaultPosition, wxSize(960, 720),
+                                wxDEFAULT_FRAME_STYLE, "Main Frame");
+    m_pOldTop = wxTheApp->GetTopWindow();
+    wxTheApp->SetTopWindow(m_pFrame);
+    const wxString path = PathOf("Tour.qm");
+    ASSERT_TRUE(wxCopyFile(wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm", path));
+    wxMkdir(PathOf("Tour"));
+    m_pDoc = wxDynamicCast(m_pManager->CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
+    ASSERT_NE(m_pDoc, nullptr);
+}
+
+void PopupFixture::TearDown()
+{
+    if (m_pDoc)
+        m_pDoc->Modify(false);
+    m_pManager->Clear(true);
+    wxTheApp->SetTopWindow(m_pOldTop);
+    m_pFrame->Destroy();
+    wxTheApp->ProcessIdle();
+    delete m_pManager;
+    Singleton<Config>::Free();
+    TempDirTest::TearDown();
+}
+
+wxArrayString PopupFixture::WindowNames() const
+{
+    wxArrayString names;
+    for (const CPopupWindowModel* window : m_pDoc->m_pPopupWindowSetModel->m_arrPopupWindows)
+        names.Add(window->GetName());
+    return names;
+}
