@@ -1,10 +1,40 @@
 #pragma once
 
+#include "model/Observer.h"
+
 #include <wx/panel.h>
 
-// The scene, map and popup-window lists. So far an empty panel that holds its place in the main frame.
-class CResourceListPanel : public wxPanel
+class wxAuiNotebook;
+class CMapListPage;
+class CSceneListPage;
+
+// The project's lists in one notebook, which turns to the list of what the editor
+// starts editing.
+class CResourceListPanel : public wxPanel, public Observer
 {
 public:
-    using wxPanel::wxPanel;
+    CResourceListPanel() = default;
+    CResourceListPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxTAB_TRAVERSAL | wxNO_BORDER);
+    ~CResourceListPanel() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                long style);
+    void CreateControls();
+
+    void DynamicLang() override {}
+    void OnUpdate(Event_Type event) override;
+
+    wxAuiNotebook* GetNotebook() const { return m_pNotebook; }
+    CSceneListPage* GetSceneListPage() const { return m_pSceneListPage; }
+    CMapListPage* GetMapListPage() const { return m_pMapListPage; }
+
+private:
+    wxAuiNotebook* m_pNotebook = nullptr;
+    CSceneListPage* m_pSceneListPage = nullptr;
+    CMapListPage* m_pMapListPage = nullptr;
+    bool m_bAttached = false;
+
+    wxDECLARE_DYNAMIC_CLASS(CResourceListPanel);
 };
