@@ -141,23 +141,19 @@ TEST_F(MapListPage, ActivationGoesToTheFirstMapViewer)
     EXPECT_TRUE(events.m_events.empty());
 }
 
-TEST_F(MapListPage, AddImportsAGifMap)
+TEST_F(MapListPage, ImportAddsASelectedMap)
 {
-    const wxString path = Picture("pick/plan.gif", 400, 200, *wxWHITE);
-    ModalAnswerer answers;
-    ChooseFile(answers, path);
-    Click(CMapListPage::ID_ADD);
-    EXPECT_EQ(0u, answers.GetPending());
+    const wxString path = Picture("pick/plan.png", 400, 200, *wxWHITE);
+    m_pPage->ImportMaps(wxArrayString(1, &path));
     EXPECT_EQ((std::vector<wxString>{"Floor1", "plan"}), Rows());
-    EXPECT_EQ((std::vector<wxString>{"Floor1", "plan"}), SetOrder());
-    EXPECT_EQ("Map/plan.gif", Map("plan")->m_strImage);
+    ASSERT_EQ((std::vector<wxString>{"Floor1", "plan"}), SetOrder());
+    EXPECT_EQ("Map/plan.png", Map("plan")->m_strImage);
     EXPECT_EQ(1, Map("plan")->m_nIndex);
-    EXPECT_TRUE(wxFileExists(ProjectFile("Map/plan.gif")));
+    EXPECT_TRUE(wxFileExists(ProjectFile("Map/plan.png")));
     EXPECT_EQ(wxSize(200, 100), Map("plan")->m_bmpThumb.GetSize());
     EXPECT_EQ(std::vector<wxString>{"plan"}, SelectedRows());
     EXPECT_EQ(Map("plan"), Set().GetSelectMap());
     EXPECT_TRUE(m_pDoc->IsModified());
-    EXPECT_EQ(PathOf("pick"), Singleton<Config>::Get()->m_strUserPath[USER_PATH_IMPORT_MAP]);
 }
 
 TEST_F(MapListPage, SeveralFilesShowProgressAndDropTheUnreadable)

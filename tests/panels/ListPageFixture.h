@@ -17,6 +17,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/quantize.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -82,9 +83,10 @@ protected:
         image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
         const wxString path = PathOf(relative);
         wxFileName::Mkdir(wxPathOnly(path), 0777, wxPATH_MKDIR_FULL);
+        wxImage written = image.Copy();
         if (path.EndsWith(".gif"))
-            image.ConvertToMono(0, 0, 0); // the GIF writer wants few colours
-        EXPECT_TRUE(image.SaveFile(path)) << path;
+            wxQuantize::Quantize(image, written, 256); // the GIF writer wants a palette
+        EXPECT_TRUE(written.SaveFile(path)) << path;
         return path;
     }
     wxString ProjectFile(const wxString& relative) const { return PathOf("Tour/" + relative); }
