@@ -368,6 +368,6 @@ void CActOpenPopupWindowDlg::NewPopupWindow()
     doc->m_pPopupWindowSetModel->AddPopupWindow(added, false);
     auto* frame = dynamic_cast<QuillmereFrm*>(wxTheApp->GetTopWindow());
     if (frame && frame->m_pResourceListPanel)
-        frame->m_pResourceListPanel->m_pPopupWindowListPage->AddPopupWindow(added);
+        frame->m_pResourceListPanel->GetPopupWindowListPage()->AddPopupWindow(added);
     doc->Modify(true);
 }

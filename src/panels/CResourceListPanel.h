@@ -1,22 +1,43 @@
 #pragma once
 
-#include "panels/CPopupWindowListPage.h"
+#include "model/Observer.h"
 
 #include <wx/panel.h>
-#include <wx/sizer.h>
 
-// The scene, map and popup-window lists. So far it holds the popup-window page only.
-class CResourceListPanel : public wxPanel
+class wxAuiNotebook;
+class CMapListPage;
+class CPopupWindowListPage;
+class CSceneListPage;
+
+// The project's lists in one notebook, which turns to the list of what the editor
+// starts editing.
+class CResourceListPanel : public wxPanel, public Observer
 {
 public:
-    CResourceListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                       long style)
-        : wxPanel(parent, id, pos, size, style)
-    {
-        SetSizer(new wxBoxSizer(wxVERTICAL));
-        m_pPopupWindowListPage = new CPopupWindowListPage(this);
-        GetSizer()->Add(m_pPopupWindowListPage, 1, wxEXPAND, 0);
-    }
+    CResourceListPanel() = default;
+    CResourceListPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxTAB_TRAVERSAL | wxNO_BORDER);
+    ~CResourceListPanel() override;
 
-    CPopupWindowListPage* m_pPopupWindowListPage; // owned by the panel as its child
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                long style);
+    void CreateControls();
+
+    void DynamicLang() override {}
+    void OnUpdate(Event_Type event) override;
+
+    wxAuiNotebook* GetNotebook() const { return m_pNotebook; }
+    CSceneListPage* GetSceneListPage() const { return m_pSceneListPage; }
+    CMapListPage* GetMapListPage() const { return m_pMapListPage; }
+    CPopupWindowListPage* GetPopupWindowListPage() const { return m_pPopupWindowListPage; }
+
+private:
+    wxAuiNotebook* m_pNotebook = nullptr;
+    CSceneListPage* m_pSceneListPage = nullptr;
+    CMapListPage* m_pMapListPage = nullptr;
+    CPopupWindowListPage* m_pPopupWindowListPage = nullptr;
+    bool m_bAttached = false;
+
+    wxDECLARE_DYNAMIC_CLASS(CResourceListPanel);
 };

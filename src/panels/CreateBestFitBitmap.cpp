@@ -2,6 +2,8 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
+
 wxBitmap CreateBestFitBitmap(wxImage& image, unsigned long height)
 {
     if (!image.IsOk())
@@ -9,8 +11,12 @@ wxBitmap CreateBestFitBitmap(wxImage& image, unsigned long height)
     const unsigned long imageHeight = static_cast<unsigned long>(image.GetHeight());
     if (height > 0 && imageHeight > height)
     {
-        const int width = std::max(1, static_cast<int>(image.GetWidth() * height / imageHeight));
-        image.Rescale(width, static_cast<int>(height), wxIMAGE_QUALITY_HIGH);
+        // Whole-number arithmetic: a scale factor in floating point loses a pixel on
+        // exact ratios such as 322 x 161 to 100 pixels high.
+        const unsigned long width = static_cast<unsigned long>(image.GetWidth()) * height /
+                                    imageHeight;
+        image.Rescale(std::max(1, static_cast<int>(width)), static_cast<int>(height),
+                      wxIMAGE_QUALITY_HIGH);
     }
     return wxBitmap(image);
 }

@@ -85,7 +85,7 @@ TEST_F(PopupWindowDlgTest, NewWindowIsAddedOnceListedAndSaved)
     EXPECT_EQ(action.Effect, "None");
     EXPECT_EQ(action.Duration, 2);
 
-    wxListBox* list = m_pFrame->m_pResourceListPanel->m_pPopupWindowListPage->GetList();
+    wxListBox* list = m_pFrame->m_pResourceListPanel->GetPopupWindowListPage()->GetList();
     EXPECT_EQ(list->GetStringSelection(), "Gallery");
 
     ASSERT_TRUE(m_pDoc->Save());

@@ -1,0 +1,624 @@
+#include "panels/CMapListPage.h"
+
+#include "dialogs/xpm/addresources0.xpm"
+#include "dialogs/xpm/addresources1.xpm"
+#include "dialogs/xpm/addresources2.xpm"
+#include "dialogs/xpm/delete0.xpm"
+#include "dialogs/xpm/delete1.xpm"
+#include "dialogs/xpm/delete2.xpm"
+#include "editor/CBaseView.h"
+#include "editor/QuillmereView.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CMap.h"
+#include "model/CMapSetModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "panels/CMapItemData.h"
+#include "panels/CreateBestFitBitmap.h"
+#include "panels/ProjectListSupport.h"
+#include "panels/wxFileNameFromPathWithOutExt.h"
+#include "panels/xpm/map.xpm"
+#include "panels/xpm/replace0.xpm"
+#include "panels/xpm/replace1.xpm"
+#include "prefs/Config.h"
+#include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxProgressDialogExt.h"
+#include "wxWidgetsEx/wxStaticPicture.h"
+#include "wxWidgetsEx/wxTreeListCtrl.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/imaglist.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+#include <wx/utils.h>
+#include <wx/valtext.h>
+#include <wx/wupdlock.h>
+
+#include <memory>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CMapListPage, wxPanel);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CMapListPage, wxPanel)
+    EVT_COMMAND(CMapListPage::ID_ADD, wxEVT_CUSBUT, CMapListPage::OnAddMap)
+    EVT_COMMAND(CMapListPage::ID_DELETE, wxEVT_CUSBUT, CMapListPage::OnDelMap)
+    EVT_COMMAND(CMapListPage::ID_REPLACE, wxEVT_CUSBUT, CMapListPage::OnRePlace)
+    EVT_TREE_SEL_CHANGING(CMapListPage::ID_LIST, CMapListPage::OnSelChanging)
+    EVT_TREE_SEL_CHANGED(CMapListPage::ID_LIST, CMapListPage::OnSelChanged)
+    EVT_TREE_ITEM_ACTIVATED(CMapListPage::ID_LIST, CMapListPage::OnActivated)
+    EVT_UPDATE_UI_RANGE(CMapListPage::ID_DELETE, CMapListPage::ID_REPLACE,
+                        CMapListPage::OnUpdateUI)
+    EVT_TREE_BEGIN_LABEL_EDIT(CMapListPage::ID_LIST, CMapListPage::OnBeginLabelEdit)
+    EVT_TREE_END_LABEL_EDIT(CMapListPage::ID_LIST, CMapListPage::OnEndLabelEdit)
+    EVT_CONTEXT_MENU(CMapListPage::OnContextMenu)
+    EVT_MENU(CMapListPage::ID_RENAME, CMapListPage::OnRename)
+    EVT_MENU(CMapListPage::ID_DELETE, CMapListPage::OnDelMap)
+    EVT_MENU(CMapListPage::ID_REPLACE, CMapListPage::OnRePlace)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
+{
+// What the in-place editor refuses as typed.
+const wxString kForbidden = wxT("*?\\/:\"<>|");
+const char* const kWildcard = "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
+
+void Notify(Observer* sender, Event_Type event)
+{
+    Singleton<QMSubject>::Get()->Notify(sender, event);
+}
+
+
+} // namespace
+
+CMapListPage::CMapListPage()
+{
+    Init();
+}
+
+CMapListPage::CMapListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, pos, size, style);
+}
+
+CMapListPage::~CMapListPage()
+{
+    Singleton<LanguageSubject>::Get()->Detach(this);
+    Singleton<QMSubject>::Get()->Detach(this);
+}
+
+void CMapListPage::Init()
+{
+    m_bHandleSelection = true;
+    m_nImageCount = 0;
+    Singleton<LanguageSubject>::Get()->Attach(this);
+    Singleton<QMSubject>::Get()->Attach(this);
+}
+
+bool CMapListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                          const wxSize& size, long style)
+{
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    CreateControls();
+    Centre();
+    return true;
+}
+
+void CMapListPage::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    m_pPreview = new wxStaticPicture(this, ID_PREVIEW, wxNullBitmap, wxDefaultPosition,
+                                     wxSize(-1, 87), wxSUNKEN_BORDER, "StaticPicture");
+    top->Add(m_pPreview, 0, wxEXPAND | wxALL, 5);
+
+    m_pList = new qm::wxTreeListCtrl(this, ID_LIST, wxDefaultPosition, wxDefaultSize,
+                                     wxTR_NO_LINES | wxTR_MULTIPLE | wxTR_EDIT_LABELS |
+                                         wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT);
+    m_pList->Bind(wxEVT_CHAR, &CMapListPage::OnDel, this);
+    auto* images = new wxImageList(16, 16, true, 1);
+    images->Add(wxBitmap(map_xpm));
+    m_pList->AssignImageList(images);
+    m_pList->AddColumn(_("Map Name"), 100, wxALIGN_LEFT, -1, true, false);
+    m_pList->AddColumn(_("Image Name"), 100, wxALIGN_LEFT, -1, true, false);
+    m_pList->AddColumn(_("File Path"), 300, wxALIGN_LEFT, -1, true, false);
+    m_pList->SetColumnEditable(0, true);
+    m_pList->AddRoot("Root");
+    top->Add(m_pList, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm, addresources1_xpm,
+                        addresources2_xpm);
+    m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm, delete1_xpm, delete2_xpm);
+    m_pReplace = ProjectListSupport::MakeButton(this, ID_REPLACE, _("Replace"), replace1_xpm, replace0_xpm,
+                            replace1_xpm);
+    for (wxCustomButton* button : {m_pAdd, m_pDelete, m_pReplace})
+        buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
+}
+
+CMap* CMapListPage::GetRowMap(const wxTreeItemId& item) const
+{
+    auto* data =
+        item.IsOk() ? dynamic_cast<CMapItemData*>(m_pList->GetItemData(item)) : nullptr;
+    return data ? data->GetMap() : nullptr;
+}
+
+void CMapListPage::OnUpdate(Event_Type event)
+{
+    switch (event)
+    {
+    case EVENT_NEW_PROJECT:
+        m_pList->DeleteChildren(m_pList->GetRootItem());
+        m_pPreview->SetBitmap(wxNullBitmap);
+        break;
+    case EVENT_OPEN_PROJECT:
+        if (QuillmereDoc* doc = QuillmereDoc::GetCurrent())
+            Rebuild(*doc);
+        break;
+    case EVENT_MAIN_WINDOW_ACTIVE:
+    case EVENT_POPUP_WINDOW_ACTIVE:
+        Enable(true);
+        break;
+    case EVENT_ONLINE_MAP_EDITING:
+        Enable(false);
+        break;
+    case EVENT_MAP_CHANGED:
+        RefreshMaps();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMapListPage::Rebuild(QuillmereDoc& doc)
+{
+    m_pList->DeleteChildren(m_pList->GetRootItem());
+    m_pPreview->SetBitmap(wxNullBitmap);
+    {
+        wxBusyCursor busy;
+        bool first = true;
+        for (CMap* map : doc.m_pMapSetModel->GetMaps())
+        {
+            m_bHandleSelection = false;
+            DoAddMap(map, true, false);
+            wxImage image;
+            doc.GetImage(map->m_strImage, image, true);
+            if (image.IsOk())
+            {
+                map->m_nWidth = image.GetWidth();
+                map->m_nHeight = image.GetHeight();
+                map->m_bmpThumb = CreateBestFitBitmap(image, 100);
+            }
+            if (first)
+                m_pPreview->SetBitmap(map->m_bmpThumb);
+            first = false;
+        }
+    }
+    m_bHandleSelection = true;
+    const std::vector<wxTreeItemId> rows = ProjectListSupport::ListRows(m_pList);
+    if (!rows.empty())
+        m_pList->SelectItem(rows.front());
+}
+
+void CMapListPage::DoUpdateMap(const wxTreeItemId& item, CMap* map)
+{
+    m_pList->SetItemText(item, 0, map->GetName());
+    m_pList->SetItemText(item, 1, wxFileNameFromPath(map->m_strImage));
+    m_pList->SetItemText(item, 2, map->m_strImage);
+}
+
+void CMapListPage::RefreshMaps()
+{
+    for (const wxTreeItemId& item : ProjectListSupport::ListRows(m_pList))
+        if (CMap* map = GetRowMap(item))
+            DoUpdateMap(item, map);
+}
+
+bool CMapListPage::DoAddMap(CMap* map, bool add, bool keepSelection)
+{
+    wxWindowUpdateLocker freeze(m_pList);
+    wxTreeItemId row;
+    if (add)
+        row = m_pList->AppendItem(m_pList->GetRootItem(), map->GetName(), 0, -1,
+                                  new CMapItemData(map));
+    else
+        for (const wxTreeItemId& item : ProjectListSupport::ListRows(m_pList))
+            if (!row.IsOk() && GetRowMap(item) == map)
+                row = item;
+    if (!row.IsOk())
+        return false;
+    if (!keepSelection)
+        m_pList->SelectItem(row);
+    DoUpdateMap(row, map);
+    return true;
+}
+
+void CMapListPage::DoSelectMap()
+{
+    ProjectListSupport::SelectFirstRow(m_pList);
+}
+
+// Selection and activation
+
+void CMapListPage::OnSelChanging(wxTreeEvent& event)
+{
+    if (!event.GetItem().IsOk())
+        event.Veto();
+}
+
+void CMapListPage::OnSelChanged(wxTreeEvent& event)
+{
+    const wxTreeItemId item = event.GetItem();
+    if (!item.IsOk())
+        return;
+    if (item == event.GetOldItem())
+    {
+        Notify(this, EVENT_MAP_CHANGED);
+        return;
+    }
+    if (!m_bHandleSelection)
+    {
+        m_bHandleSelection = true;
+        return;
+    }
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    wxArrayTreeItemIds selected;
+    m_pList->GetSelections(selected);
+    int handled = 0;
+    for (const wxTreeItemId row : selected)
+    {
+        CMap* map = GetRowMap(row);
+        if (!map)
+            continue;
+        m_pPreview->SetBitmap(map->m_bmpThumb);
+        doc->m_pMapSetModel->SetSelectMap(map, handled++ != 0);
+    }
+    Notify(nullptr, EVENT_MAP_SELECTED);
+}
+
+void CMapListPage::OnActivated(wxTreeEvent&)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    CGraphDrawModel* main = doc->m_pMainWindowModel->m_pGraphDrawModel.get();
+    if (main->HaveMapViewerCtrl())
+    {
+        main->SelectMapViewerCtrl();
+        Notify(this, EVENT_MAP_ACTIVATED);
+        return;
+    }
+    CPopupWindowSetModel& popups = *doc->m_pPopupWindowSetModel;
+    for (CPopupWindowModel* window : popups.m_arrPopupWindows)
+    {
+        if (!window->m_pGraphDrawModel->SelectMapViewerCtrl())
+            continue;
+        popups.SetSelectPopupWindow(window, false);
+        Notify(this, EVENT_POPUP_SELECTED);
+        Notify(this, EVENT_MAP_ACTIVATED);
+        return;
+    }
+    wxMessageBox(_("Please add Mapviewer. "), _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION,
+                 this);
+}
+
+// Delete and replace
+
+void CMapListPage::OnDelMap(wxCommandEvent&)
+{
+    DoDelMap();
+}
+
+void CMapListPage::OnDel(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
+        DoDelMap();
+    else
+        event.Skip();
+}
+
+void CMapListPage::DoDelMap()
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    wxArrayTreeItemIds selected;
+    if (!doc || m_pList->GetSelections(selected) == 0)
+        return;
+    if (wxMessageBox(_("Are you sure to delete selected item?"), _("Lumidrax Quillmere"),
+                     wxYES_NO, this) != wxYES)
+        return;
+    QuillmereView* view = ProjectListSupport::ActiveView();
+    CBaseView* canvas = view ? view->GetCanvas() : nullptr;
+    if (!canvas)
+        return;
+    if (doc->m_nEditStatus == EDIT_SCENE)
+        canvas->QuitSceneEditStatus();
+    // The canvas must not keep drawing a map that is about to go.
+    bool editedGone = false;
+    if (doc->m_nEditStatus == EDIT_MAP)
+        for (const wxTreeItemId row : selected)
+            if (CMap* map = GetRowMap(row))
+                editedGone = editedGone || view->GetModel() == map->m_pGraphDrawModel.get();
+    if (editedGone)
+        canvas->QuitMapEditStatus();
+    for (const wxTreeItemId row : selected)
+    {
+        if (CMap* map = GetRowMap(row))
+        {
+            doc->GlobalReName(map->GetName(), wxEmptyString, nullptr);
+            doc->m_pMapSetModel->DelMap(map);
+        }
+        m_pList->Delete(row);
+    }
+    doc->Modify(true);
+    DoSelectMap();
+    if (!m_pList->GetSelection().IsOk())
+    {
+        m_pPreview->SetBitmap(wxNullBitmap);
+        if (doc->m_nEditStatus == EDIT_MAP)
+            canvas->QuitMapEditStatus();
+        else if (doc->m_nEditStatus == EDIT_SCENE)
+            canvas->QuitSceneEditStatus();
+    }
+    else if (editedGone)
+        canvas->EnterMapEditStatus();
+}
+
+void CMapListPage::OnRePlace(wxCommandEvent&)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc)
+        return;
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Open Images"), wxEmptyString, wxEmptyString,
+                        kWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_PREVIEW,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    dialog.Centre();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = dialog.GetPath();
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
+            return;
+    }
+    CMap* map = GetRowMap(m_pList->GetSelection());
+    if (!map)
+        return;
+    const wxString target =
+        ProjectListSupport::PictureTarget(*doc, doc->m_strMapDir, wxFileNameFromPath(path), map);
+    if (target.empty() || !ProjectListSupport::CopyIn(*doc, path, target))
+        return;
+    map->m_strImage = target;
+    map->m_nWidth = image.GetWidth();
+    map->m_nHeight = image.GetHeight();
+    map->m_bmpThumb = CreateBestFitBitmap(image, 100);
+    m_pPreview->SetBitmap(map->m_bmpThumb);
+    RefreshMaps();
+    doc->Modify(true);
+    Notify(this, EVENT_MAP_SELECTED);
+}
+
+// Import
+
+void CMapListPage::OnAddMap(wxCommandEvent&)
+{
+    wxString& remembered = Singleton<Config>::Get()->m_strUserPath[USER_PATH_IMPORT_MAP];
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Open Images"), remembered, wxEmptyString,
+                        kWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_PREVIEW | wxFD_MULTIPLE,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    dialog.Centre();
+    if (dialog.ShowModal() != wxID_OK || !QuillmereDoc::GetCurrent() ||
+        !ProjectListSupport::ActiveCanvas())
+        return;
+    wxArrayString paths;
+    dialog.GetPaths(paths);
+    if (paths.empty())
+        return;
+    remembered = wxPathOnly(paths.front());
+    ImportMaps(paths);
+}
+
+void CMapListPage::UpdateProgress(wxProgressDialogExt& progress, int value,
+                                  const wxString& message)
+{
+    progress.Update(value, message);
+}
+
+bool CMapListPage::AskMapName(const QuillmereDoc& doc, wxString& name)
+{
+    for (;;)
+    {
+        wxTextEntryDialog ask(nullptr,
+                              "A map with the same name has existed. Please input a new name.",
+                              "Map existed!", name, wxOK);
+        if (ask.ShowModal() != wxID_OK)
+            return false;
+        name = ask.GetValue();
+        if (name.empty())
+            wxMessageBox(_("You must type a name."), _("Lumidrax Quillmere"),
+                         wxOK | wxICON_INFORMATION, this);
+        else if (ProjectListSupport::AcceptName(this, doc, name, nullptr))
+            return true;
+    }
+}
+
+void CMapListPage::ImportMaps(const wxArrayString& paths)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CBaseView* canvas = ProjectListSupport::ActiveCanvas();
+    if (!doc || !canvas || paths.empty())
+        return;
+    if (doc->m_nEditStatus == EDIT_SCENE)
+        canvas->QuitSceneEditStatus();
+    CMapSetModel& set = *doc->m_pMapSetModel;
+    const int count = static_cast<int>(paths.size());
+    std::unique_ptr<wxProgressDialogExt> progress;
+    if (count > 1)
+    {
+        progress = std::make_unique<wxProgressDialogExt>(_("Quillmere"), wxEmptyString, 100,
+                                                         nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        progress->SetSize(300, 150);
+    }
+    bool anyKept = false; // a file imported or skipped at the name prompt
+    for (int k = 0; k < count; ++k)
+    {
+        const wxString& path = paths[k];
+        if (progress)
+            UpdateProgress(*progress, (100 * k + 50) / count, path);
+        const wxString fileName = wxFileNameFromPath(path);
+        const wxString base = wxFileNameFromPathWithOutExt(path);
+        CMap* found = set.MapExists(path);
+        CMap* map = nullptr;
+        std::unique_ptr<CMap> fresh;
+        if (found && !(found->GetName() == base &&
+                       wxFileNameFromPath(found->m_strImage) != fileName))
+            map = found;
+        else
+        {
+            wxString name = base;
+            if ((found || !ProjectListSupport::AcceptName(this, *doc, name, nullptr)) &&
+                !AskMapName(*doc, name))
+            {
+                anyKept = true;
+                continue;
+            }
+            fresh = std::make_unique<CMap>();
+            fresh->m_nIndex = static_cast<int>(set.GetMaps().size());
+            fresh->SetMapName(name);
+            map = fresh.get();
+        }
+        wxImage image;
+        {
+            wxLogNull quiet;
+            image.LoadFile(path, wxBITMAP_TYPE_ANY);
+        }
+        if (progress)
+            UpdateProgress(*progress, 100 * (k + 1) / count, wxEmptyString);
+        if (!image.IsOk())
+            continue;
+        const wxString target =
+            ProjectListSupport::PictureTarget(*doc, doc->m_strMapDir, fileName, map);
+        if (target.empty() || !ProjectListSupport::CopyIn(*doc, path, target))
+            continue;
+        map->m_strImage = target;
+        map->m_nWidth = image.GetWidth();
+        map->m_nHeight = image.GetHeight();
+        map->m_bmpThumb = CreateBestFitBitmap(image, 100);
+        if (fresh)
+            set.AddMap(fresh.release());
+        wxLogMessage("map ------------------- VerifySceneName start\n");
+        VerifySceneName(map);
+        wxLogMessage("map ------------------- VerifySceneName end\n");
+        if (!DoAddMap(map, map != found, false))
+        {
+            if (map != found)
+                set.DelMap(map);
+            continue;
+        }
+        anyKept = true;
+    }
+    progress.reset();
+    if (anyKept)
+        doc->Modify(true);
+    DoSelectMap();
+    if (m_pList->GetChildrenCount(m_pList->GetRootItem(), false) == 0)
+        m_pPreview->SetBitmap(wxNullBitmap);
+}
+
+void CMapListPage::VerifySceneName(CMap* map)
+{
+    if (QuillmereDoc* doc = QuillmereDoc::GetCurrent())
+        ProjectListSupport::GivePlainName(*doc, map->m_strImage, m_nImageCount);
+}
+
+// Renaming
+
+void CMapListPage::OnRename(wxCommandEvent&)
+{
+    const wxTreeItemId current = m_pList->GetSelection();
+    if (current.IsOk())
+        m_pList->EditLabel(current, 0);
+}
+
+void CMapListPage::OnBeginLabelEdit(wxTreeEvent&)
+{
+    wxTextCtrl* edit = m_pList->GetEditControl();
+    if (!edit)
+        return;
+    wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
+    validator.SetCharExcludes(kForbidden);
+    edit->SetValidator(validator);
+    edit->SetInsertionPointEnd();
+}
+
+void CMapListPage::OnEndLabelEdit(wxTreeEvent& event)
+{
+    if (event.IsEditCancelled())
+        return;
+    const wxString label = event.GetLabel();
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CMap* map = GetRowMap(event.GetItem());
+    if (!doc || !map)
+        return;
+    if (label == map->GetName())
+        return;
+    if (!ProjectListSupport::AcceptName(this, *doc, label, map))
+    {
+        event.Veto();
+        return;
+    }
+    CBaseView* canvas = ProjectListSupport::ActiveCanvas();
+    if (!canvas)
+    {
+        event.Veto();
+        return;
+    }
+    if (doc->m_nEditStatus == EDIT_SCENE)
+        canvas->QuitSceneEditStatus();
+    doc->GlobalReName(map->GetName(), label, nullptr);
+    map->SetMapName(label);
+    doc->Modify(true);
+    Notify(this, EVENT_MAP_CHANGED);
+}
+
+// Buttons and menus
+
+void CMapListPage::OnUpdateUI(wxUpdateUIEvent& event)
+{
+    wxArrayTreeItemIds selected;
+    const size_t count = m_pList->GetSelections(selected);
+    if (event.GetId() == ID_DELETE)
+        event.Enable(m_pList->CanDelete());
+    else if (event.GetId() == ID_REPLACE)
+        event.Enable(count == 1);
+}
+
+void CMapListPage::OnContextMenu(wxContextMenuEvent& event)
+{
+    wxPoint point;
+    if (ProjectListSupport::ContextMenuPoint(this, m_pList, event, point))
+        ShowContextMenu(point);
+}
+
+void CMapListPage::ShowContextMenu(const wxPoint& point)
+{
+    ProjectListSupport::ShowListMenu(this, m_pList, point, ID_DELETE, ID_RENAME, ID_REPLACE);
+}

@@ -1,0 +1,10 @@
+#include "panels/wxFileNameFromPathWithOutExt.h"
+
+#include <wx/filename.h>
+
+wxString wxFileNameFromPathWithOutExt(const wxString& path)
+{
+    wxString name;
+    wxFileName::SplitPath(path, nullptr, &name, nullptr);
+    return name;
+}
