@@ -310,8 +310,6 @@ bool AppCore::Start()
     {
         if (m_strCmdLinePath.empty() && Singleton<Config>::Get()->StartPage == 0)
             return StartPage() || Fail();
-        // Reading a large project takes a while: the user sees the frame drawn first.
-        m_pFrame->PaintNow();
         if (!OpenFirstProject() && !StartPage())
             return Fail();
     }

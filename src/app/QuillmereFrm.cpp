@@ -33,9 +33,6 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/eventfilter.h>
-#include <wx/time.h>
-#include <wx/utils.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
 #include <wx/log.h>
@@ -499,47 +496,6 @@ bool QuillmereFrm::SelectedLanguage(const wxString& description)
 void QuillmereFrm::Start()
 {
     m_timer.Start(2000);
-}
-
-namespace
-{
-// Notes the first paint that reaches a window inside the frame.
-class FirstPaintFilter : public wxEventFilter
-{
-public:
-    explicit FirstPaintFilter(wxWindow* frame) : m_pFrame(frame) { wxEvtHandler::AddFilter(this); }
-    ~FirstPaintFilter() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_PAINT)
-        {
-            auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-            if (window && wxGetTopLevelParent(window) == m_pFrame)
-                m_bPainted = true;
-        }
-        return Event_Skip;
-    }
-
-    bool m_bPainted = false;
-
-private:
-    wxWindow* m_pFrame;
-};
-} // namespace
-
-void QuillmereFrm::PaintNow()
-{
-    // Drawing and layout events only; the user's input waits for the event loop. The
-    // display may take a moment to map the window, so wait for it, but not for long.
-    FirstPaintFilter filter(this);
-    const wxLongLong end = wxGetLocalTimeMillis() + 500;
-    while (!filter.m_bPainted && wxGetLocalTimeMillis() < end)
-    {
-        wxTheApp->SafeYieldFor(this, wxEVT_CATEGORY_UI);
-        if (!filter.m_bPainted)
-            wxMilliSleep(5);
-    }
 }
 
 CBaseView* QuillmereFrm::GetLoadingWindowCanvas() const

@@ -45,8 +45,6 @@ public:
     void OnUpdate(Event_Type event) override;
 
     void Start();
-    // Lets the frame draw itself before a long task holds the event loop.
-    void PaintNow();
     CBaseView* GetLoadingWindowCanvas() const;
     CBaseView* GetMainWindowCanvas() const;
     CBaseView* GetPopupWindowCanvas() const;

@@ -12,7 +12,6 @@
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/docview.h>
-#include <wx/eventfilter.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -279,42 +278,6 @@ TEST_F(AppCoreTest, CommandLineProjectOpensAndQuitSavesPreferencesOnce)
     EXPECT_EQ(wxDocManager::GetDocumentManager(), nullptr);
     const std::string log = ReadFile(AppCore::GetLogPath());
     EXPECT_NE(log.find(": start!"), std::string::npos);
-}
-
-// Reading a large project holds the event loop: the frame is drawn before it starts.
-TEST_F(AppCoreTest, FrameIsDrawnBeforeTheCommandLineProjectIsRead)
-{
-    struct PaintWatch : wxEventFilter
-    {
-        PaintWatch() { wxEvtHandler::AddFilter(this); }
-        ~PaintWatch() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& event) override
-        {
-            auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-            if (event.GetEventType() == wxEVT_PAINT && !m_bSeen && window &&
-                dynamic_cast<QuillmereFrm*>(wxGetTopLevelParent(window)))
-            {
-                m_bSeen = true;
-                m_bProjectOpenAtFirstPaint =
-                    wxDocManager::GetDocumentManager()->GetCurrentDocument() != nullptr;
-            }
-            return Event_Skip;
-        }
-        bool m_bSeen = false;
-        bool m_bProjectOpenAtFirstPaint = false;
-    };
-
-    const wxString project = CopyProject();
-    ASSERT_TRUE(m_core.InitLog());
-    m_core.m_strCmdLinePath = project;
-    ModalAnswerer answers;
-    answers.Answer(wxID_OK); // splash
-    PaintWatch watch;
-    ASSERT_TRUE(m_core.Start());
-    EXPECT_EQ(CurrentPath(), project);
-    EXPECT_TRUE(watch.m_bSeen);
-    EXPECT_FALSE(watch.m_bProjectOpenAtFirstPaint);
-    m_core.Exit();
 }
 
 TEST_F(AppCoreTest, MissingCommandLineProjectIsReportedThenStartPage)
