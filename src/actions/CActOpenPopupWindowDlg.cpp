@@ -9,6 +9,7 @@
 #include "model/CPopupWindowSetModel.h"
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
+#include "panels/CPopupWindowListPage.h"
 #include "panels/CResourceListPanel.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourValidator.h"

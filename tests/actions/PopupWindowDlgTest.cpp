@@ -11,6 +11,7 @@
 #include "model/CPopupWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
 #include "model/CWidget.h"
+#include "panels/CPopupWindowListPage.h"
 #include "panels/CResourceListPanel.h"
 #include "support/ModalAnswerer.h"
 #include "wxWidgetsEx/wxColourPicker.h"

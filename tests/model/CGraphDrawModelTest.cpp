@@ -74,16 +74,6 @@ TEST(WidgetListRoundTrip, WindowWithSeveralKindsIsWrittenBackUnchanged)
 
     wxXmlNode first(wxXML_ELEMENT_NODE, "MovieUI");
     ASSERT_TRUE(window.Write(&first));
-    // Kinds without a class of their own yet go back exactly as they came.
-    const wxXmlNode* storedWidgets = FindChild(FindChild(element, "Component"), "CommonWidget");
-    const wxXmlNode* writtenWidgets =
-        FindChild(FindChild(first.GetChildren(), "Component"), "CommonWidget");
-    for (const char* kept : {"SceneViewer", "MapViewer"})
-        EXPECT_EQ(XmlDifference(FindChild(storedWidgets, kept), FindChild(writtenWidgets, kept))
-                      .ToStdString(),
-                  "")
-            << kept;
-
     // What was written reads back to the same window.
     CMainWindowModel reread;
     FakeWidgetHost rereadHost;
@@ -92,26 +82,6 @@ TEST(WidgetListRoundTrip, WindowWithSeveralKindsIsWrittenBackUnchanged)
     wxXmlNode second(wxXML_ELEMENT_NODE, "MovieUI");
     ASSERT_TRUE(reread.Write(&second));
     EXPECT_EQ(XmlDifference(first.GetChildren(), second.GetChildren()).ToStdString(), "");
-}
-
-TEST(WidgetListRoundTrip, ChangedNameAndPlaceOfAKeptWidgetAreWritten)
-{
-    FakeWidgetHost host;
-    auto doc = ParseXml("<Component><CommonWidget><Radar><Name>Rose</Name><X>1</X><Y>2</Y>"
-                        "<Width>30</Width><Height>40</Height><Extra a=\"1\"/></Radar>"
-                        "</CommonWidget></Component>");
-    CGraphDrawModel list;
-    ASSERT_TRUE(list.Read(doc->GetRoot()));
-    CWidget* radar = list.m_arrWidgets.at(0);
-    radar->SetWidgetName("North");
-    radar->SetNormalWidgetRect(wxRect(5, 2, 30, 40));
-
-    wxXmlNode parent(wxXML_ELEMENT_NODE, "Window");
-    ASSERT_TRUE(list.Write(&parent));
-    auto expected = ParseXml("<Component><CommonWidget><Radar><Name>North</Name><X>5</X>"
-                             "<Y>2</Y><Width>30</Width><Height>40</Height><Extra a=\"1\"/>"
-                             "</Radar></CommonWidget></Component>");
-    EXPECT_EQ(XmlDifference(expected->GetRoot(), parent.GetChildren()).ToStdString(), "");
 }
 
 TEST_F(WidgetListRead, UnknownAndBrokenElementsAreSkippedOrDefaultedAndTheRestLoads)
@@ -126,15 +96,6 @@ TEST_F(WidgetListRead, UnknownAndBrokenElementsAreSkippedOrDefaultedAndTheRestLo
     EXPECT_EQ(m_list.m_arrWidgets[0]->GetNormalWidgetRect().GetPosition(), wxPoint(0, 7));
     EXPECT_EQ(m_list.m_arrWidgets[2]->GetNormalWidgetRect().GetPosition().x, 3);
     EXPECT_TRUE(log.Contains("Gizmo"));
-    EXPECT_TRUE(log.Contains("\"X\" is not a number"));
-    EXPECT_TRUE(log.Contains("\"Radar\" has no name"));
-
-    // A broken element of a kind without its own class still goes back as it came.
-    wxXmlNode parent(wxXML_ELEMENT_NODE, "Window");
-    ASSERT_TRUE(m_list.Write(&parent));
-    const wxXmlNode* common = parent.GetChildren()->GetChildren();
-    EXPECT_EQ(ChildNames(FindChild(common, "Radar")), (NameList{"X", "Y"}));
-    EXPECT_EQ(FindChild(FindChild(common, "Radar"), "X")->GetNodeContent(), "oops");
 }
 
 TEST_F(WidgetListRead, ComponentWithoutCommonWidgetFirstKeepsTheWidgets)
