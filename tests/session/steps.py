@@ -10,11 +10,12 @@ screenshot.
 
 import os
 import sys
+import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from driver import near, run, step, wait_for  # noqa: E402
+from driver import StepFailed, near, run, step, wait_for  # noqa: E402
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -271,6 +272,125 @@ def scene_viewer_on_canvas(s):
                 lambda shot: shot.count(*area, near(VIEWER_FILL, 6)) > area[2] * area[3] // 3)
     s.look("scene viewer")
     s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# Importing a panorama into a new project ------------------------------------------------
+
+PANORAMA_ORANGE = (240, 140, 20)
+
+
+def write_panorama(path, width=800, height=400):
+    """A spherical panorama of the 2:1 shape: an orange picture with a dark horizon."""
+    import struct
+    import zlib
+    rows = []
+    for y in range(height):
+        colour = bytes((30, 30, 60)) if abs(y - height // 2) < 10 else bytes(PANORAMA_ORANGE)
+        rows.append(b"\x00" + colour * width)
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    with open(path, "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n")
+        png.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        png.write(chunk(b"IDAT", zlib.compress(b"".join(rows))))
+        png.write(chunk(b"IEND", b""))
+
+
+ADD_GREEN = (0x2E, 0x8B, 0x3A)   # the Add buttons' plus sign
+
+
+def side_bar(frame):
+    """The side panels at the right of the main frame; the scene list is on top."""
+    return frame.x + frame.width - 240, frame.y, 240, frame.height
+
+
+def find_add_button(s, frame):
+    """The first Add button from the top of the side bar: the scene list's."""
+    shot = s.look("scene list")
+    x0, y0, width, height = side_bar(frame)
+    green = near(ADD_GREEN, 16)
+    for y in range(y0, y0 + height):
+        for x in range(x0, x0 + width):
+            if green(shot.pixel(x, y)):
+                return x + 2, y + 4
+    raise StepFailed("no Add button in the side bar")
+
+
+@step
+def new_project_for_import(s):
+    s.start()
+    pass_splash(s)
+    page = s.wait_window("the start page", size=START_PAGE_SIZE)
+    s.click(*page.at(306 + 100, 100 + 15))
+    dialog = s.wait_window("the new-project dialog", name="New Project")
+    s.click(*dialog.at(dialog.width // 2, 20))
+    s.key("ctrl+a")
+    s.type("Panoramas")
+    s.click(*dialog.at(dialog.width * 3 // 4, dialog.height - 22))
+    s.wait_gone("the new-project dialog", dialog)
+    settings = s.wait_window("the main window settings", name="Mainwindow Properties Settings")
+    s.focus(settings)
+    s.key("Return")
+    s.wait_gone("the main window settings", settings)
+    s.state["frame"] = main_frame(s)
+    s.state["project"] = os.path.join(s.home, "Quillmere", "Workspace", "Panoramas.qm")
+    s.look()
+
+
+@step
+def import_panorama(s):
+    frame = s.state["frame"]
+    picture = os.path.join(s.out, "pictures", "harbour.png")
+    os.makedirs(os.path.dirname(picture), exist_ok=True)
+    write_panorama(picture)
+    area = side_bar(frame)
+    # The Add button is the first of the row under the list; its menu offers the types.
+    s.click(*find_add_button(s, frame))
+    menu = wait_for("the menu of scene types", lambda: next(
+        (w for w in s.windows() if w.wid != frame.wid and w.height < 200), None), 5.0)
+    s.look("menu")
+    s.key("Down", "Return")  # the first type: spherical
+    s.wait_gone("the menu", menu, 5.0)
+    dialog = s.wait_window("the file dialog", name="Open Images")
+    s.look("dialog")
+    # The location field first: typed at the file list, the first character would open it
+    # while the rest went on arriving.
+    s.key("ctrl+l")
+    time.sleep(0.5)
+    # One character at a time: the field completes folder names as they are typed, and
+    # a completion arriving amid fast typing would land inside the path.
+    for character in picture:
+        s.type(character)
+    time.sleep(0.5)
+    s.key("Return")
+    s.wait_gone("the file dialog", dialog)
+    project = os.path.splitext(s.state["project"])[0]
+    wait_for("the picture in the project's scene folder",
+             lambda: os.path.isfile(os.path.join(project, "Scene", "harbour.png")))
+    s.wait_look("the panorama's thumbnail above the list",
+                lambda shot: shot.count(*area, near(PANORAMA_ORANGE, 30)) > 2000)
+
+
+def saved_scenes(path):
+    root = ElementTree.parse(path).getroot()
+    return [(scene.findtext("Name"), scene.findtext("Image"), scene.findtext("SceneKind"))
+            for scene in root.iter("Scene")]
+
+
+@step
+def save_imported(s):
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    path = s.state["project"]
+    wait_for("the project file to hold the imported scene", lambda: (
+        os.path.isfile(path) and
+        [scene[:2] for scene in saved_scenes(path)] == [("harbour", "Scene/harbour.png")]))
+
+
+@step
+def quit_after_import(s):
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
 
 
