@@ -156,6 +156,16 @@ TEST_F(MapListPage, ImportAddsASelectedMap)
     EXPECT_TRUE(m_pDoc->IsModified());
 }
 
+TEST_F(MapListPage, ImportTakesAPalettedGif)
+{
+    const wxString path = Picture("pick/plan.gif", 400, 200, *wxWHITE);
+    m_pPage->ImportMaps(wxArrayString(1, &path));
+    ASSERT_EQ((std::vector<wxString>{"Floor1", "plan"}), Rows());
+    EXPECT_EQ("Map/plan.gif", Map("plan")->m_strImage);
+    EXPECT_TRUE(wxFileExists(ProjectFile("Map/plan.gif")));
+    EXPECT_EQ(wxSize(200, 100), Map("plan")->m_bmpThumb.GetSize());
+}
+
 TEST_F(MapListPage, SeveralFilesShowProgressAndDropTheUnreadable)
 {
     const wxArrayString paths = Paths({Picture("pick/a.png", 80, 40, *wxRED),

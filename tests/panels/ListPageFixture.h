@@ -17,7 +17,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/quantize.h>
+#include <wx/palette.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -83,10 +83,15 @@ protected:
         image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
         const wxString path = PathOf(relative);
         wxFileName::Mkdir(wxPathOnly(path), 0777, wxPATH_MKDIR_FULL);
-        wxImage written = image.Copy();
+        // The GIF writer wants a palette: the picture's one colour (the toolkit's quantizer
+        // writes past its table for such a picture).
         if (path.EndsWith(".gif"))
-            wxQuantize::Quantize(image, written, 256); // the GIF writer wants a palette
-        EXPECT_TRUE(written.SaveFile(path)) << path;
+        {
+            const unsigned char red[] = {colour.Red()}, green[] = {colour.Green()},
+                                blue[] = {colour.Blue()};
+            image.SetPalette(wxPalette(1, red, green, blue));
+        }
+        EXPECT_TRUE(image.SaveFile(path)) << path;
         return path;
     }
     wxString ProjectFile(const wxString& relative) const { return PathOf("Tour/" + relative); }
