@@ -18,6 +18,7 @@
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "model/XmlDocumentWriter.h"
 #include "model/XmlNode.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
@@ -28,7 +29,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/stream.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
@@ -38,7 +38,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDoc, wxDocument);
 namespace
 {
 const wxString kProjectExt = ".qm";
-const size_t kSaveBufferSize = 64 * 1024;
 const char* const kLanguageWords[] = {"english", "france", "spanish", "german", "italian",
                                       "japanese"};
 
@@ -310,15 +309,8 @@ wxXmlNode* QuillmereDoc::BuildMovieData()
 bool QuillmereDoc::SaveXml(const wxXmlDocument& doc, const wxString& path)
 {
     // The temporary file lies beside the target and is renamed over it only when whole.
-    // The writer emits many tiny pieces: the buffer turns them into few large writes.
     wxTempFileOutputStream out(path);
-    bool written = out.IsOk();
-    if (written)
-    {
-        wxBufferedOutputStream buffered(out, kSaveBufferSize);
-        written = doc.Save(buffered, 2) && buffered.Close() && out.IsOk();
-    }
-    if (!written)
+    if (!out.IsOk() || !XmlDocumentWriter::Save(doc, out, 2) || !out.IsOk())
     {
         out.Discard();
         return false;
