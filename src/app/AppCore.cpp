@@ -15,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
+#include <wx/eventfilter.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -27,6 +28,7 @@
 #include <wx/mimetype.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/stopwatch.h>
 #include <wx/textfile.h>
 #include <wx/utils.h>
 
@@ -37,6 +39,24 @@ namespace
 AppCore* g_pCurrent = nullptr;
 
 const char* const kLogName = "RA6_Runtime.log";
+const long kFirstPaintWaitMs = 2000;
+
+class FirstPaintWatch : public wxEventFilter
+{
+public:
+    FirstPaintWatch() { wxEvtHandler::AddFilter(this); }
+    ~FirstPaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT)
+            m_bPainted = true;
+        return Event_Skip;
+    }
+
+    bool m_bPainted = false;
+};
+
 const char* const kDebugLogVariable = "QUILLMERE_DEBUG_LOG";
 const char* const kMimeType = "application/Quillmere";
 const char* const kProfileFile = "Recent.ini";
@@ -310,6 +330,7 @@ bool AppCore::Start()
     {
         if (m_strCmdLinePath.empty() && Singleton<Config>::Get()->StartPage == 0)
             return StartPage() || Fail();
+        PaintBeforeReading();
         if (!OpenFirstProject() && !StartPage())
             return Fail();
     }
@@ -317,6 +338,22 @@ bool AppCore::Start()
     wxLogMessage("start!");
     m_bInitFailed = false;
     return true;
+}
+
+void AppCore::PaintBeforeReading()
+{
+    // The X server answers the frame's mapping in its own time: wait for the first paint,
+    // with input shut out so that nothing the user clicks runs before the project is read.
+    FirstPaintWatch watch;
+    wxWindowDisabler noInput;
+    wxStopWatch clock;
+    while (!watch.m_bPainted && clock.Time() < kFirstPaintWaitMs)
+    {
+        wxYield();
+        if (!watch.m_bPainted)
+            wxMilliSleep(5);
+    }
+    wxLogDebug("First paint %s after %ld ms.", watch.m_bPainted ? "done" : "missed", clock.Time());
 }
 
 bool AppCore::OpenFirstProject()

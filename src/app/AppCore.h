@@ -86,6 +86,8 @@ public:
     bool m_bQuitAtStart = false;
 
 private:
+    // Lets the shown frame draw once before a long read blocks the event loop.
+    void PaintBeforeReading();
     bool OpenFirstProject();
     bool OpenCmdLineProject();
     bool Fail();

@@ -342,7 +342,10 @@ def new_project_for_import(s):
 @step
 def import_panorama(s):
     frame = s.state["frame"]
-    picture = os.path.join(s.out, "pictures", "harbour.png")
+    # Typed from the home folder: the field fills in what all subfolders of a folder
+    # share as soon as its "/" is typed, so a path through folders like s22, s28 (all
+    # starting with "s") would get a doubled letter.
+    picture = os.path.join(s.home, "Pictures", "harbour.png")
     os.makedirs(os.path.dirname(picture), exist_ok=True)
     write_panorama(picture)
     area = side_bar(frame)
@@ -361,7 +364,7 @@ def import_panorama(s):
     time.sleep(0.5)
     # One character at a time: the field completes folder names as they are typed, and
     # a completion arriving amid fast typing would land inside the path.
-    for character in picture:
+    for character in "~/Pictures/harbour.png":
         s.type(character)
     time.sleep(0.5)
     s.key("Return")
