@@ -110,6 +110,17 @@ CGoogleMapViewerCtrl* OnlineMapViewer(const QuillmereDoc* doc)
     return dynamic_cast<CGoogleMapViewerCtrl*>(found);
 }
 
+// The page's position and page data of a point hotspot.
+void TakeRecord(CHotspotCtrl& hotspot, const IDLngLat& record)
+{
+    hotspot.m_dLng = record.lng;
+    hotspot.m_dLat = record.lat;
+    hotspot.m_strMarkerView = record.pageText;
+    hotspot.m_dMarkerView1 = record.pageValue1;
+    hotspot.m_dMarkerView2 = record.pageValue2;
+    hotspot.m_dMarkerView3 = record.pageValue3;
+}
+
 struct MarkerKey
 {
     wxString kind;
@@ -795,14 +806,7 @@ bool CGoogleMapCtrl::UpdateFromRecord(CWidget* widget, const IDLngLat& record)
                    hotspot->m_dMarkerView2 != record.pageValue2 ||
                    hotspot->m_dMarkerView3 != record.pageValue3;
         if (modified)
-        {
-            hotspot->m_dLng = record.lng;
-            hotspot->m_dLat = record.lat;
-            hotspot->m_strMarkerView = record.pageText;
-            hotspot->m_dMarkerView1 = record.pageValue1;
-            hotspot->m_dMarkerView2 = record.pageValue2;
-            hotspot->m_dMarkerView3 = record.pageValue3;
-        }
+            TakeRecord(*hotspot, record);
     }
     else if (auto* radar = dynamic_cast<CRadarCtrl*>(widget))
     {
@@ -888,12 +892,7 @@ void CGoogleMapCtrl::OnMouseClick()
             auto* hotspot = new CHotspotCtrl;
             hotspot->m_bOnlineMap = true;
             hotspot->m_nMarkerId = placed.id;
-            hotspot->m_dLng = placed.lng;
-            hotspot->m_dLat = placed.lat;
-            hotspot->m_strMarkerView = placed.pageText;
-            hotspot->m_dMarkerView1 = placed.pageValue1;
-            hotspot->m_dMarkerView2 = placed.pageValue2;
-            hotspot->m_dMarkerView3 = placed.pageValue3;
+            TakeRecord(*hotspot, placed);
             prototype = hotspot;
         }
         else
