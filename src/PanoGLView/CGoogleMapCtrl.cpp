@@ -285,19 +285,20 @@ void CGoogleMapCtrl::OnUpdate(Event_Type event)
 
 void CGoogleMapCtrl::OnTimerChecked(wxTimerEvent&)
 {
-    if (!m_bridge.IsBusy())
+    // Hidden, it waits for the frame; in a call, the next tick asks.
+    if (IsShown() && !m_bridge.IsBusy())
         CheckPolyCompleted();
 }
 
 void CGoogleMapCtrl::OnTimer(wxTimerEvent&)
 {
-    if (!m_bridge.IsBusy())
+    if (IsShown() && !m_bridge.IsBusy())
         OnMouseClick();
 }
 
 void CGoogleMapCtrl::OnTimerSelect(wxTimerEvent&)
 {
-    if (!m_bridge.IsBusy())
+    if (IsShown() && !m_bridge.IsBusy())
         GetSelectClick();
 }
 

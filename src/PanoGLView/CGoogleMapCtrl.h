@@ -36,6 +36,8 @@ public:
     wxWebView* GetWebView() const { return m_pWebView; }
     static wxString GetPagePath();
     bool IsPageLoaded() const { return m_bOK; }
+    // A page call is running: the web view handles events inside it.
+    bool IsCallRunning() const { return m_bridge.IsBusy(); }
     // What the next placement on the map creates: 0, 12, 13 or 25.
     int GetArmedType() const { return m_wtType; }
 

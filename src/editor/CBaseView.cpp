@@ -23,6 +23,7 @@
 #include "widgets/CHotspotPolyCtrl.h"
 #include "widgets/CRadarCtrl.h"
 
+#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
@@ -825,7 +826,14 @@ void CBaseView::DestroyPanorama()
 void CBaseView::DestroyGoogleMapCtrl()
 {
     if (m_pGoogleMapCtrl)
-        m_pGoogleMapCtrl->Destroy();
+    {
+        m_pGoogleMapCtrl->Hide();
+        // Inside one of its page calls the control is still running: it goes afterwards.
+        if (m_pGoogleMapCtrl->IsCallRunning())
+            wxTheApp->ScheduleForDestruction(m_pGoogleMapCtrl);
+        else
+            m_pGoogleMapCtrl->Destroy();
+    }
     m_pGoogleMapCtrl = nullptr;
 }
 
