@@ -19,7 +19,11 @@
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "widgets/CHotspotCtrl.h"
+#include "widgets/CHotspotPolyCtrl.h"
+#include "widgets/CRadarCtrl.h"
 
+#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
@@ -783,8 +787,23 @@ void CBaseView::QuitMapEditStatus()
 void CBaseView::MakeSelectWidgetVisibleInMain()
 {
     const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-    if (!doc || doc->m_nEditStatus == EDIT_ONLINE_MAP)
+    if (!doc)
         return;
+    if (doc->m_nEditStatus == EDIT_ONLINE_MAP)
+    {
+        // On the map the page brings the widget into view.
+        const CGraphDrawModel* layer = m_pView ? m_pView->GetModel() : nullptr;
+        if (!m_pGoogleMapCtrl || !layer || layer->m_arrSelected.empty())
+            return;
+        CWidget* first = layer->m_arrSelected.front();
+        if (const auto* hotspot = dynamic_cast<const CHotspotCtrl*>(first))
+            m_pGoogleMapCtrl->MakeVisibleInCenter(hotspot->m_nMarkerId, "point");
+        else if (const auto* radar = dynamic_cast<const CRadarCtrl*>(first))
+            m_pGoogleMapCtrl->MakeVisibleInCenter(radar->m_nMarkerId, "radar");
+        else if (const auto* polygon = dynamic_cast<const CHotspotPolyCtrl*>(first))
+            m_pGoogleMapCtrl->SelectPolyByID(polygon->m_nMapId);
+        return;
+    }
     if (!m_pView || !m_pView->GetModel() || m_pView->GetModel()->m_arrSelected.empty())
         return;
     wxRect rect = m_pView->GetModel()->m_arrSelected.front()->GetWidgetRect();
@@ -807,7 +826,14 @@ void CBaseView::DestroyPanorama()
 void CBaseView::DestroyGoogleMapCtrl()
 {
     if (m_pGoogleMapCtrl)
-        m_pGoogleMapCtrl->Destroy();
+    {
+        m_pGoogleMapCtrl->Hide();
+        // Inside one of its page calls the control is still running: it goes afterwards.
+        if (m_pGoogleMapCtrl->IsCallRunning())
+            wxTheApp->ScheduleForDestruction(m_pGoogleMapCtrl);
+        else
+            m_pGoogleMapCtrl->Destroy();
+    }
     m_pGoogleMapCtrl = nullptr;
 }
 
@@ -931,6 +957,15 @@ void CBaseView::SetWidgetRectForGP()
     else if (EditedWindowSelection(window, placement))
         RestoreViewSize(placement);
     m_ptPictureOffset = placement.GetTopLeft();
+    if (m_pGoogleMapCtrl)
+        m_pGoogleMapCtrl->SetSize(
+            wxRect(ChildPosition(m_ptPictureOffset + m_ptPopupOffset), placement.GetSize()));
+}
+
+void CBaseView::ShowGPDialog(bool show)
+{
+    if (m_pGoogleMapCtrl)
+        m_pGoogleMapCtrl->Show(show);
 }
 
 void CBaseView::SwitchToImmersiveSceneEditMode()

@@ -98,10 +98,10 @@ public:
     void QuitMapEditStatus();
     void QuitGoogleMapEditStatus();
     void MakeSelectWidgetVisibleInMain();
-    // Canvas size and picture offset of online-map editing after the frame moved.
+    // Canvas size, picture offset and the map editor's place after the frame moved.
     void SetWidgetRectForGP();
-    // Shows or hides the floating online-map editor with the frame; there is none yet.
-    void ShowGPDialog(bool) {}
+    // Shows or hides the online-map editor with the frame.
+    void ShowGPDialog(bool show);
     bool IsFlat() const { return m_bFlat; }
 
     // Forwarded to the panorama window of immersive scene editing, when there is one.

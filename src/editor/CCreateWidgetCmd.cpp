@@ -1,5 +1,6 @@
 #include "editor/CCreateWidgetCmd.h"
 
+#include "PanoGLView/CGoogleMapCtrl.h"
 #include "editor/CommandSupport.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
@@ -9,7 +10,8 @@ CCreateWidgetCmd::CCreateWidgetCmd(CGraphDrawModel* layer, CWidget* prototype, w
     : wxCommand(true, " "),
       m_pWidget(prototype->Create(at).release()),
       m_pModel(layer),
-      m_bInLayer(false)
+      m_bInLayer(false),
+      m_bDone(false)
 {
     m_pModel->EnsureNameValid(m_pWidget);
 }
@@ -38,9 +40,15 @@ bool CCreateWidgetCmd::Do()
                 return false;
             doc->m_bHasMapViewer = true;
         }
+        // The first run follows a placement on the map, whose page already shows it; a
+        // redo puts it back.
+        CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel);
+        if (map && m_bDone)
+            map->AddWidget(m_pWidget);
         m_pModel->m_arrWidgets.push_back(m_pWidget);
         m_pModel->m_arrSelected.assign(1, m_pWidget);
         m_bInLayer = true;
+        m_bDone = true;
     }
     CommandSupport::NotifyAll(EVENT_WIDGET_CREATED);
     return true;
@@ -49,7 +57,11 @@ bool CCreateWidgetCmd::Do()
 bool CCreateWidgetCmd::Undo()
 {
     if (m_pModel->m_arrWidgets.Contains(m_pWidget))
+    {
+        if (CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel))
+            map->DelWidget(m_pWidget);
         m_pModel->m_arrWidgets.Remove(m_pWidget);
+    }
     if (m_pModel->m_arrSelected.Contains(m_pWidget))
         m_pModel->m_arrSelected.Remove(m_pWidget);
     m_bInLayer = false;

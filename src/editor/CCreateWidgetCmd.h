@@ -25,4 +25,5 @@ private:
     CWidget* m_pWidget;
     CGraphDrawModel* m_pModel;
     bool m_bInLayer;
+    bool m_bDone;
 };

@@ -1,5 +1,6 @@
 #include "editor/CCutWidgetCmd.h"
 
+#include "PanoGLView/CGoogleMapCtrl.h"
 #include "editor/CommandSupport.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
@@ -23,11 +24,14 @@ bool CCutWidgetCmd::Do()
 {
     if (!CommandSupport::HasDocAndView() || !m_arrRemoved.empty())
         return false;
+    CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel);
     for (CWidget* widget : m_arrWidgets)
     {
         if (widget->GetType() == WIDGET_POPUP_WINDOW_FRAME ||
             !m_pModel->m_arrWidgets.Contains(widget))
             continue;
+        if (map)
+            map->DelWidget(widget);
         m_pModel->m_arrWidgets.Remove(widget);
         m_arrRemoved.push_back(widget);
     }
@@ -45,8 +49,11 @@ bool CCutWidgetCmd::Undo()
     if (!CommandSupport::HasDocAndView())
         return false;
     m_pModel->m_arrSelected.clear();
+    CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel);
     for (CWidget* widget : m_arrRemoved)
     {
+        if (map)
+            map->AddWidget(widget);
         m_pModel->m_arrWidgets.push_back(widget);
         m_pModel->m_arrSelected.push_back(widget);
     }

@@ -1,5 +1,6 @@
 #include "editor/CDeleteWidgetCmd.h"
 
+#include "PanoGLView/CGoogleMapCtrl.h"
 #include "editor/CommandSupport.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
@@ -45,11 +46,14 @@ bool CDeleteWidgetCmd::Do()
     if (!CommandSupport::HasDocAndView() || !m_arrRemoved.empty())
         return false;
     QuillmereDoc* doc = CommandSupport::CurrentDoc();
+    CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel);
     for (CWidget* widget : m_arrWidgets)
     {
         const int type = widget->GetType();
         if (type == WIDGET_POPUP_WINDOW_FRAME || !m_pModel->m_arrWidgets.Contains(widget))
             continue;
+        if (map)
+            map->DelWidget(widget);
         SetLinkedSceneFlag(doc, widget, false);
         if (type == WIDGET_SCENE_VIEWER)
             doc->m_bHasSceneViewer = false;
@@ -75,8 +79,11 @@ bool CDeleteWidgetCmd::Undo()
             (widget->GetType() == WIDGET_MAP_VIEWER && doc->m_bHasMapViewer))
             return false;
     }
+    CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel);
     for (CWidget* widget : m_arrRemoved)
     {
+        if (map)
+            map->AddWidget(widget);
         if (widget->GetType() == WIDGET_SCENE_VIEWER)
             doc->m_bHasSceneViewer = true;
         else if (widget->GetType() == WIDGET_MAP_VIEWER)

@@ -1,5 +1,6 @@
 #include "editor/CPasteWidgetCmd.h"
 
+#include "PanoGLView/CGoogleMapCtrl.h"
 #include "editor/CommandSupport.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
@@ -38,8 +39,11 @@ bool CPasteWidgetCmd::Do()
     if (!CommandSupport::HasDocAndView() || m_bInLayer)
         return false;
     m_pModel->m_arrSelected.clear();
+    CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel);
     for (CWidget* copy : m_arrCopies)
     {
+        if (map)
+            map->AddWidget(copy);
         m_pModel->m_arrWidgets.push_back(copy);
         m_pModel->m_arrSelected.push_back(copy);
     }
@@ -55,10 +59,14 @@ bool CPasteWidgetCmd::Undo()
 {
     if (!CommandSupport::HasDocAndView())
         return false;
+    CGoogleMapCtrl* map = CommandSupport::OnlineMapEditor(m_pModel);
     for (CWidget* copy : m_arrCopies)
     {
-        if (m_pModel->m_arrWidgets.Contains(copy))
-            m_pModel->m_arrWidgets.Remove(copy);
+        if (!m_pModel->m_arrWidgets.Contains(copy))
+            continue;
+        if (map)
+            map->DelWidget(copy);
+        m_pModel->m_arrWidgets.Remove(copy);
     }
     m_bInLayer = false;
     m_pModel->m_arrSelected.clear();

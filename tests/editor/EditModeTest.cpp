@@ -171,15 +171,16 @@ TEST_F(EditModeTest, OnlineMapViewerDoubleClickEditsTheMapOverIt)
     EXPECT_EQ(backdrop.Green(), backdrop.Blue());
     EXPECT_NEAR(backdrop.Red(), 76, 2);
 
-    // The tool palette's choice tells the map what a click creates.
-    const std::pair<WidgetType, int> kinds[] = {{WIDGET_HOTSPOT, 1},
-                                                {WIDGET_RADAR, 2},
-                                                {WIDGET_POLYGON_HOTSPOT, 3},
-                                                {WIDGET_BUTTON, 0}};
-    for (const auto& [type, kind] : kinds)
+    // The tool palette's choice tells the map what a click creates; another tool leaves
+    // the map armed until a creation.
+    const std::pair<WidgetType, int> kinds[] = {{WIDGET_HOTSPOT, WIDGET_HOTSPOT},
+                                                {WIDGET_RADAR, WIDGET_RADAR},
+                                                {WIDGET_POLYGON_HOTSPOT, WIDGET_POLYGON_HOTSPOT},
+                                                {WIDGET_BUTTON, WIDGET_POLYGON_HOTSPOT}};
+    for (const auto& [type, armed] : kinds)
     {
         m_pView->SetWidgetType(type);
-        EXPECT_EQ(map->GetCreateKind(), kind) << type;
+        EXPECT_EQ(map->GetArmedType(), armed) << type;
     }
     m_pView->SetWidgetType(static_cast<WidgetType>(0));
 
