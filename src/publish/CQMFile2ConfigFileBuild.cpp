@@ -40,6 +40,21 @@ bool CopySettingFile(QuillmereDoc* doc, const wxString& path, const wxString& fo
     return true;
 }
 
+// A set element filled by the model's export, which learns the tour's kind first.
+template <class Model>
+wxXmlNode* BuildSet(const wxString& element, Model* model, bool html5,
+                    CPublishProgressDialog* progress, const wxString& releaseFolder,
+                    const wxString& tourName, const wxString& itemName, SceneType type)
+{
+    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, element);
+    if (model)
+    {
+        model->m_bExport = html5;
+        model->Export(set, progress, releaseFolder, tourName, itemName, wxSize(0, 0), type);
+    }
+    return set;
+}
+
 bool HasSceneAbove8000(const QuillmereDoc* doc)
 {
     if (!doc || !doc->m_pSceneSetModel)
@@ -230,42 +245,24 @@ wxXmlNode* CQMFile2ConfigFile::BuildSceneSet(CPublishProgressDialog* progress,
                                              const wxString& releaseFolder,
                                              const wxString& tourName)
 {
-    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneSet");
-    if (m_pDoc && m_pDoc->m_pSceneSetModel)
-    {
-        m_pDoc->m_pSceneSetModel->m_bExport = m_bHtml5;
-        m_pDoc->m_pSceneSetModel->Export(set, progress, releaseFolder, tourName, "Scene",
-                                         wxSize(0, 0), SCENE_SPHERICAL);
-    }
-    return set;
+    return BuildSet("SceneSet", m_pDoc ? m_pDoc->m_pSceneSetModel.get() : nullptr, m_bHtml5,
+                    progress, releaseFolder, tourName, "Scene", SCENE_SPHERICAL);
 }
 
 wxXmlNode* CQMFile2ConfigFile::BuildMapSet(CPublishProgressDialog* progress,
                                            const wxString& releaseFolder,
                                            const wxString& tourName)
 {
-    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, "MapSet");
-    if (m_pDoc && m_pDoc->m_pMapSetModel)
-    {
-        m_pDoc->m_pMapSetModel->m_bExport = m_bHtml5;
-        m_pDoc->m_pMapSetModel->Export(set, progress, releaseFolder, tourName, "Map",
-                                       wxSize(0, 0), SCENE_MAP);
-    }
-    return set;
+    return BuildSet("MapSet", m_pDoc ? m_pDoc->m_pMapSetModel.get() : nullptr, m_bHtml5,
+                    progress, releaseFolder, tourName, "Map", SCENE_MAP);
 }
 
 wxXmlNode* CQMFile2ConfigFile::BuildGoogleMapSet(CPublishProgressDialog* progress,
                                                  const wxString& releaseFolder,
                                                  const wxString& tourName)
 {
-    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, "GoogleMap");
-    if (m_pDoc && m_pDoc->m_pGoogleMapModel)
-    {
-        m_pDoc->m_pGoogleMapModel->m_bExport = m_bHtml5;
-        m_pDoc->m_pGoogleMapModel->Export(set, progress, releaseFolder, tourName, "Map",
-                                          wxSize(0, 0), SCENE_SPHERICAL);
-    }
-    return set;
+    return BuildSet("GoogleMap", m_pDoc ? m_pDoc->m_pGoogleMapModel.get() : nullptr, m_bHtml5,
+                    progress, releaseFolder, tourName, "Map", SCENE_SPHERICAL);
 }
 
 wxXmlNode* CQMFile2ConfigFile::BuildMovieSet()
