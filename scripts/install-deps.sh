@@ -7,7 +7,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libglu1-mesa-dev libgl1-mesa-dri zlib1g-dev
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool imagemagick python3 unzip ffmpeg
+  xvfb xauth xdotool imagemagick python3 unzip ffmpeg chromium
   fonts-dejavu-core fonts-liberation2 locales-all
   gettext
 )

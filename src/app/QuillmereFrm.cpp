@@ -753,10 +753,10 @@ void QuillmereFrm::OnPreview(wxCommandEvent&)
     settings->IsPreview = true;
     CPublishProgressDialog progress(_("Preview"), _("Prepare for Preview...   "), 100, nullptr, 0);
     CQMFile2ConfigFile publisher;
-    publisher.m_pProgressDlg = &progress;
+    publisher.m_pProgress = &progress;
     publisher.m_pDoc = doc;
-    publisher.m_strSubDir = "_flash";
-    if (publisher.QM2Config(false, true) == -1)
+    publisher.m_strFolderSuffix = "_flash";
+    if (publisher.QM2Config(true) == -1)
         return;
     const wxString previewDir = GetUserFolder() + "/preview";
     if (!wxDirExists(previewDir))

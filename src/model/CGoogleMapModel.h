@@ -14,4 +14,6 @@ public:
     bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
                 const wxString& name, const wxString& extra, const wxSize& windowSize,
                 SceneType sceneType) override;
+
+    bool m_bExport = false; // HTML5 tour: set by the publisher before the export; not stored
 };

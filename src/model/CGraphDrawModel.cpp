@@ -7,6 +7,7 @@
 #include "model/CThumbData.h"
 #include "model/CWidget.h"
 #include "model/ProjectWidgetHost.h"
+#include "publish/PublishHelpers.h"
 #include "widgets/C3DModelingCtrl.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CComboBoxCtrl.h"
@@ -35,6 +36,8 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -293,14 +296,30 @@ bool CGraphDrawModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress
                              wxString outputDir, const wxString& name, const wxString& extra,
                              const wxSize& windowSize, SceneType sceneType)
 {
+    // A popup window's widgets are published at the window's top left; the project keeps
+    // its anchors, also when a cancel ends the export early.
+    struct AnchorRestore
+    {
+        std::vector<std::pair<CWidget*, int>> saved;
+        ~AnchorRestore()
+        {
+            for (const auto& entry : saved)
+                entry.first->m_nAnchor = entry.second;
+        }
+    } restore;
     bool exported = true;
-    for (size_t i = 0; i < m_arrWidgets.size(); ++i)
+    const int count = static_cast<int>(m_arrWidgets.size());
+    for (int i = 0; i < count; ++i)
     {
         CWidget* widget = m_arrWidgets[i];
-        widget->SetPriority(static_cast<int>(i));
+        widget->SetPriority(i);
+        ProgressSlice slice(progress, 100 * i / (count + 1), 100 * (i + 1) / (count + 1));
         if (m_nInPopup != 0)
+        {
+            restore.saved.emplace_back(widget, widget->m_nAnchor);
             widget->m_nAnchor = 0;
-        exported = widget->Export(parent, progress, outputDir, name, extra, windowSize,
+        }
+        exported = widget->Export(parent, slice.Get(), outputDir, name, extra, windowSize,
                                   sceneType) &&
                    exported;
     }

@@ -3,9 +3,16 @@
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
 #include "model/ModelReading.h"
+#include "model/ProjectContext.h"
 #include "model/XmlNode.h"
+#include "prefs/wxHashMapString.h"
+#include "publish/PublishHelpers.h"
 
+#include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/xml/xml.h>
+
+#include <memory>
 
 bool CMap::SetMapName(const wxString& name)
 {
@@ -49,10 +56,54 @@ bool CMap::Write(wxXmlNode* parent)
     return true;
 }
 
-// Placeholder until publishing lands: the map picture, its widget archive and its element
-// of the player configuration are written by the publisher.
-bool CMap::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
-                  const wxString&, const wxSize&, SceneType)
+bool CMap::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                  const wxString& name, const wxString&, const wxSize&, SceneType sceneType)
 {
+    ProgressSlice own(progress, 0, 99);
+    own.Update(2, _("Creating map configuration..."));
+    auto* map = new wxXmlNode(wxXML_ELEMENT_NODE, "Map");
+    std::unique_ptr<wxXmlNode> owner(map);
+    map->AddChild(wxCreateNode("className", wxString("MapNode")));
+    map->AddChild(wxCreateNode("name", m_strName));
+    map->AddChild(wxCreateNode("alpha", 0));
+    map->AddChild(wxCreateNode("zOrder", 0));
+    own.Update(4, wxEmptyString);
+    static const wchar_t* const effects[] = {L"None", L"FadeInFadeOut", L"Blinds", L"ZoomIn"};
+    const bool known = m_nTransition >= 1 && m_nTransition <= 3;
+    map->AddChild(wxCreateNode("MapEffectType", effects[known ? m_nTransition : 0]));
+    own.Update(6, wxEmptyString);
+
+    const wxFileName image(m_strImage);
+    const wxString base = m_strExportName.empty() ? image.GetName() : m_strExportName;
+    const wxString file = image.HasExt() ? base + "." + image.GetExt() : base;
+    map->AddChild(wxCreateNode("effectTime", m_nTransitionTimer));
+    map->AddChild(wxCreateNode("mapImg", "map/" + file));
+    map->AddChild(wxCreateNode("mapWidth", m_nWidth));
+    map->AddChild(wxCreateNode("mapHeight", m_nHeight));
+    own.Update(10, _("Extracting map image file"));
+    if (ProjectContext* project = ProjectContext::Current())
+    {
+        wxHashMapString copies(10);
+        copies[m_strImage] = outputDir + "map/" + file;
+        project->ExtractZipFiles(copies);
+    }
+    own.Update(20, wxEmptyString);
+    auto* items = new wxXmlNode(wxXML_ELEMENT_NODE, "ItemSet");
+    map->AddChild(items);
+    own.Update(22, _("Exporting map widgets..."));
+    const wxString folder = outputDir + "map/" + base + "/";
+    MakeWidgetFolder(folder);
+    {
+        ProgressSlice widgets(own.Get(), 23, 98);
+        m_pGraphDrawModel->Export(items, widgets.Get(), folder, name, base,
+                                  wxSize(m_nWidth, m_nHeight), sceneType);
+    }
+    wxString zipPath;
+    if (!m_bExport)
+        zipPath = PackWidgetFolder(folder, outputDir + "map", outputDir + "map/" + base + ".zip",
+                                   "map/" + base + ".zip");
+    map->AddChild(wxCreateNode("zipPath", zipPath));
+    own.Update(99, wxEmptyString);
+    parent->AddChild(owner.release());
     return true;
 }

@@ -22,6 +22,10 @@ public:
                 SceneType sceneType) override;
 
     bool m_bExport = false; // the set's export flag, copied in just before the export
+    // The name of the map's picture, widget folder and archive in the tour, given by the
+    // set so that two maps whose pictures share a name stay apart; empty: the picture's
+    // own name. Not stored.
+    wxString m_strExportName;
     int m_nIndex = 0;       // set count at import; stored, never renumbered
     wxString m_strImage;
     wxBitmap m_bmpThumb; // made by the map list, never stored

@@ -2,7 +2,9 @@
 
 #include "model/CMap.h"
 #include "model/NamedItemSet.h"
+#include "publish/PublishHelpers.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
@@ -79,11 +81,24 @@ bool CMapSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
                           wxString outputDir, const wxString& name, const wxString& extra,
                           const wxSize& windowSize, SceneType sceneType)
 {
+    // Each map's picture, widget folder and archive are named after its picture; a name
+    // taken by an earlier map (in any letter case) gets a number, so nothing is overwritten.
+    std::set<wxString> taken;
+    const int count = static_cast<int>(m_arrMaps.size());
     bool ok = true;
-    for (CMap* map : m_arrMaps)
+    for (int k = 0; k < count; ++k)
     {
+        CMap* map = m_arrMaps[k];
+        const wxString base = wxFileName(map->m_strImage).GetName();
+        wxString unique = base;
+        for (int n = 2; taken.count(unique.Lower()) > 0; ++n)
+            unique = wxString::Format("%s_%d", base, n);
+        taken.insert(unique.Lower());
+        ProgressSlice slice(progress, 100 * k / (count + 1), 100 * (k + 1) / (count + 1));
         map->m_bExport = m_bExport;
-        ok = map->Export(parent, progress, outputDir, name, extra, windowSize, sceneType) && ok;
+        map->m_strExportName = unique == base ? wxString() : unique;
+        ok = map->Export(parent, slice.Get(), outputDir, name, extra, windowSize, sceneType) && ok;
+        map->m_strExportName.clear();
     }
     return ok;
 }

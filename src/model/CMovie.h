@@ -14,6 +14,10 @@ public:
     bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
                 const wxString& name, const wxString& extra, const wxSize& windowSize,
                 SceneType sceneType) override;
+    // "FrameSet": one key frame per scene of the open project, ten time units apart.
+    void BuildFrameSet(wxXmlNode* movie);
+    static void BuildFrame(wxXmlNode* frames, SceneType type, int time, int pan, int tilt,
+                           int fov);
 
     int m_nIndex = 0; // position in the set, renumbered when the set is written
     wxString m_strName;

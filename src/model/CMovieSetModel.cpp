@@ -1,6 +1,7 @@
 #include "model/CMovieSetModel.h"
 
 #include "model/CMovie.h"
+#include "publish/PublishHelpers.h"
 
 #include <wx/xml/xml.h>
 
@@ -41,9 +42,21 @@ bool CMovieSetModel::Write(wxXmlNode* parent)
     return true;
 }
 
-// Placeholder until publishing lands: the player reads nothing of the movies yet.
-bool CMovieSetModel::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
-                            const wxString&, const wxSize&, SceneType)
+bool CMovieSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                            wxString outputDir, const wxString& name, const wxString& extra,
+                            const wxSize& windowSize, SceneType sceneType)
 {
-    return true;
+    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, "MovieSet");
+    std::unique_ptr<wxXmlNode> owner(set);
+    const int count = static_cast<int>(m_arrMovies.size());
+    bool ok = true;
+    for (int k = 0; k < count; ++k)
+    {
+        ProgressSlice slice(progress, 100 * k / (count + 1), 100 * (k + 1) / (count + 1));
+        ok = m_arrMovies[k]->Export(set, slice.Get(), outputDir, name, extra, windowSize,
+                                    sceneType) &&
+             ok;
+    }
+    parent->AddChild(owner.release());
+    return ok;
 }

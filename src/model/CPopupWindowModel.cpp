@@ -1,12 +1,20 @@
 #include "model/CPopupWindowModel.h"
 
 #include "model/CGraphDrawModel.h"
+#include "model/CWidget.h"
 #include "model/ModelReading.h"
+#include "model/ProjectContext.h"
 #include "model/XmlNode.h"
+#include "publish/PublishHelpers.h"
+#include "widgets/WidgetExport.h"
 
 #include <wx/cmdproc.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
+
+#include <memory>
 
 int CPopupWindowModel::m_nCount = 0;
 
@@ -123,9 +131,58 @@ bool CPopupWindowModel::Write(wxXmlNode* parent)
     return written;
 }
 
-bool CPopupWindowModel::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
-                               const wxString&, const wxSize&, SceneType)
+bool CPopupWindowModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                               wxString outputDir, const wxString& name, const wxString& extra,
+                               const wxSize&, SceneType sceneType)
 {
-    wxLogMessage("Popup window \"%s\" cannot be published yet.", m_strName);
-    return false;
+    ProgressSlice own(progress, 0, 100);
+    own.Update(10, _("Creating popupwindow configuration..."));
+    ProjectContext* project = ProjectContext::Current();
+    auto* container = new wxXmlNode(wxXML_ELEMENT_NODE, "QMUIContainer");
+    std::unique_ptr<wxXmlNode> owner(container);
+    container->AddChild(wxCreateNode("className", wxString("QMUIContainer")));
+    container->AddChild(wxCreateNode("name", m_strName));
+    container->AddChild(wxCreateNode("alpha", m_nAlpha));
+    container->AddChild(wxCreateNode("zOrder", project ? project->GetMainWindowWidgetCount() : 0));
+    const int location = PlayerLocation(m_nAnchor);
+    container->AddChild(wxCreateNode("location", location));
+    wxRect bounds(m_nX, m_nY, m_nWinWidth, m_nWinHeight);
+    if (project)
+        bounds = wxAnchor(location, project->GetMainWindowSize(), bounds);
+    container->AddChild(wxCreateNode("bounds", bounds, true));
+    container->AddChild(wxCreateNode("isInitShow", !m_bInitialHide));
+    container->AddChild(wxCreateNode("bgColor", m_clrBg, true));
+    own.Update(20, _("Copy popupwindow Images..."));
+    if (project && m_strBgImage.empty())
+        container->AddChild(wxCreateNode("bgImgPath", wxString()));
+    else if (project)
+    {
+        const wxFileName image(m_strBgImage);
+        const wxString entry =
+            "resources/" + m_strName + "_" + image.GetName() + "." + m_strBgImage.AfterLast('.');
+        PackProjectFile(m_strBgImage, entry, outputDir, outputDir + "resources_" + name + ".zip");
+        container->AddChild(wxCreateNode("bgImgPath", entry));
+    }
+    container->AddChild(wxCreateNode("alpha", m_nAlpha));
+    own.Update(30, _("Exporting popupwindow widgets..."));
+    // The widgets of a popup window are placed within it; the mark is the list's own
+    // again afterwards.
+    const int mark = m_pGraphDrawModel->m_nInPopup;
+    m_pGraphDrawModel->m_nInPopup = 1;
+    bool exported = false;
+    try
+    {
+        ProgressSlice widgets(own.Get(), 31, 98);
+        exported = m_pGraphDrawModel->Export(container, widgets.Get(), outputDir, name, extra,
+                                             wxSize(m_nWinWidth, m_nWinHeight), sceneType);
+    }
+    catch (...)
+    {
+        m_pGraphDrawModel->m_nInPopup = mark;
+        throw;
+    }
+    m_pGraphDrawModel->m_nInPopup = mark;
+    own.Update(99, wxEmptyString);
+    parent->AddChild(owner.release());
+    return exported;
 }

@@ -3,6 +3,7 @@
 #include "model/CGraphDrawModel.h"
 #include "model/CPopupWindowModel.h"
 #include "model/ProjectWidgetHost.h"
+#include "publish/PublishHelpers.h"
 #include "widgets/CPopupWindowCtrl.h"
 
 #include <wx/log.h>
@@ -101,9 +102,19 @@ bool CPopupWindowSetModel::Write(wxXmlNode* parent)
     return written;
 }
 
-bool CPopupWindowSetModel::Export(wxXmlNode*, CPublishProgressDialog*, wxString,
-                                  const wxString&, const wxString&, const wxSize&, SceneType)
+bool CPopupWindowSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
+                                  wxString outputDir, const wxString& name, const wxString&,
+                                  const wxSize& windowSize, SceneType sceneType)
 {
-    wxLogMessage("The popup windows cannot be published yet.");
-    return false;
+    const int count = static_cast<int>(m_arrPopupWindows.size());
+    bool exported = true;
+    for (int k = 0; k < count; ++k)
+    {
+        CPopupWindowModel* window = m_arrPopupWindows[k];
+        ProgressSlice slice(progress, 100 * k / (count + 1), 100 * (k + 1) / (count + 1));
+        exported = window->Export(parent, slice.Get(), outputDir, name, window->GetName(),
+                                  windowSize, sceneType) &&
+                   exported;
+    }
+    return exported;
 }

@@ -62,6 +62,7 @@ public:
     int m_nTransitionTimer;
     bool m_bPlayBack = true;
     bool m_bRadarLinked = false;
+    bool m_bExport = false; // HTML5 tour: the set's flag, copied in before the export
 
 private:
     wxString m_strName;

@@ -45,6 +45,8 @@ public:
                 const wxString& name, const wxString& extra, const wxSize& windowSize,
                 SceneType sceneType) override;
 
+    bool m_bExport = false; // HTML5 tour: set by the publisher before the export; not stored
+
 private:
     void TraceOrder(const wxString& title) const;
 

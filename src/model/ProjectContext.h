@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Types.h"
+#include "prefs/wxHashMapString.h"
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
@@ -11,6 +12,8 @@
 // What a widget reads of the open project: the main window, the editing state, the
 // publish flags, the project folder and the scenes. The open document provides it and
 // registers itself with SetCurrent while it is open; no open project means no context.
+class wxImage;
+
 class ProjectContext
 {
 public:
@@ -28,6 +31,8 @@ public:
     virtual int GetEditStatus() const = 0;
     virtual bool HasMainWindow() const = 0;
     virtual wxSize GetMainWindowSize() const = 0;
+    // How many widgets the main window's list holds.
+    virtual int GetMainWindowWidgetCount() const = 0;
     // The main window's "PegOrRate" flag: widgets keep their anchors.
     virtual bool IsPegOrRate() const = 0;
     virtual bool HasPublishSettings() const = 0;
@@ -39,6 +44,16 @@ public:
     virtual bool IsPreview() const = 0;
     virtual wxString GetPublishScratchDir() const = 0;
     virtual wxString GetProjectDir() const = 0;
+    // The folder below the project folder where the main window's pictures are made
+    // ("Window/MainWindow/").
+    virtual wxString GetMainWindowDir() const = 0;
+    // Loads a picture of the project (a path relative to the project folder, or
+    // absolute); `image` stays invalid when the path is empty or the picture does not load.
+    virtual void GetImage(const wxString& path, wxImage& image, bool busy) = 0;
+    // Copies each project file (key) to its target (value), overwriting. Each failed copy
+    // is logged and remembered, so a publish run names them all at its end; false only
+    // without a project folder.
+    virtual bool ExtractZipFiles(wxHashMapString& files) = 0;
     virtual bool HasSceneSet() const = 0;
     // The scene set's scenes in set order.
     virtual std::vector<SceneRef> GetScenes() const = 0;

@@ -436,6 +436,11 @@ wxSize QuillmereDoc::GetMainWindowSize() const
     return wxSize(m_pMainWindowModel->m_nWidth, m_pMainWindowModel->m_nHeight);
 }
 
+int QuillmereDoc::GetMainWindowWidgetCount() const
+{
+    return static_cast<int>(m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.size());
+}
+
 bool QuillmereDoc::IsPegOrRate() const
 {
     return m_pMainWindowModel->m_bPegOrRate;

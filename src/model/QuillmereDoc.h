@@ -92,9 +92,9 @@ public:
     bool CopyFileToDir(const wxString& dir, const wxArrayString& files);
     static bool ImageIsOk(const wxString& path);
     bool CopyResToProject(const wxString& name);
-    bool ExtractZipFiles(wxHashMapString& files);
+    bool ExtractZipFiles(wxHashMapString& files) override;
     bool ReplaceFile(const wxString& target, const wxString& source);
-    void GetImage(const wxString& path, wxImage& image, bool busy);
+    void GetImage(const wxString& path, wxImage& image, bool busy) override;
     wxBitmap GetImage(const wxString& path, unsigned long size);
     void InitDefaultImage();
     bool Optimize();
@@ -123,6 +123,7 @@ public:
     int GetEditStatus() const override { return m_nEditStatus; }
     bool HasMainWindow() const override { return true; }
     wxSize GetMainWindowSize() const override;
+    int GetMainWindowWidgetCount() const override;
     bool IsPegOrRate() const override;
     bool HasPublishSettings() const override { return true; }
     bool IsSceneBlocks() const override;
@@ -131,6 +132,7 @@ public:
     bool IsPreview() const override;
     wxString GetPublishScratchDir() const override;
     wxString GetProjectDir() const override { return m_strProjectDir; }
+    wxString GetMainWindowDir() const override { return m_strMainWindowDir; }
     bool HasSceneSet() const override { return true; }
     std::vector<SceneRef> GetScenes() const override;
     void SetSceneThumbnail(size_t index, const wxBitmap& thumb) override;
@@ -157,6 +159,10 @@ public:
     wxString m_strMapDir;
     wxString m_strMapHotspotDir;
     wxString m_strMapRadarDir;
+
+    // Project files that ExtractZipFiles could not copy, in order; the publish run
+    // empties it before it starts and names them when it ends.
+    wxArrayString m_arrMissedFiles;
 
     bool m_bHasSceneViewer = false;
     bool m_bHasMapViewer = false;

@@ -152,7 +152,10 @@ bool QuillmereDoc::ExtractZipFiles(wxHashMapString& files)
     if (!wxDirExists(m_strProjectDir))
         return false;
     for (const auto& entry : files)
-        CopyReplacing(ResolvePath(entry.first), ResolvePath(entry.second));
+    {
+        if (!CopyReplacing(ResolvePath(entry.first), ResolvePath(entry.second)))
+            m_arrMissedFiles.push_back(entry.first);
+    }
     return true;
 }
 

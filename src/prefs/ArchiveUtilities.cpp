@@ -445,6 +445,12 @@ bool ArchiveUtilities::AddFilesToZip(const wxHashMapString& files, const wxStrin
 
 bool ArchiveUtilities::AddFilesToZip(const wxHashMapString& files, const wxString& zipPath, int)
 {
+    // Nothing to add to an archive that does not exist: no empty archive is left behind.
+    bool anySource = false;
+    for (const auto& [name, source] : files)
+        anySource = anySource || (!name.empty() && wxFileExists(source));
+    if (!anySource && !wxFileExists(zipPath))
+        return false;
     return RewriteZip(
         zipPath, 0, [&](const wxZipEntry& entry) { return files.find(entry.GetName()) == files.end(); },
         [&](wxZipOutputStream& out) {

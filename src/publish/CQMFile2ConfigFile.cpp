@@ -2,87 +2,479 @@
 
 #include "app/AppPaths.h"
 #include "model/CMainWindowModel.h"
+#include "model/MyCryptoop.h"
 #include "model/QuillmereDoc.h"
+#include "prefs/ArchiveUtilities.h"
+#include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
+#include "prefs/wxHashMapString.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CPublishSettingModel.h"
+#include "widgets/CGoogleMapViewerCtrl.h"
 #include "wxWidgetsEx/CustomException.h"
 
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/msgdlg.h>
+#include <wx/xml/xml.h>
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace
 {
-wxString EscapeHtml(const wxString& text)
+void ShowError(const wxString& message)
 {
-    wxString escaped = text;
-    escaped.Replace("&", "&amp;");
-    escaped.Replace("<", "&lt;");
-    escaped.Replace(">", "&gt;");
-    escaped.Replace("\"", "&quot;");
-    return escaped;
+    wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
+}
+
+wxString WithSlash(const wxString& folder)
+{
+    return folder.EndsWith("/") ? folder : folder + "/";
+}
+
+bool MakeFolder(const wxString& folder)
+{
+    return wxDirExists(folder) || wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+}
+
+// The settings as they were before the run: the run may switch picture scrambling off
+// for itself, and keeps its scratch folder there while it lasts.
+class RunSettingsGuard
+{
+public:
+    explicit RunSettingsGuard(CPublishSettingModel& settings)
+        : m_settings(settings), m_bEncypImage(settings.IsEncypImage)
+    {
+        wxString scratch = wxFileName::GetTempDir() + "/quillmere-publish-XXXXXX";
+        std::vector<char> buffer(scratch.utf8_str().data(),
+                                 scratch.utf8_str().data() + scratch.utf8_str().length() + 1);
+        // mkdtemp makes the folder with mode 0700, so no other user reaches its files.
+        if (mkdtemp(buffer.data()))
+            m_settings.ScratchDir = wxString::FromUTF8(buffer.data());
+        else
+            wxLogError("Cannot create a scratch folder in %s", wxFileName::GetTempDir());
+    }
+    ~RunSettingsGuard()
+    {
+        if (!m_settings.ScratchDir.empty() && wxDirExists(m_settings.ScratchDir))
+            FileUtilities::RemDirRF(m_settings.ScratchDir);
+        m_settings.ScratchDir.clear();
+        m_settings.IsEncypImage = m_bEncypImage;
+    }
+    RunSettingsGuard(const RunSettingsGuard&) = delete;
+    RunSettingsGuard& operator=(const RunSettingsGuard&) = delete;
+
+    bool HasScratch() const { return !m_settings.ScratchDir.empty(); }
+
+private:
+    CPublishSettingModel& m_settings;
+    bool m_bEncypImage;
+};
+
+bool WriteBytes(const wxString& path, const void* data, size_t size)
+{
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(data, size) == size && file.Close();
+}
+
+// Names the project files that did not reach the tour, once.
+void ReportMissedFiles(QuillmereDoc& doc)
+{
+    if (doc.m_arrMissedFiles.empty())
+        return;
+    wxString list;
+    for (const wxString& file : doc.m_arrMissedFiles)
+        list += "\n" + file;
+    doc.m_arrMissedFiles.clear();
+    wxMessageBox(_("These project files could not be copied into the tour:") + list,
+                 _("Lumidrax Quillmere"), wxOK | wxICON_WARNING);
 }
 } // namespace
 
-int CQMFile2ConfigFile::QM2Config(bool, bool preview)
+void wxSetNodeValue(wxXmlNode* node, wxString path, wxString value)
 {
-    if (!m_pDoc || !m_pDoc->m_pPublishSettingModel || !preview)
-        return -1;
-    const wxString previewRoot = GetUserFolder() + "/preview";
-    if (wxDirExists(previewRoot))
-        RemoveTempDirectory(previewRoot);
-    const wxString outputDir = previewRoot + "/preview/" + m_strSubDir + "/";
-    if (!wxFileName::Mkdir(outputDir, 0777, wxPATH_MKDIR_FULL) ||
-        !wxFileName::IsDirWritable(outputDir))
+    if (path.empty() || !node)
+        return;
+    wxXmlNode* current = node;
+    for (const wxString& step : wxSplit(path, '/', '\0'))
     {
-        wxMessageBox(_("Permission denied! Publish Failed!"), _("Lumidrax Quillmere"),
-                     wxOK | wxICON_ERROR);
-        return -1;
+        wxXmlNode* child = current->GetChildren();
+        while (child && !(child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == step))
+            child = child->GetNext();
+        if (!child)
+            return;
+        current = child;
     }
-    try
-    {
-        if (!WritePreview(outputDir))
-            return -1;
-    }
-    catch (const CustomException&)
-    {
-        wxLogMessage("Preview cancelled.");
-        return -1;
-    }
-    return 0;
+    if (wxXmlNode* text = current->GetChildren())
+        text->SetContent(value);
 }
 
-bool CQMFile2ConfigFile::WritePreview(const wxString& outputDir)
+unsigned char* zip(const unsigned char* data, unsigned long size, unsigned long keep,
+                   unsigned long& outSize)
 {
-    const char* const folders[] = {"scene", "scene/1", "resources", "map", "sounds"};
-    for (size_t i = 0; i < WXSIZEOF(folders); ++i)
-    {
-        if (!wxFileName::Mkdir(outputDir + folders[i], 0777, wxPATH_MKDIR_FULL))
-        {
-            wxLogError("Cannot create the folder %s.", outputDir + folders[i]);
-            return false;
-        }
-        if (m_pProgressDlg)
-            m_pProgressDlg->Update(static_cast<int>(i * 100 / WXSIZEOF(folders)), true,
-                                   _("Prepare for Preview...   "));
-    }
-    const CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;
-    const wxSize size(m_pDoc->m_pMainWindowModel->m_nWidth, m_pDoc->m_pMainWindowModel->m_nHeight);
-    const wxString title = EscapeHtml(wxFileName(m_pDoc->GetFilename()).GetName());
-    const wxString page = wxString::Format(
-        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%s</title></head>\n"
-        "<body style=\"margin:0\"><div style=\"width:%dpx;height:%dpx\">%s</div></body>"
-        "</html>\n",
-        title, size.GetWidth(), size.GetHeight(), title);
-    const wxString path = outputDir + settings.PopupFilenamePrefix + "_preview.html";
-    wxFFile file(path, "w");
-    if (!file.IsOpened() || !file.Write(page, wxConvUTF8) || !file.Close())
-    {
-        wxLogError("Cannot write the page %s.", path);
+    if (keep > size)
+        return nullptr;
+    const unsigned long rest = size - keep;
+    uLongf packed = compressBound(rest);
+    std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[keep + packed]);
+    if (!out)
+        return nullptr;
+    std::memcpy(out.get(), data, keep);
+    if (compress(out.get() + keep, &packed, data + keep, rest) != Z_OK)
+        return nullptr;
+    outSize = keep + packed;
+    return out.release();
+}
+
+bool CQMFile2ConfigFile::IsValidTourName(const wxString& name)
+{
+    if (name.empty() || name == "." || name == "..")
         return false;
+    for (const wxUniChar c : name)
+    {
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f)
+            return false;
     }
-    if (m_pProgressDlg)
-        m_pProgressDlg->Update(100, true, _("Prepare for Preview...   "));
     return true;
+}
+
+wxString CQMFile2ConfigFile::ApplicationFolder() const
+{
+    return m_strAppDir.empty() ? Config::GetAppDir() : WithSlash(m_strAppDir);
+}
+
+std::string CQMFile2ConfigFile::XmlText(const wxXmlNode* root)
+{
+    wxXmlDocument doc;
+    doc.SetRoot(new wxXmlNode(*root));
+    wxMemoryOutputStream out;
+    doc.Save(out, 2);
+    std::string text(out.GetLength(), '\0');
+    out.CopyTo(text.data(), text.size());
+    return text;
+}
+
+std::string CQMFile2ConfigFile::ScriptStringBody(const std::string& bytes)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string body;
+    body.reserve(bytes.size() + bytes.size() / 8);
+    for (const char ch : bytes)
+    {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte >= 0x80 || byte == '\'' || byte == '\\')
+        {
+            body += "\\x";
+            body += hex[byte >> 4];
+            body += hex[byte & 15];
+        }
+        else
+            body += ch;
+    }
+    return body;
+}
+
+bool CQMFile2ConfigFile::StoreConfiguration(wxXmlNode* root, const wxString& path, bool html5)
+{
+    std::string text = XmlText(root);
+    const MyCryptoop scrambler;
+    if (html5)
+    {
+        std::string flat;
+        for (const char ch : text)
+        {
+            if (ch != '\n' && ch != '\r')
+                flat += ch;
+        }
+        std::string scrambled(flat.size(), '\0');
+        scrambler.TableReplaceCryptoop2(reinterpret_cast<const unsigned char*>(flat.data()),
+                                        reinterpret_cast<unsigned char*>(scrambled.data()),
+                                        static_cast<int>(flat.size()));
+        const std::string script = "var config = '" + ScriptStringBody(scrambled) + "';";
+        return WriteBytes(path, script.data(), script.size());
+    }
+    std::string scrambled(text.size(), '\0');
+    scrambler.TableReplaceCryptoop(reinterpret_cast<const unsigned char*>(text.data()),
+                                   reinterpret_cast<unsigned char*>(scrambled.data()),
+                                   static_cast<int>(text.size()));
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> packed(
+        zip(reinterpret_cast<const unsigned char*>(scrambled.data()), scrambled.size(), 0, size));
+    return packed && WriteBytes(path, packed.get(), size);
+}
+
+int CQMFile2ConfigFile::QM2Config(bool preview)
+{
+    m_bPreview = preview;
+    if (!m_pDoc || !m_pDoc->m_pPublishSettingModel)
+        return 0;
+    const CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;
+    if (preview)
+    {
+        m_strOutputDir = GetUserFolder() + "/preview";
+        m_strTourName = "preview";
+    }
+    else
+    {
+        m_strTourName = settings.FileName;
+        m_strTourName.Trim(true).Trim(false);
+        if (!IsValidTourName(m_strTourName))
+        {
+            ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
+                                       m_strTourName));
+            return -1;
+        }
+        m_strOutputDir = WithSlash(settings.OutputDir) + m_strTourName;
+    }
+    wxLogMessage("%s", m_strOutputDir);
+    wxLogMessage("%s IsDirWritable?", m_strOutputDir);
+    if (wxDirExists(m_strOutputDir) && !wxFileName::IsDirWritable(m_strOutputDir))
+    {
+        ShowError(_("Permission denied! Publish Failed!"));
+        return -1;
+    }
+    wxLogMessage("%s IsDirWritable true", m_strOutputDir);
+    if (preview)
+    {
+        if (wxDirExists(m_strOutputDir))
+            FileUtilities::RemDirRF(m_strOutputDir);
+        if (!MakeFolder(m_strOutputDir))
+        {
+            ShowError(wxString::Format(_("Cannot create the folder %s."), m_strOutputDir));
+            return -1;
+        }
+    }
+    return StartPublish();
+}
+
+int CQMFile2ConfigFile::StartPublish()
+{
+    if (!m_pDoc)
+        m_pDoc = QuillmereDoc::GetCurrent();
+    if (!m_pDoc || !m_pDoc->m_pPublishSettingModel)
+        return -1;
+    CPublishSettingModel* settings = m_pDoc->m_pPublishSettingModel.get();
+    if (!m_bPreview)
+    {
+        m_strOutputDir = settings->OutputDir;
+        m_strTourName = settings->FileName;
+        m_strTourName.Trim(true).Trim(false);
+    }
+    if (!IsValidTourName(m_strTourName) || !IsValidTourName(settings->PopupFilenamePrefix))
+    {
+        ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
+                                   m_strTourName));
+        return -1;
+    }
+    m_strOutputDir = WithSlash(m_strOutputDir) + m_strTourName + "/";
+    wxLogMessage("%s", m_strOutputDir);
+    wxString release = m_strOutputDir + m_strFolderSuffix + "/";
+    if (!m_bPreview && !m_bHtml5 && !settings->IsPublishFlashVR)
+        release = m_strOutputDir + "_swf/" + m_strFolderSuffix + "/";
+    wxLogMessage("%s", release);
+
+    RunSettingsGuard guard(*settings);
+    if (!guard.HasScratch())
+    {
+        ShowError(_("Cannot create a scratch folder for the publish."));
+        return -1;
+    }
+    // The exports report through a range of a shown dialog; a caller without one gets one.
+    std::unique_ptr<CPublishProgressDialog> own;
+    if (!m_pProgress)
+        own = std::make_unique<CPublishProgressDialog>(_("Publish"),
+                                                       _("Creating configuration..."));
+    CPublishProgressDialog* top = m_pProgress ? m_pProgress : own.get();
+    m_pDoc->m_arrMissedFiles.clear();
+    int result = -1;
+    try
+    {
+        CPublishProgressDialog part(top, m_nProgressFrom, m_nProgressTo);
+        result = PubFlashVr(release, m_strTourName, &part, settings, m_bPreview);
+    }
+    catch (const CustomException& e)
+    {
+        wxLogMessage("%s", e.what());
+        // A tour cut short must not look whole to a player.
+        const wxString configs[] = {release + "config.js",
+                                    release + "config_" + m_strTourName + ".bin"};
+        for (const wxString& config : configs)
+        {
+            if (wxFileExists(config))
+                wxRemoveFile(config);
+        }
+        m_pDoc->m_arrMissedFiles.clear();
+        return -1;
+    }
+    ReportMissedFiles(*m_pDoc);
+    return result;
+}
+
+bool CQMFile2ConfigFile::CopyRuntimeFile(const wxString& source, const wxString& target,
+                                         const wxString& shownName)
+{
+    if (wxFileExists(source))
+    {
+        wxLogNull quiet;
+        if (wxCopyFile(source, target, true))
+            return true;
+    }
+    wxMessageBox(shownName + " miss", _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
+    return false;
+}
+
+wxString CQMFile2ConfigFile::MapPlayerFor(const wxString& key)
+{
+    return key.length() > 70 || key.length() < 50 ? "map_google.swf" : "map_bing.swf";
+}
+
+bool CQMFile2ConfigFile::CopyPlayers(const wxString& releaseFolder,
+                                     const wxString& applicationFolder, bool preview)
+{
+    const wxString resource = applicationFolder + "resource/";
+    wxString player = preview ? "qmMacPreviewPlayer.swf" : "qmviewer_b.swf";
+    int index = 0;
+    CWidget* found = nullptr;
+    if (m_pDoc->GlobalHaveSpecifyTypeWidget(WIDGET_ONLINE_MAP_VIEWER, index, &found) && found)
+    {
+        const wxString mapPlayer =
+            MapPlayerFor(static_cast<CGoogleMapViewerCtrl*>(found)->m_strKey);
+        if (!CopyRuntimeFile(resource + mapPlayer, releaseFolder + "map/map.swf", "map.swf"))
+            return false;
+        if (preview && mapPlayer == "map_bing.swf")
+            player = "qmviewerp_b.swf";
+    }
+    return CopyRuntimeFile(resource + player, releaseFolder + "qmviewer.swf", "qmviewer.swf");
+}
+
+int CQMFile2ConfigFile::PubFlashVr(const wxString& releaseFolder, const wxString& tourName,
+                                   CPublishProgressDialog* progress,
+                                   CPublishSettingModel* settings, bool preview)
+{
+    const wxString application = ApplicationFolder();
+    const wxString folders[] = {"map", "sounds", settings->SceneFolderName, "resources"};
+    for (const wxString& folder : folders)
+    {
+        if (!MakeFolder(releaseFolder + folder))
+        {
+            wxLogMessage("%s dir create fail.", folder);
+            ShowError(wxString::Format(_("Cannot create the folder %s."), releaseFolder + folder));
+            return -1;
+        }
+    }
+
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Root");
+    wxXmlDocument document;
+    document.SetRoot(root);
+    {
+        CPublishProgressDialog range(progress, 0, 3);
+        range.Update(1, true, _("Creating configuration..."));
+        root->AddChild(BuildSystem(settings, &range, releaseFolder, tourName, preview));
+    }
+    {
+        CPublishProgressDialog range(progress, 4, 30);
+        range.Update(1, true, _("Creating configuration..."));
+        if (wxXmlNode* main = BuildQMMainWindow(&range, releaseFolder, tourName))
+            root->AddChild(main);
+        range.Update(30, true, wxEmptyString);
+    }
+    root->AddChild(BuildFullScreenbar(releaseFolder, tourName, application));
+    progress->Update(33, true, wxEmptyString);
+    {
+        CPublishProgressDialog range(progress, 34, 80);
+        root->AddChild(BuildSceneSet(&range, releaseFolder, tourName));
+    }
+    progress->Update(80, true, wxEmptyString);
+    {
+        CPublishProgressDialog range(progress, 81, 96);
+        root->AddChild(BuildMapSet(&range, releaseFolder, tourName));
+        root->AddChild(BuildGoogleMapSet(&range, releaseFolder, tourName));
+        root->AddChild(BuildMovieSet());
+    }
+    progress->Update(96, true, wxEmptyString);
+
+    const wxString thumbs = releaseFolder + "Lastthumbnail/";
+    if (wxDirExists(thumbs) && !FileUtilities::IsDirEmpty(thumbs))
+    {
+        const wxString archive = "Lastthumbnail_" + tourName + ".zip";
+        ArchiveUtilities::PackFolder(thumbs, releaseFolder, releaseFolder + archive);
+        FileUtilities::RemDirRF(thumbs);
+        wxSetNodeValue(root, "System/thumbZipPath", archive);
+    }
+
+    progress->Update(97, true, _("Saving config file."));
+    const wxString config =
+        releaseFolder + (m_bHtml5 ? wxString("config.js") : "config_" + tourName + ".bin");
+    if (!StoreConfiguration(root, config, m_bHtml5) || !wxFileExists(config))
+    {
+        ShowError(wxString::Format(_("Cannot write the configuration %s."), config));
+        return -1;
+    }
+    progress->Update(98, true, wxEmptyString);
+
+    if (!CopyRuntimeFile(application + "swfobject.js", releaseFolder + "swfobject.js",
+                         "swfobject.js"))
+        return -1;
+    if (m_pDoc->GlobalHaveSpecifyTypeWidget(WIDGET_3D_MODEL) &&
+        !CopyRuntimeFile(application + "resource/Basic_LoadModel.swf",
+                         releaseFolder + "resources/Basic_LoadModel.swf", "Basic_LoadModel.swf"))
+        return -1;
+
+    if (m_bHtml5)
+    {
+        const wxString archives[] = {releaseFolder + "resources_" + tourName + ".zip",
+                                     releaseFolder + "images_" + tourName + ".zip"};
+        for (const wxString& archive : archives)
+        {
+            if (!wxFileExists(archive))
+                continue;
+            if (!ArchiveUtilities::UnPackFolder(archive, releaseFolder))
+            {
+                ShowError(wxString::Format(_("Cannot unpack %s."), archive));
+                return -1;
+            }
+            wxRemoveFile(archive);
+        }
+        wxLogMessage("%s", archives[1]);
+    }
+    else
+    {
+        if (!CopyPlayers(releaseFolder, application, preview))
+            return -1;
+        wxHashMapString logo(10);
+        logo["resources/lumidrax.gif"] = application + "resource/lumidrax.gif";
+        if (!wxFileExists(logo["resources/lumidrax.gif"]))
+        {
+            wxMessageBox("lumidrax.gif miss", _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
+            return -1;
+        }
+        ArchiveUtilities::AddFilesToZip(logo, releaseFolder + "resources_" + tourName + ".zip", 0);
+    }
+
+    progress->Update(98, true, _("Output index html file."));
+    bool written = true;
+    if (m_bHtml5)
+        written = CreateIndexHtml_Html5(releaseFolder, tourName) && CopyResFile(releaseFolder);
+    else
+    {
+        const CMainWindowModel& main = *m_pDoc->m_pMainWindowModel;
+        written = CreateIndexHtml(releaseFolder, tourName, settings->PopupFilenamePrefix,
+                                  wxSize(main.m_nWidth, main.m_nHeight)) &&
+                  CreateTourHtml(releaseFolder, tourName, settings->PopupFilenamePrefix);
+    }
+    if (!written)
+    {
+        ShowError(wxString::Format(_("Cannot write the pages of the tour in %s."), releaseFolder));
+        return -1;
+    }
+    progress->Update(99, true, wxEmptyString);
+    return 0;
 }

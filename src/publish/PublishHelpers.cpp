@@ -1,7 +1,13 @@
 #include "publish/PublishHelpers.h"
 
 #include "model/ProjectContext.h"
-#include "widgets/CHotspotCtrl.h"
+#include "prefs/ArchiveUtilities.h"
+#include "prefs/FileUtilities.h"
+#include "publish/CPublishProgressDialog.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 
 #include <cmath>
 
@@ -21,40 +27,135 @@ int RoundSceneSide(int side)
     return rest > 256 ? side - rest + 512 : side - rest;
 }
 
+namespace
+{
+// Pan and tilt of a point on a strip of six square cube faces, side by side or stacked.
+void CubeStripPT(wxPoint point, int width, int height, double& pan, double& tilt)
+{
+    const double piApprox = 3.1415926;
+    const bool sideBySide = height <= width;
+    const int side = sideBySide ? height : width;
+    const int face = (sideBySide ? point.x : point.y) / side;
+    const double xf = sideBySide ? point.x - side * face : point.x;
+    const double yf = sideBySide ? point.y : point.y - side * face;
+    const double h = side / 2.0;
+    const double a = h - xf;
+    const double b = h - yf;
+    const double toDegrees = 180 / piApprox;
+    switch (face)
+    {
+    case 0:
+        pan = std::atan2(a, h) * -toDegrees + 360;
+        tilt = std::atan(b / std::sqrt(h * h + a * a)) * toDegrees;
+        break;
+    case 1:
+        pan = std::atan2(-h, a) * -toDegrees + 360;
+        tilt = std::atan(b / std::sqrt(a * a + h * h)) * toDegrees;
+        break;
+    case 2:
+        pan = std::atan2(-a, -h) * -toDegrees + 360;
+        tilt = std::atan(b / std::sqrt(h * h + a * a)) * toDegrees;
+        break;
+    case 3:
+        pan = std::atan2(h, -a) * -toDegrees + 360;
+        tilt = std::atan(b / std::sqrt(a * a + h * h)) * toDegrees;
+        break;
+    case 4:
+        pan = std::atan2(a, b) * toDegrees + 180;
+        tilt = std::atan(h / std::sqrt(b * b + a * a)) * toDegrees;
+        break;
+    case 5:
+        pan = std::atan2(a, b) * -toDegrees + 360;
+        tilt = std::atan(-h / std::sqrt(b * b + a * a)) * toDegrees;
+        break;
+    default:
+        break;
+    }
+    while (pan > 360)
+        pan -= 360;
+    while (pan < 0)
+        pan += 360;
+}
+} // namespace
+
 void calcHSPosImagePT(wxPoint point, SceneType type, int& width, int& height, double& pan,
                       double& tilt)
 {
+    // A picture without pixels has no angles; the caller's values stay.
     if (width <= 0 || height <= 0)
         return;
     switch (type)
     {
     case SCENE_SPHERICAL:
         pan = point.x * 360.0 / width;
-        tilt = (height / 2 - point.y) * 180.0 / height;
+        tilt = (height / 2 - point.y) * 180 / static_cast<double>(height);
         break;
     case SCENE_CYLINDRICAL:
     {
         pan = point.x * 360.0 / width;
         const ProjectContext* project = ProjectContext::Current();
-        double y = point.y;
+        int y = point.y;
         if (width > 8000 || height > 8000 || (project && project->IsSceneBlocks()))
         {
             const int oldHeight = height;
             width = RoundSceneSide(width);
             height = RoundSceneSide(height);
-            if (oldHeight > 0)
-                y = y * height / oldHeight;
+            y = static_cast<int>(static_cast<double>(height) / oldHeight * y);
         }
         if (width > 0)
             tilt = std::atan((height / 2 - y) * 6.2831852 / width) * 57.295780490442965;
         break;
     }
     case SCENE_CUBIC:
-        calCubicPointPT(point, width, height, pan, tilt);
+        CubeStripPT(point, width, height, pan, tilt);
         break;
     case SCENE_STILL_IMAGE:
         pan = static_cast<double>(point.x) / width;
         tilt = static_cast<double>(point.y) / height;
         break;
+    default:
+        break;
     }
+}
+
+ProgressSlice::ProgressSlice(CPublishProgressDialog* progress, int from, int to)
+    : m_pSlice(progress ? new CPublishProgressDialog(progress, from, to) : nullptr)
+{
+}
+
+ProgressSlice::~ProgressSlice()
+{
+    delete m_pSlice;
+}
+
+void ProgressSlice::Update(int percent, const wxString& message)
+{
+    if (m_pSlice)
+        m_pSlice->Update(percent, true, message);
+}
+
+void MakeWidgetFolder(const wxString& folder)
+{
+    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+        wxLogError("mkdir %s error!", folder);
+}
+
+wxString PackWidgetFolder(const wxString& folder, const wxString& base, const wxString& archive,
+                          const wxString& zipPath)
+{
+    wxString written;
+    if (wxDirExists(folder) && !FileUtilities::IsDirEmpty(folder))
+    {
+        if (!ArchiveUtilities::PackFolder(folder, base, archive))
+            wxLogError("Cannot pack %s into %s", folder, archive);
+        written = zipPath;
+    }
+    if (wxDirExists(folder))
+        FileUtilities::RemoveDirectory(folder);
+    return written;
+}
+
+wxString wxRGBToHexRRGGBB(wxColour colour)
+{
+    return wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());
 }

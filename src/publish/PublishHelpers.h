@@ -2,6 +2,7 @@
 
 #include "model/Types.h"
 
+#include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -17,3 +18,33 @@ int RoundSceneSide(int side);
 // published size.
 void calcHSPosImagePT(wxPoint point, SceneType type, int& width, int& height, double& pan,
                       double& tilt);
+
+class CPublishProgressDialog;
+// A slice from..to (percent) of `progress`, or nothing when there is no progress to report
+// to; Get() gives the slice or null.
+class ProgressSlice
+{
+public:
+    ProgressSlice(CPublishProgressDialog* progress, int from, int to);
+    ~ProgressSlice();
+    ProgressSlice(const ProgressSlice&) = delete;
+    ProgressSlice& operator=(const ProgressSlice&) = delete;
+
+    CPublishProgressDialog* Get() const { return m_pSlice; }
+    // Update(percent, true, message) of the slice; nothing without one.
+    void Update(int percent, const wxString& message);
+
+private:
+    CPublishProgressDialog* m_pSlice = nullptr;
+};
+
+// The folder in which a map's widgets write their files, created when missing (a failure
+// is logged and the export goes on).
+void MakeWidgetFolder(const wxString& folder);
+// Flash tours pack a map's widget folder into `archive` (entries relative to `base`) and
+// remove the folder; gives `zipPath` when the folder held anything, else empty.
+wxString PackWidgetFolder(const wxString& folder, const wxString& base, const wxString& archive,
+                          const wxString& zipPath);
+
+// "#RRGGBB" in upper-case hexadecimal; alpha is left out.
+wxString wxRGBToHexRRGGBB(wxColour colour);

@@ -146,7 +146,7 @@ wxString RenderFolder()
     const wxString project = ProjectFolder();
     if (project.empty())
         return wxString();
-    const wxString folder = project + "Window/MainWindow/";
+    const wxString folder = project + ProjectContext::Current()->GetMainWindowDir();
     if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
         wxLogError("Cannot create the folder %s", folder);
     return folder;
@@ -154,33 +154,21 @@ wxString RenderFolder()
 
 wxBitmap LoadProjectPicture(const wxString& path)
 {
-    const wxString project = ProjectFolder();
-    if (path.empty() || project.empty())
+    ProjectContext* project = ProjectContext::Current();
+    if (!project)
         return wxBitmap();
-    const wxFileName name(path);
-    const wxImage image = CWidget::LoadPicture(name.IsAbsolute() ? path : project + path);
+    wxImage image;
+    project->GetImage(path, image, false);
+    if (!path.empty() && !image.IsOk())
+        wxLogMessage("Picture %s cannot be read.", path);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
 bool CopyProjectFiles(const wxHashMapString& copies)
 {
-    const wxString project = ProjectFolder();
-    if (project.empty())
-        return false;
-    for (const auto& copy : copies)
-    {
-        const wxString source =
-            wxFileName(copy.first).IsAbsolute() ? copy.first : project + copy.first;
-        bool copied = false;
-        if (wxFileExists(source))
-        {
-            wxLogNull quiet;
-            copied = wxCopyFile(source, copy.second, true);
-        }
-        if (!copied)
-            wxLogMessage(_("Failed to Copy the file %s"), copy.first);
-    }
-    return true;
+    ProjectContext* project = ProjectContext::Current();
+    wxHashMapString files(copies);
+    return project && project->ExtractZipFiles(files);
 }
 
 bool EnsurePublishFolder(const wxString& folder)

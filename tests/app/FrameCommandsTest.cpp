@@ -230,7 +230,11 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     QuillmereDoc* doc = OpenProject();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(wxFileExists(QuillmereFrm::GetPreviewProgram()));
-    // Previewing twice: both programs are stopped when the editor ends.
+    // Previewing twice: both programs are stopped when the editor ends. The sample names
+    // pictures it does not hold, which each run lists in one message.
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    answers.Answer(wxID_OK);
     std::vector<long> started;
     for (int i = 0; i < 2; ++i)
     {
@@ -242,7 +246,7 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     const wxString page = GetPreviewOutputDir() +
                           doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
     EXPECT_TRUE(wxFileExists(page)) << page;
-    EXPECT_TRUE(wxDirExists(GetPreviewOutputDir() + "scene/1"));
+    EXPECT_TRUE(wxFileExists(GetPreviewOutputDir() + "config_preview.bin"));
     m_pManager->Clear(true);
     m_pFrame->Destroy();
     m_pFrame = nullptr;

@@ -3,6 +3,10 @@
 #include "model/CWidget.h"
 #include "model/ProjectContext.h"
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/xml/xml.h>
 
 // A small concrete widget: the base's shared parts under one element, plus a list of
@@ -88,6 +92,7 @@ public:
     int GetEditStatus() const override { return m_nEditStatus; }
     bool HasMainWindow() const override { return m_bHasMainWindow; }
     wxSize GetMainWindowSize() const override { return m_sizeMain; }
+    int GetMainWindowWidgetCount() const override { return 0; }
     bool IsPegOrRate() const override { return m_bPegOrRate; }
     bool HasPublishSettings() const override { return true; }
     bool IsSceneBlocks() const override { return m_bSceneBlocks; }
@@ -96,6 +101,36 @@ public:
     bool IsPreview() const override { return m_bPreview; }
     wxString GetPublishScratchDir() const override { return m_strScratchDir; }
     wxString GetProjectDir() const override { return m_strDir; }
+    wxString GetMainWindowDir() const override { return "Window/MainWindow/"; }
+    void GetImage(const wxString& path, wxImage& image, bool) override
+    {
+        if (path.empty() || m_strDir.empty())
+            return;
+        wxLogNull quiet;
+        image.LoadFile(wxFileName(path).IsAbsolute() ? path : m_strDir + "/" + path);
+    }
+    bool ExtractZipFiles(wxHashMapString& files) override
+    {
+        if (m_strDir.empty())
+            return false;
+        for (const auto& copy : files)
+        {
+            const wxString source =
+                wxFileName(copy.first).IsAbsolute() ? copy.first : m_strDir + "/" + copy.first;
+            bool copied = false;
+            if (wxFileExists(source))
+            {
+                wxLogNull quiet;
+                copied = wxCopyFile(source, copy.second, true);
+            }
+            if (!copied)
+            {
+                m_arrMissed.push_back(copy.first);
+                wxLogMessage("Failed to Copy the file %s", copy.first);
+            }
+        }
+        return true;
+    }
     bool HasSceneSet() const override { return m_bHasSceneSet; }
     std::vector<SceneRef> GetScenes() const override { return m_scenes; }
     void SetSceneThumbnail(size_t index, const wxBitmap& thumb) override
@@ -117,4 +152,5 @@ public:
     wxString m_strDir;
     bool m_bHasSceneSet = true;
     std::vector<SceneRef> m_scenes;
+    wxArrayString m_arrMissed;
 };

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CMap.h"
+#include "model/CMapSetModel.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/MyCryptoop.h"
+#include "model/QuillmereDoc.h"
+#include "model/XmlNode.h"
+#include "publish/CPublishProgressDialog.h"
+#include "publish/CPublishSettingModel.h"
+#include "publish/CQMFile2ConfigFile.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDirTest.h"
+#include "model/CGoogleMapModel.h"
+#include "widgets/CGoogleMapViewerCtrl.h"
+#include "widgets/CHotspotCtrl.h"
+#include "../model/ProjectTestSupport.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include <zlib.h>
+
+#include <memory>
+#include <string>
+
+// A copy of the sample tour opened as the current project, with every file it names, a
+// second map whose picture shares the first one's name, two anchored popup windows, an
+// online map viewer and names that need escaping; publishes into the test's folder.
+class PublishFixture : public TempDirTest
+{
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        const wxString project = PathOf("Tour.qm");
+        ASSERT_TRUE(wxCopyFile(wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm", project));
+        for (const char* picture :
+             {"Window/MainWindow/bg.png", "Window/MainWindow/button1.png",
+              "Window/LoadingWindow/wait.png", "Map/floor1.png", "Map/upper/floor1.png",
+              "Map/Radar/radar1.png", "Map/Radar/radar2.png", "Map/Radar/radar3.png",
+              "Window/PopupWindow/sky.png", "Scene/pano1.jpg", "Scene/pano2.jpg"})
+            SavePicture(PathOf(wxString("Tour/") + picture));
+        for (const char* folder : {"Tour/Scene/Hotspot", "Tour/Map/Hotspot"})
+            wxFileName::Mkdir(PathOf(folder), 0777, wxPATH_MKDIR_FULL);
+        WriteFile("Tour/Sound/waves.mp3", "ID3 waves");
+        WriteFile("Tour/Sound/horn.mp3", "ID3 horn");
+
+        m_pFramework = std::make_unique<ProjectFramework>();
+        m_pDoc = m_pFramework->Open(project);
+        ASSERT_NE(m_pDoc, nullptr);
+        CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;
+        settings.OutputDir = PathOf("out");
+        settings.FileName = " Demo ";
+        settings.IsPublishFlashVR = true;
+        settings.IsGenerateAutoRunFile = false;
+        m_pDoc->m_pMainWindowModel->m_strTitle = L"Tour <i>'x'</i> & \"Caf\u00e9\" \\";
+        m_pDoc->m_pMainWindowModel->m_nWidth = 800;
+        m_pDoc->m_pMainWindowModel->m_nHeight = 600;
+
+        CMapSetModel& maps = *m_pDoc->m_pMapSetModel;
+        ASSERT_EQ(maps.GetMaps().size(), 1u);
+        wxXmlNode holder(wxXML_ELEMENT_NODE, "MapSet");
+        maps.GetMaps()[0]->Write(&holder);
+        SetChildText(holder.GetChildren(), "Name", L"\u00c9tage 'B' \"<2>\\");
+        SetChildText(holder.GetChildren(), "Image", "Map/upper/floor1.png");
+        auto* second = new CMap;
+        second->Read(holder.GetChildren());
+        maps.AddMap(second);
+
+        CPopupWindowSetModel& popups = *m_pDoc->m_pPopupWindowSetModel;
+        ASSERT_EQ(popups.m_arrPopupWindows.size(), 1u);
+        CPopupWindowModel* info = popups.m_arrPopupWindows[0];
+        Place(*info, 4);
+        info->m_strBgImage = "Window/PopupWindow/sky.png";
+        auto* centre = new CPopupWindowModel;
+        centre->m_strName = L"Caf\u00e9";
+        Place(*centre, 8);
+        popups.AddPopupWindow(centre, false);
+
+        // The online map's hotspot has no caption, which the hotspot stores as placement 4
+        // once it is drawn; the sample is taken as a drawn project would hold it.
+        for (CWidget* widget : m_pDoc->m_pGoogleMapModel->m_pGraphDrawModel->m_arrWidgets)
+        {
+            if (auto* hotspot = dynamic_cast<CHotspotCtrl*>(widget))
+                hotspot->m_nTextAlign = 4;
+        }
+
+        std::unique_ptr<CWidget> viewer = CGoogleMapViewerCtrl().Create(wxPoint(20, 20));
+        static_cast<CGoogleMapViewerCtrl*>(viewer.get())->m_strKey = wxString('k', 49);
+        m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.push_back(viewer.release());
+    }
+
+    void TearDown() override
+    {
+        m_pFramework.reset();
+        TempDirTest::TearDown();
+    }
+
+    static void Place(CPopupWindowModel& window, int anchor)
+    {
+        window.m_nAnchor = anchor;
+        window.m_nX = 0;
+        window.m_nY = 0;
+        window.m_nWinWidth = 400;
+        window.m_nWinHeight = 300;
+    }
+
+    static void SavePicture(const wxString& path)
+    {
+        wxFileName::Mkdir(wxFileName(path).GetPath(), 0777, wxPATH_MKDIR_FULL);
+        wxImage image(16, 8);
+        image.SetRGB(wxRect(0, 0, 16, 8), 40, 120, 200);
+        image.SaveFile(path, path.EndsWith(".jpg") ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG);
+    }
+
+    // Runs one writer of the publish command into the test's "out" folder. The sample's
+    // widgets name hint pictures the project does not hold, so the run ends with the one
+    // message that lists the files it could not copy.
+    int Publish(bool html5, const wxString& appDir = wxString())
+    {
+        ModalAnswerer answers;
+        answers.Answer([](wxDialog*) { return static_cast<int>(wxID_OK); });
+        const int result = Run(html5, appDir);
+        EXPECT_EQ(answers.GetShown().size(), 1u);
+        for (const auto& shown : answers.GetShown())
+            EXPECT_TRUE(shown.m_strMessage.StartsWith("These project files could not be copied"))
+                << shown.m_strMessage;
+        return result;
+    }
+
+    int Run(bool html5, const wxString& appDir = wxString())
+    {
+        CPublishProgressDialog top("Publish", "Starting");
+        CQMFile2ConfigFile writer;
+        writer.m_pDoc = m_pDoc;
+        writer.m_pProgress = &top;
+        writer.m_bHtml5 = html5;
+        writer.m_strFolderSuffix = html5 ? "_html5" : "_flash";
+        writer.m_strAppDir = appDir;
+        return writer.StartPublish();
+    }
+
+    wxString Release(bool html5) const
+    {
+        return PathOf(html5 ? "out/Demo/_html5/" : "out/Demo/_flash/");
+    }
+
+    // Undoes the inverse block permutation the script form uses.
+    static std::string Unpermute(const std::string& scrambled)
+    {
+        std::string text = scrambled;
+        const int len = static_cast<int>(scrambled.size());
+        int permuted = 0;
+        while (permuted < len - MyCryptoop::BLOCK)
+            permuted += MyCryptoop::BLOCK;
+        for (int start = 0; start < permuted; start += MyCryptoop::BLOCK)
+            for (int k = 0; k < MyCryptoop::BLOCK; ++k)
+                text[start + MyCryptoop::key[k]] = scrambled[start + k];
+        return text;
+    }
+
+    // The XML text inside a Flash tour's ".bin": inflated, unmixed and unpermuted.
+    static std::string DecodeBin(const std::string& packed)
+    {
+        std::string inflated(packed.size() * 40 + 1024, '\0');
+        uLongf size = inflated.size();
+        if (uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                       reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK)
+            return std::string();
+        inflated.resize(size);
+        for (size_t j = 0; j < inflated.size(); ++j)
+            inflated[j] = static_cast<char>(inflated[j] ^ MyCryptoop::xorKey[j % MyCryptoop::BLOCK]);
+        std::string text(inflated.size(), '\0');
+        MyCryptoop().TableReplaceCryptoop2(reinterpret_cast<const unsigned char*>(inflated.data()),
+                                           reinterpret_cast<unsigned char*>(text.data()),
+                                           static_cast<int>(inflated.size()));
+        return text;
+    }
+
+    // The XML text inside "config.js"; empty when the file is not the script form.
+    static std::string DecodeScript(const std::string& script)
+    {
+        const std::string head = "var config = '";
+        if (script.compare(0, head.size(), head) != 0 || script.size() < head.size() + 2 ||
+            script.compare(script.size() - 2, 2, "';") != 0)
+            return std::string();
+        std::string bytes;
+        for (size_t i = head.size(); i < script.size() - 2; ++i)
+        {
+            if (script[i] == '\\' && i + 3 < script.size() && script[i + 1] == 'x')
+            {
+                bytes += static_cast<char>(std::stoi(script.substr(i + 2, 2), nullptr, 16));
+                i += 3;
+            }
+            else
+                bytes += script[i];
+        }
+        return Unpermute(bytes);
+    }
+
+    static std::unique_ptr<wxXmlDocument> Parse(const std::string& text)
+    {
+        wxMemoryInputStream in(text.data(), text.size());
+        auto doc = std::make_unique<wxXmlDocument>();
+        if (!doc->Load(in, "UTF-8"))
+            doc.reset();
+        return doc;
+    }
+
+    std::unique_ptr<ProjectFramework> m_pFramework;
+    QuillmereDoc* m_pDoc = nullptr;
+};
