@@ -1,5 +1,6 @@
 #include "app/QuillmereFrm.h"
 
+#include "actions/CPropertyActionPanel.h"
 #include "app/AboutSplashWnd.h"
 #include "app/AppCore.h"
 #include "app/AppPaths.h"
@@ -18,7 +19,6 @@
 #include "panels/CPopupWinPanel.h"
 #include "panels/CResourceListPanel.h"
 #include "panels/CToolBarPanel.h"
-#include "pages/CPropertyActionPanel.h"
 #include "panels/CExportSkinDlg.h"
 #include "prefs/CPreferenceDlg.h"
 #include "prefs/Config.h"

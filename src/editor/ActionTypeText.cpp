@@ -1,5 +1,7 @@
 #include "editor/ActionTypeText.h"
 
+#include "model/Types.h"
+
 #include <wx/intl.h>
 
 wxString ActionTypeToString(int type)
@@ -68,4 +70,21 @@ MainType MainTypeOfAction(int type)
     if (type <= 24)
         return MAIN_TYPE_WINDOW;
     return MAIN_TYPE_MAP;
+}
+
+bool IsActionWidgetType(int widgetType)
+{
+    switch (widgetType)
+    {
+    case WIDGET_BUTTON:
+    case WIDGET_STATIC_IMAGE:
+    case WIDGET_HOTSPOT:
+    case WIDGET_VIDEO:
+    case WIDGET_FLASH:
+    case WIDGET_TEXT:
+    case WIDGET_POLYGON_HOTSPOT:
+        return true;
+    default:
+        return false;
+    }
 }

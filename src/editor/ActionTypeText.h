@@ -22,5 +22,7 @@ const int ACTION_TYPE_COUNT = 33;
 wxString ActionTypeToString(int type);
 // The translated name of an action category; empty for an unknown one.
 wxString GetTypeFromMainType(MainType type);
+// The widget types that get the add-action menu and the "Actions" tab.
+bool IsActionWidgetType(int widgetType);
 // The category an action type belongs to (types outside 0..32 count as maps' like 32).
 MainType MainTypeOfAction(int type);

@@ -1109,19 +1109,7 @@ bool CBaseView::IsPopupMenu()
     auto* view = manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
     if (!view || !view->GetModel() || view->GetModel()->m_arrSelected.empty())
         return false;
-    switch (view->GetModel()->m_arrSelected.front()->GetType())
-    {
-    case WIDGET_BUTTON:
-    case WIDGET_STATIC_IMAGE:
-    case WIDGET_HOTSPOT:
-    case WIDGET_VIDEO:
-    case WIDGET_FLASH:
-    case WIDGET_TEXT:
-    case WIDGET_POLYGON_HOTSPOT:
-        return true;
-    default:
-        return false;
-    }
+    return IsActionWidgetType(view->GetModel()->m_arrSelected.front()->GetType());
 }
 
 wxMenu* CBaseView::BuildContextMenu() const

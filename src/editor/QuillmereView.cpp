@@ -1,6 +1,10 @@
 #include "editor/QuillmereView.h"
 
 #include "PanoGLView/CGoogleMapCtrl.h"
+#include "actions/CBaseActionPage.h"
+#include "actions/CPropertyActionPanel.h"
+#include "app/QuillmereFrm.h"
+#include "editor/ActionTypeText.h"
 
 #include "editor/CAlignBottomCmd.h"
 #include "editor/CAlignLeftCmd.h"
@@ -75,6 +79,7 @@ wxBEGIN_EVENT_TABLE(QuillmereView, wxView)
     EVT_MENU(ID_ADD_VIDEO, QuillmereView::OnAddVedio)
     EVT_MENU(ID_ADD_IMAGE, QuillmereView::OnAddImage)
     EVT_MENU(ID_ADD_POLY_HOTSPOT, QuillmereView::OnAddPolyHotspot)
+    EVT_MENU_RANGE(ID_ADD_ACTION_FIRST, ID_ADD_ACTION_LAST, QuillmereView::OnMenuAddAction)
     EVT_MENU(ID_BRING_TO_FRONT, QuillmereView::BringToFront)
     EVT_MENU(ID_SEND_TO_BACK, QuillmereView::SendToBack)
     EVT_MENU(ID_ALIGN_LEFT, QuillmereView::OnAlignLeft)
@@ -1072,6 +1077,16 @@ void QuillmereView::OnAddPolyHotspot(wxCommandEvent&)
 {
     // The next clicks on the canvas draw the polygon.
     m_widgetType = WIDGET_POLYGON_HOTSPOT;
+}
+
+void QuillmereView::OnMenuAddAction(wxCommandEvent& event)
+{
+    const int type = event.GetId() - ID_ADD_ACTION_FIRST;
+    const QuillmereFrm* frame = QuillmereFrm::Get();
+    const CPropertyActionPanel* panel = frame ? frame->m_pPropertyActionPanel : nullptr;
+    if (CBaseActionPage* page = panel ? panel->GetActionPage() : nullptr)
+        page->AddItemByType(GetTypeFromMainType(MainTypeOfAction(type)), ActionTypeToString(type),
+                            nullptr);
 }
 
 void QuillmereView::BringToFront(wxCommandEvent&)

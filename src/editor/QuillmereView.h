@@ -149,6 +149,8 @@ private:
     void OnAddVedio(wxCommandEvent& event);
     void OnAddImage(wxCommandEvent& event);
     void OnAddPolyHotspot(wxCommandEvent& event);
+    // The canvas menu's "Add Action" entries: adds through the main frame's actions page.
+    void OnMenuAddAction(wxCommandEvent& event);
     void BringToFront(wxCommandEvent& event);
     void SendToBack(wxCommandEvent& event);
     void OnAlignLeft(wxCommandEvent& event);
