@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pages/CTooltipDlgBase.h"
+
+// The Flash hint dialog: the hint's Flash movie, or a text in its place, delay and display
+// time.
+class CTooltipFlashSetDlg : public CTooltipDlgBase
+{
+public:
+    CTooltipFlashSetDlg() = default;
+    CTooltipFlashSetDlg(wxWindow* parent, Tooltip& hint);
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                const wxSize& size, long style);
+    void CreateControls();
+
+private:
+    void OnOpen(wxCommandEvent& event);
+
+    wxDECLARE_DYNAMIC_CLASS(CTooltipFlashSetDlg);
+};

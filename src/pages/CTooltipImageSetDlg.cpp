@@ -1,0 +1,76 @@
+#include "pages/CTooltipImageSetDlg.h"
+
+#include "pages/SettingDlgSupport.h"
+
+#include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxStaticPicture.h"
+
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+#include <wx/textfile.h>
+#include <wx/wupdlock.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CTooltipImageSetDlg, wxDialog);
+
+namespace
+{
+// The lines of a text file joined without breaks; empty when it cannot be read.
+wxString JoinedLines(const wxString& path)
+{
+    wxTextFile file;
+    wxString text;
+    {
+        wxLogNull quiet;
+        if (!wxFileExists(path) || !file.Open(path))
+            return text;
+    }
+    for (size_t i = 0; i < file.GetLineCount(); ++i)
+        text += file[i];
+    return text;
+}
+} // namespace
+
+CTooltipImageSetDlg::CTooltipImageSetDlg(wxWindow* parent, Tooltip& hint)
+    : CTooltipDlgBase(hint)
+{
+    Create(parent, wxID_ANY, _("Hint Settings"), wxDefaultPosition, wxDefaultSize,
+           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+}
+
+bool CTooltipImageSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                 const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style))
+        return false;
+    CreateControls();
+    // A hint text of the record shows only once the user types a new one.
+    FinishCreate(false);
+    return true;
+}
+
+void CTooltipImageSetDlg::CreateControls()
+{
+    CreatePictureLayout();
+    m_pOpenBtn->Bind(wxEVT_CUSBUT, &CTooltipImageSetDlg::OnOpen, this);
+}
+
+void CTooltipImageSetDlg::OnOpen(wxCommandEvent&)
+{
+    const wxString path = AskForFile(
+        "Image & Flash (*.gif,*.jpg,*.png)|*.gif;*.jpg;*.png|\t\t\t   Image "
+        "(*.gif,*.jpg,*.png)|*.gif;*.jpg;*.png");
+    if (path.empty())
+        return;
+    wxWindowUpdateLocker frozen(this);
+    if (wxFileName(path).GetExt().IsSameAs("txt", false))
+    {
+        ShowTextMode();
+        m_pTooltipText->ChangeValue(JoinedLines(path));
+        m_pDelBtn->Disable();
+        m_Tooltip.m_strHint = m_pTooltipText->GetValue();
+        m_Tooltip.m_strImage.clear();
+        return;
+    }
+    TakePicture(path);
+    m_pDelBtn->Enable();
+}
