@@ -347,9 +347,9 @@ void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
         return;
     }
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-    CBaseView* canvas = ProjectListSupport::ActiveCanvas();
-    if (!doc || !canvas)
+    if (!doc)
         return;
+    CBaseView* canvas = ProjectListSupport::ActiveCanvas();
     wxArrayTreeItemIds selected;
     m_pList->GetSelections(selected);
     CPopupWindowSetModel& set = *doc->m_pPopupWindowSetModel;
@@ -360,9 +360,9 @@ void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
         if (!window)
             continue;
         m_pPreview->SetBitmap(window->m_bmpSnapshot);
-        if (doc->m_nEditStatus == EDIT_SCENE)
+        if (canvas && doc->m_nEditStatus == EDIT_SCENE)
             canvas->QuitSceneEditStatus();
-        else if (doc->m_nEditStatus == EDIT_MAP)
+        else if (canvas && doc->m_nEditStatus == EDIT_MAP)
             canvas->QuitMapEditStatus();
         set.SetSelectPopupWindow(window, !first);
         first = false;

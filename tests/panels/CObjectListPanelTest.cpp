@@ -180,8 +180,8 @@ TEST_F(ObjectListTest, DeleteKeyDeletesThroughTheViewWithUndo)
     EXPECT_EQ(Rows(), (std::vector<wxString>{"Go", "Movie", "Viewer"}));
     // Clicks on the list after an undo reach only living widgets.
     m_pDoc->GetCommandProcessor()->Undo();
-    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
     ASSERT_TRUE(Widget("Words"));
+    SelectOnCanvas({});
     for (const wxTreeItemId& row : RowIds())
         List().SelectItem(row);
     EXPECT_EQ(CanvasSelection(), std::vector<wxString>{"Words"});

@@ -57,7 +57,7 @@ StripState StateOf(const CToolBoxPanel& strip)
             strip.m_flatButton->IsShown() && strip.m_immersiveButton->IsShown(),
             strip.m_flatButton->GetValue() && !strip.m_immersiveButton->GetValue(),
             strip.m_mapButton->IsShown(),
-            strip.m_mapButton->GetValue(),
+            strip.m_mapButton->IsShown() && strip.m_mapButton->GetValue(),
             strip.m_modePanel->GetBackgroundColour() == wxColour(128, 128, 128)};
 }
 
@@ -173,7 +173,8 @@ TEST(HostPanel, RulersTakeTheirSpaceFromTheCanvasAndGiveItBack)
     EXPECT_EQ(panel->GetLeftRuler()->m_pCanvas, canvas);
     EXPECT_EQ(panel->GetTopRuler()->m_nOrientation, 1);
     EXPECT_EQ(panel->GetLeftRuler()->m_nOrientation, 0);
-    for (wxWindow* hidden : {panel->GetCorner(), static_cast<wxWindow*>(panel->GetTopRuler()),
+    for (wxWindow* hidden : {static_cast<wxWindow*>(panel->GetCorner()),
+                             static_cast<wxWindow*>(panel->GetTopRuler()),
                              static_cast<wxWindow*>(panel->GetLeftRuler())})
         EXPECT_FALSE(hidden->IsShown());
 
