@@ -182,6 +182,8 @@ qm::wxTreeListCtrl* MakeList(wxWindow* page, wxWindowID id, std::vector<wxBitmap
     for (const wxBitmap& icon : icons)
         images->Add(icon);
     list->AssignImageList(images);
+    // The side bar gives a list its least height: room for the header and a few rows.
+    list->SetMinSize(wxSize(-1, 120));
     return list;
 }
 
