@@ -6,5 +6,12 @@
 class CLoadingWinPanel : public CWinHostPanel
 {
 public:
-    using CWinHostPanel::CWinHostPanel;
+    CLoadingWinPanel() = default;
+    CLoadingWinPanel(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                     long style)
+        : CWinHostPanel(parent, id, pos, size, style)
+    {
+    }
+
+    wxDECLARE_DYNAMIC_CLASS(CLoadingWinPanel);
 };

@@ -70,8 +70,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// What the in-place editor refuses as typed.
-const wxString kForbidden = wxT("*?\\/:\"<>|");
 const char* const kWildcard = "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
 
 void Notify(Observer* sender, Event_Type event)
@@ -123,17 +121,11 @@ void CMapListPage::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    m_pPreview = new wxStaticPicture(this, ID_PREVIEW, wxNullBitmap, wxDefaultPosition,
-                                     wxSize(-1, 87), wxSUNKEN_BORDER, "StaticPicture");
+    m_pPreview = ProjectListSupport::MakePreview(this, ID_PREVIEW);
     top->Add(m_pPreview, 0, wxEXPAND | wxALL, 5);
 
-    m_pList = new qm::wxTreeListCtrl(this, ID_LIST, wxDefaultPosition, wxDefaultSize,
-                                     wxTR_NO_LINES | wxTR_MULTIPLE | wxTR_EDIT_LABELS |
-                                         wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT);
+    m_pList = ProjectListSupport::MakeList(this, ID_LIST, {wxBitmap(map_xpm)});
     m_pList->Bind(wxEVT_CHAR, &CMapListPage::OnDel, this);
-    auto* images = new wxImageList(16, 16, true, 1);
-    images->Add(wxBitmap(map_xpm));
-    m_pList->AssignImageList(images);
     m_pList->AddColumn(_("Map Name"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("Image Name"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("File Path"), 300, wxALIGN_LEFT, -1, true, false);
@@ -258,23 +250,19 @@ void CMapListPage::DoSelectMap()
 
 void CMapListPage::OnSelChanging(wxTreeEvent& event)
 {
-    if (!event.GetItem().IsOk())
-        event.Veto();
+    ProjectListSupport::VetoEmptySelection(event);
 }
 
 void CMapListPage::OnSelChanged(wxTreeEvent& event)
 {
-    const wxTreeItemId item = event.GetItem();
-    if (!item.IsOk())
-        return;
-    if (item == event.GetOldItem())
+    switch (ProjectListSupport::ClassifySelection(event, m_bHandleSelection))
     {
+    case ProjectListSupport::SelectionChange::PRESS_ON_CURRENT:
         Notify(this, EVENT_MAP_CHANGED);
         return;
-    }
-    if (!m_bHandleSelection)
-    {
-        m_bHandleSelection = true;
+    case ProjectListSupport::SelectionChange::NEW:
+        break;
+    default:
         return;
     }
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -329,7 +317,7 @@ void CMapListPage::OnDelMap(wxCommandEvent&)
 
 void CMapListPage::OnDel(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
+    if (ProjectListSupport::IsDeleteKey(event))
         DoDelMap();
     else
         event.Skip();
@@ -560,13 +548,7 @@ void CMapListPage::OnRename(wxCommandEvent&)
 
 void CMapListPage::OnBeginLabelEdit(wxTreeEvent&)
 {
-    wxTextCtrl* edit = m_pList->GetEditControl();
-    if (!edit)
-        return;
-    wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
-    validator.SetCharExcludes(kForbidden);
-    edit->SetValidator(validator);
-    edit->SetInsertionPointEnd();
+    ProjectListSupport::FilterLabelEdit(m_pList);
 }
 
 void CMapListPage::OnEndLabelEdit(wxTreeEvent& event)

@@ -1,10 +1,68 @@
 #pragma once
 
-#include <wx/panel.h>
+#include "model/Observer.h"
+#include "model/Types.h"
 
-// The list of the edited window's widgets. So far an empty panel that holds its place in the main frame.
-class CObjectListPanel : public wxPanel
+#include <wx/panel.h>
+#include <wx/treebase.h>
+
+class wxContextMenuEvent;
+class wxKeyEvent;
+class wxTreeEvent;
+class CWidget;
+
+namespace qm
+{
+class wxTreeListCtrl;
+}
+
+// The widgets of whatever the current view edits, one row each with its name, type and
+// icon. The rows follow the canvas selection, and clicking rows selects on the canvas.
+class CObjectListPanel : public wxPanel, public Observer
 {
 public:
-    using wxPanel::wxPanel;
+    enum
+    {
+        ID_LIST = 6701,
+        ID_RENAME = 5039
+    };
+
+    CObjectListPanel();
+    CObjectListPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
+                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                     long style = wxTAB_TRAVERSAL | wxNO_BORDER);
+    ~CObjectListPanel() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                long style);
+    void Init();
+    void CreateControls();
+
+    void DynamicLang() override {}
+    void OnUpdate(Event_Type event) override;
+
+    // The icon of a widget type; -1 for a type without one.
+    static int GetImageIndex(WidgetType type);
+    // The widget of the first selected row, or null.
+    CWidget* GetSelWidget() const;
+    void ShowContextMenu(const wxPoint& point);
+
+    qm::wxTreeListCtrl* GetList() const { return m_pList; }
+
+private:
+    void OnSelChanging(wxTreeEvent& event);
+    void OnSelChanged(wxTreeEvent& event);
+    void OnBeginLabelEdit(wxTreeEvent& event);
+    void OnEndLabelEdit(wxTreeEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnRename(wxCommandEvent& event);
+    void OnDel(wxKeyEvent& event);
+
+    CWidget* RowWidget(const wxTreeItemId& item) const;
+
+    qm::wxTreeListCtrl* m_pList = nullptr;
+    bool m_bRebuilding = false; // rows selected while rebuilding mirror the canvas
+
+    wxDECLARE_DYNAMIC_CLASS(CObjectListPanel);
+    wxDECLARE_EVENT_TABLE();
 };

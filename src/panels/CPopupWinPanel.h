@@ -6,5 +6,11 @@
 class CPopupWinPanel : public CWinHostPanel
 {
 public:
-    using CWinHostPanel::CWinHostPanel;
+    CPopupWinPanel() = default;
+    CPopupWinPanel(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
+        : CWinHostPanel(parent, id, pos, size, style)
+    {
+    }
+
+    wxDECLARE_DYNAMIC_CLASS(CPopupWinPanel);
 };

@@ -70,6 +70,8 @@ void CResourceListPanel::CreateControls()
                                                       wxDefaultSize, pageStyle);
     m_pNotebook->AddPage(m_pPopupWindowListPage, _("Popupwindow"), false);
     top->Add(m_pNotebook, 1, wxEXPAND, 0);
+    // The pages live as long as the frame: other parts keep their pointers.
+    m_pNotebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [](wxAuiNotebookEvent& event) { event.Veto(); });
 }
 
 void CResourceListPanel::OnUpdate(Event_Type event)

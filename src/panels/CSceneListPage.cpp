@@ -130,18 +130,13 @@ void CSceneListPage::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    m_pPreview = new wxStaticPicture(this, ID_PREVIEW, wxNullBitmap, wxDefaultPosition,
-                                     wxSize(-1, 87), wxSUNKEN_BORDER, "StaticPicture");
+    m_pPreview = ProjectListSupport::MakePreview(this, ID_PREVIEW);
     top->Add(m_pPreview, 0, wxEXPAND | wxALL, 5);
 
-    m_pList = new qm::wxTreeListCtrl(this, ID_LIST, wxDefaultPosition, wxDefaultSize,
-                                     wxTR_NO_LINES | wxTR_MULTIPLE | wxTR_EDIT_LABELS |
-                                         wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT |
-                                         wxWANTS_CHARS);
-    auto* images = new wxImageList(16, 16, true, 4);
-    for (const char* const* icon : {Spherical_xpm, Cylindrical_xpm, Cubic_xpm, Stillimage_xpm})
-        images->Add(wxBitmap(icon));
-    m_pList->AssignImageList(images);
+    m_pList = ProjectListSupport::MakeList(
+        this, ID_LIST,
+        {wxBitmap(Spherical_xpm), wxBitmap(Cylindrical_xpm), wxBitmap(Cubic_xpm),
+         wxBitmap(Stillimage_xpm)});
     m_pList->AddColumn(_("Scene Name"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("Image Type"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("Image Name"), 100, wxALIGN_LEFT, -1, true, false);
@@ -281,24 +276,20 @@ void CSceneListPage::ClearSelWidget()
 
 void CSceneListPage::OnSelChanging(wxTreeEvent& event)
 {
-    if (!event.GetItem().IsOk())
-        event.Veto();
+    ProjectListSupport::VetoEmptySelection(event);
 }
 
 void CSceneListPage::OnSelChanged(wxTreeEvent& event)
 {
-    const wxTreeItemId item = event.GetItem();
-    if (!item.IsOk())
-        return;
-    if (item == event.GetOldItem())
+    switch (ProjectListSupport::ClassifySelection(event, m_bHandleSelection))
     {
+    case ProjectListSupport::SelectionChange::PRESS_ON_CURRENT:
         Notify(this, EVENT_SCENE_CHANGED);
         Notify(this, EVENT_SCENE_SELECTED);
         return;
-    }
-    if (!m_bHandleSelection)
-    {
-        m_bHandleSelection = true;
+    case ProjectListSupport::SelectionChange::NEW:
+        break;
+    default:
         return;
     }
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -516,13 +507,7 @@ void CSceneListPage::OnRename(wxCommandEvent&)
 
 void CSceneListPage::OnBeginLabelEdit(wxTreeEvent&)
 {
-    wxTextCtrl* edit = m_pList->GetEditControl();
-    if (!edit)
-        return;
-    wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
-    validator.SetCharExcludes(kForbidden);
-    edit->SetValidator(validator);
-    edit->SetInsertionPointEnd();
+    ProjectListSupport::FilterLabelEdit(m_pList, kForbidden);
 }
 
 void CSceneListPage::OnEndLabelEdit(wxTreeEvent& event)

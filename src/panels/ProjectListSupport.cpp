@@ -10,12 +10,17 @@
 #include "panels/IsChineseChar.h"
 #include "prefs/FileUtilities.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxStaticPicture.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <wx/filename.h>
+#include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/treebase.h>
+#include <wx/valtext.h>
 
 namespace
 {
@@ -64,19 +69,29 @@ bool AcceptName(wxWindow* parent, const QuillmereDoc& doc, const wxString& name,
     }
     if (!CWidget::IsValidName(name))
     {
-        wxMessageBox(_("Invalid file name or path."), _("Lumidrax Quillmere"),
-                     wxOK | wxICON_INFORMATION, parent);
+        ShowInvalidName(parent);
         return false;
     }
     if (doc.GlobalHaveSpecifyName(name, except))
     {
-        wxMessageBox(
-            wxString::Format(_("Name \"%s\" already exists. Please specify a different name."),
-                             name),
-            _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, parent);
+        ShowNameTaken(parent, name);
         return false;
     }
     return true;
+}
+
+void ShowInvalidName(wxWindow* parent)
+{
+    wxMessageBox(_("Invalid file name or path."), _("Lumidrax Quillmere"),
+                 wxOK | wxICON_INFORMATION, parent);
+}
+
+void ShowNameTaken(wxWindow* parent, const wxString& name)
+{
+    wxMessageBox(
+        wxString::Format(_("Name \"%s\" already exists. Please specify a different name."),
+                         name),
+        _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, parent);
 }
 
 wxString PictureTarget(const QuillmereDoc& doc, const wxString& dir, const wxString& fileName,
@@ -148,6 +163,64 @@ wxCustomButton* MakeButton(wxWindow* parent, wxWindowID id, const wxString& tip,
     button->SetBitmapDisabled(wxBitmap(disabled));
     button->SetBitmapFocus(wxBitmap(focus));
     return button;
+}
+
+wxStaticPicture* MakePreview(wxWindow* page, wxWindowID id)
+{
+    return new wxStaticPicture(page, id, wxNullBitmap, wxDefaultPosition, wxSize(-1, 87),
+                               wxSUNKEN_BORDER, "StaticPicture");
+}
+
+qm::wxTreeListCtrl* MakeList(wxWindow* page, wxWindowID id, std::vector<wxBitmap> icons)
+{
+    auto* list = new qm::wxTreeListCtrl(page, id, wxDefaultPosition, wxDefaultSize,
+                                        wxTR_NO_LINES | wxTR_MULTIPLE | wxTR_EDIT_LABELS |
+                                            wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT |
+                                            wxWANTS_CHARS);
+    const wxSize size = icons.empty() ? wxSize(16, 16) : icons.front().GetSize();
+    auto* images = new wxImageList(size.x, size.y, true, static_cast<int>(icons.size()));
+    for (const wxBitmap& icon : icons)
+        images->Add(icon);
+    list->AssignImageList(images);
+    // The side bar gives a list its least height: room for the header and a few rows.
+    list->SetMinSize(wxSize(-1, 120));
+    return list;
+}
+
+void FilterLabelEdit(const qm::wxTreeListCtrl* list, const wxString& refused)
+{
+    wxTextCtrl* edit = list->GetEditControl();
+    if (!edit)
+        return;
+    wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
+    validator.SetCharExcludes(refused);
+    edit->SetValidator(validator);
+    edit->SetInsertionPointEnd();
+}
+
+SelectionChange ClassifySelection(const wxTreeEvent& event, bool& handleSelection)
+{
+    if (!event.GetItem().IsOk())
+        return SelectionChange::NONE;
+    if (event.GetItem() == event.GetOldItem())
+        return SelectionChange::PRESS_ON_CURRENT;
+    if (!handleSelection)
+    {
+        handleSelection = true;
+        return SelectionChange::ABSORBED;
+    }
+    return SelectionChange::NEW;
+}
+
+void VetoEmptySelection(wxTreeEvent& event)
+{
+    if (!event.GetItem().IsOk())
+        event.Veto();
+}
+
+bool IsDeleteKey(const wxKeyEvent& event)
+{
+    return event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK;
 }
 
 bool ContextMenuPoint(wxWindow* page, const qm::wxTreeListCtrl* list, wxContextMenuEvent& event,

@@ -11,9 +11,13 @@ namespace qm
 class wxTreeListCtrl;
 }
 
+class wxBitmap;
 class wxContextMenuEvent;
 class wxCustomButton;
+class wxKeyEvent;
 class wxPoint;
+class wxStaticPicture;
+class wxTreeEvent;
 class wxWindow;
 class CBaseView;
 class QuillmereDoc;
@@ -29,6 +33,9 @@ namespace ProjectListSupport
 // refused name is explained in a message box.
 bool AcceptName(wxWindow* parent, const QuillmereDoc& doc, const wxString& name,
                 qmModel* except);
+// The messages of a refused name: one that cannot stand in a file name, one already used.
+void ShowInvalidName(wxWindow* parent);
+void ShowNameTaken(wxWindow* parent, const wxString& name);
 
 // The project-relative path dir + fileName where a picture of `owner` may be written:
 // that one, or, when it holds the picture of another scene or map, a free name beside it.
@@ -49,6 +56,32 @@ bool CopyIn(const QuillmereDoc& doc, const wxString& path, const wxString& targe
 wxCustomButton* MakeButton(wxWindow* parent, wxWindowID id, const wxString& tip,
                            const char* const* label, const char* const* disabled,
                            const char* const* focus);
+
+// The picture above a list, 87 pixels high, as wide as the page.
+wxStaticPicture* MakePreview(wxWindow* page, wxWindowID id);
+// A list of rows under a hidden root, several selectable, names editable in place, each
+// row with one of the icons (all of one size).
+qm::wxTreeListCtrl* MakeList(wxWindow* page, wxWindowID id, std::vector<wxBitmap> icons);
+// Keeps the in-place editor from taking the refused characters (by default those that
+// cannot stand in a file name), and puts the caret at the end.
+void FilterLabelEdit(const qm::wxTreeListCtrl* list,
+                     const wxString& refused = wxT("*?\\/:\"<>|"));
+// What a list's selection change asks of its page: nothing (no row), the press on the
+// current row, nothing because the page's own selection is absorbed (the flag goes back
+// to true), or the handling of a new selection.
+enum class SelectionChange
+{
+    NONE,
+    PRESS_ON_CURRENT,
+    ABSORBED,
+    NEW
+};
+SelectionChange ClassifySelection(const wxTreeEvent& event, bool& handleSelection);
+// A click never leaves a list without a selection.
+void VetoEmptySelection(wxTreeEvent& event);
+
+// Delete or Backspace: the keys that delete the selected rows.
+bool IsDeleteKey(const wxKeyEvent& event);
 
 // Where a list page shows its context menu: the event's place, or the page's middle for
 // the keyboard. False (the event skipped) unless it came from the list with rows selected.

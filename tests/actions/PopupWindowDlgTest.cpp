@@ -16,11 +16,11 @@
 #include "support/ModalAnswerer.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
+#include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -86,8 +86,9 @@ TEST_F(PopupWindowDlgTest, NewWindowIsAddedOnceListedAndSaved)
     EXPECT_EQ(action.Effect, "None");
     EXPECT_EQ(action.Duration, 2);
 
-    wxListBox* list = m_pFrame->m_pResourceListPanel->GetPopupWindowListPage()->GetList();
-    EXPECT_EQ(list->GetStringSelection(), "Gallery");
+    const qm::wxTreeListCtrl* list =
+        m_pFrame->m_pResourceListPanel->GetPopupWindowListPage()->GetList();
+    EXPECT_EQ(list->GetItemText(list->GetSelection()), "Gallery");
 
     ASSERT_TRUE(m_pDoc->Save());
     const std::string saved = ReadFile(PathOf("Tour.qm"));

@@ -1,10 +1,12 @@
 // The notebook of project lists turns to the list of what the editor starts editing.
+#include "model/CPopupWindowModel.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CMapListPage.h"
 #include "panels/CPopupWindowListPage.h"
 #include "panels/CResourceListPanel.h"
 #include "panels/CSceneListPage.h"
+#include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
@@ -37,4 +39,33 @@ TEST(ResourceListPanel, TurnsToTheListOfTheEditedObject)
         EXPECT_EQ(c.page, book->GetSelection()) << c.event;
     }
     delete frame; // its pages stop observing at once
+}
+
+TEST(ResourceListPanel, NoTabCloses)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "lists");
+    auto* panel = new CResourceListPanel(frame);
+    wxAuiNotebook* book = panel->GetNotebook();
+    frame->Show();
+    wxAuiTabCtrl* tabs = nullptr;
+    for (wxWindow* child : book->GetChildren())
+        if (auto* found = dynamic_cast<wxAuiTabCtrl*>(child))
+            tabs = found;
+    ASSERT_TRUE(tabs);
+    // A middle click on the popup-window tab, as the tab bar reports it.
+    wxAuiNotebookEvent click(wxEVT_AUINOTEBOOK_TAB_MIDDLE_UP, tabs->GetId());
+    click.SetSelection(2);
+    click.SetEventObject(tabs);
+    tabs->GetEventHandler()->ProcessEvent(click);
+    wxYield();
+    ASSERT_EQ(3u, book->GetPageCount());
+    EXPECT_EQ(panel->GetPopupWindowListPage(), book->GetPage(2));
+    // The actions' popup dialog still reaches the page.
+    CPopupWindowModel window;
+    window.m_strName = "Made";
+    panel->GetPopupWindowListPage()->AddPopupWindow(&window);
+    const qm::wxTreeListCtrl* list = panel->GetPopupWindowListPage()->GetList();
+    ASSERT_TRUE(list->GetSelection().IsOk());
+    EXPECT_EQ(list->GetItemText(list->GetSelection()), "Made");
+    delete frame;
 }

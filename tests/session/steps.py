@@ -397,6 +397,48 @@ def quit_after_import(s):
     s.expect_exit(0)
 
 
+# A popup window from the side bar's list ------------------------------------------------
+
+POPUP_TAB = (60, 72)        # the list's third tab, from the frame's right edge and top
+WHITE = (255, 255, 255)
+
+
+def saved_popup_windows(path):
+    root = ElementTree.parse(path).getroot()
+    return [window.findtext("Name") for window in root.iter("PopupWindow")]
+
+
+@step
+def new_popup_window(s):
+    """The saved project again: the Popupwindow list makes a window, which the editor shows."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    s.click(frame.x + frame.width - POPUP_TAB[0], frame.y + POPUP_TAB[1])
+    time.sleep(0.5)
+    s.click(*find_add_button(s, frame))
+    dialog = s.wait_window("the new popup window dialog", name="New Popupwindow")
+    s.look("dialog")
+    s.focus(dialog)
+    s.key("Return")
+    s.wait_gone("the new popup window dialog", dialog)
+    area = canvas_area(frame)
+    s.wait_look("the new white window on the popup canvas",
+                lambda shot: shot.count(*area, near(WHITE, 4)) > 400 * 300 // 2)
+    s.look("popup window")
+
+
+@step
+def save_popup_window(s):
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    path = s.state["project"]
+    wait_for("the project file to hold the new popup window", lambda: (
+        os.path.isfile(path) and saved_popup_windows(path) == ["PopupWindow0"]))
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # Running the steps ---------------------------------------------------------------------
 
 if __name__ == "__main__":

@@ -1,0 +1,3 @@
+#include "panels/CLoadingWinPanel.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLoadingWinPanel, wxPanel);

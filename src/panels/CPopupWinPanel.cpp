@@ -1,0 +1,3 @@
+#include "panels/CPopupWinPanel.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CPopupWinPanel, wxPanel);
