@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/docview.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>

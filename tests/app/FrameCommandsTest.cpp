@@ -21,6 +21,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
 
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>

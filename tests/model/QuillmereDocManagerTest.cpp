@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>

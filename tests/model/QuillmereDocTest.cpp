@@ -19,6 +19,7 @@
 
 #include <wx/dir.h>
 #include <wx/intl.h>
+#include <wx/textctrl.h>
 
 #include <sys/resource.h>
 #include <clocale>

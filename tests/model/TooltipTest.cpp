@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <wx/gdicmn.h>
 
 TEST(Tooltip, DefaultsAndEquality)
 {

@@ -1,6 +1,7 @@
 #include "support/TestCatalogue.h"
 
 #include <gtest/gtest.h>
+#include <wx/arrstr.h>
 #include <wx/translation.h>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "wxWidgetsEx/ControlTest.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 using StaticPictureTest = ControlTest;

@@ -1,6 +1,7 @@
 #include "wxWidgetsEx/ControlTest.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 class TicTacToeTest : public ControlTest
