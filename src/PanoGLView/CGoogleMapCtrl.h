@@ -38,6 +38,8 @@ public:
     bool IsPageLoaded() const { return m_bOK; }
     // A page call is running: the web view handles events inside it.
     bool IsCallRunning() const { return m_bridge.IsBusy(); }
+    // The one way into the page: a call through it is never nested in a poll's call.
+    MapPageBridge& GetBridge() { return m_bridge; }
     // What the next placement on the map creates: 0, 12, 13 or 25.
     int GetArmedType() const { return m_wtType; }
 

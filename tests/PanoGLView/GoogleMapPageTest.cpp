@@ -24,6 +24,7 @@ bool WaitFor(const std::function<bool()>& done, int seconds = 30)
     return true;
 }
 
+// Asked beside the bridge: only for what the bridge would read apart ("undefined").
 wxString Ask(wxWebView* view, const wxString& script)
 {
     wxString answer;
@@ -71,7 +72,7 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
     ASSERT_NE(map, nullptr) << "the page never loaded";
     wxWebView* view = map->GetWebView();
     EXPECT_TRUE(view->GetCurrentURL().EndsWith("/resource/GoogleMap.html")) << view->GetCurrentURL();
-    EXPECT_EQ(Ask(view, "GetCenterAndLayer()"), "116.397128,39.916527,12");
+    EXPECT_EQ(map->GetBridge().Call("GetCenterAndLayer"), "116.397128,39.916527,12");
 
     m_pView->SetWidgetType(WIDGET_HOTSPOT);
     const wxSize size = view->GetClientSize();
@@ -86,7 +87,7 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
     EXPECT_GT(hotspot->m_dLng, 116.397128);
     EXPECT_LT(hotspot->m_dLat, 39.916527);
     EXPECT_EQ(map->GetArmedType(), 0);
-    const wxString marker = Ask(view, "getSelectedMarkerLatLng('point')");
+    const wxString marker = map->GetBridge().Call("getSelectedMarkerLatLng", {MapPageBridge::Text("point")});
     EXPECT_TRUE(marker.StartsWith("0,")) << marker;
 
     // Dragged on the page, the hotspot follows within a poll or two.
@@ -105,7 +106,7 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
     // Undo takes the marker off the page.
     m_pDoc->GetCommandProcessor()->Undo();
     EXPECT_EQ(OnlyHotspot(), nullptr);
-    EXPECT_EQ(Ask(view, "String(markers.length)"), "0");
+    EXPECT_EQ(map->GetBridge().Call("String", {"markers.length"}), "0");
 }
 
 TEST_F(GoogleMapPageTest, AStoredPolygonDescriptionRunsNoScript)
@@ -116,5 +117,5 @@ TEST_F(GoogleMapPageTest, AStoredPolygonDescriptionRunsNoScript)
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
     EXPECT_EQ(Ask(map->GetWebView(), "typeof window.qmInjected"), "undefined");
-    EXPECT_EQ(Ask(map->GetWebView(), "String(polygons.length)"), "1");
+    EXPECT_EQ(map->GetBridge().Call("String", {"polygons.length"}), "1");
 }
