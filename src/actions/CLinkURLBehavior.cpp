@@ -69,7 +69,8 @@ bool CLinkURLBehavior::Export(wxXmlNode* parent, CPublishProgressDialog*, wxStri
     {
         wxHashMapString copies;
         copies[page] = outputDir + "sounds/" + fileName;
-        CopyProjectFiles(copies);
+        if (ProjectContext* project = ProjectContext::Current())
+            project->ExtractZipFiles(copies);
     }
     return AddCall(parent,
                    "linkURL(" + CallArg("sounds/" + fileName) + "," + CallArg(Target) + ")");

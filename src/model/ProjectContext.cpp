@@ -4,7 +4,9 @@
 #include "model/Types.h"
 #include "publish/PublishHelpers.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 
 namespace
@@ -41,4 +43,26 @@ bool ProjectContext::PrepareLanguageFolders()
     if (!m_bLanguageFoldersReady)
         wxLogError("The language folders could not be created in %s.", multiDir);
     return m_bLanguageFoldersReady;
+}
+
+wxBitmap ProjectContext::GetBitmap(const wxString& path)
+{
+    wxImage image;
+    GetImage(path, image, false);
+    if (!path.empty() && !image.IsOk())
+        wxLogMessage("Picture %s cannot be read.", path);
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+}
+
+wxString ProjectContext::GetMainWindowFolder() const
+{
+    wxString folder = GetProjectDir();
+    if (folder.empty())
+        return wxString();
+    if (!wxFileName::IsPathSeparator(folder.Last()))
+        folder += "/";
+    folder += GetMainWindowDir();
+    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+        wxLogError("Cannot create the folder %s", folder);
+    return folder;
 }

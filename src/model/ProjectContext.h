@@ -67,6 +67,12 @@ public:
     // included when missing. Tried once per project folder, so a folder that cannot be
     // made is reported once, not once per widget; later calls give the first result.
     bool PrepareLanguageFolders();
+    // GetImage at full size as a bitmap; a named picture that does not load is logged and
+    // gives an invalid bitmap.
+    wxBitmap GetBitmap(const wxString& path);
+    // The main window's folder as a full path, created when missing; empty without a
+    // project folder.
+    wxString GetMainWindowFolder() const;
 
 protected:
     ~ProjectContext() = default;

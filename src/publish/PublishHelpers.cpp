@@ -4,6 +4,7 @@
 #include "prefs/ArchiveUtilities.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishProgressDialog.h"
+#include "widgets/CHotspotCtrl.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -26,57 +27,6 @@ int RoundSceneSide(int side)
     const int rest = side % 512;
     return rest > 256 ? side - rest + 512 : side - rest;
 }
-
-namespace
-{
-// Pan and tilt of a point on a strip of six square cube faces, side by side or stacked.
-void CubeStripPT(wxPoint point, int width, int height, double& pan, double& tilt)
-{
-    const double piApprox = 3.1415926;
-    const bool sideBySide = height <= width;
-    const int side = sideBySide ? height : width;
-    const int face = (sideBySide ? point.x : point.y) / side;
-    const double xf = sideBySide ? point.x - side * face : point.x;
-    const double yf = sideBySide ? point.y : point.y - side * face;
-    const double h = side / 2.0;
-    const double a = h - xf;
-    const double b = h - yf;
-    const double toDegrees = 180 / piApprox;
-    switch (face)
-    {
-    case 0:
-        pan = std::atan2(a, h) * -toDegrees + 360;
-        tilt = std::atan(b / std::sqrt(h * h + a * a)) * toDegrees;
-        break;
-    case 1:
-        pan = std::atan2(-h, a) * -toDegrees + 360;
-        tilt = std::atan(b / std::sqrt(a * a + h * h)) * toDegrees;
-        break;
-    case 2:
-        pan = std::atan2(-a, -h) * -toDegrees + 360;
-        tilt = std::atan(b / std::sqrt(h * h + a * a)) * toDegrees;
-        break;
-    case 3:
-        pan = std::atan2(h, -a) * -toDegrees + 360;
-        tilt = std::atan(b / std::sqrt(a * a + h * h)) * toDegrees;
-        break;
-    case 4:
-        pan = std::atan2(a, b) * toDegrees + 180;
-        tilt = std::atan(h / std::sqrt(b * b + a * a)) * toDegrees;
-        break;
-    case 5:
-        pan = std::atan2(a, b) * -toDegrees + 360;
-        tilt = std::atan(-h / std::sqrt(b * b + a * a)) * toDegrees;
-        break;
-    default:
-        break;
-    }
-    while (pan > 360)
-        pan -= 360;
-    while (pan < 0)
-        pan += 360;
-}
-} // namespace
 
 void calcHSPosImagePT(wxPoint point, SceneType type, int& width, int& height, double& pan,
                       double& tilt)
@@ -107,7 +57,7 @@ void calcHSPosImagePT(wxPoint point, SceneType type, int& width, int& height, do
         break;
     }
     case SCENE_CUBIC:
-        CubeStripPT(point, width, height, pan, tilt);
+        calCubicPointPT(point, width, height, pan, tilt);
         break;
     case SCENE_STILL_IMAGE:
         pan = static_cast<double>(point.x) / width;

@@ -77,7 +77,8 @@ void StageAndPack(const wxString& source, const wxString& staged, const wxString
 {
     wxHashMapString copies;
     copies[source] = staged;
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
     wxHashMapString entries;
     entries[entry] = staged;
     ArchiveUtilities::AddFilesToZip(entries, archive, 0);
@@ -252,7 +253,7 @@ void CButtonCtrl::SetMouseNormal0Image(const wxString& path, bool load, bool res
     m_strNormalImage = path;
     if (!load || !ProjectContext::Current())
         return;
-    m_bmpNormal = LoadProjectPicture(path);
+    m_bmpNormal = ProjectContext::Current()->GetBitmap(path);
     if (m_bmpNormal.IsOk() && resize && m_bImage)
         SetNormalWidgetRect(wxRect(m_rectNormal.x, m_rectNormal.y, m_bmpNormal.GetWidth(),
                                    m_bmpNormal.GetHeight()));
@@ -458,7 +459,8 @@ wxBitmap* CButtonCtrl::DrawBmp(const wxString& text, const wxColour& colour, con
             path = m_strOverImage;
         else if (state == STATE_DOWN)
             path = m_strDownImage;
-        bitmap = LoadProjectPicture(path);
+        ProjectContext* project = ProjectContext::Current();
+        bitmap = project ? project->GetBitmap(path) : wxBitmap();
         if (bitmap.IsOk())
             W = bitmap.GetWidth();
     }
@@ -760,7 +762,8 @@ bool CButtonCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wx
     const wxString name = MakeSafeFileName(m_strName);
     const wxString owner = MakeSafeFileName(ownerName);
     const wxString tour = MakeSafeFileName(tourName);
-    const wxString render = RenderFolder();
+    const ProjectContext* context = ProjectContext::Current();
+    const wxString render = context ? context->GetMainWindowFolder() : wxString();
     const wxString imagesFolder = outFolder + "images/";
     const wxString imagesArchive = outFolder + "images_" + tour + ".zip";
     const wxString resourcesFolder = outFolder + "resources/";
@@ -782,7 +785,8 @@ bool CButtonCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wx
         copies[render + file] = imagesFolder + file;
         entries["images/" + file] = imagesFolder + file;
     }
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
     ArchiveUtilities::AddFilesToZip(entries, imagesArchive, 0);
     element->AddChild(wxCreateNode("normalText", "images/" + stateFiles[0]));
     element->AddChild(wxCreateNode("overText", "images/" + stateFiles[1]));
@@ -807,7 +811,8 @@ bool CButtonCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wx
         copies[render + file] = resourcesFolder + file;
         entries["resources/" + file] = resourcesFolder + file;
     }
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
     ArchiveUtilities::AddFilesToZip(entries, resourcesArchive, 0);
     element->AddChild(wxCreateNode("hint", "resources/" + hintFiles[0]));
     element->AddChild(wxCreateNode("selhint", "resources/" + hintFiles[1]));
@@ -845,7 +850,6 @@ bool CButtonCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wx
 
     ExportBehaviors(*this, element.get(), &slice, outFolder, tourName, ownerName, windowSize,
                     sceneType);
-    const ProjectContext* context = ProjectContext::Current();
     if (context && context->HasPublishSettings() && context->IsMultiLanguage())
         element->AddChild(ExtractZipFiles(outFolder));
     parent->AddChild(element.release());
@@ -869,7 +873,8 @@ void CButtonCtrl::ExportSelectedColour(wxXmlNode* element, const wxString& rende
             picture->SaveFile(renderFolder + files[k], wxBITMAP_TYPE_PNG);
         copies[renderFolder + files[k]] = resourcesFolder + files[k];
     }
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
     wxString imageKeys[3], textKeys[3];
     for (int k = 0; k < 3; ++k)
     {
@@ -918,7 +923,8 @@ void CButtonCtrl::ExportSelectedImages(wxXmlNode* element, const wxString& resou
         {
             wxHashMapString copies;
             copies[image] = staged;
-            CopyProjectFiles(copies);
+            if (ProjectContext* project = ProjectContext::Current())
+                project->ExtractZipFiles(copies);
         }
         const wxString imageEntry = stem + "_2." + extension;
         wxHashMapString entries;

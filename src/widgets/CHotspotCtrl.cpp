@@ -239,7 +239,7 @@ void CHotspotCtrl::SetStateImage(wxString& current, wxBitmap& bitmap, const wxSt
     current = path;
     if (!load || !ProjectContext::Current())
         return;
-    bitmap = LoadProjectPicture(path);
+    bitmap = ProjectContext::Current()->GetBitmap(path);
     if (!resize)
         SetNormalWidgetRect(m_rectRemembered);
     else if (!m_bColorMode && bitmap.IsOk())
@@ -675,7 +675,8 @@ bool CHotspotCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
 
 void CHotspotCtrl::ExportStatePictures(wxXmlNode* node, const wxString& ownerFolder)
 {
-    const wxString render = RenderFolder();
+    const ProjectContext* context = ProjectContext::Current();
+    const wxString render = context ? context->GetMainWindowFolder() : wxString();
     const wxString name = MakeSafeFileName(m_strName);
     const wxString folderName = LastFolderName(ownerFolder);
     const struct
@@ -712,7 +713,8 @@ void CHotspotCtrl::ExportStatePictures(wxXmlNode* node, const wxString& ownerFol
                 wxLogMessage("%s -> %s", made, ownerFolder + file);
             wxHashMapString copies;
             copies[made] = ownerFolder + file;
-            CopyProjectFiles(copies);
+            if (ProjectContext* project = ProjectContext::Current())
+                project->ExtractZipFiles(copies);
         }
         node->AddChild(wxCreateNode(state.key, folderName + "/" + file));
     }
@@ -743,7 +745,8 @@ void CHotspotCtrl::ExportHint(wxXmlNode* node, const wxString& ownerFolder,
         {
             wxHashMapString copies;
             copies[hintPath] = copy;
-            CopyProjectFiles(copies);
+            if (ProjectContext* project = ProjectContext::Current())
+                project->ExtractZipFiles(copies);
         }
         wxHashMapString entries;
         entries[SafeEntryName(hintPath)] = copy;

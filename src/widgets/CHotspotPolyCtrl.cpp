@@ -609,7 +609,8 @@ bool CHotspotPolyCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progres
     {
         wxHashMapString copies;
         copies[hintPath] = ownerFolder + hintFile;
-        CopyProjectFiles(copies);
+        if (ProjectContext* project = ProjectContext::Current())
+            project->ExtractZipFiles(copies);
     }
     entries.clear();
     entries[SafeEntryName(hintPath)] = ownerFolder + hintFile;

@@ -207,7 +207,7 @@ void CMediaVideoCtrl::SetInitImage(const wxString& path, bool load)
         return;
     m_strInitImage = path;
     if (load && ProjectContext::Current())
-        m_bmpInitImage = LoadProjectPicture(path);
+        m_bmpInitImage = ProjectContext::Current()->GetBitmap(path);
 }
 
 void CMediaVideoCtrl::SetTrackColor(const wxColour& colour)

@@ -76,7 +76,7 @@ void CPopupWindowCtrl::SetBGImage(const wxString& path, bool load, bool)
         return;
     m_strBGImage = path;
     if (load && ProjectContext::Current())
-        m_bmpBG = LoadProjectPicture(path);
+        m_bmpBG = ProjectContext::Current()->GetBitmap(path);
 }
 
 void CPopupWindowCtrl::SetOpacity(int opacity)
@@ -94,7 +94,8 @@ void CPopupWindowCtrl::Draw(wxDC& dc)
     {
         wxMemoryDC memory(bitmap);
         memory.Clear();
-        const wxBitmap picture = LoadProjectPicture(m_strBGImage);
+        ProjectContext* project = ProjectContext::Current();
+        const wxBitmap picture = project ? project->GetBitmap(m_strBGImage) : wxBitmap();
         memory.SetPen(wxPen(m_clrBG, 1, wxPENSTYLE_DOT));
         memory.SetBrush(wxBrush(m_clrBG, wxBRUSHSTYLE_SOLID));
         memory.DrawRectangle(0, 0, w, h);

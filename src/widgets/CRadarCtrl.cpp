@@ -167,7 +167,7 @@ void CRadarCtrl::SetMouseNormalImage(const wxString& path, bool load, bool)
     m_strNormalImage = path;
     if (!load || !ProjectContext::Current())
         return;
-    m_bmpNormal = LoadProjectPicture(path);
+    m_bmpNormal = ProjectContext::Current()->GetBitmap(path);
 }
 
 void CRadarCtrl::ReNameLinkScene(const wxString& oldName, const wxString& newName)
@@ -233,7 +233,7 @@ void CRadarCtrl::DrawRadar()
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawRectangle(-1, -1, W + 2, H + 2);
         if (!m_bmpNormal.IsOk() && ProjectContext::Current())
-            m_bmpNormal = LoadProjectPicture(m_strNormalImage);
+            m_bmpNormal = ProjectContext::Current()->GetBitmap(m_strNormalImage);
         if (m_bmpNormal.IsOk())
             dc.DrawBitmap(m_bmpNormal, (W - m_bmpNormal.GetWidth()) / 2,
                           (H - m_bmpNormal.GetHeight()) / 2, true);
@@ -520,7 +520,8 @@ bool CRadarCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
 void CRadarCtrl::ExportPictures(wxXmlNode* node, CPublishProgressDialog& progress,
                                 const wxString& ownerFolder)
 {
-    const wxString render = RenderFolder();
+    const ProjectContext* context = ProjectContext::Current();
+    const wxString render = context ? context->GetMainWindowFolder() : wxString();
     const wxString base = render + MakeSafeFileName(m_strName);
     const wxString folderName = LastFolderName(ownerFolder);
     // Colour mode publishes pictures made afresh from the templates, image mode the
@@ -544,7 +545,8 @@ void CRadarCtrl::ExportPictures(wxXmlNode* node, CPublishProgressDialog& progres
         {
             wxHashMapString copies;
             copies[path] = ownerFolder + file;
-            CopyProjectFiles(copies);
+            if (ProjectContext* project = ProjectContext::Current())
+                project->ExtractZipFiles(copies);
         }
         node->AddChild(wxCreateNode(key, folderName + "/" + file));
     };
@@ -573,7 +575,8 @@ void CRadarCtrl::ExportHint(wxXmlNode* node, const wxString& ownerFolder,
     {
         wxHashMapString copies;
         copies[hintPath] = copy;
-        CopyProjectFiles(copies);
+        if (ProjectContext* project = ProjectContext::Current())
+            project->ExtractZipFiles(copies);
     }
     wxHashMapString entries;
     entries[SafeEntryName(hintPath)] = copy;

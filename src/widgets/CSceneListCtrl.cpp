@@ -327,7 +327,8 @@ bool CSceneListCtrl::ExportList(wxXmlNode* parent, CPublishProgressDialog* progr
     element->AddChild(wxCreateNode("isShowAll", m_bShowMode));
     element->AddChild(wxCreateNode("isShowScrollbar", how.m_bShowScrollbar));
 
-    const wxString folder = RenderFolder();
+    const ProjectContext* context = ProjectContext::Current();
+    const wxString folder = context ? context->GetMainWindowFolder() : wxString();
     if (folder.empty())
         return true;
     EnsurePublishFolder(outFolder + "images");

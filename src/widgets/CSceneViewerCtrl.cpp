@@ -1,6 +1,7 @@
 #include "widgets/CSceneViewerCtrl.h"
 
 #include "model/ModelReading.h"
+#include "model/ProjectContext.h"
 #include "model/Singleton.h"
 #include "model/XmlNode.h"
 #include "prefs/Config.h"
@@ -137,7 +138,7 @@ void CSceneViewerCtrl::SetFrameImage(wxString path, bool load, bool resize)
     m_strMaskImage = path;
     if (!load || ProjectFolder().empty())
         return;
-    m_bmpMask = LoadProjectPicture(path);
+    m_bmpMask = ProjectContext::Current()->GetBitmap(path);
     if (m_bmpMask.IsOk() && resize)
     {
         m_rectSaved = m_rectNormal;
@@ -180,7 +181,8 @@ std::unique_ptr<CWidget> CSceneViewerCtrl::Create(const wxPoint& point)
     std::unique_ptr<CWidget> clone = CWidget::Create(point);
     const wxString movie = Singleton<Config>::Get()->SceneViewer.SWFFile;
     auto* viewer = dynamic_cast<CSceneViewerCtrl*>(clone.get());
-    const wxString folder = RenderFolder();
+    const ProjectContext* context = ProjectContext::Current();
+    const wxString folder = context ? context->GetMainWindowFolder() : wxString();
     if (movie.empty() || folder.empty() || !viewer || !wxFileExists(movie))
         return clone;
     const wxString name = wxFileName(movie).GetFullName();
@@ -403,7 +405,8 @@ wxString CSceneViewerCtrl::ExportMovie(const wxString& outFolder, const wxString
     const wxString file = MakeSafeFileName(ownerName) + "_" + wxFileName(m_strSWFFile).GetFullName();
     wxHashMapString copies(100);
     copies[m_strSWFFile] = outFolder + "resources/" + file;
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
     if (wxFileExists(outFolder + "resources/" + file))
         return "resources/" + file;
     wxLogMessage("%s extract fail.", m_strSWFFile);

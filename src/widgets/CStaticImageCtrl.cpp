@@ -90,7 +90,7 @@ void CStaticImageCtrl::SetImage(const wxString& path, bool load, bool resize)
     m_strImage = path;
     if (!load || !ProjectContext::Current())
         return;
-    m_bmpLoaded = LoadProjectPicture(path);
+    m_bmpLoaded = ProjectContext::Current()->GetBitmap(path);
     if (m_bmpLoaded.IsOk() && resize)
     {
         m_rectStored = m_rectNormal;
@@ -281,7 +281,8 @@ bool CStaticImageCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progres
         const wxString staged = resources + wxFileName(m_strImage).GetFullName();
         wxHashMapString copies;
         copies[m_strImage] = staged;
-        CopyProjectFiles(copies);
+        if (ProjectContext* project = ProjectContext::Current())
+            project->ExtractZipFiles(copies);
         slice.Update(60, true, wxString());
         const wxString entry = "images/" + MakeSafeFileName(ownerName) + "_" +
                                MakeSafeFileName(m_strName) + "." + PathExtension(m_strImage);

@@ -23,7 +23,8 @@ void StageFile(const wxString& source, const wxString& staged)
 {
     wxHashMapString copies;
     copies[source] = staged;
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
 }
 
 void ArchiveResource(const wxString& entry, const wxString& staged, const wxString& outFolder,
@@ -104,7 +105,8 @@ bool CTAData::Export(wxXmlNode* parent, const wxString& source, CPublishProgress
     // The item's text as a picture in the main window folder of the project; its path,
     // or empty when nothing could be rendered.
     auto renderText = [&]() -> wxString {
-        const wxString folder = RenderFolder();
+        const ProjectContext* context = ProjectContext::Current();
+        const wxString folder = context ? context->GetMainWindowFolder() : wxString();
         const wxBitmap picture = owner->SetText(m_strTextValue);
         if (folder.empty() || !picture.IsOk())
             return wxString();

@@ -195,7 +195,8 @@ void CTextAreaCtrl::DrawTAData(bool render)
 
 wxBitmap CTextAreaCtrl::SetImage(wxString path)
 {
-    const wxBitmap picture = LoadProjectPicture(path);
+    ProjectContext* project = ProjectContext::Current();
+    const wxBitmap picture = project ? project->GetBitmap(path) : wxBitmap();
     if (!picture.IsOk())
         return wxBitmap();
     m_bHorzOverflow = picture.GetWidth() > m_rect.width;

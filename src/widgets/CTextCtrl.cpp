@@ -3,6 +3,7 @@
 #include "model/ImageOps.h"
 #include "model/ModelReading.h"
 #include "model/NumberText.h"
+#include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "prefs/ArchiveUtilities.h"
 #include "publish/CPublishProgressDialog.h"
@@ -316,7 +317,8 @@ bool CTextCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxSt
 
     const wxString name = MakeSafeFileName(m_strName);
     const wxString files[3] = {name + "_normal.png", name + "_Over.png", name + "_Down.png"};
-    const wxString renderFolder = RenderFolder();
+    const ProjectContext* context = ProjectContext::Current();
+    const wxString renderFolder = context ? context->GetMainWindowFolder() : wxString();
     if (!renderFolder.empty())
     {
         const wxString images = outFolder + "images/";
@@ -338,7 +340,8 @@ bool CTextCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxSt
             copies[renderFolder + files[i]] = images + files[i];
             entries["images/" + files[i]] = images + files[i];
         }
-        CopyProjectFiles(copies);
+        if (ProjectContext* project = ProjectContext::Current())
+            project->ExtractZipFiles(copies);
         wxLogMessage("Text bmp strNameN: %s , dst path : %s\n", renderFolder + files[0],
                      images + files[0]);
         ArchiveUtilities::AddFilesToZip(

@@ -355,8 +355,8 @@ void CThumbnailCtrl::AppendDataSet(const ProjectContext::SceneRef& scene, size_t
     else
     {
         // Image paths are relative to the project folder.
-        item->m_bmpPicture = LoadProjectPicture(scene.m_strImagePath);
         ProjectContext* project = ProjectContext::Current();
+        item->m_bmpPicture = project ? project->GetBitmap(scene.m_strImagePath) : wxBitmap();
         if (item->m_bmpPicture.IsOk() && project)
             project->SetSceneThumbnail(index, ScaledThumb(item->m_bmpPicture));
     }
@@ -379,7 +379,7 @@ void CThumbnailCtrl::GetSamplePic()
             continue;
         if (!scenes[i].m_bmpThumb.IsOk())
         {
-            const wxBitmap picture = LoadProjectPicture(scenes[i].m_strImagePath);
+            const wxBitmap picture = project->GetBitmap(scenes[i].m_strImagePath);
             if (picture.IsOk())
             {
                 scenes[i].m_bmpThumb = ScaledThumb(picture);
@@ -534,7 +534,7 @@ void CThumbnailCtrl::DrawCell(wxMemoryDC& dc, int areaWidth, int areaHeight, boo
 
     if (!saveNames || !namesDrawable || ProjectFolder().empty())
         return;
-    RenderFolder();
+    ProjectContext::Current()->GetMainWindowFolder();
     const wxString base = wxString(MAIN_WINDOW_FOLDER) + MakeSafeFileName(m_strName);
     m_strTextNormalPng = base + "_tb_normal_text.png";
     m_strTextOverPng = base + "_tb_over_text.png";
@@ -556,8 +556,9 @@ void CThumbnailCtrl::DrawThumbnail()
     GetSamplePic();
     LoadScrollBarRes();
     const int d = wxAtoi(m_strButtonDistance);
-    const wxBitmap first = LoadProjectPicture(m_strLeftNormalImg);
-    const wxBitmap second = LoadProjectPicture(m_strRightNormalImg);
+    ProjectContext* project = ProjectContext::Current();
+    const wxBitmap first = project ? project->GetBitmap(m_strLeftNormalImg) : wxBitmap();
+    const wxBitmap second = project ? project->GetBitmap(m_strRightNormalImg) : wxBitmap();
     const wxSize fs = PictureSize(first), ss = PictureSize(second);
     int aw = W, ah = H;
     if (m_bHorizon)
@@ -856,8 +857,11 @@ bool CThumbnailCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
     element->AddChild(wxCreateNode("itemHeight", NAME_HEIGHT));
 
     const int d = wxAtoi(m_strButtonDistance);
-    const wxSize left = PictureSize(LoadProjectPicture(m_strLeftNormalImg));
-    const wxSize right = PictureSize(LoadProjectPicture(m_strRightNormalImg));
+    ProjectContext* project = ProjectContext::Current();
+    const wxSize left =
+        PictureSize(project ? project->GetBitmap(m_strLeftNormalImg) : wxBitmap());
+    const wxSize right =
+        PictureSize(project ? project->GetBitmap(m_strRightNormalImg) : wxBitmap());
     element->AddChild(wxCreateNode("cellDistance", wxAtoi(m_strCellDistance)));
     element->AddChild(wxCreateNode("LeftTopDistance", d));
     element->AddChild(wxCreateNode("LeftTopAddImgWidthHeight", (m_bHorizon ? left.x : left.y) + d));
@@ -986,7 +990,8 @@ void CThumbnailCtrl::ExportScrollBar(wxXmlNode* element, const wxString& outFold
                                      const wxString& tourName, const wxSize& left,
                                      const wxSize& right)
 {
-    const wxString folder = RenderFolder();
+    const ProjectContext* context = ProjectContext::Current();
+    const wxString folder = context ? context->GetMainWindowFolder() : wxString();
     const int d = wxAtoi(m_strButtonDistance);
     const int w = m_rectNormal.width, h = m_rectNormal.height;
     const wxSize sizes[2] = {m_bHorizon ? wxSize(left.x + d, h) : wxSize(w, left.y + d),

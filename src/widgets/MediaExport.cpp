@@ -1,6 +1,7 @@
 #include "widgets/MediaExport.h"
 
 #include "model/CWidget.h"
+#include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "publish/CSWFFile.h"
 #include "widgets/CHotspotCtrl.h"
@@ -93,7 +94,8 @@ void CopyToResources(const wxString& folder, const wxString& projectPath,
     EnsurePublishFolder(folder + "resources/");
     wxHashMapString copies;
     copies[projectPath] = folder + "resources/" + fileName;
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
 }
 
 wxXmlNode* SceneBounds(CWidget& widget, const wxString& ownerTag, const wxSize& ownerSize,

@@ -1,5 +1,6 @@
 #include "widgets/PictureStaging.h"
 
+#include "model/ProjectContext.h"
 #include "prefs/ArchiveUtilities.h"
 #include "widgets/WidgetExport.h"
 
@@ -23,7 +24,8 @@ void StagePictures(const std::vector<wxString>& sources, const wxString& outFold
         copies[source] = stageFolder + file;
         entries[stage + "/" + file] = stageFolder + file;
     }
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
     ArchiveUtilities::AddFilesToZip(entries, outFolder + zipName, 0);
 }
 

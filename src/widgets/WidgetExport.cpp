@@ -141,36 +141,6 @@ wxString ProjectFolder()
     return folder;
 }
 
-wxString RenderFolder()
-{
-    const wxString project = ProjectFolder();
-    if (project.empty())
-        return wxString();
-    const wxString folder = project + ProjectContext::Current()->GetMainWindowDir();
-    if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
-        wxLogError("Cannot create the folder %s", folder);
-    return folder;
-}
-
-wxBitmap LoadProjectPicture(const wxString& path)
-{
-    ProjectContext* project = ProjectContext::Current();
-    if (!project)
-        return wxBitmap();
-    wxImage image;
-    project->GetImage(path, image, false);
-    if (!path.empty() && !image.IsOk())
-        wxLogMessage("Picture %s cannot be read.", path);
-    return image.IsOk() ? wxBitmap(image) : wxBitmap();
-}
-
-bool CopyProjectFiles(const wxHashMapString& copies)
-{
-    ProjectContext* project = ProjectContext::Current();
-    wxHashMapString files(copies);
-    return project && project->ExtractZipFiles(files);
-}
-
 bool EnsurePublishFolder(const wxString& folder)
 {
     if (wxDirExists(folder))
@@ -228,7 +198,8 @@ void PackProjectFile(const wxString& path, const wxString& entry, const wxString
     const wxString staged = outFolder + "resources/" + wxFileName(path).GetFullName();
     wxHashMapString copies(100);
     copies[path] = staged;
-    CopyProjectFiles(copies);
+    if (ProjectContext* project = ProjectContext::Current())
+        project->ExtractZipFiles(copies);
     wxHashMapString entries(100);
     entries[entry] = staged;
     ArchiveUtilities::AddFilesToZip(entries, archive, 0);

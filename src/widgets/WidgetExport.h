@@ -46,15 +46,6 @@ void AddMarkerHead(wxXmlNode* element, const CWidget& widget, bool online, doubl
 
 // The open project's folder with a trailing "/", or empty without one.
 wxString ProjectFolder();
-// The folder, below the project, in which widgets render the pictures they publish,
-// created when missing; empty without an open project.
-wxString RenderFolder();
-// A picture of the project (path relative to the project folder) at full size; an empty
-// path, no open project or an unreadable file gives an invalid bitmap.
-wxBitmap LoadProjectPicture(const wxString& path);
-// Copies each project-relative key path to its value path, overwriting; each failure is
-// logged and the rest go on. False without an open project.
-bool CopyProjectFiles(const wxHashMapString& copies);
 // Creates a publish staging folder when it is missing.
 bool EnsurePublishFolder(const wxString& folder);
 // The text after the last "." of a path (the whole path when it has none).
