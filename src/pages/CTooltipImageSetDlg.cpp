@@ -6,6 +6,7 @@
 #include "wxWidgetsEx/wxStaticPicture.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/textfile.h>
 #include <wx/wupdlock.h>

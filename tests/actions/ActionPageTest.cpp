@@ -32,6 +32,7 @@
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <gtest/gtest.h>
+#include <wx/cmdproc.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
