@@ -276,6 +276,8 @@ TEST_F(ImageCtrlProPageTest, ChosenPicturesAreAdoptedIntoTheProject)
     EXPECT_EQ(m_pImage->GetNormalWidgetRect(), wxRect(40, 50, 20, 30)) << "the picture's size";
     EXPECT_EQ(m_pPage->GetFilePicker()->GetPath(), "Window/MainWindow/pic.png");
     EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_IMAGE], wxPathOnly(outside));
+    EXPECT_EQ(m_pPage->GetFilePicker()->m_strInitialDir, wxPathOnly(outside))
+        << "the next dialog opens where this picture came from";
     EXPECT_EQ(Commands(), 1u);
 
     // Another picture of the same name: the one in the project stays, the copy takes a
