@@ -45,9 +45,11 @@ public:
     // Shows the controls of the chosen source, its items and the component tree.
     void InitDialog() override;
 
-    // `target` is the name buttons, hotspots and radars send their hints to; `source` the
-    // text area's stored source word (a display text of the interface language is taken
-    // too), whose list receives `data`. An unknown source leaves "None" chosen.
+    // `name` is the text area's own name, which the dialog does not need; `target` the
+    // name buttons, hotspots and radars send their hints to; `source` the text area's
+    // stored source word (a display text of the interface language is taken too), whose
+    // list receives `data` unless it is "Component Hint". An unknown source leaves "None"
+    // chosen.
     void SetSourceType(const wxString& name, const wxString& target, const wxString& source,
                        const CTADataArray& data);
     // The items of the chosen source; the dialog owns them.
