@@ -10,6 +10,7 @@
 #include "publish/CSphere2Cube.h"
 
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 #include <sys/resource.h>
@@ -103,6 +104,7 @@ double Median(std::vector<double> values)
 
 int RunHtml5ScenesBench(const wxString& dir)
 {
+    wxInitAllImageHandlers();
     const wxString picture = dir + "/sphere.jpg";
     if (!MakeBenchSphere(picture, kWidth, kHeight, 90))
     {
