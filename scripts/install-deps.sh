@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick python3 unzip ffmpeg chromium
   fonts-dejavu-core fonts-liberation2 locales-all
   gettext
+  hugin-tools
 )
 
 sudo_cmd=()
