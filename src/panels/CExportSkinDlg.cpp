@@ -47,13 +47,14 @@ CExportSkinDlg::CExportSkinDlg(wxWindow* parent, wxWindowID id, const wxString& 
 void CExportSkinDlg::Init()
 {
     m_categoryPath = Config::GetSkinLibraryDir();
-    m_categoryName = "Skin";
+    m_categoryName = m_categoryPath.AfterLast('/');
 }
 
 bool CExportSkinDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                             const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    // Command and update events stay here: the frame would disable "Save" with the project's.
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxWS_EX_VALIDATE_RECURSIVELY);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
     GetSizer()->SetSizeHints(this);

@@ -50,7 +50,7 @@ CExportSkinSetDlg::CExportSkinSetDlg(wxWindow* parent, wxWindowID id, const wxSt
 bool CExportSkinSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxWS_EX_VALIDATE_RECURSIVELY);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
     GetSizer()->SetSizeHints(this);

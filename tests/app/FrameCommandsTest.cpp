@@ -331,11 +331,18 @@ TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
     EXPECT_EQ(library, PathOf("home/.local/share/Quillmere/Skin"));
     EXPECT_TRUE(wxFileExists(library + "/Basic/Harbour.sk"));
     EXPECT_TRUE(wxFileExists(library + "/Basic/Harbour.skin/_PREVIEW.SKP"));
+    m_pManager->GetCurrentDocument()->Modify(false);
     ModalAnswerer answers;
     answers.Answer([](wxDialog* d) {
         auto* dialog = dynamic_cast<CExportSkinDlg*>(d);
         if (!dialog)
             return static_cast<int>(wxID_CANCEL);
+        // The frame disables its own Save for an unchanged project; not the dialog's.
+        dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(dialog->FindWindow(wxID_SAVE)->IsEnabled());
+        // The main window's snapshot, at the project's size.
+        EXPECT_TRUE(dialog->m_preview.IsOk());
+        EXPECT_EQ(QuillmereDoc::GetCurrent()->GetMainWindowSize(), dialog->m_preview.GetSize());
         dialog->m_name = "Mine";
         dialog->m_categoryPath += "/Basic";
         dialog->TransferDataToWindow();
