@@ -20,6 +20,7 @@
 #include "panels/CResourceListPanel.h"
 #include "panels/CToolBarPanel.h"
 #include "panels/CExportSkinDlg.h"
+#include "panels/CSkinListPanel.h"
 #include "prefs/CPreferenceDlg.h"
 #include "prefs/Config.h"
 #include "publish/CPublishProgressDialog.h"
@@ -314,7 +315,8 @@ wxFoldPanelBar* QuillmereFrm::CreateSideFoldBar(wxWindow* parent)
                                               kPanelStyle);
     bar->AddFoldPanelWindow(objects, m_pObjectListPanel);
     wxFoldPanel* skins = bar->AddFoldPanel(_("Skin List"), true);
-    m_pSkinListPanel = new wxPanel(bar, wxID_ANY, wxDefaultPosition, wxDefaultSize, kPanelStyle);
+    m_pSkinListPanel = new CSkinListPanel(bar, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          kPanelStyle);
     bar->AddFoldPanelWindow(skins, m_pSkinListPanel);
     return bar;
 }
@@ -853,12 +855,20 @@ void QuillmereFrm::OnExportskin(wxCommandEvent&)
     if (!doc)
         return;
     CExportSkinDlg dialog(this, wxID_ANY, _("Export Skin"), wxDefaultPosition, wxDefaultSize,
-                          wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    dialog.SetPreview(GetMainWindowCanvas()->GetSnapshot(false));
+                          wxCAPTION | wxTAB_TRAVERSAL | wxCLOSE_BOX);
+    dialog.m_preview = GetMainWindowCanvas()->GetSnapshot(false);
     if (dialog.ShowModal() != wxID_SAVE)
         return;
-    doc->ExportSkin(dialog.GetName(), dialog.GetDir(), dialog.GetDescription(),
-                    dialog.GetPreview());
+    if (!doc->ExportSkin(dialog.m_name, dialog.m_categoryPath, dialog.m_description,
+                         dialog.m_preview))
+    {
+        wxLogError("The skin %s could not be exported to %s.", dialog.m_name,
+                   dialog.m_categoryPath);
+        wxMessageBox(wxString::Format(_("The skin \"%s\" cannot be exported to \"%s\"."),
+                                      dialog.m_name, dialog.m_categoryPath),
+                     _("Lumidrax Quillmere"), wxOK | wxICON_ERROR, this);
+    }
+    // Even a failed export may have left a folder behind.
     Notify(this, EVENT_SKIN_LIBRARY_CHANGED);
 }
 

@@ -26,6 +26,7 @@ class CObjectListPanel;
 class CPopupWinPanel;
 class CPropertyActionPanel;
 class CResourceListPanel;
+class CSkinListPanel;
 class CToolBarPanel;
 class QuillmereView;
 
@@ -104,7 +105,7 @@ public:
     CToolBarPanel* m_pToolBarPanel = nullptr;
     CResourceListPanel* m_pResourceListPanel = nullptr;
     CObjectListPanel* m_pObjectListPanel = nullptr;
-    wxPanel* m_pSkinListPanel = nullptr;
+    CSkinListPanel* m_pSkinListPanel = nullptr;
     CPropertyActionPanel* m_pPropertyActionPanel = nullptr;
     wxAuiNotebook* m_pAuiNotebook = nullptr;
     CLoadingWinPanel* m_pLoadingWinPanel = nullptr;

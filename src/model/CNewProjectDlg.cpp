@@ -193,13 +193,14 @@ void CNewProjectDlg::OnSelChanged(wxTreeEvent& event)
         return;
     }
 
-    const wxString folder = CSkinListPanel::GetItemParentPath(m_pTemplateTree, item);
-    const wxString preview = folder + "/" + name + ".skin/_PREVIEW.SKP";
+    const wxString folder = CSkinListPanel::GetItemParentPath(m_pTemplateTree, item) + "/" +
+                            CSkinListPanel::GetItemFileName(m_pTemplateTree, item);
+    const wxString preview = folder + ".skin/_PREVIEW.SKP";
     wxImage picture;
     if (wxFileExists(preview) && picture.LoadFile(preview, wxBITMAP_TYPE_JPEG))
         m_pPreview->SetBitmap(wxBitmap(picture));
 
-    const wxString file = folder + "/" + name + ".sk";
+    const wxString file = folder + ".sk";
     wxXmlDocument doc;
     {
         wxLogNull quiet;

@@ -1,70 +1,170 @@
 #include "panels/CExportSkinDlg.h"
 
+#include "model/CWidget.h"
+#include "panels/CExportSkinSetDlg.h"
+#include "panels/xpm/skincategory.xpm"
 #include "prefs/Config.h"
+#include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxStaticPicture.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
-#include <wx/dir.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/valtext.h>
 
-CExportSkinDlg::CExportSkinDlg(wxWindow* parent, int id, const wxString& caption,
-                               const wxPoint& pos, const wxSize& size, long style)
-    : wxDialog(parent, id, caption, pos, size, style)
+wxIMPLEMENT_DYNAMIC_CLASS(CExportSkinDlg, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CExportSkinDlg, wxDialog)
+    EVT_BUTTON(wxID_SAVE, CExportSkinDlg::OnSave)
+wxEND_EVENT_TABLE()
+
+namespace
 {
-    auto* grid = new wxFlexGridSizer(2, 5, 5);
-    grid->AddGrowableCol(1);
-    m_pNameCtrl = new wxTextCtrl(this, wxID_ANY);
-    m_pCategoryCtrl = new wxChoice(this, wxID_ANY);
-    m_pDescriptionCtrl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                        wxSize(260, 80), wxTE_MULTILINE);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Name:")), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_pNameCtrl, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Category:")), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_pCategoryCtrl, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Description:")), 0);
-    grid->Add(m_pDescriptionCtrl, 1, wxEXPAND);
+// Typing any of these into the skin name is refused.
+const wxString kRefusedInName = wxT(",./\\:*?&~`!@#$%^&()-+=;\"<>|");
 
-    wxDir library(Config::GetSkinLibraryDir());
-    wxString category;
-    for (bool more = library.IsOpened() && library.GetFirst(&category, wxString(), wxDIR_DIRS);
-         more; more = library.GetNext(&category))
-        m_pCategoryCtrl->Append(category);
-    if (m_pCategoryCtrl->GetCount() > 0)
-        m_pCategoryCtrl->SetSelection(0);
+void Tell(wxWindow* parent, const wxString& message)
+{
+    wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, parent);
+}
+} // namespace
+
+CExportSkinDlg::CExportSkinDlg()
+{
+    Init();
+}
+
+CExportSkinDlg::CExportSkinDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
+                               const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+void CExportSkinDlg::Init()
+{
+    m_categoryPath = Config::GetSkinLibraryDir();
+    m_categoryName = m_categoryPath.AfterLast('/');
+}
+
+bool CExportSkinDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                            const wxPoint& pos, const wxSize& size, long style)
+{
+    // Command and update events stay here: the frame would disable "Save" with the project's.
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxWS_EX_VALIDATE_RECURSIVELY);
+    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CExportSkinDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* upper = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(upper, 1, wxEXPAND, 0);
+
+    auto* grid = new wxFlexGridSizer(2);
+    grid->AddGrowableRow(2);
+    grid->AddGrowableCol(1);
+    upper->Add(grid, 1, wxEXPAND, 0);
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Name:")), 0,
+              wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_name);
+    nameValidator.SetCharExcludes(kRefusedInName);
+    grid->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                             nameValidator),
+              0, wxEXPAND | wxALL, 5);
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Category:")), 0,
+              wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* category = new wxBoxSizer(wxHORIZONTAL);
+    grid->Add(category, 0, wxEXPAND, 0);
+    auto* categoryText =
+        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                       wxTE_READONLY, wxTextValidator(wxFILTER_NONE, &m_categoryName));
+    categoryText->SetBackgroundColour(GetBackgroundColour());
+    category->Add(categoryText, 1, wxALL, 5);
+    const wxBitmap chooser(skincategory_xpm);
+    m_categoryButton = new wxCustomButton(this, wxID_ANY, wxEmptyString, chooser,
+                                          wxDefaultPosition, wxDefaultSize, wxCUSBUT_BUTTON);
+    m_categoryButton->SetBitmapDisabled(chooser);
+    m_categoryButton->SetBitmapFocus(chooser);
+    m_categoryButton->Bind(wxEVT_CUSBUT, &CExportSkinDlg::OnCusBtnSetCategory, this);
+    category->Add(m_categoryButton, 0, wxALL, 5);
+
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Description:")), 0, wxALIGN_TOP | wxALL, 5);
+    grid->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxTE_MULTILINE, wxTextValidator(wxFILTER_NONE, &m_description)),
+              1, wxEXPAND | wxALL, 5);
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    upper->Add(right, 0, wxEXPAND | wxALL, 5);
+    right->Add(new wxStaticText(this, wxID_STATIC, _("Preview:")), 0, wxALL, 5);
+    auto* group = new wxStaticBoxSizer(
+        new wxStaticBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                        "groupBox"),
+        wxVERTICAL);
+    right->Add(group, 0, wxEXPAND, 0);
+    m_previewCtrl = new wxStaticPicture(group->GetStaticBox(), wxID_STATIC, wxNullBitmap,
+                                        wxDefaultPosition, wxSize(179, 170), wxSUNKEN_BORDER,
+                                        "StaticPicture");
+    group->Add(m_previewCtrl, 0, wxEXPAND | wxALL, 5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_SAVE, _("Save")), 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALL, 5);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(grid, 1, wxALL | wxEXPAND, 10);
-    top->Add(buttons, 0, wxALIGN_RIGHT);
-    SetSizerAndFit(top);
-    Bind(wxEVT_BUTTON, &CExportSkinDlg::OnSave, this, wxID_SAVE);
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    buttons->Add(new wxButton(this, wxID_SAVE, _("&Save")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                 5);
+    buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0,
+                 wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
+
+void CExportSkinDlg::InitDialog()
+{
+    m_previewCtrl->SetBitmap(m_preview);
+    wxDialog::InitDialog();
 }
 
 void CExportSkinDlg::OnSave(wxCommandEvent&)
 {
-    const wxString name = m_pNameCtrl->GetValue().Strip(wxString::both);
-    // The name becomes a file and a folder name inside the category.
-    if (name.empty() || name.Contains("/") || name.Contains("\\") || name.Contains(".."))
+    TransferDataFromWindow();
+    if (m_name.empty())
     {
-        wxMessageBox(_("Please input a valid skin name."), _("Lumidrax Quillmere"),
-                     wxOK | wxICON_WARNING, this);
+        Tell(this, _("Please specify the file name!"));
         return;
     }
-    if (m_pCategoryCtrl->GetSelection() == wxNOT_FOUND)
+    // Typing cannot put these in, pasting can; the name becomes a file name.
+    if (!CWidget::IsValidName(m_name))
     {
-        wxMessageBox(_("Please choose a category."), _("Lumidrax Quillmere"),
-                     wxOK | wxICON_WARNING, this);
+        Tell(this, _("Invalid file name or path!"));
         return;
     }
-    m_strName = name;
-    m_strDir = Config::GetSkinLibraryDir() + "/" + m_pCategoryCtrl->GetStringSelection();
-    m_strDescription = m_pDescriptionCtrl->GetValue();
+    const wxString path = m_categoryPath + "/" + m_name + ".sk";
+    if (wxFileExists(path))
+    {
+        Tell(this,
+             wxString::Format(_("Name \"%s\" already exists.Please Specify different name."), path));
+        return;
+    }
     SetReturnCode(wxID_SAVE);
     if (IsModal())
         EndModal(wxID_SAVE);
+}
+
+void CExportSkinDlg::OnCusBtnSetCategory(wxCommandEvent&)
+{
+    TransferDataFromWindow();
+    CExportSkinSetDlg chooser(this, wxID_ANY, _("Select a Folder"), wxDefaultPosition,
+                              wxDefaultSize, wxCAPTION | wxTAB_TRAVERSAL | wxCLOSE_BOX);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    m_categoryPath = chooser.GetCategory();
+    m_categoryName = m_categoryPath.AfterLast('/');
+    TransferDataToWindow();
 }

@@ -3,33 +3,44 @@
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 
-class wxChoice;
-class wxTextCtrl;
+class wxCustomButton;
+class wxStaticPicture;
 
 // Asks for the name, the library category and the description under which the open
-// project's skin is saved as a template. Ends with wxID_SAVE once the entries are valid.
+// project's windows are saved as a skin, with a preview of the main window. Ends with
+// wxID_SAVE once the name is usable and free in the category; writes nothing itself.
 class CExportSkinDlg : public wxDialog
 {
 public:
-    CExportSkinDlg(wxWindow* parent, int id, const wxString& caption,
+    CExportSkinDlg();
+    CExportSkinDlg(wxWindow* parent, wxWindowID id, const wxString& caption,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                   long style = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+                   long style = wxCAPTION | wxTAB_TRAVERSAL | wxCLOSE_BOX);
 
-    wxString GetName() const override { return m_strName; }
-    wxString GetDir() const { return m_strDir; }
-    wxString GetDescription() const { return m_strDescription; }
-    void SetPreview(const wxBitmap& preview) { m_bmpPreview = preview; }
-    const wxBitmap& GetPreview() const { return m_bmpPreview; }
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                const wxSize& size, long style);
+    void Init();
+    void CreateControls();
 
-    wxTextCtrl* m_pNameCtrl = nullptr;
-    wxChoice* m_pCategoryCtrl = nullptr;
-    wxTextCtrl* m_pDescriptionCtrl = nullptr;
+    // The entered skin name.
+    wxString GetName() const override { return m_name; }
+    void InitDialog() override;
+
+    wxCustomButton* GetCategoryButton() const { return m_categoryButton; }
+
+    wxString m_name;
+    wxString m_categoryName;
+    wxString m_categoryPath;
+    wxString m_description;
+    wxBitmap m_preview;
+    wxStaticPicture* m_previewCtrl = nullptr;
 
 private:
     void OnSave(wxCommandEvent& event);
+    void OnCusBtnSetCategory(wxCommandEvent& event);
 
-    wxString m_strName;
-    wxString m_strDir;
-    wxString m_strDescription;
-    wxBitmap m_bmpPreview;
+    wxCustomButton* m_categoryButton = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CExportSkinDlg);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -282,6 +282,8 @@ void Config::ReadCommon(const wxXmlNode* node)
             Level = ParseInt(child, 14);
         else if (name == "MainWinModelSize")
             wxParseNode(child, MainWinModelSize, true);
+        else if (name == "SkinsAddress")
+            wxParseNode(child, SkinsAddress, SkinsAddress);
     }
 }
 
@@ -299,6 +301,7 @@ wxXmlNode* Config::BuildCommon()
     node->AddChild(wxCreateNode("Lat", Lat));
     node->AddChild(wxCreateNode("Level", Level));
     node->AddChild(wxCreateNode("MainWinModelSize", MainWinModelSize));
+    node->AddChild(wxCreateNode("SkinsAddress", SkinsAddress));
     return node;
 }
 

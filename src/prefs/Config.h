@@ -150,4 +150,6 @@ public:
     int Level = 14;
     wxString m_strUserPath[USER_PATH_COUNT];
     bool MainWinModelSize = true;
+    // Opened by the skin library's "Get More Skins".
+    wxString SkinsAddress = "https://skins.quillmere.example/";
 };

@@ -8,6 +8,8 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace qm
 {
 struct TreeListNode
@@ -590,6 +592,19 @@ void wxTreeListCtrl::ExpandAll(const wxTreeItemId& item)
     node->m_bExpanded = true;
     for (auto& child : node->m_children)
         ExpandAll(IdOf(child.get()));
+    Changed();
+}
+
+void wxTreeListCtrl::SortChildren(const wxTreeItemId& item)
+{
+    TreeListNode* node = Node(item);
+    if (!node)
+        return;
+    std::stable_sort(node->m_children.begin(), node->m_children.end(),
+                     [](const std::unique_ptr<TreeListNode>& a,
+                        const std::unique_ptr<TreeListNode>& b) {
+                         return a->m_texts[0].Cmp(b->m_texts[0]) < 0;
+                     });
     Changed();
 }
 

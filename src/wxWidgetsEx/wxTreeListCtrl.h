@@ -105,6 +105,8 @@ public:
     void Toggle(const wxTreeItemId& item);
     void ExpandAll(const wxTreeItemId& item);
     bool IsExpanded(const wxTreeItemId& item) const;
+    // Orders the item's children by their first column's text.
+    void SortChildren(const wxTreeItemId& item);
 
     // Selection. SelectItem sends the selection-changing (vetoable) and -changed events.
     // With last, the range between the two rows is selected. Without unselectOthers

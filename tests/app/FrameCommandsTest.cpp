@@ -14,12 +14,14 @@
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "panels/CExportSkinDlg.h"
+#include "panels/CSkinListPanel.h"
 #include "prefs/Config.h"
 #include "publish/CPublishSettingModel.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
+#include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -28,12 +30,14 @@
 #include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/process.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
+#include <wx/xml/xml.h>
 
 #include <cstdint>
 #include <map>
@@ -72,6 +76,20 @@ std::string MakeCatalogue(const std::string& original, const std::string& transl
     bytes += info + '\0';
     bytes += translated + '\0';
     return bytes;
+}
+
+// The first window of the class below `parent`, searching depth first.
+template <class Window>
+Window* FindChild(wxWindow* parent)
+{
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (auto* found = dynamic_cast<Window*>(child))
+            return found;
+        if (Window* found = FindChild<Window>(child))
+            return found;
+    }
+    return nullptr;
 }
 
 class FrameCommandsTest : public TempDirTest
@@ -313,13 +331,21 @@ TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
     EXPECT_EQ(library, PathOf("home/.local/share/Quillmere/Skin"));
     EXPECT_TRUE(wxFileExists(library + "/Basic/Harbour.sk"));
     EXPECT_TRUE(wxFileExists(library + "/Basic/Harbour.skin/_PREVIEW.SKP"));
+    m_pManager->GetCurrentDocument()->Modify(false);
     ModalAnswerer answers;
     answers.Answer([](wxDialog* d) {
         auto* dialog = dynamic_cast<CExportSkinDlg*>(d);
         if (!dialog)
             return static_cast<int>(wxID_CANCEL);
-        dialog->m_pNameCtrl->SetValue("Mine");
-        dialog->m_pCategoryCtrl->SetStringSelection("Basic");
+        // The frame disables its own Save for an unchanged project; not the dialog's.
+        dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(dialog->FindWindow(wxID_SAVE)->IsEnabled());
+        // The main window's snapshot, at the project's size.
+        EXPECT_TRUE(dialog->m_preview.IsOk());
+        EXPECT_EQ(QuillmereDoc::GetCurrent()->GetMainWindowSize(), dialog->m_preview.GetSize());
+        dialog->m_name = "Mine";
+        dialog->m_categoryPath += "/Basic";
+        dialog->TransferDataToWindow();
         wxCommandEvent save(wxEVT_BUTTON, wxID_SAVE);
         dialog->ProcessWindowEvent(save);
         return dialog->GetReturnCode();
@@ -328,6 +354,59 @@ TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
     EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.sk"));
     EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.skin/_PREVIEW.SKP"));
     EXPECT_FALSE(wxFileExists(Config::GetAppDir() + "Skin/Basic/Mine.sk"));
+    wxXmlDocument written;
+    ASSERT_TRUE(written.Load(library + "/Basic/Mine.sk"));
+    EXPECT_EQ("PanoramaMovie", written.GetRoot()->GetName());
+    EXPECT_TRUE(wxImage().LoadFile(library + "/Basic/Mine.skin/_PREVIEW.SKP", wxBITMAP_TYPE_JPEG));
+    // The skin panel rescanned on the frame's notification.
+    const CSkinListPanel* panel = FindChild<CSkinListPanel>(m_pFrame);
+    ASSERT_NE(panel, nullptr);
+    qm::wxTreeListCtrl& tree = *panel->GetTree();
+    bool listed = false;
+    for (wxTreeItemId row = tree.GetNext(tree.GetRootItem()); row.IsOk(); row = tree.GetNext(row))
+        listed |= tree.GetItemText(row) == "mine" &&
+                  tree.GetItemText(tree.GetItemParent(row)) == "Basic";
+    EXPECT_TRUE(listed);
+
+    // An export that fails says so: a plain file stands where its picture folder goes.
+    ASSERT_TRUE(wxFFile(library + "/Basic/Broken.skin", "w").IsOpened());
+    {
+        ModalAnswerer failing;
+        failing.Answer([&library](wxDialog* d) {
+            auto* dialog = dynamic_cast<CExportSkinDlg*>(d);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            dialog->m_name = "Broken";
+            dialog->m_categoryPath = library + "/Basic";
+            return static_cast<int>(wxID_SAVE);
+        });
+        failing.Answer(wxID_OK);
+        Command(ID_EXPORT_SKIN);
+        ASSERT_EQ(failing.GetShown().size(), 2u);
+        EXPECT_EQ(failing.GetShown()[1].m_strMessage,
+                  "The skin \"Broken\" cannot be exported to \"" + library + "/Basic\".");
+    }
+    EXPECT_FALSE(wxFileExists(library + "/Basic/Broken.sk"));
+
+    // The exported skin applies to a new project.
+    m_pManager->GetCurrentDocument()->Modify(false);
+    {
+        ModalAnswerer creating;
+        creating.Answer([this](wxDialog* d) {
+            auto* dialog = dynamic_cast<CNewProjectDlg*>(d);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            qm::wxTreeListCtrl& templates = *dialog->m_pTemplateTree;
+            for (wxTreeItemId row = templates.GetNext(templates.GetRootItem()); row.IsOk();
+                 row = templates.GetNext(row))
+                if (templates.GetItemText(row) == "mine")
+                    templates.SelectItem(row);
+            dialog->m_strProjectPath = PathOf("Second.qm");
+            return static_cast<int>(wxID_OK);
+        });
+        ASSERT_NE(m_pManager->CreateDocument(wxString(), wxDOC_NEW), nullptr);
+    }
+    EXPECT_TRUE(wxFileExists(PathOf("Second/Skin/Mine/_PREVIEW.SKP")));
     // What the user adds stays: the library is filled only once.
     EXPECT_EQ(Config::GetSkinLibraryDir(), library);
     EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.sk"));

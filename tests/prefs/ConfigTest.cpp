@@ -60,6 +60,7 @@ std::vector<Preference> AllPreferences()
         PREF(Lat, -52.5),
         PREF(Level, 9),
         PREF(MainWinModelSize, false),
+        PREF(SkinsAddress, "https://skins.test/"),
         PREF(LoadingWindow.BgColor, wxColour(1, 2, 3)),
         PREF(LoadingWindow.ProgressLoadingTextColor, wxColour(4, 5, 6, 7)),
         PREF(LoadingWindow.ProgressBarColor, wxColour(8, 9, 10)),

@@ -526,6 +526,82 @@ def image_page(s):
     s.expect_exit(0)
 
 
+# The skin library in the side bar ------------------------------------------------------
+
+SKIN_BLUE = (0x40, 0x60, 0xC0)  # the skin icon's frame in the library's rows
+FILE_EXPORT_SKIN = 5
+
+
+def skin_icons(shot, frame):
+    """How many pixels of skin icons the side bar shows."""
+    return shot.count(*side_bar(frame), near(SKIN_BLUE, 8))
+
+
+def fold_captions(s, frame):
+    """The middles of the side bar's fold captions, top to bottom: rows whose shading runs
+    down from light to dark evenly across the bar, at least ten of them together."""
+    shot = s.look("side bar")
+    x0, y0, width, height = side_bar(frame)
+    rows = []
+    for y in range(y0 + 30, y0 + height - 1):
+        # Right of the caption's text and left of its arrow.
+        left = shot.pixel(x0 + 100, y)
+        below = shot.pixel(x0 + 100, y + 1)
+        if 0 < sum(left) - sum(below) < 30 and \
+                all(shot.pixel(x, y) == left for x in range(x0 + 90, x0 + width - 40, 8)):
+            rows.append(y)
+    runs = []
+    for y in rows:
+        # A caption right below another starts light again.
+        lighter = runs and sum(shot.pixel(x0 + 100, y)) > sum(shot.pixel(x0 + 100, runs[-1][-1]))
+        if runs and y - runs[-1][-1] <= 2 and not lighter:
+            runs[-1].append(y)
+        else:
+            runs.append([y])
+    return [(x0 + width // 3, (run[0] + run[-1]) // 2) for run in runs if len(run) >= 10]
+
+
+@step
+def skin_list_shows_harbour(s):
+    """The saved project again: the side bar's Skin List opens on the shipped skin."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    # The Object fold closes to make room; the Skin List fold, closed at first, opens.
+    captions = fold_captions(s, frame)
+    if len(captions) != 3:
+        raise StepFailed("%d fold captions in the side bar, not 3" % len(captions))
+    s.click(*captions[1])
+    time.sleep(0.5)
+    s.click(*fold_captions(s, frame)[2])
+    s.state["skin icons"] = s.wait_look(
+        "the Harbour skin's row in the Skin List",
+        lambda shot: skin_icons(shot, frame) >= 20 and skin_icons(shot, frame))
+
+
+@step
+def export_skin(s):
+    frame = s.state["frame"]
+    s.menu(frame, FILE, FILE_EXPORT_SKIN)
+    dialog = s.wait_window("the export dialog", name="Export Skin")
+    s.look("dialog")
+    s.click(*dialog.at(dialog.width // 3, 20))
+    s.type("Seaside")
+    s.key("alt+s")
+    s.wait_gone("the export dialog", dialog)
+    library = os.path.join(s.home, ".local", "share", "Quillmere", "Skin")
+    wait_for("the exported skin in the library", lambda: (
+        os.path.isfile(os.path.join(library, "Seaside.sk")) and
+        os.path.isfile(os.path.join(library, "Seaside.skin", "_PREVIEW.SKP"))))
+    before = s.state["skin icons"]
+    s.wait_look("a second skin row in the Skin List",
+                lambda shot: skin_icons(shot, frame) >= before * 2 - 4)
+    s.look("listed")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # Running the steps ---------------------------------------------------------------------
 
 if __name__ == "__main__":

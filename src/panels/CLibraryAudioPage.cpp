@@ -1,0 +1,3 @@
+#include "panels/CLibraryAudioPage.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLibraryAudioPage, CLibraryPage);

@@ -1,0 +1,3 @@
+#include "panels/CLibraryImagePage.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLibraryImagePage, CLibraryPage);

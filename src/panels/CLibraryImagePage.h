@@ -1,0 +1,13 @@
+#pragma once
+
+#include "panels/CLibraryPage.h"
+
+// The library page of reusable images.
+class CLibraryImagePage : public CLibraryPage
+{
+public:
+    using CLibraryPage::CLibraryPage;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CLibraryImagePage);
+};

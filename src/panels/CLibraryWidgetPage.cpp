@@ -1,0 +1,3 @@
+#include "panels/CLibraryWidgetPage.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLibraryWidgetPage, CLibraryPage);
