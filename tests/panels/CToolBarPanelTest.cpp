@@ -1,0 +1,149 @@
+// The widget tool palette: enabling by what is edited, the pressed tool and tool clicks.
+#include "editor/CanvasFixture.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "panels/CToolBarPanel.h"
+#include "wxWidgetsEx/wxCustomButton.h"
+
+#include <gtest/gtest.h>
+#include <wx/sizer.h>
+
+#include <set>
+
+namespace
+{
+const int kTypes[] = {0, 1, 2, 3, 4, 20, 21, 22, 6, 7, 8, 9, 24, 10, 11, 12, 25, 13, 14, 15, 26};
+
+class CToolBarPanelTest : public CanvasFixture
+{
+protected:
+    void SetUp() override
+    {
+        CanvasFixture::SetUp();
+        m_pPalette = new CToolBarPanel(m_pFrame);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(m_pPalette, 0, wxEXPAND);
+        row->Add(m_pCanvas, 1, wxEXPAND);
+        m_pFrame->SetSizer(row);
+        m_pFrame->Show();
+        m_pFrame->Layout();
+        wxYield();
+    }
+    std::set<int> Enabled() const
+    {
+        std::set<int> types;
+        for (int type : kTypes)
+            if (m_pPalette->GetTool(type)->IsEnabled())
+                types.insert(type);
+        return types;
+    }
+    std::set<int> Pressed() const
+    {
+        std::set<int> types;
+        for (int type : kTypes)
+            if (m_pPalette->GetTool(type)->GetValue())
+                types.insert(type);
+        return types;
+    }
+    void Click(int type)
+    {
+        wxCustomButton* tool = m_pPalette->GetTool(type);
+        for (wxEventType kind : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent mouse(kind);
+            mouse.SetPosition(wxPoint(3, 3));
+            mouse.SetEventObject(tool);
+            tool->GetEventHandler()->ProcessEvent(mouse);
+        }
+    }
+
+    CToolBarPanel* m_pPalette = nullptr;
+};
+} // namespace
+
+TEST_F(CToolBarPanelTest, EnablesToolsForWhatIsEdited)
+{
+    EXPECT_FALSE(m_pPalette->GetTool(WIDGET_SCENE_VIEWER)->IsEnabled());
+    EXPECT_EQ(Pressed(), std::set<int>{0});
+
+    const std::set<int> all(std::begin(kTypes), std::end(kTypes));
+    std::set<int> window = all;
+    for (int type : {12, 13, 25})
+        window.erase(type);
+    const std::set<int> scene{0, 12, 25, 14, 15};
+    const std::set<int> map{0, 12, 13};
+    const struct
+    {
+        Event_Type event;
+        int status;
+        std::set<int> enabled;
+    } cases[] = {
+        {EVENT_MAIN_WINDOW_ACTIVE, EDIT_MAIN_WINDOW, window},
+        {EVENT_LOADING_WINDOW_ACTIVE, EDIT_LOADING_WINDOW, {0}},
+        {EVENT_SELECTION_CHANGED, EDIT_LOADING_WINDOW, {0}},
+        {EVENT_POPUP_WINDOW_ACTIVE, EDIT_POPUP_WINDOW, window},
+        {EVENT_SCENE_EDITING, EDIT_SCENE, scene},
+        {EVENT_WIDGET_CREATED, EDIT_SCENE, scene},
+        {EVENT_MAIN_WINDOW_ACTIVE, EDIT_SCENE, scene},
+        {EVENT_MAP_EDITING, EDIT_MAP, map},
+        {EVENT_SCENE_SELECTED, EDIT_MAIN_WINDOW, map},
+        {EVENT_POPUP_SELECTED, EDIT_POPUP_WINDOW, window},
+        {EVENT_ONLINE_MAP_EDITING, EDIT_ONLINE_MAP, map},
+        {EVENT_SELECTION_CHANGED, EDIT_MAIN_WINDOW, window},
+    };
+    for (const auto& c : cases)
+    {
+        m_pPalette->GetTool(WIDGET_BUTTON)->SetValue(true);
+        m_pDoc->m_nEditStatus = c.status;
+        Singleton<QMSubject>::Get()->Notify(nullptr, c.event);
+        EXPECT_EQ(Enabled(), c.enabled) << c.event << " in " << c.status;
+        if (c.event == EVENT_LOADING_WINDOW_ACTIVE || c.event == EVENT_SCENE_EDITING ||
+            c.event == EVENT_MAP_EDITING || c.event == EVENT_ONLINE_MAP_EDITING)
+            EXPECT_EQ(Pressed(), std::set<int>{0}) << c.event;
+    }
+}
+
+TEST_F(CToolBarPanelTest, SingleInstanceToolsFollowTheProject)
+{
+    m_pDoc->m_bHasSceneViewer = true;
+    m_pPalette->GetTool(WIDGET_SCENE_VIEWER)->SetValue(true);
+    m_pView->SetWidgetType(WIDGET_SCENE_VIEWER);
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
+    EXPECT_EQ(Pressed(), std::set<int>{0});
+    EXPECT_EQ(m_pView->GetWidgetType(), 0);
+    EXPECT_FALSE(m_pPalette->GetTool(WIDGET_SCENE_VIEWER)->IsEnabled());
+    EXPECT_TRUE(m_pPalette->GetTool(WIDGET_MAP_VIEWER)->IsEnabled());
+
+    m_pView->SetWidgetType(WIDGET_SPEED_CONTROLLER);
+    m_pView->CreateWidget(wxPoint(10, 10), WIDGET_SPEED_CONTROLLER);
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_WIDGET_CREATED);
+    EXPECT_FALSE(m_pPalette->GetTool(WIDGET_SPEED_CONTROLLER)->IsEnabled());
+    EXPECT_TRUE(m_pPalette->GetTool(WIDGET_SOUND)->IsEnabled());
+    m_pView->Delete();
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
+    EXPECT_TRUE(m_pPalette->GetTool(WIDGET_SPEED_CONTROLLER)->IsEnabled());
+}
+
+TEST_F(CToolBarPanelTest, ShowsThePendingTypePressed)
+{
+    for (WidgetType type : {WIDGET_HOTSPOT, WIDGET_POLYGON_HOTSPOT, WidgetType(0)})
+    {
+        m_pView->SetWidgetType(type);
+        m_pPalette->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_EQ(Pressed(), std::set<int>{type});
+    }
+}
+
+TEST_F(CToolBarPanelTest, ClicksArmTheViewAndNothingWithoutOne)
+{
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
+    Click(WIDGET_BUTTON);
+    EXPECT_EQ(m_pView->GetWidgetType(), WIDGET_BUTTON);
+    EXPECT_EQ(Pressed(), std::set<int>{WIDGET_BUTTON});
+    Click(0);
+    EXPECT_EQ(m_pView->GetWidgetType(), 0);
+
+    m_manager.ActivateView(m_pView, false);
+    Click(WIDGET_TEXT);
+    EXPECT_EQ(m_pView->GetWidgetType(), 0);
+}
