@@ -33,6 +33,7 @@
 #include <wx/stattext.h>
 #include <wx/wupdlock.h>
 
+#include <algorithm>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CToolBarPanel, wxPanel);
@@ -121,9 +122,11 @@ wxCustomButton* MakeTool(wxWindow* parent, const Tool& tool)
         QuillmereFrm::LoadBMP(tool.png[1], disabled, tool.mask);
         QuillmereFrm::LoadBMP(tool.png[2], focus, tool.mask);
     }
+    // The label is the tool tip: two columns of pictures with their labels beside them
+    // would not fit the palette's width.
     const long place = tool.section ? wxCUSBUT_RIGHT : wxCUSBUT_BOTTOM | wxCUSBUT_GROUP;
-    auto* button = new wxCustomButton(parent, tool.id, wxGetTranslation(tool.label), normal,
-                                      wxDefaultPosition, wxDefaultSize, place);
+    auto* button = new wxCustomButton(parent, tool.id, wxEmptyString, normal, wxDefaultPosition,
+                                      wxDefaultSize, place, wxGetTranslation(tool.label));
     if (disabled.IsOk())
         button->SetBitmapDisabled(disabled);
     if (focus.IsOk())
@@ -179,9 +182,11 @@ void CToolBarPanel::CreateControls()
     {
         top->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxSize(-1, 5)), 0,
                  wxEXPAND, 0);
-        top->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(section),
-                                  wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
-                 0, wxEXPAND | wxALL, 5);
+        auto* title = new wxStaticText(this, wxID_STATIC, wxGetTranslation(section),
+                                       wxDefaultPosition, wxDefaultSize,
+                                       wxALIGN_CENTRE_HORIZONTAL);
+        title->SetFont(title->GetFont().Smaller());
+        top->Add(title, 0, wxEXPAND | wxALL, 5);
         auto* grid = new wxFlexGridSizer(2);
         top->Add(grid, 0, wxEXPAND, 0);
         for (const Tool& tool : kTools)

@@ -2,10 +2,14 @@
 #include "editor/CanvasFixture.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "model/WindowTestSupport.h"
 #include "panels/CToolBarPanel.h"
+#include "panels/ClickWithMouse.h"
+#include "prefs/Config.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/sizer.h>
 
 #include <set>
@@ -45,17 +49,9 @@ protected:
                 types.insert(type);
         return types;
     }
-    void Click(int type)
-    {
-        wxCustomButton* tool = m_pPalette->GetTool(type);
-        for (wxEventType kind : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent mouse(kind);
-            mouse.SetPosition(wxPoint(3, 3));
-            mouse.SetEventObject(tool);
-            tool->GetEventHandler()->ProcessEvent(mouse);
-        }
-    }
+    void Click(int type) { ClickWithMouse(m_pPalette->GetTool(type)); }
+    // An idle pass of update-UI events over the palette.
+    void UpdateUI() { m_pPalette->UpdateWindowUI(wxUPDATE_UI_RECURSE); }
 
     CToolBarPanel* m_pPalette = nullptr;
 };
@@ -63,6 +59,10 @@ protected:
 
 TEST_F(CToolBarPanelTest, EnablesToolsForWhatIsEdited)
 {
+    std::set<wxString> labels;
+    for (int type : kTypes)
+        labels.insert(m_pPalette->GetTool(type)->GetToolTipText());
+    EXPECT_EQ(labels.size(), 21u);
     EXPECT_FALSE(m_pPalette->GetTool(WIDGET_SCENE_VIEWER)->IsEnabled());
     EXPECT_EQ(Pressed(), std::set<int>{0});
 
@@ -129,7 +129,7 @@ TEST_F(CToolBarPanelTest, ShowsThePendingTypePressed)
     for (WidgetType type : {WIDGET_HOTSPOT, WIDGET_POLYGON_HOTSPOT, WidgetType(0)})
     {
         m_pView->SetWidgetType(type);
-        m_pPalette->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        UpdateUI();
         EXPECT_EQ(Pressed(), std::set<int>{type});
     }
 }
@@ -146,4 +146,55 @@ TEST_F(CToolBarPanelTest, ClicksArmTheViewAndNothingWithoutOne)
     m_manager.ActivateView(m_pView, false);
     Click(WIDGET_TEXT);
     EXPECT_EQ(m_pView->GetWidgetType(), 0);
+}
+
+TEST_F(CToolBarPanelTest, SceneToolsNeedFlatEditingAndPolygonsTheOnlineMapToo)
+{
+    EditScene();
+    EXPECT_EQ(Enabled(), (std::set<int>{0, 12, 25, 14, 15}));
+    m_pView->SetWidgetType(WIDGET_VIDEO);
+    UpdateUI();
+    EXPECT_EQ(Pressed(), std::set<int>{WIDGET_VIDEO});
+
+    // Immersive editing takes the scene tools away and drops the pending video; the next
+    // pass shows the Arrow tool pressed.
+    m_pCanvas->SwitchToImmersiveSceneEditMode();
+    ASSERT_FALSE(m_pCanvas->IsFlat());
+    UpdateUI();
+    EXPECT_EQ(m_pView->GetWidgetType(), 0);
+    EXPECT_EQ(Enabled(), std::set<int>{0});
+    UpdateUI();
+    EXPECT_EQ(Pressed(), std::set<int>{0});
+
+    m_pCanvas->SwitchToFlatSceneEditMode();
+    UpdateUI();
+    EXPECT_EQ(Enabled(), (std::set<int>{0, 12, 25, 14, 15}));
+
+    m_pDoc->m_nEditStatus = EDIT_ONLINE_MAP;
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_ONLINE_MAP_EDITING);
+    UpdateUI();
+    EXPECT_EQ(Enabled(), (std::set<int>{0, 12, 13, 25}));
+}
+
+TEST_F(CToolBarPanelTest, AMissingPictureIsLoggedAndThePaletteBuilt)
+{
+    // The Sound tool's disabled picture is put aside while a second palette is built.
+    const wxString picture = Config::GetAppDir() + "resource/yinliang3.png";
+    const wxString aside = picture + ".aside";
+    ASSERT_TRUE(wxRenameFile(picture, aside));
+    struct PutBack
+    {
+        wxString from, to;
+        ~PutBack() { wxRenameFile(from, to); }
+    } putBack{aside, picture};
+    LogCapture log;
+    auto* palette = new CToolBarPanel(m_pFrame);
+    EXPECT_TRUE(log.Contains("QuillmereFrm::LoadBMP failed"));
+    for (int type : kTypes)
+        ASSERT_NE(palette->GetTool(type), nullptr) << type;
+    wxCustomButton* sound = palette->GetTool(WIDGET_SOUND);
+    EXPECT_TRUE(sound->GetBitmapLabel().IsOk());
+    EXPECT_FALSE(sound->GetBitmapDisabled().IsOk());
+    EXPECT_TRUE(palette->GetTool(WIDGET_SPEED_CONTROLLER)->GetBitmapDisabled().IsOk());
+    palette->Destroy();
 }
