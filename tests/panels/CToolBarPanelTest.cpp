@@ -33,21 +33,22 @@ protected:
         m_pFrame->Layout();
         wxYield();
     }
-    std::set<int> Enabled() const
+    // The types of the tools in a state.
+    std::set<int> ToolsWhere(bool (*state)(const wxCustomButton&)) const
     {
         std::set<int> types;
         for (int type : kTypes)
-            if (m_pPalette->GetTool(type)->IsEnabled())
+            if (state(*m_pPalette->GetTool(type)))
                 types.insert(type);
         return types;
     }
+    std::set<int> Enabled() const
+    {
+        return ToolsWhere([](const wxCustomButton& tool) { return tool.IsEnabled(); });
+    }
     std::set<int> Pressed() const
     {
-        std::set<int> types;
-        for (int type : kTypes)
-            if (m_pPalette->GetTool(type)->GetValue())
-                types.insert(type);
-        return types;
+        return ToolsWhere([](const wxCustomButton& tool) { return tool.GetValue(); });
     }
     void Click(int type) { ClickWithMouse(m_pPalette->GetTool(type)); }
     // An idle pass of update-UI events over the palette.
