@@ -6,6 +6,8 @@ Immersive (normal 80x22 grey with a white caption, selected 79x21 black on white
 79x21 grey with the caption and a small hand) and Edit map (88x25, black on white).
 """
 import os
+import struct
+import zlib
 
 FONT = {  # 5x7 glyphs, one string per row
     "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
@@ -155,6 +157,7 @@ ICONS = [
     ("xingxing1", (210, 170, 20), "LF"),
     ("tool_3dsmodel0", (100, 70, 150), "3D"),
     ("WidgetNode", (110, 110, 110), "P"),
+    ("tool_Pointer0", (50, 50, 50), "A"),
 ]
 
 
@@ -177,3 +180,33 @@ def icon(colour, letters):
 
 for name, colour, letters in ICONS:
     write(name, icon(colour, letters))
+
+
+# The tool palette's PNG pictures in data/resource/ (white is made transparent when loaded):
+# the tile in its colour, in grey when disabled, and lighter under the pointer.
+def write_png(name, px):
+    raw = b"".join(b"\0" + bytes(v for c in row for v in (c or WHITE)) for row in px)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", len(px[0]), len(px), 8, 2, 0, 0, 0)
+    path = os.path.join(os.path.dirname(__file__), "..", "data", "resource", name + ".png")
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                  + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def lighter(colour):
+    return tuple((v + 255) // 2 for v in colour)
+
+
+for prefix, (normal, disabled, focus), colour, letters in [
+    ("SpeedController", (0, 1, 2), (150, 90, 40), "SC"),
+    ("yinliang", (2, 3, 1), (120, 60, 150), "S"),
+    ("tool_3dsmodel", (0, 1, 2), (100, 70, 150), "3D"),
+]:
+    write_png(prefix + str(normal), icon(colour, letters))
+    write_png(prefix + str(disabled), icon((170, 170, 170), letters))
+    write_png(prefix + str(focus), icon(lighter(colour), letters))

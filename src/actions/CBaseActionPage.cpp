@@ -32,6 +32,7 @@
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBaseActionPage, wxPanel);
@@ -153,6 +154,10 @@ void CBaseActionPage::CreateControls()
     images->Add(wxBitmap(actionbutton_xpm));
     m_pTree->AssignImageList(images);
     m_pTree->AddColumn(wxEmptyString, 250, wxALIGN_LEFT);
+    // The tree list's own best width is only its expander column: the sizer would hide
+    // the catalogue's names.
+    m_pTree->SetMinSize(
+        wxSize(m_pTree->GetColumnWidth(0) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), -1));
     FillCatalogue();
     top->Add(m_pTree, 0, wxEXPAND | wxALL, 5);
 

@@ -355,6 +355,10 @@ TEST_F(ActionPageTest, DeletingWithoutARowRemovesTheFirstOfThatKind)
 TEST_F(ActionPageTest, CatalogueTogglesCategoriesAndAddsFromAnActionRow)
 {
     qm::wxTreeListCtrl* tree = m_pPage->GetCatalogue();
+    // Laid out in the width the property panel gives it, the catalogue shows its names.
+    m_pPage->SetSize(600, 200);
+    m_pPage->Layout();
+    EXPECT_GE(tree->GetSize().x, tree->GetColumnWidth(0));
     wxTreeItemIdValue cookie;
     std::vector<std::string> kinds;
     const wxTreeItemId root = tree->GetRootItem();

@@ -2,12 +2,27 @@
 
 #include "editor/CBaseView.h"
 #include "editor/MainWindowView.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
 #include "model/QuillmereDoc.h"
+#include "model/WidgetTestSupport.h"
 #include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+
+#include <memory>
+
+// A scene viewer that draws nothing.
+class CViewerWidget : public CTestWidget
+{
+public:
+    CViewerWidget() { m_nType = WIDGET_SCENE_VIEWER; }
+};
 
 // An open project in its own folder whose main window view is bound to a canvas shown in
 // a frame.
@@ -36,6 +51,23 @@ protected:
         m_pFrame->Destroy();
         wxYield();
         TempDirTest::TearDown();
+    }
+    // Flat editing of a selected white panorama behind the main window's scene viewer;
+    // returns the scene.
+    CScene* EditScene()
+    {
+        wxImage picture(400, 200);
+        picture.SetRGB(wxRect(0, 0, 400, 200), 255, 255, 255);
+        picture.SaveFile(PathOf("pano.png"), wxBITMAP_TYPE_PNG);
+        auto viewer = std::make_unique<CViewerWidget>();
+        viewer->SetWidgetRect(wxRect(100, 50, 400, 300));
+        m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.push_back(viewer.release());
+        auto* scene = new CScene;
+        scene->m_strImage = "pano.png";
+        m_pDoc->m_pSceneSetModel->AddScene(scene);
+        m_pDoc->m_pSceneSetModel->SetSelectScene(scene, false);
+        EXPECT_EQ(m_pCanvas->EnterSceneEditStatus(), 1);
+        return scene;
     }
 
     wxDocManager m_manager;

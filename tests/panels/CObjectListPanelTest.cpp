@@ -17,6 +17,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+
 namespace
 {
 class CTypedWidget : public CTestWidget
@@ -185,6 +187,60 @@ TEST_F(ObjectListTest, DeleteKeyDeletesThroughTheViewWithUndo)
     for (const wxTreeItemId& row : RowIds())
         List().SelectItem(row);
     EXPECT_EQ(CanvasSelection(), std::vector<wxString>{"Words"});
+}
+
+TEST_F(ObjectListTest, ClicksAfterADeleteACutOrAnUndoneCreationReachOnlyLivingWidgets)
+{
+    wxCommandProcessor& history = *m_pDoc->GetCommandProcessor();
+    const struct
+    {
+        const char* what;
+        std::function<void()> remove;
+        std::vector<wxString> left;
+    } cases[] = {
+        {"delete", [&] { SelectOnCanvas({"Words"}); m_pView->Delete(); },
+         {"Go", "Movie", "Viewer"}},
+        {"cut", [&] { SelectOnCanvas({"Go"}); m_pView->Cut(); }, {"Movie", "Viewer"}},
+        {"undone creation",
+         [&] {
+             m_pView->CreateWidget(wxPoint(30, 30), WIDGET_BUTTON);
+             ASSERT_EQ(Rows().size(), 3u);
+             List().SelectItem(RowIds().back());
+             history.Undo();
+         },
+         {"Movie", "Viewer"}},
+    };
+    for (const auto& c : cases)
+    {
+        c.remove();
+        // Forgetting the history frees what was removed.
+        history.ClearCommands();
+        EXPECT_EQ(Rows(), c.left) << c.what;
+        for (const wxTreeItemId& row : RowIds())
+        {
+            List().SelectItem(row);
+            EXPECT_EQ(CanvasSelection(), std::vector<wxString>{List().GetItemText(row)})
+                << c.what;
+        }
+    }
+}
+
+TEST_F(ObjectListTest, ImmersiveEditingListsNothing)
+{
+    CScene* scene = EditScene();
+    auto* spot = new CTypedWidget(WIDGET_HOTSPOT);
+    spot->SetWidgetName("Spot");
+    scene->m_pGraphDrawModel->m_arrWidgets.push_back(spot);
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
+    ASSERT_EQ(Rows(), std::vector<wxString>{"Spot"});
+
+    m_pCanvas->SwitchToImmersiveSceneEditMode();
+    ASSERT_FALSE(m_pCanvas->IsFlat());
+    EXPECT_TRUE(Rows().empty());
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
+    EXPECT_TRUE(Rows().empty());
+    m_pCanvas->SwitchToFlatSceneEditMode();
+    EXPECT_EQ(Rows(), std::vector<wxString>{"Spot"});
 }
 
 using ObjectListMenuTest = PopupFixture;

@@ -12,6 +12,7 @@
 #include "panels/CMainWinPanel.h"
 #include "panels/CPopupWinPanel.h"
 #include "panels/CToolBoxPanel.h"
+#include "panels/ClickWithMouse.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,6 @@
 
 namespace
 {
-void Press(wxCustomButton* button)
-{
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-    {
-        wxMouseEvent mouse(type);
-        mouse.SetPosition(wxPoint(3, 3));
-        mouse.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(mouse);
-    }
-}
-
 // The strip's buttons as a user sees them.
 struct StripState
 {
@@ -61,12 +51,6 @@ StripState StateOf(const CToolBoxPanel& strip)
             strip.m_modePanel->GetBackgroundColour() == wxColour(128, 128, 128)};
 }
 
-class CViewerWidget : public CTestWidget
-{
-public:
-    CViewerWidget() { m_nType = WIDGET_SCENE_VIEWER; }
-};
-
 class HostPanelTest : public CanvasFixture
 {
 protected:
@@ -82,22 +66,6 @@ protected:
         m_pFrame->Layout();
         wxYield();
     }
-    // Scene editing of a white panorama behind the main window's scene viewer.
-    void EditScene()
-    {
-        wxImage picture(400, 200);
-        picture.SetRGB(wxRect(0, 0, 400, 200), 255, 255, 255);
-        picture.SaveFile(PathOf("pano.png"), wxBITMAP_TYPE_PNG);
-        auto viewer = std::make_unique<CViewerWidget>();
-        viewer->SetWidgetRect(wxRect(100, 50, 400, 300));
-        m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.push_back(viewer.release());
-        auto* scene = new CScene;
-        scene->m_strImage = "pano.png";
-        m_pDoc->m_pSceneSetModel->AddScene(scene);
-        m_pDoc->m_pSceneSetModel->SetSelectScene(scene, false);
-        ASSERT_EQ(m_pCanvas->EnterSceneEditStatus(), 1);
-    }
-
     CToolBoxPanel* m_pStrip = nullptr;
 };
 } // namespace
@@ -126,7 +94,7 @@ TEST_F(HostPanelTest, StripFollowsWhatIsEdited)
     }
     // A map is edited: pressing the latched indicator changes nothing.
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAP_EDITING);
-    Press(m_pStrip->m_mapButton);
+    ClickWithMouse(m_pStrip->m_mapButton);
     EXPECT_EQ(StateOf(*m_pStrip), map);
 }
 
@@ -137,21 +105,21 @@ TEST_F(HostPanelTest, StripSwitchesSceneModesAndGoesBack)
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SCENE_EDITING);
     ASSERT_TRUE(m_pCanvas->IsFlat());
 
-    Press(m_pStrip->m_immersiveButton);
+    ClickWithMouse(m_pStrip->m_immersiveButton);
     EXPECT_FALSE(m_pCanvas->IsFlat());
     EXPECT_TRUE(m_pStrip->m_immersiveButton->GetValue());
     EXPECT_FALSE(m_pStrip->m_flatButton->GetValue());
     // Pressed again it stays as it is.
     const auto* pano = m_pCanvas->GetPanoCanvas();
-    Press(m_pStrip->m_immersiveButton);
+    ClickWithMouse(m_pStrip->m_immersiveButton);
     EXPECT_FALSE(m_pCanvas->IsFlat());
     EXPECT_EQ(m_pCanvas->GetPanoCanvas(), pano);
 
-    Press(m_pStrip->m_flatButton);
+    ClickWithMouse(m_pStrip->m_flatButton);
     EXPECT_TRUE(m_pCanvas->IsFlat());
     EXPECT_TRUE(m_pStrip->m_flatButton->GetValue());
 
-    Press(m_pStrip->m_backButton);
+    ClickWithMouse(m_pStrip->m_backButton);
     EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_MAIN_WINDOW);
     EXPECT_FALSE(m_pStrip->m_backButton->IsEnabled());
     EXPECT_FALSE(m_pStrip->m_flatButton->IsShown());

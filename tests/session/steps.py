@@ -15,7 +15,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from driver import StepFailed, near, run, step, wait_for  # noqa: E402
+from driver import StepFailed, check, near, run, step, wait_for  # noqa: E402
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -599,6 +599,104 @@ def export_skin(s):
                 lambda shot: skin_icons(shot, frame) >= before * 2 - 4)
     s.look("listed")
     s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# Placing a widget with the tool palette, then giving it an action ----------------------
+
+PALETTE_WIDTH = 75
+# Tool tiles of the palette as drawn when enabled.
+TOOL_TILES = {"Arrow": (50, 50, 50), "Button": (90, 90, 160), "Compass": (170, 60, 50),
+              "ComboBox": (80, 110, 140), "3DS Modeling": (100, 70, 150)}
+NEW_BUTTON = (150, 120)          # where the button goes, from the canvas area's corner
+
+
+def palette(frame):
+    """The tool palette along the main frame's left edge, below the menu bar."""
+    return frame.x, frame.y + 30, PALETTE_WIDTH, frame.height - 30
+
+
+def tile_centre(shot, area, colour):
+    """The middle of the pixels of a tool tile's colour in the area, or None."""
+    x0, y0, width, height = area
+    match = near(colour, 6)
+    points = [(x, y) for y in range(y0, y0 + height) for x in range(x0, x0 + width)
+              if match(shot.pixel(x, y))]
+    if len(points) < 40:
+        return None
+    return (sum(p[0] for p in points) // len(points), sum(p[1] for p in points) // len(points))
+
+
+@step
+def place_button_with_palette(s):
+    """The saved project again: the palette's Button tool, then a click on the canvas,
+    puts a new button there, selected."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the main window on the canvas", lambda shot: shot.count(
+        *area, near(PLACEHOLDER_GREY, 3)) < area[2] * area[3] // 10)
+    shot = s.look("palette")
+    tiles = {name: tile_centre(shot, palette(frame), colour)
+             for name, colour in TOOL_TILES.items()}
+    check(all(tiles.values()), "tools missing from the palette: %s" % sorted(
+        name for name, centre in tiles.items() if not centre))
+    # Two columns: the Compass sits right of the Button, the 3D tool lowest of all.
+    check(tiles["Compass"][0] > tiles["Button"][0] + 10, "the palette shows one column")
+    check(tiles["3DS Modeling"][1] == max(t[1] for t in tiles.values()),
+          "the 3D tool is not the last")
+    s.click(*tiles["Button"])
+    x, y = area[0] + NEW_BUTTON[0], area[1] + NEW_BUTTON[1]
+    s.click(x, y)
+    s.wait_look("the new button selected where the canvas was clicked", lambda shot: close_to(
+        selection_box(shot, area), (x, y), 12))
+    s.look("placed")
+
+
+# Places in the property panel, from the frame's left and bottom edges.
+ACTIONS_TAB = (215, 170)
+SOUND_CATEGORY = (132, 96)       # the catalogue's second row; its one kind shows below
+CATALOGUE_ROW = 21
+FIRST_ACTION_ROW = (410, 124, 280, 16)
+ROW_SELECTED = (53, 132, 228)    # the list's highlight of the new row
+
+
+def saved_button_actions(path):
+    """The action elements of each main window button of the project file, by name."""
+    root = ElementTree.parse(path).getroot()
+    return {button.findtext("Name"): [action.tag for action in button.findall("ActionType/*")]
+            for button in root.iter("Button")}
+
+
+@step
+def add_action_to_button(s):
+    """The new button is selected, so the property panel offers its Actions tab; the
+    catalogue's Sound category holds Mute/sound, which Enter adds to the button."""
+    frame = s.state["frame"]
+    bottom = frame.y + frame.height
+    s.click(frame.x + ACTIONS_TAB[0], bottom - ACTIONS_TAB[1])
+    s.look("actions page")
+    s.click(frame.x + SOUND_CATEGORY[0], bottom - SOUND_CATEGORY[1])
+    s.look("sound category")
+    s.click(frame.x + SOUND_CATEGORY[0] + 20, bottom - SOUND_CATEGORY[1] + CATALOGUE_ROW)
+    s.key("Return")
+    x, y, width, height = FIRST_ACTION_ROW
+    row = (frame.x + x, bottom - y, width, height)
+    # The new row, selected: the highlight with the row's white text over it.
+    s.wait_look("the action's row in the list", lambda shot: (
+        shot.count(*row, near(ROW_SELECTED, 12)) > width * height // 2 and
+        shot.count(*row, near(WHITE, 40)) > 40))
+
+
+@step
+def save_action(s):
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    path = s.state["project"]
+    wait_for("the project file to hold the button with its action", lambda: (
+        ["MuteAction"] in saved_button_actions(path).values()))
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
 
 
