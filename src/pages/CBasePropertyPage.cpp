@@ -1,19 +1,300 @@
 #include "pages/CBasePropertyPage.h"
 
 #include "actions/CActionAddDlg.h"
+#include "actions/EditedSelection.h"
+#include "model/CWidget.h"
+#include "model/CWidgetArray.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "pages/CButtonProPage.h"
+#include "pages/CContainerProPage.h"
+#include "pages/CFlashCommonProPage.h"
+#include "pages/CFlashThumbnailProPage.h"
+#include "pages/CGoogleMapViewerProPage.h"
+#include "pages/CHotspotPolyProPage.h"
+#include "pages/CHotspotProPage.h"
+#include "pages/CImageCtrlProPage.h"
+#include "pages/CLoadingWindowProPage.h"
+#include "pages/CMainWindowProPage.h"
+#include "pages/CMapImageProPage.h"
+#include "pages/CMapViewerProPage.h"
+#include "pages/CMediaFlashProPage.h"
+#include "pages/CMediaVideoProPage.h"
+#include "pages/CPopupWindowProPage.h"
+#include "pages/CRadarProPage.h"
+#include "pages/CSceneImageProPage.h"
+#include "pages/CSceneViewerProPage.h"
+#include "pages/CTextAreaProPage.h"
+#include "pages/CTextProPage.h"
+#include "pages/CThumbnailProPage.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBasePropertyPage, wxPanel);
 
+namespace
+{
+const int ID_SEPARATOR = 5105;
+const int ID_MANAGE_ACTIONS = 5101;
+
+// The pages whose widgets or objects take actions.
+bool ShowsActions(int id)
+{
+    switch (id)
+    {
+    case PROP_MAP:
+    case PROP_BUTTON:
+    case PROP_HOTSPOT:
+    case PROP_RADAR:
+    case PROP_VIDEO:
+    case PROP_FLASH:
+    case PROP_SPEED_CONTROLLER:
+    case PROP_SOUND:
+    case PROP_COMPASS:
+    case PROP_LENS_FLARE:
+    case PROP_TEXT:
+    case PROP_POLYGON_HOTSPOT: return true;
+    default: return false;
+    }
+}
+
+// The page a remembered view event stands for; -1 for none.
+int ViewEventPage(int event)
+{
+    switch (event)
+    {
+    case EVENT_LOADING_WINDOW_ACTIVE: return PROP_LOADING_WINDOW;
+    case EVENT_MAIN_WINDOW_ACTIVE: return PROP_MAIN_WINDOW;
+    case EVENT_POPUP_WINDOW_ACTIVE: return PROP_POPUP_WINDOW;
+    case EVENT_SCENE_EDITING: return PROP_SCENE;
+    case EVENT_MAP_EDITING: return PROP_MAP;
+    case EVENT_ONLINE_MAP_EDITING: return PROP_ONLINE_MAP_VIEWER;
+    default: return -1;
+    }
+}
+} // namespace
+
+CBasePropertyPage::CBasePropertyPage()
+{
+    Init();
+}
+
 CBasePropertyPage::CBasePropertyPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                      const wxSize& size, long style)
-    : wxPanel(parent, id, pos, size, style, "panel")
 {
+    Init();
+    Create(parent, id, pos, size, style);
+}
+
+CBasePropertyPage::~CBasePropertyPage()
+{
+    Singleton<QMSubject>::Get()->Detach(this);
+}
+
+// Attached before the pages exist: the host picks the page before that page hears the
+// same notification.
+void CBasePropertyPage::Init()
+{
+    Singleton<QMSubject>::Get()->Attach(this);
+}
+
+bool CBasePropertyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    wxPanel::Create(parent, id, pos, size, style, "panel");
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CBasePropertyPage::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(top);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    top->Add(column, 1, wxEXPAND, 0);
+
+    const wxPoint pos = wxDefaultPosition;
+    const wxSize size = wxDefaultSize;
+    const long style = wxTAB_TRAVERSAL | wxNO_BORDER;
+    auto add = [this, column](int id, wxWindow* page) {
+        m_arrPages[id] = page;
+        column->Add(page, 1, wxEXPAND, 0);
+        if (id != PROP_MAIN_WINDOW)
+            page->Show(false);
+    };
+    add(PROP_LOADING_WINDOW, new CLoadingWindowProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_MAIN_WINDOW, new CMainWindowProPage(this, wxID_ANY, pos, size, style, 0));
+    add(PROP_POPUP_WINDOW, new CPopupWindowProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_SCENE_VIEWER, new CSceneViewerProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_SCENE, new CSceneImageProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_MAP_VIEWER, new CMapViewerProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_MAP, new CMapImageProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_ONLINE_MAP_VIEWER, new CGoogleMapViewerProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_STATIC_IMAGE, new CImageCtrlProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_TEXT_AREA, new CTextAreaProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_VIDEO, new CMediaVideoProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_FLASH, new CMediaFlashProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_HOTSPOT, new CHotspotProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_RADAR, new CRadarProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_BUTTON, new CButtonProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_THUMBNAIL, new CThumbnailProPage(this, wxID_ANY, pos, size, style));
+    for (int id : {PROP_COMBO_BOX, PROP_LIST_BOX})
+    {
+        auto* page = new CContainerProPage(this, wxID_ANY, pos, size, style);
+        page->m_nPanelID = id;
+        add(id, page);
+    }
+    add(PROP_FLASH_THUMBNAIL, new CFlashThumbnailProPage(this, wxID_ANY, pos, size, style));
+    auto addModulePage = [&](int id) {
+        auto* page = new CFlashCommonProPage(this, wxID_ANY, pos, size, style);
+        page->SetWidgetType(id);
+        add(id, page);
+    };
+    for (int id : {PROP_SPEED_CONTROLLER, PROP_SOUND, PROP_COMPASS, PROP_LENS_FLARE})
+        addModulePage(id);
+    add(PROP_TEXT, new CTextProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_POLYGON_HOTSPOT, new CHotspotPolyProPage(this, wxID_ANY, pos, size, style));
+    addModulePage(PROP_3D_MODEL);
+}
+
+int CBasePropertyPage::WidgetTypeToPropPanelID(int type)
+{
+    switch (type)
+    {
+    case WIDGET_SCENE_VIEWER: return PROP_SCENE_VIEWER;
+    case WIDGET_MAP_VIEWER: return PROP_MAP_VIEWER;
+    case WIDGET_ONLINE_MAP_VIEWER: return PROP_ONLINE_MAP_VIEWER;
+    case WIDGET_BUTTON: return PROP_BUTTON;
+    case WIDGET_MOVIE_CONTROLLER: return PROP_MOVIE_CONTROLLER;
+    case WIDGET_THUMBNAIL_BAR: return PROP_THUMBNAIL;
+    case WIDGET_COMBO_BOX: return PROP_COMBO_BOX;
+    case WIDGET_LIST_BOX: return PROP_LIST_BOX;
+    case WIDGET_FLASH_THUMBNAIL: return PROP_FLASH_THUMBNAIL;
+    case WIDGET_STATIC_IMAGE: return PROP_STATIC_IMAGE;
+    case WIDGET_TEXT_AREA: return PROP_TEXT_AREA;
+    case WIDGET_HOTSPOT: return PROP_HOTSPOT;
+    case WIDGET_RADAR: return PROP_RADAR;
+    case WIDGET_VIDEO: return PROP_VIDEO;
+    case WIDGET_FLASH: return PROP_FLASH;
+    case WIDGET_PROGRESS_BAR: return PROP_LOADING_WINDOW;
+    case WIDGET_POPUP_WINDOW_FRAME: return PROP_POPUP_WINDOW;
+    case WIDGET_SPEED_CONTROLLER: return PROP_SPEED_CONTROLLER;
+    case WIDGET_SOUND: return PROP_SOUND;
+    case WIDGET_COMPASS: return PROP_COMPASS;
+    case WIDGET_LENS_FLARE: return PROP_LENS_FLARE;
+    case WIDGET_TEXT: return PROP_TEXT;
+    case WIDGET_POLYGON_HOTSPOT: return PROP_POLYGON_HOTSPOT;
+    case WIDGET_3D_MODEL: return PROP_3D_MODEL;
+    default: return type;
+    }
+}
+
+wxWindow* CBasePropertyPage::GetPage(int id) const
+{
+    return id >= 0 && id < PROP_PANEL_COUNT ? m_arrPages[id] : nullptr;
+}
+
+void CBasePropertyPage::ShowPropPanel(int id)
+{
+    // One paint for the whole switch.
+    Freeze();
+    for (int i = 0; i < PROP_PANEL_COUNT; ++i)
+    {
+        if (m_arrPages[i])
+            m_arrPages[i]->Show(i == id);
+    }
+    if (m_pActionGroup)
+        m_pActionGroup->ShowItems(ShowsActions(id));
+    Layout();
+    Thaw();
+}
+
+void CBasePropertyPage::OnUpdate(Event_Type event)
+{
+    switch (event)
+    {
+    case EVENT_LOADING_WINDOW_ACTIVE:
+    case EVENT_POPUP_WINDOW_ACTIVE:
+    case EVENT_SCENE_EDITING:
+    case EVENT_MAP_EDITING:
+    case EVENT_ONLINE_MAP_EDITING:
+        m_nViewEvent = event;
+        ShowPropPanel(ViewEventPage(event));
+        break;
+    case EVENT_MAIN_WINDOW_ACTIVE:
+        m_nViewEvent = event;
+        ShowPropPanel(PROP_MAIN_WINDOW);
+        // The main window's own selection may choose a widget page.
+        Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
+        break;
+    case EVENT_SCENE_SELECTED:
+    case EVENT_SCENE_CHANGED:
+    case EVENT_SCENE_FLAT_VIEW:
+    case EVENT_SCENE_IMMERSIVE_VIEW: ShowPropPanel(PROP_SCENE); break;
+    case EVENT_MAP_SELECTED:
+    case EVENT_MAP_CHANGED: ShowPropPanel(PROP_MAP); break;
+    case EVENT_ONLINE_MAP_SELECTED:
+    case EVENT_ONLINE_MAP_CHANGED: ShowPropPanel(PROP_ONLINE_MAP_VIEWER); break;
+    case EVENT_POPUP_SELECTED:
+    case EVENT_POPUP_CHANGED:
+        m_nViewEvent = event;
+        ShowPropPanel(PROP_POPUP_WINDOW);
+        break;
+    case EVENT_SELECTION_CHANGED:
+    case EVENT_WIDGET_CREATED: ShowSelectionPage(); break;
+    default: break;
+    }
+}
+
+void CBasePropertyPage::ShowSelectionPage()
+{
+    const CWidgetArray* selection = EditedSelection();
+    if (!selection)
+        return;
+    // Popup window frames at the head do not decide the kind.
+    int running = 0;
+    bool mixed = false;
+    for (const CWidget* widget : *selection)
+    {
+        if (running == 0 || running == WIDGET_POPUP_WINDOW_FRAME)
+            running = widget->GetType();
+        if (widget->GetType() != running)
+        {
+            mixed = true;
+            break;
+        }
+    }
+    if (!selection->empty() && !mixed)
+        ShowPropPanel(WidgetTypeToPropPanelID(running));
+    else if (const int page = ViewEventPage(m_nViewEvent); page >= 0)
+        ShowPropPanel(page);
+}
+
+void CBasePropertyPage::AddManagerActions(wxBoxSizer* sizer, wxWindow* page)
+{
+    auto* line = new wxStaticLine(page, ID_SEPARATOR, wxDefaultPosition, wxSize(4, -1),
+                                  wxLI_VERTICAL);
+    sizer->Add(line, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    auto* box = new wxStaticBox(page, wxID_ANY, _("Action:"));
+    auto* group = new wxStaticBoxSizer(box, wxHORIZONTAL);
+    sizer->Add(group, 0, wxEXPAND | wxALL, 5);
+    auto* button = new wxButton(page, ID_MANAGE_ACTIONS, _("Manage Actions"), wxDefaultPosition,
+                                wxSize(-1, 40));
+    group->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    button->Bind(wxEVT_BUTTON, &CBasePropertyPage::OnActionEdit, this);
+    m_pActionGroup = group;
 }
 
 void CBasePropertyPage::OnActionEdit(wxCommandEvent&)
 {
     CActionAddDlg dialog(this, CActionAddDlg::ID_DIALOG, _("Manage Actions"), wxPoint(500, 500),
-                         wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    dialog.Centre(wxBOTH);
+                         wxSize(400, 300),
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.CentreOnScreen(wxBOTH);
     dialog.ShowModal();
 }

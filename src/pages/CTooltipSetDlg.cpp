@@ -11,9 +11,7 @@
 #include "wxWidgetsEx/wxStaticPicture.h"
 
 #include <wx/choice.h>
-#include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
@@ -24,9 +22,6 @@
 #include "prefs/xpm/pref_bold.xpm"
 #include "prefs/xpm/pref_font.xpm"
 #include "prefs/xpm/pref_italic.xpm"
-
-#include <algorithm>
-#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTooltipSetDlg, wxDialog);
 
@@ -134,26 +129,6 @@ void CTooltipSetDlg::OnTooltipUpdated(wxCommandEvent&)
     m_Tooltip.m_strHint = m_pTooltipText->GetValue();
 }
 
-bool CTooltipSetDlg::ReadHintText(const wxString& path, wxString& text)
-{
-    wxLogNull quiet;
-    wxFile file;
-    if (!wxFileExists(path) || !file.Open(path))
-        return false;
-    const wxFileOffset length = file.Length();
-    std::vector<char> bytes(length > 0 ? static_cast<size_t>(length) : 0);
-    const auto wanted = static_cast<ssize_t>(bytes.size());
-    if (wanted > 0 && file.Read(bytes.data(), bytes.size()) != wanted)
-        bytes.clear();
-    // The text ends at the first zero byte, as a C string would.
-    const size_t size = std::find(bytes.begin(), bytes.end(), '\0') - bytes.begin();
-    // Files written on this system are UTF-8; older ones are GB2312.
-    text = wxString::FromUTF8(bytes.data(), size);
-    if (text.empty() && size > 0)
-        text = wxString(bytes.data(), wxCSConv("GB2312"), size);
-    return true;
-}
-
 void CTooltipSetDlg::OnOpen(wxCommandEvent&)
 {
     const wxString path = AskForFile("Text (*.txt)|*.txt| Text (*.txt)|*.txt");
@@ -165,7 +140,7 @@ void CTooltipSetDlg::OnOpen(wxCommandEvent&)
         ShowTextMode();
         m_pTooltipText->ChangeValue(wxString());
         wxString text;
-        if (!ReadHintText(path, text))
+        if (!SettingDlgSupport::ReadTextFile(path, text))
         {
             wxGPMessageBox("can not open the file", wxString(), wxOK);
             return;

@@ -36,8 +36,6 @@ private:
     void OnOpen(wxCommandEvent& event);
     void OnDel(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
-    // False when the file cannot be opened.
-    static bool ReadHintText(const wxString& path, wxString& text);
 
     wxDECLARE_DYNAMIC_CLASS(CTooltipSetDlg);
 };

@@ -2,7 +2,12 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/file.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace SettingDlgSupport
 {
@@ -28,14 +33,46 @@ wxStdDialogButtonSizer* OkCancelRow(wxDialog* dialog)
     row->Realize();
     return row;
 }
+
 void EndOnCloseBox(wxDialog* dialog)
 {
-    dialog->Bind(wxEVT_CLOSE_WINDOW, [dialog](wxCloseEvent&) {
-        dialog->SetReturnCode(wxID_CANCEL);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
-        else
-            dialog->Hide();
-    });
+    dialog->Bind(wxEVT_CLOSE_WINDOW, [dialog](wxCloseEvent&) { EndWith(dialog, wxID_CANCEL); });
+}
+
+void EndWith(wxDialog* dialog, int result)
+{
+    dialog->SetReturnCode(result);
+    if (dialog->IsModal())
+        dialog->EndModal(result);
+    else
+        dialog->Hide();
+}
+
+void EndOnButtons(wxDialog* dialog)
+{
+    for (int id : {wxID_OK, wxID_CANCEL})
+        dialog->Bind(
+            wxEVT_BUTTON, [dialog, id](wxCommandEvent&) { EndWith(dialog, id); }, id);
+    EndOnCloseBox(dialog);
+}
+
+bool ReadTextFile(const wxString& path, wxString& text)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!wxFileExists(path) || !file.Open(path))
+        return false;
+    const wxFileOffset length = file.Length();
+    std::vector<char> bytes(length > 0 ? static_cast<size_t>(length) : 0);
+    const auto wanted = static_cast<ssize_t>(bytes.size());
+    if (wanted > 0 && file.Read(bytes.data(), bytes.size()) != wanted)
+        bytes.clear();
+    // The text ends at the first zero byte, as a C string would.
+    const size_t size = std::find(bytes.begin(), bytes.end(), '\0') - bytes.begin();
+    // Files written on this system are UTF-8; older ones are GB2312.
+    text = wxString::FromUTF8(bytes.data(), size);
+    if (text.empty() && size > 0)
+        text = wxString(bytes.data(), wxCSConv("GB2312"), size);
+    return true;
 }
 } // namespace SettingDlgSupport

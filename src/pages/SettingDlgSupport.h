@@ -23,4 +23,12 @@ wxStdDialogButtonSizer* OkCancelRow(wxDialog* dialog);
 // The close box ends the dialog with wxID_CANCEL, also when no Cancel button is on
 // screen to take the click.
 void EndOnCloseBox(wxDialog* dialog);
+// Ends the dialog with `result`, whether or not a modal loop runs it.
+void EndWith(wxDialog* dialog, int result);
+// OK and Cancel end the dialog with their ids through EndWith, and so does the close
+// box with Cancel's.
+void EndOnButtons(wxDialog* dialog);
+// The whole of a text file, up to its first zero byte: UTF-8 when it is valid UTF-8,
+// else GB2312. False when the file cannot be opened.
+bool ReadTextFile(const wxString& path, wxString& text);
 } // namespace SettingDlgSupport

@@ -14,8 +14,9 @@ class CPropertyActionPanel;
 class CWidget;
 class QuillmereView;
 
-// Every notification of the project subject, in order.
-class EventRecorder : public QMObserver
+// Every notification of the project subject, in order. (Not named EventRecorder: the
+// model tests' recorder has that name, and one name must mean one class.)
+class SubjectLog : public QMObserver
 {
 public:
     void OnUpdate(Event_Type event) override { m_events.push_back(event); }
@@ -52,5 +53,5 @@ protected:
     CBaseActionPage* m_pPage = nullptr;
     QuillmereView* m_pView = nullptr;
     CWidget* m_pButton = nullptr;
-    EventRecorder m_recorder;
+    SubjectLog m_recorder;
 };

@@ -21,9 +21,10 @@ void PopupFixture::SetUp()
                                 wxDEFAULT_FRAME_STYLE, "Main Frame");
     m_pOldTop = wxTheApp->GetTopWindow();
     wxTheApp->SetTopWindow(m_pFrame);
-    const wxString path = PathOf("Tour.qm");
-    ASSERT_TRUE(wxCopyFile(wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm", path));
-    wxMkdir(PathOf("Tour"));
+    const wxString name = ProjectName();
+    const wxString path = PathOf(name + ".qm");
+    ASSERT_TRUE(wxCopyFile(wxString(QM_TEST_DATA_DIR) + "/projects/" + name + ".qm", path));
+    wxMkdir(PathOf(name));
     m_pDoc = wxDynamicCast(m_pManager->CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
     ASSERT_NE(m_pDoc, nullptr);
 }

@@ -14,6 +14,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The project under tests/data/projects, without ".qm".
+    virtual wxString ProjectName() const { return "Tour"; }
     // The project's popup window names, in the set's order.
     wxArrayString WindowNames() const;
 

@@ -40,6 +40,10 @@ wxString WrittenText(T& object)
     return ElementText(written);
 }
 
+// Its own namespace keeps it apart from the action tests' recorder of the same name, so
+// the linker never gives one recorder's constructor to the other.
+inline namespace model_support
+{
 // Records the project notifications sent while it lives.
 class EventRecorder final : public QMObserver
 {
@@ -50,3 +54,4 @@ public:
 
     std::vector<Event_Type> m_events;
 };
+} // namespace model_support

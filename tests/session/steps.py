@@ -282,12 +282,15 @@ PANORAMA_ORANGE = (240, 140, 20)
 
 def write_panorama(path, width=800, height=400):
     """A spherical panorama of the 2:1 shape: an orange picture with a dark horizon."""
+    write_png(path, width, height,
+              lambda y: (30, 30, 60) if abs(y - height // 2) < 10 else PANORAMA_ORANGE)
+
+
+def write_png(path, width, height, row_colour):
+    """A picture whose rows are each of one colour."""
     import struct
     import zlib
-    rows = []
-    for y in range(height):
-        colour = bytes((30, 30, 60)) if abs(y - height // 2) < 10 else bytes(PANORAMA_ORANGE)
-        rows.append(b"\x00" + colour * width)
+    rows = [b"\x00" + bytes(row_colour(y)) * width for y in range(height)]
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
@@ -436,6 +439,90 @@ def save_popup_window(s):
     wait_for("the project file to hold the new popup window", lambda: (
         os.path.isfile(path) and saved_popup_windows(path) == ["PopupWindow0"]))
     s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# A static image and its page in the Properties tab ------------------------------------
+
+BADGE_MAGENTA = (200, 40, 160)
+PAGE_ICON_SKY = (0xA8, 0xD0, 0xF0)   # the sky of the static image page's icon
+PAGE_ICON_SUN = (0xF8, 0xD0, 0x30)
+
+
+def add_still_image(path, name, image, rect):
+    """Puts a static image on the saved project's main window, as a skin would bring it."""
+    tree = ElementTree.parse(path)
+    window = tree.getroot().find("./MovieUI/MainWindow")
+    component = window.find("Component")
+    if component is None:
+        component = ElementTree.SubElement(window, "Component")
+    widgets = component.find("CommonWidget")
+    if widgets is None:
+        widgets = ElementTree.SubElement(component, "CommonWidget")
+    element = ElementTree.SubElement(widgets, "StillImage")
+    fields = [("Index", "0"), ("Name", name), ("X", rect[0]), ("Y", rect[1]),
+              ("Width", rect[2]), ("Height", rect[3]), ("Image", image), ("Anchor", "0"),
+              ("alpha", "100"), ("ImageSizeMode", "0"), ("isCenter", "false"),
+              ("CanPersp", "false"), ("points", "-1,-1_-1,-1_-1,-1_-1,-1")]
+    for tag, value in fields:
+        ElementTree.SubElement(element, tag).text = str(value)
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+
+
+def saved_still_images(path):
+    root = ElementTree.parse(path).getroot()
+    return [image.findtext("Name") for image in root.iter("StillImage")]
+
+
+def bounding_box(shot, area, match):
+    x0, y0, width, height = area
+    points = [(x, y) for y in range(y0, y0 + height, 2) for x in range(x0, x0 + width, 2)
+              if match(shot.pixel(x, y))]
+    if not points:
+        return None
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+@step
+def image_page(s):
+    """A picture on the main window: a click selects it, the Properties tab shows its
+    page, and a new name typed there applies when the field is left."""
+    path = s.state["project"]
+    folder = os.path.join(os.path.splitext(path)[0], "Window", "MainWindow")
+    os.makedirs(folder, exist_ok=True)
+    write_png(os.path.join(folder, "badge.png"), 160, 100, lambda y: BADGE_MAGENTA)
+    add_still_image(path, "Badge", "Window/MainWindow/badge.png", (60, 60, 160, 100))
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    shot = s.wait_look("the picture on the canvas", lambda shot: (
+        shot if shot.count(*area, near(BADGE_MAGENTA, 12)) > 4000 else None))
+    left, top, right, bottom = bounding_box(shot, area, near(BADGE_MAGENTA, 12))
+    s.click((left + right) // 2, (top + bottom) // 2)
+
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    def icon_shown(shot):
+        shown = (shot.count(*panel, near(PAGE_ICON_SKY, 6)) > 200 and
+                 shot.count(*panel, near(PAGE_ICON_SUN, 6)) > 10)
+        return shot if shown else None
+    shot = s.wait_look("the static image page in the Properties tab", icon_shown)
+    s.look("image page")
+    icon_left, icon_top, _, icon_bottom = bounding_box(shot, panel, near(PAGE_ICON_SKY, 6))
+    # The name field stands right of the icon, under its label.
+    s.click(icon_left + 34 + 40, (icon_top + icon_bottom) // 2 + 12)
+    s.key("ctrl+a")
+    s.type("Logo")
+    s.key("Tab")
+    time.sleep(0.5)
+    s.look("renamed")
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the new name", lambda: (
+        saved_still_images(path) == ["Logo"]))
+    s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
 

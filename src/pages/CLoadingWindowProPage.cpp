@@ -1,0 +1,7 @@
+#include "pages/CLoadingWindowProPage.h"
+
+CLoadingWindowProPage::CLoadingWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                             const wxSize& size, long style)
+    : CPendingProPage(parent, id, pos, size, style, false)
+{
+}

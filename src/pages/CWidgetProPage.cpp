@@ -1,0 +1,386 @@
+#include "pages/CWidgetProPage.h"
+
+#include "actions/EditedSelection.h"
+#include "actions/xpm/btn_opt.xpm"
+#include "dialogs/wxGPMessageBoxDlg.h"
+#include "editor/CModifyWidgetProCmd.h"
+#include "model/CWidget.h"
+#include "model/CWidgetArray.h"
+#include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "pages/CBasePropertyPage.h"
+#include "panels/ProjectListSupport.h"
+#include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
+#include "wxWidgetsEx/wxFileDirPickerBase.h"
+#include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
+
+#include <wx/cmdproc.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valgen.h>
+#include <wx/valtext.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace
+{
+const int ID_DECORATION = 5105;
+const int kNameTries = 10000;
+const int kMinSize = 10;
+// Wide enough for four digits in the toolkit's text fields, which pad their text.
+const int kFieldWidth = 48;
+// Characters a widget name may not hold; '&' twice, as it always was.
+const wxString kRefusedNameChars = ",./\\:*?&~`!@#$%^&()-+=;\"<>|";
+
+QuillmereDoc* CurrentDoc()
+{
+    return QuillmereDoc::GetCurrent();
+}
+
+void ShowPageMessage(const wxString& message)
+{
+    wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, nullptr);
+}
+} // namespace
+
+CWidgetProPage::CWidgetProPage(int widgetType) : m_nWidgetType(widgetType)
+{
+    Singleton<LanguageSubject>::Get()->Attach(this);
+    Singleton<QMSubject>::Get()->Attach(this);
+}
+
+CWidgetProPage::~CWidgetProPage()
+{
+    Singleton<LanguageSubject>::Get()->Detach(this);
+    Singleton<QMSubject>::Get()->Detach(this);
+}
+
+bool CWidgetProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                            const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY | wxWS_EX_BLOCK_EVENTS);
+    wxPanel::Create(parent, id, pos, size, style, "panel");
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon)
+{
+    auto* block = new wxBoxSizer(wxVERTICAL);
+    top->Add(block, 0, wxALL, 3);
+
+    auto* identity = new wxBoxSizer(wxHORIZONTAL);
+    block->Add(identity, 0, wxALL, 2);
+    identity->Add(new wxStaticBitmap(this, ID_DECORATION, icon, wxDefaultPosition, wxSize(34, 34)),
+                  0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    auto* nameColumn = new wxBoxSizer(wxVERTICAL);
+    identity->Add(nameColumn, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    nameColumn->Add(new wxStaticText(this, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
+    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
+    nameValidator.SetCharExcludes(kRefusedNameChars);
+    m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                  wxSize(80, -1), 0, nameValidator);
+    nameColumn->Add(m_pNameField, 0, wxEXPAND);
+    m_pNameField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusEditName, this);
+
+    block->Add(new wxStaticLine(this, ID_DECORATION, wxDefaultPosition, wxSize(120, 4),
+                                wxLI_HORIZONTAL),
+               0, wxEXPAND | wxALL, 2);
+
+    auto* geometryRow = new wxBoxSizer(wxHORIZONTAL);
+    block->Add(geometryRow, 0, wxALL, 2);
+    auto* grid = new wxFlexGridSizer(2, 4, 2, 2);
+    geometryRow->Add(grid, 0, wxALIGN_CENTER_VERTICAL);
+    static const char* const labels[FIELD_COUNT] = {"W:", "X:", "H:", "Y:"};
+    for (int field = 0; field < FIELD_COUNT; ++field)
+    {
+        grid->Add(new wxStaticText(this, wxID_ANY, labels[field]), 0, wxALIGN_CENTER_VERTICAL);
+        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_strGeometry[field]);
+        digits.SetCharIncludes("-0123456789");
+        auto* text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                    wxSize(kFieldWidth, -1), 0, digits);
+        m_arrGeometry[field] = text;
+        grid->Add(text, 0);
+        text->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocus, this);
+    }
+    m_pAnchor = new wxTicTacToeMIDletCtrl(this, true, wxID_ANY);
+    geometryRow->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CWidgetProPage::OnTicTacToeChanged, this);
+}
+
+void CWidgetProPage::AddOpacityRow(wxSizer* row)
+{
+    row->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0,
+             wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxSize(kFieldWidth, -1), 0, wxGenericValidator(&m_nOpacity));
+    row->Add(m_pOpacityField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_pOpacityField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusOpa, this);
+    m_pOpacitySlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
+                                          wxDefaultPosition, wxSize(15, 20));
+    m_pOpacitySlider->setBuddy(m_pOpacityField);
+    m_pOpacitySlider->setMaxRange(100);
+    m_pOpacitySlider->setMinRange(0);
+    m_pOpacitySlider->m_pCallback = this;
+    m_pOpacitySlider->m_nCallbackId = 0;
+    row->Add(m_pOpacitySlider, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+}
+
+void CWidgetProPage::BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder)
+{
+    m_arrPickers.push_back({picker, path, folder});
+    picker->Bind(wxEVT_FILEPICKER_CHANGED, &CWidgetProPage::OnFileChanged, this);
+}
+
+void CWidgetProPage::AddActionGroup(wxBoxSizer* top)
+{
+    if (auto* host = wxDynamicCast(GetParent(), CBasePropertyPage))
+        host->AddManagerActions(top, this);
+}
+
+CWidget* CWidgetProPage::GetLiveWidget() const
+{
+    const CWidgetArray* selection = EditedSelection();
+    if (!selection || selection->empty())
+        return nullptr;
+    CWidget* first = selection->front();
+    return first->GetType() == m_nWidgetType ? first : nullptr;
+}
+
+int CWidgetProPage::ParseLeadingInt(const wxString& text)
+{
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    long long value = 0;
+    const size_t first = i;
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
+    {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return -1;
+    }
+    if (i == first)
+        return -1;
+    if (negative)
+        value = -value;
+    return value < INT_MIN || value > INT_MAX ? -1 : static_cast<int>(value);
+}
+
+wxRect CWidgetProPage::ParsedRect() const
+{
+    return wxRect(ParseLeadingInt(m_strGeometry[FIELD_X]), ParseLeadingInt(m_strGeometry[FIELD_Y]),
+                  std::max(kMinSize, ParseLeadingInt(m_strGeometry[FIELD_W])),
+                  std::max(kMinSize, ParseLeadingInt(m_strGeometry[FIELD_H])));
+}
+
+void CWidgetProPage::OnUpdate(Event_Type event)
+{
+    if (!IsShown())
+        return;
+    if (event != EVENT_SELECTION_CHANGED && event != EVENT_WIDGET_CHANGED &&
+        event != EVENT_WIDGET_CREATED)
+        return;
+    if (const CWidget* live = GetLiveWidget())
+        Load(*live);
+}
+
+void CWidgetProPage::Load(const CWidget& live)
+{
+    m_strName = live.GetWidgetName();
+    const wxRect& shown = live.GetWidgetRect();
+    m_strGeometry[FIELD_X] = wxString::Format("%d", shown.x);
+    m_strGeometry[FIELD_Y] = wxString::Format("%d", shown.y);
+    m_strGeometry[FIELD_W] = wxString::Format("%d", shown.width);
+    m_strGeometry[FIELD_H] = wxString::Format("%d", shown.height);
+    m_rectRemembered = live.GetNormalWidgetRect();
+    for (const PickerBinding& binding : m_arrPickers)
+        binding.pPicker->m_strInitialDir = Singleton<Config>::Get()->m_strUserPath[binding.nFolder];
+    LoadProperties(live);
+
+    m_pAnchor->m_nSelected = live.GetAnch();
+    m_pAnchor->Refresh();
+    const QuillmereDoc* doc = CurrentDoc();
+    m_pAnchor->Show(doc && doc->m_nEditStatus == EDIT_MAIN_WINDOW && doc->IsPegOrRate());
+    InitDialog();
+    Layout();
+}
+
+void CWidgetProPage::OperateComplete(int, int)
+{
+    Validate();
+}
+
+bool CWidgetProPage::Validate()
+{
+    if (!wxPanel::Validate() || !TransferDataFromWindow())
+        return false;
+    QuillmereDoc* doc = CurrentDoc();
+    CWidget* live = GetLiveWidget();
+    if (!doc || !live || !doc->GetCommandProcessor())
+        return false;
+
+    std::unique_ptr<CWidget> scratch = live->Clone();
+    if (m_strName != live->GetWidgetName() && !scratch->SetWidgetName(m_strName))
+    {
+        ProjectListSupport::ShowInvalidName(nullptr);
+        RevertName(*live);
+        return false;
+    }
+    scratch->SetWidgetRect(ParsedRect());
+    // A hidden picker keeps the stored anchor: it is only out of use while the main
+    // window does not pin its widgets.
+    scratch->m_nAnchor = m_pAnchor->IsShown() ? m_pAnchor->m_nSelected : live->m_nAnchor;
+    FillScratch(*scratch, *live);
+
+    if (Differs(*live, *scratch))
+    {
+        // Running it reloads this page through the widget-changed notification.
+        doc->GetCommandProcessor()->Submit(new CModifyWidgetProCmd(live, scratch.get()), true);
+        doc->Modify(true);
+    }
+    else
+    {
+        // A path the widget did not take goes back to the widget's own.
+        Load(*live);
+    }
+    return true;
+}
+
+void CWidgetProPage::RevertName(const CWidget& live)
+{
+    m_pNameField->ChangeValue(live.GetWidgetName());
+    m_pNameField->SetFocus();
+    m_pNameField->SetInsertionPointEnd();
+}
+
+void CWidgetProPage::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    TransferDataFromWindow();
+    if (ParsedRect() != m_rectRemembered)
+        Validate();
+}
+
+void CWidgetProPage::OnKillFocusEditName(wxFocusEvent& event)
+{
+    event.Skip();
+    const QuillmereDoc* doc = CurrentDoc();
+    const CWidget* live = GetLiveWidget();
+    if (!doc || !live)
+        return;
+    const wxString name = m_pNameField->GetValue();
+    if (name.empty())
+        ShowPageMessage(_("You must type a name."));
+    else if (doc->GlobalHaveSpecifyNameWidget(name, 0, live))
+        ProjectListSupport::ShowNameTaken(nullptr, name);
+    else
+    {
+        Validate();
+        return;
+    }
+    RevertName(*live);
+}
+
+void CWidgetProPage::OnTicTacToeChanged(wxCommandEvent&)
+{
+    Validate();
+}
+
+void CWidgetProPage::OnKillFocusOpa(wxFocusEvent& event)
+{
+    event.Skip();
+    Validate();
+}
+
+void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
+{
+    QuillmereDoc* doc = CurrentDoc();
+    const PickerBinding* binding = nullptr;
+    for (const PickerBinding& candidate : m_arrPickers)
+    {
+        if (candidate.pPicker == event.GetEventObject())
+            binding = &candidate;
+    }
+    if (!doc || !binding)
+        return;
+    const wxString path = event.GetPath();
+    if (!path.empty())
+    {
+        wxString stored;
+        if (!AdoptFile(doc->m_strMainWindowDir, path, stored))
+        {
+            // Nothing was copied: the picker shows what the widget has.
+            binding->pPicker->SetPath(*binding->pPath);
+            return;
+        }
+        binding->pPicker->SetPath(stored);
+    }
+    Singleton<Config>::Get()->m_strUserPath[binding->nFolder] = wxPathOnly(path);
+    Validate();
+}
+
+wxString CWidgetProPage::StoredPath(const wxString& path, const wxString& current)
+{
+    const wxFileName file(path);
+    if (!file.IsAbsolute())
+        return path;
+    const QuillmereDoc* doc = CurrentDoc();
+    if (!doc)
+        return current;
+    const wxFileName inProject(doc->ResolvePath(doc->m_strMainWindowDir + file.GetFullName()));
+    return file.SameAs(inProject) ? doc->m_strMainWindowDir + file.GetFullName() : current;
+}
+
+bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxString& stored)
+{
+    const QuillmereDoc* doc = CurrentDoc();
+    if (!doc)
+        return false;
+    if (!QuillmereDoc::ImageIsOk(source))
+    {
+        wxGPMessageBox(wxString::Format(_("Failed to open the image file %s"), source),
+                       _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);
+        return false;
+    }
+    if (!wxDirExists(doc->GetProjectDir()))
+        return false;
+    const wxString folder = doc->ResolvePath(dir);
+    wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    const wxFileName from(source);
+    for (int n = 0; n < kNameTries; ++n)
+    {
+        wxString name = from.GetFullName();
+        if (n > 0)
+            name = from.GetName() + wxString::Format("_%d", n) +
+                   (from.HasExt() ? "." + from.GetExt() : wxString());
+        const wxString target = folder + name;
+        if (wxFileExists(target))
+        {
+            // The file itself, or one like it, is already there.
+            if (!from.SameAs(wxFileName(target)) && !FileUtilities::FilesEqual(source, target))
+                continue;
+        }
+        else if (!FileUtilities::CopyFile(source, target, 0))
+        {
+            wxLogError(_("Failed to Copy the file %s"), source);
+            return false;
+        }
+        stored = dir + name;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "model/Observer.h"
+#include "wxWidgetsEx/wxSliderButton.h"
+
+#include <wx/gdicmn.h>
+#include <wx/panel.h>
+
+#include <vector>
+
+class CWidget;
+class wxBoxSizer;
+class wxFileDirPickerBase;
+class wxFileDirPickerEvent;
+class wxSizer;
+class wxTextCtrl;
+class wxTicTacToeMIDletCtrl;
+
+// Base of the widget property pages. A page shows the first selected widget of its type
+// while the host shows the page, and applies every edit as one undoable command on the
+// edited window's history: the widget's copy takes the page's values and, when it differs
+// from the widget, replaces the widget's properties. The base builds the block every page
+// starts with (icon, name, geometry, anchor), the opacity row, and adopts the files chosen
+// in the pages' file pickers into the project.
+class CWidgetProPage : public wxPanel, public Observer, public ISliderButtonCallback
+{
+public:
+    // The geometry fields, in the order of the grid.
+    enum GeometryField
+    {
+        FIELD_W,
+        FIELD_X,
+        FIELD_H,
+        FIELD_Y,
+        FIELD_COUNT
+    };
+
+    ~CWidgetProPage() override;
+
+    void DynamicLang() override {}
+    // Reloads the page from the selection while it is shown.
+    void OnUpdate(Event_Type event) override;
+    // A slider was released: its value is already in its field.
+    void OperateComplete(int id, int value) override;
+    // Applies the page to its widget; false when the controls or the selection do not
+    // allow it, true otherwise, also when nothing differed.
+    bool Validate() override;
+
+    // The first selected widget of the edited layer when it is of the page's type.
+    CWidget* GetLiveWidget() const;
+    // The base-10 integer at the start of a geometry field; -1 without one.
+    static int ParseLeadingInt(const wxString& text);
+
+    wxTextCtrl* GetNameField() const { return m_pNameField; }
+    wxTextCtrl* GetGeometryField(GeometryField field) const { return m_arrGeometry[field]; }
+    wxTicTacToeMIDletCtrl* GetAnchorPicker() const { return m_pAnchor; }
+    wxTextCtrl* GetOpacityField() const { return m_pOpacityField; }
+    wxSliderButton* GetOpacitySlider() const { return m_pOpacitySlider; }
+
+protected:
+    explicit CWidgetProPage(int widgetType);
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                long style);
+
+    virtual void CreateControls() = 0;
+    // The page's own members from the widget, before they go into the controls.
+    virtual void LoadProperties(const CWidget& live) = 0;
+    // The page's own members into the widget's copy, which starts as a clone of the live
+    // widget, so that what the page does not edit keeps its value.
+    virtual void FillScratch(CWidget& scratch, const CWidget& live) = 0;
+    // The widget class's own comparison.
+    virtual bool Differs(const CWidget& live, const CWidget& scratch) const = 0;
+
+    // The icon, name, geometry and anchor block, appended to the page's top sizer.
+    void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon);
+    // "Opacity:", its field and the slider button, appended to `row`.
+    void AddOpacityRow(wxSizer* row);
+    // A file picker bound to a path member; a chosen file is adopted into the project
+    // and the folder it came from is remembered under `folder` (a UserPathKind).
+    void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder);
+    // The "Action:" group, when the page lives in the property panel.
+    void AddActionGroup(wxBoxSizer* top);
+    // What the widget may store for a picker's path: a project path as it is, an absolute
+    // one only when it names a file in the main window folder; otherwise `current` stays.
+    static wxString StoredPath(const wxString& path, const wxString& current);
+    // Copies a chosen file into the project folder `dir` and gives its project path. A
+    // file of that name with other content is kept: the copy takes a free name. A picture
+    // that does not load is reported; false when nothing could be adopted.
+    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
+
+    void OnTicTacToeChanged(wxCommandEvent& event);
+    void OnKillFocusOpa(wxFocusEvent& event);
+
+    int m_nWidgetType;
+    wxString m_strName;
+    wxString m_strGeometry[FIELD_COUNT];
+    wxRect m_rectRemembered; // the widget's unzoomed rectangle at load
+    int m_nOpacity = 100;
+
+private:
+    struct PickerBinding
+    {
+        wxFileDirPickerBase* pPicker;
+        wxString* pPath;
+        int nFolder;
+    };
+
+    void Load(const CWidget& live);
+    // The fields' rectangle, each size at least 10.
+    wxRect ParsedRect() const;
+    void RevertName(const CWidget& live);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnKillFocusEditName(wxFocusEvent& event);
+    void OnFileChanged(wxFileDirPickerEvent& event);
+
+    wxTextCtrl* m_pNameField = nullptr;
+    wxTextCtrl* m_arrGeometry[FIELD_COUNT] = {};
+    wxTicTacToeMIDletCtrl* m_pAnchor = nullptr;
+    wxTextCtrl* m_pOpacityField = nullptr;
+    wxSliderButton* m_pOpacitySlider = nullptr;
+    std::vector<PickerBinding> m_arrPickers;
+};
