@@ -1,5 +1,6 @@
 #include "Http/UploadServiceFixture.h"
 #include "Http/wxHttpUploader.h"
+#include "model/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -92,5 +93,31 @@ TEST_F(ExchangeTest, NoRequestReachesAServiceThatIsNotTrusted)
         EXPECT_EQ(listener.m_states, std::vector<unsigned int>{2}) << c.m_what;
         EXPECT_TRUE(Requests().empty()) << c.m_what;
     }
+}
+
+TEST_F(ExchangeTest, NoLogLineHoldsThePasswordOrTheTarget)
+{
+    StartService();
+    const wxString image = WriteFile("photo.jpg", "jpeg");
+    LogCapture log;
+    for (const char* answer : {"500", "cut", "202"})
+    {
+        SetAnswer(answer);
+        RecordingListener listener;
+        wxHttpUploader uploader;
+        uploader.SetAccountName("ann");
+        uploader.SetPassword("hunter2-secret");
+        uploader.VerifyUserInfo();
+        uploader.SetUploadPointer(&listener);
+        uploader.SetTourType(1);
+        uploader.SetTourFileName(image);
+        uploader.StartWorker();
+        ASSERT_TRUE(PumpUntil([&] { return !listener.m_states.empty(); },
+                              std::chrono::seconds(20)));
+    }
+    wxLog::FlushActive();
+    EXPECT_TRUE(log.Contains("status 500"));
+    EXPECT_FALSE(log.Contains("hunter2"));
+    EXPECT_FALSE(log.Contains("upload.ashx"));
 }
 } // namespace
