@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 locales-all
   gettext
   hugin-tools
+  libcurl4-openssl-dev libsecret-1-dev ca-certificates gnome-keyring dbus-daemon openssl
 )
 
 sudo_cmd=()

@@ -1,6 +1,34 @@
 #!/usr/bin/env bash
 # Runs the whole test suite of a build made by build.sh; the toolkit needs a display.
+# The suite runs on a private session bus beside a throwaway secret store, unlocked with
+# a throwaway password, so the saved-login tests never touch or wait on a real keyring.
 set -euo pipefail
+
+if [ -z "${QM_TEST_SESSION:-}" ]; then
+  export QM_TEST_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
 cd "$(dirname "$0")/.."
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/data" "$scratch/run"
+
+# The store keeps its files in its own data folder; an empty one makes it wait on a
+# password prompt. A start that hangs or fails ends the run instead of the suite.
+if ! head -c 32 /dev/urandom | base64 |
+     XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/run" \
+     timeout 30 gnome-keyring-daemon --unlock --components=secrets >/dev/null; then
+  echo "test.sh: the secret store (gnome-keyring-daemon) did not start" >&2
+  exit 1
+fi
+owner=$(timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+  /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets || true)
+if [[ "$owner" != *"boolean true"* ]]; then
+  echo "test.sh: no secret store answers on the session bus" >&2
+  exit 1
+fi
+export QM_REQUIRE_SECRET_SERVICE=1
+
 cd build
 ctest --output-on-failure

@@ -1,4 +1,5 @@
 #include "app/QuillmereFrm.h"
+#include "Http/wxHttpUploader.h"
 
 #include "actions/CPropertyActionPanel.h"
 #include "app/AboutSplashWnd.h"
@@ -198,7 +199,7 @@ wxEND_EVENT_TABLE()
 QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const wxPoint& pos,
                            const wxSize& size, long style, const wxString& name)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, title, pos, size, style, name),
-      m_mapLanguages(100), m_timer(this)
+      m_mapLanguages(100), m_timer(this), m_uploader(std::make_unique<wxHttpUploader>())
 {
     wxLogMessage("about Init");
     m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Orvanthel"),
@@ -731,6 +732,14 @@ void QuillmereFrm::OnPreferences(wxCommandEvent&)
 
 void QuillmereFrm::OnFacebook(wxCommandEvent&)
 {
+}
+
+void QuillmereFrm::OnUpLoadResult(unsigned int state, unsigned int)
+{
+    if (state == wxHttpUploader::STATE_FINISHED || state == wxHttpUploader::STATE_CANCELLED)
+        return;
+    wxMessageBox(m_uploader->GetErrorMessageString(static_cast<int>(state)), _("Message"),
+                 wxOK | wxCENTRE, this);
 }
 
 void QuillmereFrm::OnUpdateUI(wxUpdateUIEvent& event)

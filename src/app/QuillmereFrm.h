@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Http/wxHttpUpLoadListener.h"
 #include "model/Observer.h"
 
 #include <wx/docview.h>
 #include <wx/hashmap.h>
 #include <wx/timer.h>
 
+#include <memory>
 #include <vector>
 
 class wxAuiNotebook;
@@ -29,13 +31,14 @@ class CResourceListPanel;
 class CSkinListPanel;
 class CToolBarPanel;
 class QuillmereView;
+class wxHttpUploader;
 
 WX_DECLARE_STRING_HASH_MAP(int, qmLanguageHashMap);
 
 // The program's one top-level window: menus, tool bar, widget palette, side fold panels,
 // the property fold bar and the notebook of the three editing windows, which stands in
 // for a grey placeholder while no project is open.
-class QuillmereFrm : public wxDocParentFrame, public Observer
+class QuillmereFrm : public wxDocParentFrame, public Observer, public wxHttpUpLoadListener
 {
 public:
     QuillmereFrm(wxDocManager* manager, const wxString& title, const wxPoint& pos,
@@ -44,6 +47,8 @@ public:
 
     void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
+    // Shows the message of a failed upload; success and cancel show nothing.
+    void OnUpLoadResult(unsigned int state, unsigned int reserved) override;
 
     void Start();
     CBaseView* GetLoadingWindowCanvas() const;
@@ -120,6 +125,8 @@ public:
     std::vector<wxProcess*> m_arrPreviewProcesses;
     wxTimer m_timer;
     wxTimer* m_pShownTimer = nullptr;
+    // Nothing configures or starts it yet.
+    std::unique_ptr<wxHttpUploader> m_uploader;
 
 private:
     wxPanel* CreatePlaceholder();

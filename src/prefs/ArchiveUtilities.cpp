@@ -271,6 +271,8 @@ bool ArchiveUtilities::PackFolder(const wxString& folder, const wxString& base,
     zip.SetLevel(0);
     if (!Pack(folder, base, zip))
     {
+        // The zip stream writes its directory when it closes; it must not find the file gone.
+        zip.Close();
         file.Discard();
         return false;
     }
@@ -306,7 +308,12 @@ bool ArchiveUtilities::Pack(const wxString& folder, const wxString& base, wxZipO
         const wxString path = folder + "/" + child;
         wxFileName relative(path);
         relative.MakeRelativeTo(base);
-        if (wxDirExists(path))
+        // A link could pull in files from outside the folder, or the folder itself again.
+        if (wxFileName::Exists(path, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW))
+        {
+            wxLogWarning("Left the symbolic link %s out of the archive.", path);
+        }
+        else if (wxDirExists(path))
         {
             ok = zip.PutNextDirEntry(relative.GetFullPath(), wxDateTime::Now()) && ok;
             ok = Pack(path, base, zip) && ok;

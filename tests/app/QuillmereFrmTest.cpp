@@ -4,6 +4,7 @@
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
+#include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "support/ToolkitComplaints.h"
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
@@ -224,5 +225,18 @@ TEST_F(QuillmereFrmTest, BuildsWithoutToolkitComplaintsAndWithItsIcon)
     EXPECT_TRUE(m_pFrame->GetIcons().GetIconByIndex(0).IsOk());
     m_pFrame->Hide();
     EXPECT_EQ(complaints.Lines(), "");
+}
+
+// The frame hears upload results: a failure is a message, success and cancel are quiet.
+TEST_F(QuillmereFrmTest, UploadResultShowsOnlyFailures)
+{
+    ModalAnswerer answerer;
+    answerer.Answer(wxID_OK);
+    m_pFrame->OnUpLoadResult(4, 0);
+    m_pFrame->OnUpLoadResult(0, 0);
+    m_pFrame->OnUpLoadResult(9, 0);
+    ASSERT_EQ(answerer.GetShown().size(), 1u);
+    EXPECT_EQ(answerer.GetShown()[0].m_strTitle, "Message");
+    EXPECT_EQ(answerer.GetShown()[0].m_strMessage, "Incorrect password");
 }
 } // namespace

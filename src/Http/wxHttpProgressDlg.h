@@ -1,0 +1,30 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxGauge;
+class wxHttpUploader;
+class wxStaticText;
+
+// Shown modally while an upload's worker runs: a status line, a gauge and Cancel.
+class wxHttpProgressDlg : public wxDialog
+{
+public:
+    wxHttpProgressDlg(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                      const wxSize& size, long style);
+
+    void SetUploader(wxHttpUploader* uploader) { m_pUploader = uploader; }
+    // The gauge moves only for positions other than -1 and 100.
+    void Update(int pos, const wxString& text);
+    wxString GetStatusText() const;
+    int GetGaugeValue() const;
+
+private:
+    void OnCancelClick(wxCommandEvent& event);
+
+    wxGauge* m_pGauge = nullptr;
+    wxButton* m_pCancel = nullptr;
+    wxHttpUploader* m_pUploader = nullptr;
+    wxStaticText* m_pStatus = nullptr;
+};

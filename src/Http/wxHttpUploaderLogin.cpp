@@ -1,0 +1,72 @@
+// The saved login: account, auto sign-in and nickname in a small XML file in the user's
+// own folder; the password in the desktop's secret store.
+#include "Http/wxHttpUploader.h"
+
+#include "Http/CredentialStore.h"
+#include "app/AppPaths.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+#include <memory>
+
+wxString wxHttpUploader::GetUserInfoPath()
+{
+    // Never the working or the project folder: a project could bring a file of its own.
+    return GetUserFolder() + "/facebook.xml";
+}
+
+void wxHttpUploader::ReadUserInfo()
+{
+    const wxString path = GetUserInfoPath();
+    if (!wxFileExists(path))
+    {
+        wxLogDebug("read config file config is not exist.");
+        return;
+    }
+    wxXmlDocument doc;
+    {
+        wxLogNull quiet;
+        if (!doc.Load(path, "UTF-8") || !doc.GetRoot() || doc.GetRoot()->GetName() != "USER_INFO")
+            return;
+    }
+    const wxXmlNode* root = doc.GetRoot();
+    wxString value;
+    if (root->GetAttribute("USER_NAME", &value))
+        m_strAccount = value;
+    bool moved = false;
+    if (root->GetAttribute("PASSWORD", &value) && !value.empty())
+    {
+        // A file from before the secret store: the password moves there and leaves the file.
+        m_strPassword = value;
+        moved = true;
+    }
+    else if (!m_strAccount.empty())
+    {
+        CredentialStore::Lookup(g_strFacebookUploadHost, m_strAccount, m_strPassword);
+    }
+    if (root->GetAttribute("NICK_NAME", &value))
+        m_strNickname = value;
+    m_bAutoSignIn = root->GetAttribute("IS_SAVE", &value) && value == "TRUE";
+    if (moved)
+        WriteUserInfo();
+}
+
+void wxHttpUploader::WriteUserInfo()
+{
+    if (!m_strPassword.empty() && !m_strAccount.empty())
+        CredentialStore::Store(g_strFacebookUploadHost, m_strAccount, m_strPassword);
+    auto root = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "USER_INFO");
+    root->AddAttribute("USER_NAME", m_strAccount);
+    root->AddAttribute("PASSWORD", wxString());
+    root->AddAttribute("IS_SAVE", m_bAutoSignIn ? "TRUE" : "FALSE");
+    root->AddAttribute("NICK_NAME", m_strNickname);
+    wxXmlDocument doc;
+    doc.SetRoot(root.release());
+    const wxString path = GetUserInfoPath();
+    wxTempFileOutputStream out(path);
+    if (!out.IsOk() || !doc.Save(out, 2) || !out.Commit())
+        wxLogError("Could not save the hosting login to '%s'.", path);
+}
