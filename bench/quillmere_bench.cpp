@@ -1,6 +1,7 @@
 // Times reading and writing a large project file against a plain XML load and save of
 // the same file, in CPU time. Run under a display (xvfb-run): widgets belong to the GUI
 // library. "--tiles" times the tiling of a large panorama instead (TileBench.h).
+#include "Html5ScenesBench.h"
 #include "TileBench.h"
 
 #include "model/CGraphDrawModel.h"
@@ -174,6 +175,14 @@ int main(int argc, char** argv)
     const wxString dir = wxFileName::CreateTempFileName("qmbench");
     wxRemoveFile(dir);
     wxMkdir(dir);
+    // The HTML5 scene pictures of one large sphere against a panorama remapper.
+    if (argc == 2 && wxString(argv[1]) == "--html5-scenes")
+    {
+        const int result = RunHtml5ScenesBench(dir);
+        wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+        wxEntryCleanup();
+        return result;
+    }
     const wxString project = dir + "/Bench.qm";
     const wxString copy = dir + "/Plain.qm";
     if (!WriteProject(project))

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 locales-all
   gettext
   libjpeg62-turbo-dev libvips-tools
+  hugin-tools
 )
 
 sudo_cmd=()

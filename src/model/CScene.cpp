@@ -373,9 +373,11 @@ bool CScene::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxStrin
 
     int progressValue = 20;
     wxSize published(m_nWidth, m_nHeight);
+    wxString error;
     if (m_bExport)
     {
-        // The cube faces and device pictures are made by the HTML5 picture step.
+        if (hasPicture && !BuildSceneSethtml5(sceneFolder, base, error))
+            FailPublish(error);
     }
     else if (tiled)
     {
@@ -388,7 +390,6 @@ bool CScene::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxStrin
             wxArrayString tiles;
             if (stream)
             {
-                wxString error;
                 if (!CSceneTiler::TileJpeg(source, m_nSceneType, target, settings.SceneQuality,
                                            settings.IsBlur, tileFolder, tiles, error))
                     FailPublish(error);

@@ -45,6 +45,18 @@ public:
     // number as the level.
     static wxArrayString DivideCubeImage(const wxImage& image, int quality,
                                          const wxString& folder, const wxString& name, bool);
+    // The HTML5 player's pictures of the scene in sceneFolder + baseName + "/": a small
+    // strip picture, and per device folder ("Pc", "Ipad", "Iphone") the six cube faces of
+    // a spherical or cubic scene, or the picture itself. False, with a message naming the
+    // picture in `error` and a log line, when the picture does not load, a cube strip
+    // does not hold its six squares, or a conversion or a file fails.
+    bool BuildSceneSethtml5(const wxString& sceneFolder, const wxString& baseName,
+                            wxString& error);
+    // Cuts the six squares of a cube strip (side by side when wider than high, else
+    // stacked) and saves them as folder + name + "_<k>.jpg", quality 75, a square above
+    // 1272 pixels rescaled to 1272. False when a square lies outside the strip or a file
+    // cannot be written.
+    static bool BlockImage(const wxImage& strip, const wxString& folder, const wxString& name);
 
     bool Read(const wxXmlNode* node) override;
     bool Write(wxXmlNode* parent) override;

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-bool EventRecorder::Saw(Event_Type event) const
+bool ActionEventRecorder::Saw(Event_Type event) const
 {
     return std::find(m_events.begin(), m_events.end(), event) != m_events.end();
 }

@@ -15,7 +15,7 @@ class CWidget;
 class QuillmereView;
 
 // Every notification of the project subject, in order.
-class EventRecorder : public QMObserver
+class ActionEventRecorder : public QMObserver
 {
 public:
     void OnUpdate(Event_Type event) override { m_events.push_back(event); }
@@ -52,5 +52,5 @@ protected:
     CBaseActionPage* m_pPage = nullptr;
     QuillmereView* m_pView = nullptr;
     CWidget* m_pButton = nullptr;
-    EventRecorder m_recorder;
+    ActionEventRecorder m_recorder;
 };

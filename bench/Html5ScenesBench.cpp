@@ -1,0 +1,167 @@
+// Times the HTML5 player's pictures of one large sphere (strip picture and the "Pc",
+// "Ipad" and "Iphone" faces) against a general panorama remapper making six bilinear
+// quality-75 cube faces at the same three sizes.
+#include "Html5ScenesBench.h"
+
+#include "BenchSphere.h"
+
+#include "model/CScene.h"
+#include "model/QuillmereDoc.h"
+#include "publish/CSphere2Cube.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace
+{
+const int kWidth = 8000;
+const int kHeight = 4000;
+const int kRuns = 3;
+
+struct Times
+{
+    double cpu = 0;  // ms, all threads (or the child's user and system time)
+    double wall = 0; // ms
+};
+
+double Now()
+{
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double CpuNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+double Milliseconds(const timeval& t)
+{
+    return t.tv_sec * 1000.0 + t.tv_usec / 1000.0;
+}
+
+// Runs a program (no shell) and waits for it; false when it cannot run or fails.
+bool RunChild(const std::vector<std::string>& args, Times& times)
+{
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const double start = Now();
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0)
+    {
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    times.wall += Now() - start;
+    times.cpu += Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Six rectilinear 90° views of the sphere, one per input entry, each turned to its face.
+bool WriteFacesProject(const wxString& path, const wxString& picture, int side)
+{
+    FILE* file = std::fopen(path.utf8_str(), "w");
+    if (!file)
+        return false;
+    std::fprintf(file, "p f0 w%d h%d v90 n\"JPEG_m q75\" R0 T\"UINT8\" E0 r:LDR\nm i5\n", side,
+                 side);
+    const int turns[6][2] = {{0, 0}, {-90, 0}, {-180, 0}, {-270, 0}, {0, -90}, {0, 90}};
+    for (const auto& turn : turns)
+        std::fprintf(file, "i w%d h%d f4 v360 y%d p%d r0 Eev0 n\"%s\"\n", kWidth, kHeight,
+                     turn[0], turn[1], static_cast<const char*>(picture.utf8_str()));
+    return std::fclose(file) == 0;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+} // namespace
+
+int RunHtml5ScenesBench(const wxString& dir)
+{
+    wxInitAllImageHandlers();
+    const wxString picture = dir + "/sphere.jpg";
+    if (!MakeBenchSphere(picture, kWidth, kHeight, 90))
+    {
+        std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(picture.utf8_str()));
+        return 1;
+    }
+
+    // The scene's picture is resolved against the open project's folder.
+    QuillmereDoc doc;
+    doc.m_strProjectDir = dir;
+    CScene scene;
+    scene.m_strImage = picture;
+    scene.m_nSceneType = SCENE_SPHERICAL;
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        const wxString out = dir + wxString::Format("/ours%d/", run);
+        wxFileName::Mkdir(out, 0777, wxPATH_MKDIR_FULL);
+        const double cpuStart = CpuNow();
+        const double wallStart = Now();
+        wxString error;
+        if (!scene.BuildSceneSethtml5(out, "sphere", error))
+        {
+            std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+            return 1;
+        }
+        cpu.push_back(CpuNow() - cpuStart);
+        wall.push_back(Now() - wallStart);
+    }
+    const Times ours{Median(cpu), Median(wall)};
+
+    Times remapper;
+    for (const int side : {2546, 1000, 500})
+    {
+        const wxString project = dir + wxString::Format("/faces%d.pto", side);
+        if (!WriteFacesProject(project, picture, side) ||
+            !RunChild({"nona", "-m", "JPEG_m", "-z", "75", "-o",
+                       std::string((dir + wxString::Format("/nona%d_", side)).utf8_str()),
+                       std::string(project.utf8_str())},
+                      remapper))
+        {
+            std::fprintf(stderr, "nona failed (is hugin-tools installed?)\n");
+            return 1;
+        }
+    }
+
+    std::printf("sphere: %d x %d JPEG q90, %lld bytes; cube face %d\n", kWidth, kHeight,
+                static_cast<long long>(wxFileName::GetSize(picture).GetValue()),
+                CSphere2Cube::CalCubeHeight(kHeight));
+    std::printf("HTML5 pictures (strip, Pc 1272, Ipad 1000, Iphone 500; median of %d): "
+                "CPU %8.1f ms   wall %8.1f ms\n",
+                kRuns, ours.cpu, ours.wall);
+    std::printf("nona, six bilinear q75 faces at 2546, 1000 and 500:                     "
+                "CPU %8.1f ms   wall %8.1f ms\n",
+                remapper.cpu, remapper.wall);
+    std::printf("ratio: CPU %.3f   wall %.3f\n", ours.cpu / remapper.cpu,
+                ours.wall / remapper.wall);
+    return 0;
+}
