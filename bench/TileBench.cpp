@@ -1,5 +1,7 @@
 #include "TileBench.h"
 
+#include "BenchSphere.h"
+
 #include "publish/CSceneTiler.h"
 
 #include <wx/filename.h>
@@ -10,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -19,30 +20,6 @@
 namespace
 {
 const int kTileRuns = 5;
-
-void WritePhotoLike(const wxString& path, int width, int height)
-{
-    wxImage image(width, height, false);
-    unsigned char* data = image.GetData();
-    unsigned seed = 2026;
-    for (int y = 0; y < height; ++y)
-    {
-        for (int x = 0; x < width; ++x)
-        {
-            seed = seed * 1103515245u + 12345u;
-            const int noise = static_cast<int>((seed >> 16) & 15);
-            const double wave = std::sin(x / 37.0) * std::cos(y / 23.0);
-            *data++ = static_cast<unsigned char>(std::clamp(
-                static_cast<int>(x * 200.0 / width + 40 * wave) + noise, 0, 255));
-            *data++ = static_cast<unsigned char>(std::clamp(
-                static_cast<int>(y * 200.0 / height + 30 * wave) + noise, 0, 255));
-            *data++ = static_cast<unsigned char>(std::clamp(
-                static_cast<int>(128 + 90 * std::sin((x + y) / 311.0)) + noise, 0, 255));
-        }
-    }
-    image.SetOption(wxIMAGE_OPTION_QUALITY, 90);
-    image.SaveFile(path, wxBITMAP_TYPE_JPEG);
-}
 
 struct ChildRun
 {
@@ -112,7 +89,8 @@ int RunTileBench(const char* self)
     wxMkdir(dir);
     const wxString source = dir + "/pano.jpg";
     wxImage::AddHandler(new wxJPEGHandler);
-    WritePhotoLike(source, 8000, 4000);
+    if (!MakeBenchSphere(source, 8000, 4000, 90))
+        return 1;
     const std::string in(source.utf8_str());
     std::vector<ChildRun> ours, theirs;
     for (int round = 0; round < kTileRuns; ++round)

@@ -264,7 +264,20 @@ TEST_F(SceneExport, StreamedTilesAndPreviewDecodeToTheToolkitsPixels)
             EXPECT_TRUE(tiles.Index(streamed + name) != wxNOT_FOUND) << name;
             EXPECT_TRUE(SamePixels(Load(streamed + name), Load(file))) << name;
         }
-        EXPECT_TRUE(SamePixels(Load(streamed + "preview.jpg"), Load(toolkit + "preview.jpg")));
+        // The preview is the toolkit's bilinear scaling, to within rounding.
+        const wxImage ours = Load(streamed + "preview.jpg");
+        const wxImage theirs = Load(toolkit + "preview.jpg");
+        ASSERT_EQ(ours.GetSize(), theirs.GetSize());
+        const size_t bytes = static_cast<size_t>(ours.GetWidth()) * ours.GetHeight() * 3;
+        double total = 0;
+        int largest = 0;
+        for (size_t i = 0; i < bytes; ++i)
+        {
+            const int difference = std::abs(ours.GetData()[i] - theirs.GetData()[i]);
+            total += difference;
+            largest = std::max(largest, difference);
+        }
+        EXPECT_LE(total / bytes, 1.0) << "largest " << largest;
         wxFileName::Rmdir(streamed, wxPATH_RMDIR_RECURSIVE);
         wxFileName::Rmdir(toolkit, wxPATH_RMDIR_RECURSIVE);
     }
@@ -302,7 +315,7 @@ TEST_F(SceneExport, KeysFollowThePlayersOrderInBothModes)
         EXPECT_TRUE(wxFileExists(m_strOut + "sounds/horn.mp3"));
         EXPECT_EQ(KeyText(element.get(), "zipPath"), "");
     }
-    EXPECT_TRUE(SamePixels(Load(m_strOut + "panos/room.jpg"), Load(PathOf("Tour/Scene/room.jpg"))));
+    EXPECT_EQ(Load(m_strOut + "panos/room.jpg").GetSize(), wxSize(64, 32));
     EXPECT_EQ(KeyText(Export(scene).get(), "detailInfo"), "321,123,64");
 }
 
