@@ -1,7 +1,8 @@
 // Times reading and writing a large project file against a plain XML load and save of
 // the same file, in CPU time. Run under a display (xvfb-run): widgets belong to the GUI
-// library.
+// library. "--tiles" times the tiling of a large panorama instead (TileBench.h).
 #include "Html5ScenesBench.h"
+#include "TileBench.h"
 
 #include "model/CGraphDrawModel.h"
 #include "model/CMainWindowModel.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,11 @@ bool SavePlain(const wxXmlDocument& xml, const wxString& path)
 
 int main(int argc, char** argv)
 {
+    // Tiling needs no display: the child only uses the image handlers.
+    if (argc == 4 && std::string(argv[1]) == "--tile-once")
+        return TileOnce(argv[2], argv[3]);
+    if (argc == 2 && std::string(argv[1]) == "--tiles")
+        return RunTileBench(argv[0]);
     // The program's own memory setting, so that both sides run as they would in it.
     KeepFreedMemoryForReuse();
     wxApp::SetInstance(new wxApp);

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick python3 unzip ffmpeg chromium
   fonts-dejavu-core fonts-liberation2 locales-all
   gettext
+  libjpeg62-turbo-dev libvips-tools
   hugin-tools
   libcurl4-openssl-dev libsecret-1-dev ca-certificates gnome-keyring dbus-daemon openssl
 )

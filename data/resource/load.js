@@ -93,6 +93,29 @@
         }
       }
     });
+    // Each scene's pictures lie in the folder its "path" names: a strip picture, and per
+    // device the six cube faces of a sphere or cube, else the picture itself.
+    var scenes = xml.getElementsByTagName("Scene");
+    for (var s = 0; s < scenes.length; s += 1) {
+      var paths = scenes[s].getElementsByTagName("path");
+      var kinds = scenes[s].getElementsByTagName("SceneKind");
+      if (paths.length === 0 || kinds.length === 0) {
+        continue;
+      }
+      var folder = paths[0].textContent.trim();
+      var base = folder.substring(folder.lastIndexOf("/") + 1);
+      var cube = kinds[0].textContent === "Sphere" || kinds[0].textContent === "Cube";
+      files.push(folder + "/" + base + ".jpg");
+      ["Pc", "Ipad", "Iphone"].forEach(function (device) {
+        if (!cube) {
+          files.push(folder + "/" + device + "/" + base + ".jpg");
+          return;
+        }
+        for (var k = 0; k < 6; k += 1) {
+          files.push(folder + "/" + device + "/" + base + "_" + k + ".jpg");
+        }
+      });
+    }
     var loaded = [];
     var missed = [];
     var pending = files.length;

@@ -1,15 +1,24 @@
 #include "model/CScene.h"
 
 #include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
 #include "model/CWidget.h"
 #include "model/MyCryptoop.h"
 #include "model/Singleton.h"
 #include "model/ModelReading.h"
+#include "model/QuillmereDoc.h"
 #include "model/XmlNode.h"
+#include "panels/wxFileNameFromPathWithOutExt.h"
 #include "prefs/Config.h"
+#include "prefs/wxHashMapString.h"
+#include "publish/CPublishSettingModel.h"
+#include "publish/CSceneTiler.h"
 #include "publish/PublishHelpers.h"
+#include "wxWidgetsEx/CustomException.h"
 
 #include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -17,6 +26,9 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -68,8 +80,7 @@ void CScene::SetSceneType(const wxString& text)
 
 int CScene::CalNewWidth(int width)
 {
-    // A picture narrower than half a tile would otherwise round to nothing.
-    return std::max(512, RoundSceneSide(width));
+    return RoundSceneSide(width);
 }
 
 bool CScene::EncryptImg(const wxImage& image, const wxString& path)
@@ -190,10 +201,288 @@ bool CScene::Write(wxXmlNode* parent)
     return true;
 }
 
-// Placeholder until publishing lands: the tiles, the sound and the scene's element of the
-// player configuration are written by the publisher.
-bool CScene::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
-                    const wxString&, const wxSize&, SceneType)
+wxString CScene::GetSceneTypeAsStringForExpo() const
 {
+    switch (m_nSceneType)
+    {
+    case SCENE_CYLINDRICAL:
+        return "Cylindrical";
+    case SCENE_CUBIC:
+        return "Cube";
+    case SCENE_STILL_IMAGE:
+        return "StillImage";
+    default:
+        return "Sphere";
+    }
+}
+
+bool CScene::GetPreviewImg(const wxImage& source, bool, const wxSize& size, wxImage& out)
+{
+    if (!source.IsOk() || size.x <= 0 || size.y <= 0)
+        return false;
+    out = source.Scale(size.x, size.y, wxIMAGE_QUALITY_BILINEAR);
+    return out.IsOk();
+}
+
+wxArrayString CScene::DivideImage(const wxImage& image, int quality, int& level,
+                                  const wxString& folder, const wxString& name, bool)
+{
+    wxArrayString paths;
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    const int tile = CSceneTiler::TILE;
+    const int cols = static_cast<int>(std::ceil(width / static_cast<float>(tile)));
+    const int rows = static_cast<int>(std::ceil(height / static_cast<float>(tile)));
+    for (int row = 0; row < rows; ++row)
+    {
+        for (int col = 0; col < cols; ++col)
+        {
+            const wxRect rect(col * tile, row * tile,
+                              col == cols - 1 ? width - (cols - 1) * tile : tile,
+                              row == rows - 1 ? height - row * tile : tile);
+            wxImage part = image.GetSubImage(rect);
+            part.SetOption(wxIMAGE_OPTION_QUALITY, quality);
+            const wxString path = folder + wxString::Format("0_%d_%d_%d", level, row, col) + ".jpg";
+            if (part.SaveFile(path, wxBITMAP_TYPE_JPEG))
+                paths.Add(path);
+            else
+                wxLogMessage("Cannot write tile %s of %s", path, name);
+        }
+    }
+    return paths;
+}
+
+wxArrayString CScene::DivideCubeImage(const wxImage& image, int quality, const wxString& folder,
+                                      const wxString& name, bool)
+{
+    wxArrayString paths;
+    const bool sideBySide = image.GetHeight() < image.GetWidth();
+    const int side = sideBySide ? image.GetHeight() : image.GetWidth();
+    const wxRect whole(image.GetSize());
+    for (int face = 0; face < 6; ++face)
+    {
+        const wxRect square(sideBySide ? face * side : 0, sideBySide ? 0 : face * side, side, side);
+        if (side <= 0 || !whole.Contains(square))
+        {
+            wxLogMessage("Face %d of %s lies outside its picture", face, name);
+            continue;
+        }
+        int level = face;
+        for (const wxString& path :
+             DivideImage(image.GetSubImage(square), quality, level, folder, name, true))
+            paths.Add(path);
+    }
+    return paths;
+}
+
+namespace
+{
+[[noreturn]] void FailPublish(const wxString& message)
+{
+    throw CustomException(CustomException::ERROR_PUBLISH_FAILED,
+                          std::string(message.utf8_str().data()));
+}
+
+// Whether the six squares of a cube strip, side by side or stacked, lie in its picture.
+bool CubeFacesFit(const wxSize& size)
+{
+    const int side = std::min(size.x, size.y);
+    return side > 0 && 6 * static_cast<long long>(side) <= std::max(size.x, size.y);
+}
+
+wxString WithExtensionOf(const wxString& base, const wxString& path)
+{
+    const wxFileName name(path);
+    return name.HasExt() ? base + "." + name.GetExt() : base;
+}
+} // namespace
+
+bool CScene::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
+                    const wxString& name, const wxString&, const wxSize&, SceneType)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc || !doc->m_pPublishSettingModel || !doc->m_pMainWindowModel)
+        return false;
+    const CPublishSettingModel& settings = *doc->m_pPublishSettingModel;
+
+    ProgressSlice own(progress, 0, 100);
+    own.Update(5, _("Creating scene configuration..."));
+    auto scene = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Scene");
+    scene->AddChild(wxCreateNode("className", wxString("SceneNode")));
+    scene->AddChild(wxCreateNode("name", m_strName));
+    scene->AddChild(wxCreateNode("alpha", 0));
+    scene->AddChild(wxCreateNode("zOrder", 0));
+    scene->AddChild(wxCreateNode("SceneKind", GetSceneTypeAsStringForExpo()));
+    const bool fade = m_strTransition == _("Fade In & Fade Out");
+    scene->AddChild(
+        wxCreateNode("SceneEffectType", fade ? wxString("FadeInFadeOut") : m_strTransition));
+    scene->AddChild(wxCreateNode("effectTime", m_nTransitionTimer));
+    scene->AddChild(wxCreateNode("pan", m_dPanInit));
+    scene->AddChild(wxCreateNode("tilt", m_dTiltInit));
+
+    wxRect viewer;
+    doc->m_pMainWindowModel->GetSceneViewerCtrlRect(viewer);
+    // A still image's angles are zooms of the viewer's width.
+    const bool zoom = m_nSceneType == SCENE_STILL_IMAGE && viewer.width != 0;
+    const double width = viewer.width;
+    scene->AddChild(wxCreateNode("fov", zoom ? width * 100 / m_dFovInit : m_dFovInit));
+    scene->AddChild(wxCreateNode("maxPan", m_dPanMax));
+    scene->AddChild(wxCreateNode("maxTilt", m_dTiltMax));
+    scene->AddChild(wxCreateNode("maxFov", zoom ? width * 100 / m_dFovMin : m_dFovMax));
+    scene->AddChild(wxCreateNode("minPan", m_dPanMin));
+    scene->AddChild(wxCreateNode("minTilt", m_dTiltMin));
+    scene->AddChild(wxCreateNode("minFov", zoom ? width * 100 / m_dFovMax : m_dFovMin));
+    scene->AddChild(wxCreateNode("speed", m_nRotateSpeed));
+    scene->AddChild(wxCreateNode("isBestfit", m_strViewOption == "BestFit"));
+    scene->AddChild(wxCreateNode("map", m_strMapIndex));
+
+    const wxString folderName = settings.SceneFolderName;
+    const wxString sceneFolder = outputDir + folderName + "/";
+    const wxString base =
+        m_strExportName.empty() ? wxFileNameFromPathWithOutExt(m_strImage) : m_strExportName;
+    const wxString file = WithExtensionOf(base, m_strImage);
+
+    own.Update(10, _("Publishing ") + base);
+    // A JPEG is measured from its header, so a tiled one never needs to sit in memory whole.
+    const wxString source = doc->ResolvePath(m_strImage);
+    wxSize loaded;
+    const bool jpeg = !m_strImage.empty() && CSceneTiler::ReadJpegSize(source, loaded);
+    // A picture of 8000 pixels or more is tiled whatever the settings say.
+    auto isTiled = [&](const wxSize& size) {
+        return !m_bExport && (settings.IsSceneBlocks || std::max(size.x, size.y) >= 8000);
+    };
+    const bool stream = jpeg && isTiled(loaded) &&
+                        CSceneTiler::CanStream(loaded, CSceneTiler::TargetSize(m_nSceneType, loaded));
+    wxImage picture;
+    if (!stream && !(jpeg && m_bExport))
+    {
+        doc->GetImage(m_strImage, picture, false);
+        loaded = picture.IsOk() ? picture.GetSize() : wxSize(0, 0);
+    }
+    own.Update(20, wxEmptyString);
+    const bool hasPicture = loaded.x > 0 && loaded.y > 0;
+    if (!hasPicture)
+        doc->m_arrMissedFiles.push_back(m_strImage);
+    const bool tiled = isTiled(loaded);
+    const wxSize target = CSceneTiler::TargetSize(m_nSceneType, loaded);
+    if (hasPicture && m_nSceneType == SCENE_CUBIC &&
+        (m_bExport ? !CubeFacesFit(loaded) : tiled && target.x == 0))
+        FailPublish(wxString::Format(
+            _("The picture %s of the cubic scene \"%s\" is not a strip of six squares."),
+            m_strImage, m_strName));
+
+    int progressValue = 20;
+    wxSize published(m_nWidth, m_nHeight);
+    wxString error;
+    if (m_bExport)
+    {
+        if (hasPicture && !BuildSceneSethtml5(sceneFolder, base, error))
+            FailPublish(error);
+    }
+    else if (tiled)
+    {
+        progressValue = 35;
+        const wxString tileFolder = sceneFolder + base + "/";
+        if (!wxDirExists(tileFolder) && !wxFileName::Mkdir(tileFolder, 0777, wxPATH_MKDIR_FULL))
+            FailPublish(wxString::Format(_("Cannot create the folder %s."), tileFolder));
+        if (hasPicture)
+        {
+            wxArrayString tiles;
+            if (stream)
+            {
+                if (!CSceneTiler::TileJpeg(source, m_nSceneType, target, settings.SceneQuality,
+                                           settings.IsBlur, tileFolder, tiles, error))
+                    FailPublish(error);
+                own.Update(25, wxEmptyString);
+            }
+            else
+            {
+                wxImage preview;
+                if (GetPreviewImg(picture, true, CSceneTiler::PreviewSize(m_nSceneType, loaded),
+                                  preview))
+                    CSceneTiler::SavePreview(preview, settings.IsBlur, tileFolder);
+                own.Update(25, wxEmptyString);
+                picture.Rescale(target.x, target.y);
+                int level = 0;
+                tiles = m_nSceneType == SCENE_CUBIC
+                            ? DivideCubeImage(picture, settings.SceneQuality, tileFolder, base, true)
+                            : DivideImage(picture, settings.SceneQuality, level, tileFolder, base,
+                                          true);
+            }
+            const int tile = CSceneTiler::TILE;
+            if (tiles.size() != static_cast<size_t>(((target.x + tile - 1) / tile) *
+                                                    ((target.y + tile - 1) / tile)))
+                FailPublish(wxString::Format(_("Cannot write the tiles of %s into %s."),
+                                             m_strImage, tileFolder));
+            published = target;
+        }
+        own.Update(35, wxEmptyString);
+        scene->AddChild(wxCreateNode("sceneBlock", 0));
+    }
+    else
+    {
+        progressValue = 55;
+        own.Update(35, wxEmptyString);
+        if (hasPicture)
+        {
+            const wxString path = sceneFolder + file;
+            const bool saved = settings.IsEncypImage ? EncryptImg(picture, path)
+                                                     : picture.SaveFile(path);
+            if (!saved)
+                FailPublish(wxString::Format(_("Cannot write the scene picture %s."), path));
+        }
+        own.Update(55, wxEmptyString);
+        scene->AddChild(wxCreateNode("sceneBlock", -1));
+    }
+
+    const wxString soundName = wxFileName(m_strSound).GetFullName();
+    if (!m_strSound.empty())
+    {
+        progressValue += 10;
+        own.Update(progressValue, _("Publishing sound file"));
+        // The HTML5 tour names the sound too, so it gets the file as well.
+        wxHashMapString copies(10);
+        copies[m_strSound] = outputDir + "sounds/" + soundName;
+        doc->ExtractZipFiles(copies);
+    }
+
+    scene->AddChild(wxCreateNode("path", folderName + "/" + (m_bExport ? base : file)));
+    scene->AddChild(wxCreateNode("hfov", m_nPartialAngle));
+    scene->AddChild(wxCreateNode("aboveFov", m_dHorzlineAboveVertFov));
+    if (!m_strSound.empty())
+    {
+        scene->AddChild(wxCreateNode("bgSound", "sounds/" + soundName));
+        scene->AddChild(wxCreateNode("soundLoop", m_bLoop));
+    }
+    if (!m_bExport)
+        scene->AddChild(wxCreateNode(
+            "detailInfo", wxString::Format("%d,%d,%d", published.x, published.y,
+                                           tiled ? CSceneTiler::TILE : std::max(loaded.x, loaded.y))));
+
+    auto hotspots = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "HotspotSet");
+    own.Update(progressValue + 2, _("Exporting scene widgets..."));
+    const wxString widgetFolder = sceneFolder + base + "_hs/";
+    {
+        ProgressSlice widgets(own.Get(), 80, 98);
+        MakeWidgetFolder(widgetFolder);
+        // Widgets may add keys of their own to the scene element through the link.
+        hotspots->SetParent(scene.get());
+        m_pGraphDrawModel->Export(hotspots.get(), widgets.Get(), widgetFolder, name,
+                                  base + "Scene", loaded, m_nSceneType);
+        hotspots->SetParent(nullptr);
+    }
+    wxString zipPath;
+    if (!m_bExport)
+        zipPath = PackWidgetFolder(widgetFolder, outputDir + folderName,
+                                   sceneFolder + base + "_hs.zip",
+                                   folderName + "/" + base + "_hs.zip");
+    scene->AddChild(wxCreateNode("zipPath", zipPath));
+    const wxString emptyArchive = sceneFolder + base + ".zip";
+    if (wxFileExists(emptyArchive) && wxFileName::GetSize(emptyArchive) == 0)
+        wxRemoveFile(emptyArchive);
+
+    own.Update(99, wxEmptyString);
+    scene->AddChild(hotspots.release());
+    parent->AddChild(scene.release());
     return true;
 }

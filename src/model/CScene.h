@@ -2,6 +2,7 @@
 
 #include "model/qmModel.h"
 
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 
 class wxImage;
@@ -31,6 +32,19 @@ public:
     // Writes `image` as JPEG to `path` with its first 100 bytes scrambled for the player.
     static bool EncryptImg(const wxImage& image, const wxString& path);
 
+    // The players' name of the scene type: "Sphere", "Cylindrical", "Cube", "StillImage".
+    wxString GetSceneTypeAsStringForExpo() const;
+    // `out` is `source` scaled bilinearly to `size`; false when that gives no picture.
+    static bool GetPreviewImg(const wxImage& source, bool, const wxSize& size, wxImage& out);
+    // Saves `image` as 512-pixel JPEG tiles "0_level_row_col.jpg" of `quality` in `folder`
+    // and gives the written paths; a tile that cannot be written is logged with `name`
+    // and left out.
+    static wxArrayString DivideImage(const wxImage& image, int quality, int& level,
+                                     const wxString& folder, const wxString& name, bool);
+    // DivideImage of each face of a cube strip, faces side by side or stacked, the face
+    // number as the level.
+    static wxArrayString DivideCubeImage(const wxImage& image, int quality,
+                                         const wxString& folder, const wxString& name, bool);
     // The HTML5 player's pictures of the scene in sceneFolder + baseName + "/": a small
     // strip picture, and per device folder ("Pc", "Ipad", "Iphone") the six cube faces of
     // a spherical or cubic scene, or the picture itself. False, with a message naming the
@@ -76,6 +90,9 @@ public:
     bool m_bPlayBack = true;
     bool m_bRadarLinked = false;
     bool m_bExport = false; // HTML5 tour: the set's flag, copied in before the export
+    // The base name of the scene's published files for the running export, distinct
+    // within the tour; empty: the picture's own name.
+    wxString m_strExportName;
 
 private:
     wxString m_strName;

@@ -4,6 +4,8 @@
 #include "model/NamedItemSet.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "panels/wxFileNameFromPathWithOutExt.h"
+#include "publish/PublishHelpers.h"
 
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -125,13 +127,42 @@ bool CSceneSetModel::Write(wxXmlNode* parent)
     return true;
 }
 
-// Placeholder until publishing lands: hands each scene its export in tour order.
+bool CSceneSetModel::SceneExistsBlock() const
+{
+    for (const CScene* scene : m_arrScenes)
+    {
+        if (scene->m_nWidth > 8000 || scene->m_nHeight > 8000)
+            return true;
+    }
+    return false;
+}
+
 bool CSceneSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
                             wxString outputDir, const wxString& name, const wxString& extra,
                             const wxSize& windowSize, SceneType sceneType)
 {
+    // Each scene's files are named after its picture; a name taken by an earlier scene (in
+    // any letter case, as pictures from different folders may share one) gets a number,
+    // so nothing is overwritten.
+    std::set<wxString> taken;
+    const int count = static_cast<int>(m_arrScenes.size());
     bool ok = true;
-    for (CScene* scene : m_arrScenes)
-        ok = scene->Export(parent, progress, outputDir, name, extra, windowSize, sceneType) && ok;
+    for (int k = 0; k < count; ++k)
+    {
+        CScene* scene = m_arrScenes[k];
+        wxString base = wxFileNameFromPathWithOutExt(scene->m_strImage);
+        if (base.empty() || base == "." || base == "..")
+            base = "scene";
+        wxString unique = base;
+        for (int n = 2; taken.count(unique.Lower()) > 0; ++n)
+            unique = wxString::Format("%s_%d", base, n);
+        taken.insert(unique.Lower());
+        scene->m_bExport = m_bExport;
+        scene->m_strExportName = unique;
+        ProgressSlice slice(progress, 100 * k / (count + 1), 100 * (k + 1) / (count + 1));
+        ok = scene->Export(parent, slice.Get(), outputDir, name, extra, windowSize, sceneType) &&
+             ok;
+        scene->m_strExportName.clear();
+    }
     return ok;
 }

@@ -32,6 +32,8 @@ public:
     // has the path's file name; null when none.
     CScene* SceneExists(const wxString& path) const;
     bool SceneNameExists(const wxString& name) const;
+    // Whether some scene's stored size has a side above 8000 pixels.
+    bool SceneExistsBlock() const;
 
     void SetSelectScene(CScene* scene, bool add);
     CScene* GetSelectScene() const;

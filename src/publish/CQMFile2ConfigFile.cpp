@@ -274,6 +274,13 @@ int CQMFile2ConfigFile::StartPublish()
                                    m_strTourName));
         return -1;
     }
+    // The scene folder becomes part of every scene path the players read.
+    if (!IsValidTourName(settings->SceneFolderName))
+    {
+        ShowError(wxString::Format(_("The scene folder name \"%s\" cannot name a folder."),
+                                   settings->SceneFolderName));
+        return -1;
+    }
     m_strOutputDir = WithSlash(m_strOutputDir) + m_strTourName + "/";
     wxLogMessage("%s", m_strOutputDir);
     wxString release = m_strOutputDir + m_strFolderSuffix + "/";
@@ -303,6 +310,8 @@ int CQMFile2ConfigFile::StartPublish()
     catch (const CustomException& e)
     {
         wxLogMessage("%s", e.what());
+        if (e.GetCode() != CustomException::ERROR_USER_CANCELLED)
+            ShowError(wxString::FromUTF8(e.GetMessage().c_str()));
         // A tour cut short must not look whole to a player.
         const wxString configs[] = {release + "config.js",
                                     release + "config_" + m_strTourName + ".bin"};

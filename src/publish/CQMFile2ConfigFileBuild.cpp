@@ -22,6 +22,8 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
+#include <memory>
+
 namespace
 {
 // Copies a file the settings name (absolute or project-relative) into `folder`; false
@@ -46,25 +48,15 @@ wxXmlNode* BuildSet(const wxString& element, Model* model, bool html5,
                     CPublishProgressDialog* progress, const wxString& releaseFolder,
                     const wxString& tourName, const wxString& itemName, SceneType type)
 {
-    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, element);
+    // A cancel or a failed step throws out of the export.
+    auto set = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, element);
     if (model)
     {
         model->m_bExport = html5;
-        model->Export(set, progress, releaseFolder, tourName, itemName, wxSize(0, 0), type);
+        model->Export(set.get(), progress, releaseFolder, tourName, itemName, wxSize(0, 0),
+                      type);
     }
-    return set;
-}
-
-bool HasSceneAbove8000(const QuillmereDoc* doc)
-{
-    if (!doc || !doc->m_pSceneSetModel)
-        return false;
-    for (const CScene* scene : doc->m_pSceneSetModel->GetScenes())
-    {
-        if (scene->m_nWidth > 8000 || scene->m_nHeight > 8000)
-            return true;
-    }
-    return false;
+    return set.release();
 }
 } // namespace
 
@@ -77,7 +69,7 @@ wxXmlNode* CQMFile2ConfigFile::BuildSystem(CPublishSettingModel* settings,
     if (!preview && !m_bHtml5 && settings->IsGenerateAutoRunFile)
         CreateAutoRuninf(releaseFolder, tourName);
     // The players cannot unscramble pictures this large; the run gives the setting back.
-    if (HasSceneAbove8000(m_pDoc))
+    if (m_pDoc && m_pDoc->m_pSceneSetModel && m_pDoc->m_pSceneSetModel->SceneExistsBlock())
         settings->IsEncypImage = false;
 
     auto* system = new wxXmlNode(wxXML_ELEMENT_NODE, "System");

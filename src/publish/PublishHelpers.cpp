@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cmath>
 
 wxString MultiCount2String(int index)
@@ -25,7 +26,8 @@ wxString MultiCount2String(int index)
 int RoundSceneSide(int side)
 {
     const int rest = side % 512;
-    return rest > 256 ? side - rest + 512 : side - rest;
+    // A side under half a tile would round to nothing.
+    return std::max(512, rest > 256 ? side - rest + 512 : side - rest);
 }
 
 void calcHSPosImagePT(wxPoint point, SceneType type, int& width, int& height, double& pan,

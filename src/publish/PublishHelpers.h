@@ -10,7 +10,7 @@
 wxString MultiCount2String(int index);
 
 // A published scene image's side: above 8000 pixels or when scenes are published in
-// blocks, rounded to a multiple of 512 (a remainder above 256 rounds up).
+// blocks, rounded to a multiple of 512 (a remainder above 256 rounds up), at least 512.
 int RoundSceneSide(int side);
 
 // Pan and tilt of a pixel of a scene's panorama image as the player expects them. A

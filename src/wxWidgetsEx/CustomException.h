@@ -9,7 +9,9 @@ class CustomException : public std::logic_error
 public:
     enum ErrorCode
     {
-        ERROR_USER_CANCELLED = 1
+        ERROR_USER_CANCELLED = 1,
+        // A step that cannot go on; the message (UTF-8) is shown to the user.
+        ERROR_PUBLISH_FAILED = 2
     };
 
     CustomException(ErrorCode code, const std::string& message);

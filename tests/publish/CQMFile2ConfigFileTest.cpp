@@ -469,3 +469,37 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
         EXPECT_NE(dom.Find("missed: </p>"), wxNOT_FOUND) << page.page << "\n" << dom;
     }
 }
+
+TEST_F(PublishFixture, Html5TourLoadsEveryScenePictureFromItsSceneFolder)
+{
+    if (FileUtilities::FindInPath("chromium").empty())
+        GTEST_SKIP() << "chromium is not installed";
+    m_pDoc->m_pPublishSettingModel->SceneFolderName = "panos";
+    const struct
+    {
+        const char* name;
+        const char* image;
+        SceneType type;
+        wxSize size;
+    } added[] = {{"Cube", "Scene/cube.jpg", SCENE_CUBIC, wxSize(96, 16)},
+                 {"Still", "Scene/still.png", SCENE_STILL_IMAGE, wxSize(40, 30)}};
+    for (const auto& scene : added)
+    {
+        wxImage picture(scene.size);
+        picture.SetRGB(wxRect(scene.size), 200, 90, 30);
+        ASSERT_TRUE(picture.SaveFile(PathOf(wxString("Tour/") + scene.image)));
+        auto* model = new CScene;
+        model->SetSceneName(scene.name);
+        model->m_strImage = scene.image;
+        model->m_nSceneType = scene.type;
+        m_pDoc->m_pSceneSetModel->AddScene(model);
+    }
+    ASSERT_EQ(Publish(true), 0);
+    wxString console;
+    const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console);
+    EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
+    EXPECT_NE(dom.Find("missed: </p>"), wxNOT_FOUND) << dom;
+    for (const char* face : {"panos/pano1/Pc/pano1_0.jpg", "panos/cube/Iphone/cube_5.jpg",
+                             "panos/still/Ipad/still.jpg", "panos/pano2/pano2.jpg"})
+        EXPECT_NE(dom.Find(face), wxNOT_FOUND) << face << "\n" << dom;
+}

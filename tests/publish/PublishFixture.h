@@ -6,6 +6,8 @@
 #include "model/CMapSetModel.h"
 #include "model/CPopupWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
+#include "model/CScene.h"
+#include "model/CSceneSetModel.h"
 #include "model/MyCryptoop.h"
 #include "model/QuillmereDoc.h"
 #include "model/XmlNode.h"
@@ -29,6 +31,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A copy of the sample tour opened as the current project, with every file it names, a
 // second map whose picture shares the first one's name, two anchored popup windows, an
@@ -84,12 +87,19 @@ protected:
         Place(*centre, 8);
         popups.AddPopupWindow(centre, false);
 
-        // The online map's hotspot has no caption, which the hotspot stores as placement 4
-        // once it is drawn; the sample is taken as a drawn project would hold it.
-        for (CWidget* widget : m_pDoc->m_pGoogleMapModel->m_pGraphDrawModel->m_arrWidgets)
+        // The online map's and the scenes' hotspots have no caption, which the hotspot
+        // stores as placement 4 once it is drawn; the sample is taken as a drawn project
+        // would hold it.
+        std::vector<CGraphDrawModel*> layers = {m_pDoc->m_pGoogleMapModel->m_pGraphDrawModel.get()};
+        for (CScene* scene : m_pDoc->m_pSceneSetModel->GetScenes())
+            layers.push_back(scene->m_pGraphDrawModel.get());
+        for (CGraphDrawModel* layer : layers)
         {
-            if (auto* hotspot = dynamic_cast<CHotspotCtrl*>(widget))
-                hotspot->m_nTextAlign = 4;
+            for (CWidget* widget : layer->m_arrWidgets)
+            {
+                if (auto* hotspot = dynamic_cast<CHotspotCtrl*>(widget))
+                    hotspot->m_nTextAlign = 4;
+            }
         }
 
         std::unique_ptr<CWidget> viewer = CGoogleMapViewerCtrl().Create(wxPoint(20, 20));
