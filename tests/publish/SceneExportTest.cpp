@@ -7,6 +7,7 @@
 #include "wxWidgetsEx/CustomException.h"
 
 #include <wx/dir.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
