@@ -2,6 +2,7 @@
 // deleting and reordering, with every dialog answered.
 #include "ActionPageFixture.h"
 #include "DialogDriving.h"
+#include "../publish/PublishedConfig.h"
 
 #include "actions/CActDirectionDlg.h"
 #include "actions/CActLinkURLDlg.h"
@@ -23,6 +24,9 @@
 #include "model/CSceneSetModel.h"
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
+#include "publish/CPublishProgressDialog.h"
+#include "publish/CPublishSettingModel.h"
+#include "publish/CQMFile2ConfigFile.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CRadarCtrl.h"
@@ -31,12 +35,14 @@
 #include "wxWidgetsEx/wxFilePicker.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -588,4 +594,41 @@ TEST_F(ActionPageTest, ActionsAddedThroughThePageAreSavedInListOrder)
         m_pDoc->m_pSceneSetModel->GetScenes().front()->m_pGraphDrawModel.get();
     EXPECT_EQ(Names(reread->m_arrWidgets.front()),
               (std::vector<std::string>{"Print page", "Link to scene"}));
+
+    // The reopened project published: each widget's calls, in list order.
+    CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;
+    settings.OutputDir = PathOf("out");
+    settings.FileName = "Demo";
+    settings.IsPublishFlashVR = true;
+    settings.IsGenerateAutoRunFile = false;
+    {
+        ModalAnswerer answerer;
+        answerer.Answer([](wxDialog*) { return static_cast<int>(wxID_OK); });
+        CPublishProgressDialog top("Publish", "Starting");
+        CQMFile2ConfigFile writer;
+        writer.m_pDoc = m_pDoc;
+        writer.m_pProgress = &top;
+        writer.m_strFolderSuffix = "_flash";
+        EXPECT_EQ(writer.StartPublish(), 0);
+    }
+    const auto config =
+        ParsePublished(DecodeBin(ReadFile(PathOf("out/Demo/_flash/config_Demo.bin"))));
+    ASSERT_NE(config, nullptr);
+    std::map<const wxXmlNode*, std::vector<std::string>> calls;
+    std::function<void(const wxXmlNode*)> collect = [&](const wxXmlNode* node) {
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        {
+            if (child->GetName() == "action")
+                calls[node].push_back(child->GetNodeContent().BeforeFirst('(').ToStdString());
+            collect(child);
+        }
+    };
+    collect(config->GetRoot());
+    std::vector<std::vector<std::string>> lists;
+    for (const auto& owner : calls)
+        lists.push_back(owner.second);
+    // Other widgets of the sample tour have actions of their own.
+    EXPECT_THAT(lists, ::testing::IsSupersetOf(
+                           {std::vector<std::string>{"closeWindow", "linkURL", "zoomIn"},
+                            std::vector<std::string>{"print", "switchToScene"}}));
 }

@@ -173,7 +173,7 @@ TEST_F(PublishFixture, FlashTourHoldsItsFoldersConfigurationAndWholeArchives)
     const std::string text = DecodeBin(ReadFile(release + "config_Demo.bin"));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.compare(0, 38, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), 0);
-    const auto xml = Parse(text);
+    const auto xml = ParsePublished(text);
     ASSERT_TRUE(xml);
     ExpectTreeOfTour(xml->GetRoot());
     EXPECT_EQ(TextAt(xml->GetRoot(), "System/releasePath"), release);
@@ -201,7 +201,7 @@ TEST_F(PublishFixture, Html5TourStoresAnAsciiScriptThatDecodesToTheTree)
     ASSERT_GE(script.size(), 2u);
     EXPECT_EQ(script.substr(script.size() - 2), "';");
     const std::string text = DecodeScript(script);
-    const auto xml = Parse(text);
+    const auto xml = ParsePublished(text);
     ASSERT_TRUE(xml) << text.substr(0, 200);
     ExpectTreeOfTour(xml->GetRoot());
     EXPECT_FALSE(wxFileExists(release + "config_Demo.bin"));
