@@ -1,7 +1,7 @@
 // The text area page in the main frame: geometry and size rules, alignment, the content
 // dialog with the name it is given and the files it brings in, and the untranslated
 // source and kept face in the saved project.
-#include "actions/ActionPageFixture.h"
+#include "pages/WidgetPageFixture.h"
 
 #include "actions/CPropertyActionPanel.h"
 #include "editor/QuillmereView.h"
@@ -37,15 +37,14 @@
 
 namespace
 {
-class TextAreaProPageTest : public ActionPageFixture
+class TextAreaProPageTest : public WidgetPageFixture
 {
 protected:
     void SetUp() override
     {
-        ActionPageFixture::SetUp();
+        WidgetPageFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_pFrame->Show();
         m_pArea = static_cast<CTextAreaCtrl*>(Place(new CTextAreaCtrl));
         m_pArea->SetWidgetName("TextArea1");
         m_pArea->SetWidgetRect(wxRect(20, 30, 200, 120));
@@ -57,17 +56,6 @@ protected:
         m_pDoc->Modify(false);
     }
 
-    wxCommandProcessor& History() const
-    {
-        return *m_pDoc->m_pMainWindowModel->m_pCommandProcessor;
-    }
-    size_t Commands() const { return History().GetCommands().GetCount(); }
-    static void Leave(wxWindow* field)
-    {
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-        lost.SetEventObject(field);
-        field->GetEventHandler()->ProcessEvent(lost);
-    }
     void Spin(int value)
     {
         wxSpinCtrl* spin = m_pPage->GetSizeSpin();

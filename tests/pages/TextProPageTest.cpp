@@ -1,6 +1,6 @@
 // The text page in the main frame: geometry rules, one command per change, the font
 // dialog, the underline style kept as its key and the remembered look of new texts.
-#include "actions/ActionPageFixture.h"
+#include "pages/WidgetPageFixture.h"
 
 #include "actions/CPropertyActionPanel.h"
 #include "editor/QuillmereView.h"
@@ -43,15 +43,14 @@ std::vector<wxString> Contents(const wxXmlNode* node, const wxString& name)
     return found;
 }
 
-class TextProPageTest : public ActionPageFixture
+class TextProPageTest : public WidgetPageFixture
 {
 protected:
     void SetUp() override
     {
-        ActionPageFixture::SetUp();
+        WidgetPageFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_pFrame->Show();
         m_pText = static_cast<CTextCtrl*>(Place(new CTextCtrl));
         m_pText->SetWidgetName("Caption");
         m_pText->SetWidgetRect(wxRect(40, 50, 100, 30));
@@ -63,22 +62,6 @@ protected:
         Singleton<wxConfigRemember>::Get()->m_txtRemember = CTextCtrl();
     }
 
-    wxCommandProcessor& History() const
-    {
-        return *m_pDoc->m_pMainWindowModel->m_pCommandProcessor;
-    }
-    size_t Commands() const { return History().GetCommands().GetCount(); }
-    static void Leave(wxWindow* field)
-    {
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-        lost.SetEventObject(field);
-        field->GetEventHandler()->ProcessEvent(lost);
-    }
-    static void Type(wxTextCtrl* field, const wxString& text)
-    {
-        field->ChangeValue(text);
-        Leave(field);
-    }
     void TickWrap(bool on)
     {
         m_pPage->GetWrapBox()->SetValue(on);
