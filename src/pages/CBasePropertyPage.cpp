@@ -201,8 +201,8 @@ wxWindow* CBasePropertyPage::GetPage(int id) const
 
 void CBasePropertyPage::ShowPropPanel(int id)
 {
-    // One paint for the whole switch.
-    Freeze();
+    // No Freeze here: a multi-line text field of a page frozen and thawed while hidden
+    // crashes the toolkit on its next change.
     for (int i = 0; i < PROP_PANEL_COUNT; ++i)
     {
         if (m_arrPages[i])
@@ -211,7 +211,6 @@ void CBasePropertyPage::ShowPropPanel(int id)
     if (m_pActionGroup)
         m_pActionGroup->ShowItems(ShowsActions(id));
     Layout();
-    Thaw();
 }
 
 void CBasePropertyPage::OnUpdate(Event_Type event)

@@ -1,11 +1,59 @@
 #pragma once
 
-#include "pages/CPendingProPage.h"
+#include "model/Tooltip.h"
+#include "pages/CWidgetProPage.h"
 
-// The property page of the text widget; its controls are still to come.
-class CTextProPage : public CPendingProPage
+#include <wx/colour.h>
+
+class wxCheckBox;
+class wxColourPicker;
+class wxComboBox;
+class wxCustomButton;
+
+// The property page of the text widget: its three state colours, opacity, underline
+// style, wrapping, font and the text itself. Every applied change also becomes the look
+// of the next text placed on a canvas.
+class CTextProPage : public CWidgetProPage
 {
 public:
-    CTextProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                 long style);
+    CTextProPage();
+    CTextProPage(wxWindow* parent, wxWindowID id = wxID_ANY,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxTAB_TRAVERSAL | wxNO_BORDER);
+
+    wxColourPicker* GetColourPicker(int row) const { return m_arrColourPickers[row]; }
+    wxComboBox* GetUnderlineBox() const { return m_pUnderlineBox; }
+    wxCheckBox* GetWrapBox() const { return m_pWrapBox; }
+    wxTextCtrl* GetTextField() const { return m_pTextField; }
+    wxCustomButton* GetFontButton() const { return m_pFontButton; }
+
+private:
+    void CreateControls() override;
+    void LoadProperties(const CWidget& live) override;
+    void FillScratch(CWidget& scratch, const CWidget& live) override;
+    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    void WillApply(const CWidget& scratch) override;
+
+    // The text field in the record's face, size, weight and style, underlined for the
+    // "always" style.
+    void UpdatePreviewFont();
+
+    void OnApply(wxCommandEvent& event);
+    void OnKillFocusConext(wxFocusEvent& event);
+    void OnCusBtnText(wxCommandEvent& event);
+
+    wxColour m_clrLink;
+    wxColour m_clrVisited;
+    wxColour m_clrActive;
+    wxString m_strOpacity;
+    Tooltip m_tipFont;
+    bool m_bWrap = true;
+
+    wxColourPicker* m_arrColourPickers[3] = {};
+    wxComboBox* m_pUnderlineBox = nullptr;
+    wxCheckBox* m_pWrapBox = nullptr;
+    wxTextCtrl* m_pTextField = nullptr;
+    wxCustomButton* m_pFontButton = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CTextProPage);
 };

@@ -138,6 +138,11 @@ void CWidgetProPage::AddOpacityRow(wxSizer* row)
     row->Add(m_pOpacitySlider, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 }
 
+void CWidgetProPage::DetachOpacityFocus()
+{
+    m_pOpacityField->Unbind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusOpa, this);
+}
+
 void CWidgetProPage::BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder)
 {
     m_arrPickers.push_back({picker, path, folder});
@@ -248,6 +253,7 @@ bool CWidgetProPage::Validate()
 
     if (Differs(*live, *scratch))
     {
+        WillApply(*scratch);
         // Running it reloads this page through the widget-changed notification.
         doc->GetCommandProcessor()->Submit(new CModifyWidgetProCmd(live, scratch.get()), true);
         doc->Modify(true);
@@ -271,6 +277,7 @@ void CWidgetProPage::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
     TransferDataFromWindow();
+    GeometryEdited();
     if (ParsedRect() != m_rectRemembered)
         Validate();
 }

@@ -71,11 +71,17 @@ protected:
     virtual void FillScratch(CWidget& scratch, const CWidget& live) = 0;
     // The widget class's own comparison.
     virtual bool Differs(const CWidget& live, const CWidget& scratch) const = 0;
+    // Called with the filled copy when it differs, just before the command is submitted.
+    virtual void WillApply(const CWidget& /*scratch*/) {}
+    // A geometry field lost the focus; the fields are already transferred.
+    virtual void GeometryEdited() {}
 
     // The icon, name, geometry and anchor block, appended to the page's top sizer.
     void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon);
     // "Opacity:", its field and the slider button, appended to `row`.
     void AddOpacityRow(wxSizer* row);
+    // Leaving the opacity field then applies nothing: the next apply takes its value.
+    void DetachOpacityFocus();
     // A file picker bound to a path member; a chosen file is adopted into the project
     // and the folder it came from is remembered under `folder` (a UserPathKind).
     void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder);

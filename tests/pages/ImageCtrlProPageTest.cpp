@@ -1,6 +1,6 @@
 // The static image page in the main frame: loading, applying through one command on the
 // main window's history, the name, geometry and file checks, and its own controls.
-#include "actions/ActionPageFixture.h"
+#include "pages/WidgetPageFixture.h"
 
 #include "actions/CPropertyActionPanel.h"
 #include "model/CGraphDrawModel.h"
@@ -33,16 +33,14 @@
 
 namespace
 {
-class ImageCtrlProPageTest : public ActionPageFixture
+class ImageCtrlProPageTest : public WidgetPageFixture
 {
 protected:
     void SetUp() override
     {
-        ActionPageFixture::SetUp();
+        WidgetPageFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // The slider pops up at the button's place on the screen.
-        m_pFrame->Show();
         m_pImage = static_cast<CStaticImageCtrl*>(Place(new CStaticImageCtrl));
         m_pImage->SetWidgetName("Picture");
         m_pImage->SetWidgetRect(wxRect(40, 50, 100, 60));
@@ -54,22 +52,6 @@ protected:
         m_pDoc->Modify(false);
     }
 
-    wxCommandProcessor& History() const
-    {
-        return *m_pDoc->m_pMainWindowModel->m_pCommandProcessor;
-    }
-    size_t Commands() const { return History().GetCommands().GetCount(); }
-    static void Leave(wxWindow* field)
-    {
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
-        lost.SetEventObject(field);
-        field->GetEventHandler()->ProcessEvent(lost);
-    }
-    static void Type(wxTextCtrl* field, const wxString& text)
-    {
-        field->ChangeValue(text);
-        Leave(field);
-    }
     wxTextCtrl* Field(CWidgetProPage::GeometryField field) const
     {
         return m_pPage->GetGeometryField(field);
