@@ -12,18 +12,17 @@
 #include "model/Subject.h"
 #include "pages/CBasePropertyPage.h"
 #include "pages/CPopupWindowProPage.h"
+#include "pages/SettingDialogDriving.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/CComboBoxCtrl.h"
-#include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
@@ -263,23 +262,8 @@ TEST_F(PopupWindowProPageTest, PickedImageIsCopiedIntoThePopupWindowFolder)
     ASSERT_TRUE(picture.SaveFile(outside, wxBITMAP_TYPE_PNG));
 
     ModalAnswerer answers;
-    answers.Answer([outside](wxDialog* dialog) {
-        auto* files = dynamic_cast<wxFileDialog*>(dialog);
-        EXPECT_NE(files, nullptr);
-        if (!files)
-            return wxID_CANCEL;
-        files->SetPath(outside);
-        for (int i = 0; i < 200 && files->GetPath() != outside; ++i)
-        {
-            wxYield();
-            wxMilliSleep(5);
-        }
-        return wxID_OK;
-    });
-    wxCustomButton* button = m_pPage->GetFilePicker()->GetButton();
-    wxCommandEvent click(wxEVT_CUSBUT, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
+    ChooseFile(answers, outside);
+    ASSERT_TRUE(::Press(m_pPage->GetFilePicker()->GetButton()));
     EXPECT_EQ(answers.GetPending(), 0u);
 
     EXPECT_EQ(m_pWindow->m_strBgImage, "Window/PopupWindow/back.png");
