@@ -1,7 +1,331 @@
 #include "pages/CPopupWindowProPage.h"
 
+#include "actions/xpm/btn_opt.xpm"
+#include "editor/CModifyPopupWinProCmd.h"
+#include "model/CPopupWindowModel.h"
+#include "model/CPopupWindowSetModel.h"
+#include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "model/Subject.h"
+#include "pages/CWidgetProPage.h"
+#include "pages/xpm/MainWindow32.xpm"
+#include "panels/ProjectListSupport.h"
+#include "prefs/Config.h"
+#include "wxWidgetsEx/wxColourPicker.h"
+#include "wxWidgetsEx/wxColourPickerEvent.h"
+#include "wxWidgetsEx/wxColourValidator.h"
+#include "wxWidgetsEx/wxFileDirValidator.h"
+#include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
+
+#include <wx/checkbox.h>
+#include <wx/cmdproc.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/valgen.h>
+#include <wx/valtext.h>
+
+#include <algorithm>
+#include <memory>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CPopupWindowProPage, wxPanel);
+
+namespace
+{
+const int kMinSize = 10;
+// Wide enough for four digits in the toolkit's text fields, which pad their text.
+const int kFieldWidth = 48;
+
+CPopupWindowModel* SelectedWindow(const QuillmereDoc* doc)
+{
+    if (!doc || !doc->m_pPopupWindowSetModel)
+        return nullptr;
+    return doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
+}
+} // namespace
+
+CPopupWindowProPage::CPopupWindowProPage()
+{
+    Singleton<LanguageSubject>::Get()->Attach(this);
+    Singleton<QMSubject>::Get()->Attach(this);
+}
+
 CPopupWindowProPage::CPopupWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                          const wxSize& size, long style)
-    : CPendingProPage(parent, id, pos, size, style, false)
+    : CPopupWindowProPage()
 {
+    Create(parent, id, pos, size, style);
+}
+
+CPopupWindowProPage::~CPopupWindowProPage()
+{
+    Singleton<LanguageSubject>::Get()->Detach(this);
+    Singleton<QMSubject>::Get()->Detach(this);
+}
+
+bool CPopupWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                 const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY | wxWS_EX_BLOCK_EVENTS);
+    wxPanel::Create(parent, id, pos, size, style, "panel");
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void CPopupWindowProPage::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(top);
+    const int center = wxALIGN_CENTER_VERTICAL | wxALL;
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    top->Add(left, 0, wxALL, 3);
+    auto* identity = new wxBoxSizer(wxHORIZONTAL);
+    left->Add(identity, 0, wxALL, 2);
+    identity->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(MainWindow32_xpm),
+                                     wxDefaultPosition, wxSize(34, 34)),
+                  0, center, 2);
+    auto* nameColumn = new wxBoxSizer(wxVERTICAL);
+    identity->Add(nameColumn, 1, center, 2);
+    nameColumn->Add(new wxStaticText(this, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
+    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
+    nameValidator.SetCharExcludes(CWidgetProPage::RefusedNameChars());
+    m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                  wxSize(80, -1), 0, nameValidator);
+    nameColumn->Add(m_pNameField, 0, wxEXPAND);
+    m_pNameField->Bind(wxEVT_KILL_FOCUS, &CPopupWindowProPage::OnKillFocusEditName, this);
+    left->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(120, 4),
+                               wxLI_HORIZONTAL),
+              0, wxEXPAND | wxALL, 2);
+
+    auto* geometryRow = new wxBoxSizer(wxHORIZONTAL);
+    left->Add(geometryRow, 0, wxALL, 2);
+    auto* grid = new wxFlexGridSizer(2, 4, 2, 2);
+    geometryRow->Add(grid, 0, wxALIGN_CENTER_VERTICAL);
+    static const char* const labels[FIELD_COUNT] = {"W:", "X:", "H:", "Y:"};
+    for (int field = 0; field < FIELD_COUNT; ++field)
+    {
+        grid->Add(new wxStaticText(this, wxID_ANY, labels[field]), 0, wxALIGN_CENTER_VERTICAL);
+        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_strGeometry[field]);
+        digits.SetCharIncludes("-0123456789");
+        m_arrGeometry[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                              wxSize(kFieldWidth, -1), 0, digits);
+        grid->Add(m_arrGeometry[field], 0);
+        m_arrGeometry[field]->Bind(wxEVT_KILL_FOCUS, &CPopupWindowProPage::OnKillFocus, this);
+    }
+    m_pAnchor = new wxTicTacToeMIDletCtrl(this, true, wxID_ANY);
+    geometryRow->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CPopupWindowProPage::OnChanged, this);
+
+    top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
+             wxEXPAND | wxTOP | wxBOTTOM, 5);
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    top->Add(right, 0, wxALL, 3);
+    auto* pickers = new wxFlexGridSizer(2, 2, 2, 2);
+    right->Add(pickers, 0, wxALL, 1);
+    pickers->Add(new wxStaticText(this, wxID_ANY, _("Background Color:")), 0, center, 2);
+    auto* colour = new wxColourPicker(this, wxID_ANY, true, wxNullColour,
+                                      wxColourValidator(&m_clrBg));
+    pickers->Add(colour, 0, center, 2);
+    colour->Bind(wxEVT_COMMAND_COLOUR_CHANGED, &CPopupWindowProPage::OnChanged, this);
+    pickers->Add(new wxStaticText(this, wxID_ANY, _("Background Image:")), 0, center, 2);
+    m_pFilePicker = new wxFilePicker(
+        this, wxID_ANY, wxEmptyString, _("Open"),
+        "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png", wxDefaultPosition,
+        wxSize(200, -1), wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST,
+        wxFileDirValidator(&m_strBgImage));
+    pickers->Add(m_pFilePicker, 0, center, 2);
+    m_pFilePicker->Bind(wxEVT_FILEPICKER_CHANGED, &CPopupWindowProPage::OnFileChanged, this);
+
+    auto* opacityRow = new wxBoxSizer(wxHORIZONTAL);
+    right->Add(opacityRow, 0, wxALL, 1);
+    opacityRow->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0, center, 2);
+    m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxSize(kFieldWidth, -1));
+    opacityRow->Add(m_pOpacityField, 0, center, 2);
+    m_pOpacityField->Bind(wxEVT_TEXT, &CPopupWindowProPage::OnTextChangeEvent, this);
+    m_pOpacitySlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
+                                          wxDefaultPosition, wxSize(15, 20));
+    m_pOpacitySlider->setBuddy(m_pOpacityField);
+    m_pOpacitySlider->setMaxRange(100);
+    m_pOpacitySlider->setMinRange(0);
+    m_pOpacitySlider->m_pCallback = this;
+    m_pOpacitySlider->m_nCallbackId = 0;
+    opacityRow->Add(m_pOpacitySlider, 0, center, 2);
+
+    m_pHideBox = new wxCheckBox(this, wxID_ANY, _("Hide Popup Window Initially"),
+                                wxDefaultPosition, wxDefaultSize, 0,
+                                wxGenericValidator(&m_bInitialHide));
+    m_pHideBox->SetValue(true);
+    right->Add(m_pHideBox, 0, wxALL, 3);
+    m_pHideBox->Bind(wxEVT_CHECKBOX, &CPopupWindowProPage::OnChanged, this);
+}
+
+void CPopupWindowProPage::OnUpdate(Event_Type event)
+{
+    if (!IsShown())
+        return;
+    if (event != EVENT_POPUP_WINDOW_ACTIVE && event != EVENT_POPUP_SELECTED &&
+        event != EVENT_POPUP_CHANGED && event != EVENT_WINDOW_PROPERTIES &&
+        event != EVENT_WIDGET_CHANGED)
+        return;
+    if (const CPopupWindowModel* window = SelectedWindow(QuillmereDoc::GetCurrent()))
+        Load(*window);
+}
+
+void CPopupWindowProPage::Load(const CPopupWindowModel& window)
+{
+    m_strName = window.m_strName;
+    m_strGeometry[FIELD_X] = wxString::Format("%d", window.m_nX);
+    m_strGeometry[FIELD_Y] = wxString::Format("%d", window.m_nY);
+    m_strGeometry[FIELD_W] = wxString::Format("%d", window.m_nWinWidth);
+    m_strGeometry[FIELD_H] = wxString::Format("%d", window.m_nWinHeight);
+    m_rectRemembered = wxRect(window.m_nX, window.m_nY, window.m_nWinWidth, window.m_nWinHeight);
+    m_clrBg = window.m_clrBg;
+    m_strBgImage = window.m_strBgImage;
+    m_nOpacity = window.m_nAlpha;
+    m_bInitialHide = window.m_bInitialHide;
+    m_pAnchor->m_nSelected = window.m_nAnchor;
+    m_pAnchor->Refresh();
+    m_pFilePicker->m_strInitialDir = Singleton<Config>::Get()->m_strUserPath[USER_PATH_BG_IMAGE];
+    InitDialog();
+    // Not an edit: the window already holds this value.
+    m_pOpacityField->ChangeValue(wxString::Format("%ld", m_nOpacity));
+}
+
+wxRect CPopupWindowProPage::ParsedRect() const
+{
+    return wxRect(CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_X]),
+                  CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_Y]),
+                  std::max(kMinSize, CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_W])),
+                  std::max(kMinSize, CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_H])));
+}
+
+void CPopupWindowProPage::OperateComplete(int, int)
+{
+    Validate();
+}
+
+bool CPopupWindowProPage::Validate()
+{
+    if (!wxPanel::Validate() || !TransferDataFromWindow())
+        return false;
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CPopupWindowModel* live = SelectedWindow(doc);
+    if (!live || !doc->GetCommandProcessor())
+        return false;
+
+    // A copy of the window, so that what the page does not show keeps its value.
+    std::unique_ptr<CPopupWindowModel> scratch = live->Clone();
+    scratch->m_strName = m_strName;
+    const wxRect rect = ParsedRect();
+    scratch->m_nX = rect.x;
+    scratch->m_nY = rect.y;
+    scratch->m_nWinWidth = rect.width;
+    scratch->m_nWinHeight = rect.height;
+    scratch->m_clrBg = m_clrBg;
+    scratch->m_nAlpha = static_cast<int>(m_nOpacity);
+    scratch->m_strBgImage =
+        m_strBgImage.empty()
+            ? wxString()
+            : CWidgetProPage::StoredPath(doc->m_strPopupWindowDir, m_strBgImage,
+                                         live->m_strBgImage);
+    scratch->m_bInitialHide = m_bInitialHide;
+    scratch->m_nAnchor = m_pAnchor->m_nSelected;
+
+    if (*live != *scratch)
+    {
+        // The command reloads this page through its window-properties notification.
+        doc->GetCommandProcessor()->Submit(new CModifyPopupWinProCmd(live, scratch.get()), true);
+        doc->Modify(true);
+        Singleton<QMSubject>::Get()->Notify(this, EVENT_POPUP_CHANGED);
+    }
+    else
+    {
+        // A path the window did not take goes back to the window's own.
+        Load(*live);
+    }
+    return true;
+}
+
+void CPopupWindowProPage::RevertName(const CPopupWindowModel& window)
+{
+    m_pNameField->ChangeValue(window.m_strName);
+    m_pNameField->SetFocus();
+    m_pNameField->SetInsertionPointEnd();
+}
+
+void CPopupWindowProPage::OnKillFocusEditName(wxFocusEvent& event)
+{
+    event.Skip();
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    CPopupWindowModel* live = SelectedWindow(doc);
+    if (!live)
+        return;
+    const wxString name = m_pNameField->GetValue();
+    if (name.empty())
+        wxMessageBox(_("You must type a name."), _("Lumidrax Quillmere"),
+                     wxOK | wxICON_INFORMATION, nullptr);
+    else if (doc->GlobalHaveSpecifyName(name, live))
+        ProjectListSupport::ShowNameTaken(nullptr, name);
+    else
+    {
+        // The command moves the window's references along with its name.
+        Validate();
+        return;
+    }
+    RevertName(*live);
+}
+
+void CPopupWindowProPage::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    TransferDataFromWindow();
+    if (ParsedRect() != m_rectRemembered)
+        Validate();
+}
+
+void CPopupWindowProPage::OnChanged(wxCommandEvent&)
+{
+    Validate();
+}
+
+void CPopupWindowProPage::OnFileChanged(wxFileDirPickerEvent& event)
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    const CPopupWindowModel* live = SelectedWindow(doc);
+    if (!live)
+        return;
+    const wxString path = event.GetPath();
+    if (!path.empty())
+    {
+        wxString stored;
+        if (!CWidgetProPage::AdoptFile(doc->m_strPopupWindowDir, path, stored))
+        {
+            // Nothing was copied: the picker shows what the window has.
+            m_pFilePicker->SetPath(live->m_strBgImage);
+            return;
+        }
+        m_pFilePicker->SetPath(stored);
+    }
+    Singleton<Config>::Get()->m_strUserPath[USER_PATH_BG_IMAGE] = wxPathOnly(path);
+    Validate();
+}
+
+void CPopupWindowProPage::OnTextChangeEvent(wxCommandEvent&)
+{
+    // The number at the start of the field; 0 without one.
+    const wxString text = m_pOpacityField->GetValue();
+    m_nOpacity = CWidgetProPage::ParseLeadingInt(text);
+    if (m_nOpacity == -1 && !text.StartsWith("-1"))
+        m_nOpacity = 0;
+    Validate();
 }

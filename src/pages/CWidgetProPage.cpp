@@ -89,7 +89,7 @@ void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon)
     identity->Add(nameColumn, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     nameColumn->Add(new wxStaticText(this, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
     wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
-    nameValidator.SetCharExcludes(kRefusedNameChars);
+    nameValidator.SetCharExcludes(RefusedNameChars());
     m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                   wxSize(80, -1), 0, nameValidator);
     nameColumn->Add(m_pNameField, 0, wxEXPAND);
@@ -162,6 +162,11 @@ CWidget* CWidgetProPage::GetLiveWidget() const
         return nullptr;
     CWidget* first = selection->front();
     return first->GetType() == m_nWidgetType ? first : nullptr;
+}
+
+const wxString& CWidgetProPage::RefusedNameChars()
+{
+    return kRefusedNameChars;
 }
 
 int CWidgetProPage::ParseLeadingInt(const wxString& text)
@@ -342,14 +347,21 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
 
 wxString CWidgetProPage::StoredPath(const wxString& path, const wxString& current)
 {
+    const QuillmereDoc* doc = CurrentDoc();
+    return doc ? StoredPath(doc->m_strMainWindowDir, path, current) : current;
+}
+
+wxString CWidgetProPage::StoredPath(const wxString& dir, const wxString& path,
+                                    const wxString& current)
+{
     const wxFileName file(path);
     if (!file.IsAbsolute())
         return path;
     const QuillmereDoc* doc = CurrentDoc();
     if (!doc)
         return current;
-    const wxFileName inProject(doc->ResolvePath(doc->m_strMainWindowDir + file.GetFullName()));
-    return file.SameAs(inProject) ? doc->m_strMainWindowDir + file.GetFullName() : current;
+    const wxFileName inProject(doc->ResolvePath(dir + file.GetFullName()));
+    return file.SameAs(inProject) ? dir + file.GetFullName() : current;
 }
 
 bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxString& stored)

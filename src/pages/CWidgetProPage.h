@@ -50,6 +50,16 @@ public:
     CWidget* GetLiveWidget() const;
     // The base-10 integer at the start of a geometry field; -1 without one.
     static int ParseLeadingInt(const wxString& text);
+    // Characters a name typed into a page may not hold.
+    static const wxString& RefusedNameChars();
+    // What a model may store for a picker's path: a project path as it is, an absolute
+    // one only when it names a file in the project folder `dir`; otherwise `current`.
+    static wxString StoredPath(const wxString& dir, const wxString& path,
+                               const wxString& current);
+    // Copies a chosen file into the project folder `dir` and gives its project path. A
+    // file of that name with other content is kept: the copy takes a free name. A picture
+    // that does not load is reported; false when nothing could be adopted.
+    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
 
     wxTextCtrl* GetNameField() const { return m_pNameField; }
     wxTextCtrl* GetGeometryField(GeometryField field) const { return m_arrGeometry[field]; }
@@ -87,13 +97,8 @@ protected:
     void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder);
     // The "Action:" group, when the page lives in the property panel.
     void AddActionGroup(wxBoxSizer* top);
-    // What the widget may store for a picker's path: a project path as it is, an absolute
-    // one only when it names a file in the main window folder; otherwise `current` stays.
+    // StoredPath for the main window folder, where widgets keep their files.
     static wxString StoredPath(const wxString& path, const wxString& current);
-    // Copies a chosen file into the project folder `dir` and gives its project path. A
-    // file of that name with other content is kept: the copy takes a free name. A picture
-    // that does not load is reported; false when nothing could be adopted.
-    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
 
     void OnTicTacToeChanged(wxCommandEvent& event);
     void OnKillFocusOpa(wxFocusEvent& event);
