@@ -1058,7 +1058,8 @@ void CWidget::CalBound(const wxString& parentName, const wxSize& imageSize, Scen
         pan = (x + w * 0.5) / width * 360;
         // The image is published resized in some cases; the rectangle follows the resize.
         const ProjectContext* project = ProjectContext::Current();
-        if (width > 8000 || height > 8000 || (project && project->IsSceneBlocks()))
+        // Pictures of 8000 pixels or more are published tiled at whole tiles.
+        if (width >= 8000 || height >= 8000 || (project && project->IsSceneBlocks()))
         {
             const int newWidth = RoundSceneSide(width);
             const int newHeight = RoundSceneSide(height);

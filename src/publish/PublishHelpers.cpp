@@ -47,7 +47,8 @@ void calcHSPosImagePT(wxPoint point, SceneType type, int& width, int& height, do
         pan = point.x * 360.0 / width;
         const ProjectContext* project = ProjectContext::Current();
         int y = point.y;
-        if (width > 8000 || height > 8000 || (project && project->IsSceneBlocks()))
+        // Pictures of 8000 pixels or more are published tiled at whole tiles.
+        if (width >= 8000 || height >= 8000 || (project && project->IsSceneBlocks()))
         {
             const int oldHeight = height;
             width = RoundSceneSide(width);

@@ -375,6 +375,8 @@ TEST(PublishHelpersTest, PanoramaPointsToAngles)
         {SCENE_STILL_IMAGE, 800, 600, 400, 150, 0.5, 0.25, 800, 600},
         {SCENE_CYLINDRICAL, 9000, 1000, 0, 400, 0, 4.016844, 9216, 1024},
         {SCENE_CYLINDRICAL, 8448, 1000, 0, 0, 0, 21.439891, 8192, 1024},
+        // Exactly 8000 is published tiled, so the hotspot follows the rounded size.
+        {SCENE_CYLINDRICAL, 8000, 1000, 0, 400, 0, 4.516986, 8192, 1024},
         {SCENE_CUBIC, 6000, 1000, 500, 500, 360, 0, 6000, 1000},
         {SCENE_CUBIC, 6000, 1000, 1500, 500, 90, 0, 6000, 1000},
         {SCENE_CUBIC, 6000, 1000, 2500, 500, 180, 0, 6000, 1000},
