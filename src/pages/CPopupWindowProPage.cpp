@@ -23,12 +23,10 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <memory>
@@ -87,41 +85,16 @@ void CPopupWindowProPage::CreateControls()
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     top->Add(left, 0, wxALL, 3);
-    auto* identity = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(identity, 0, wxALL, 2);
-    identity->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(MainWindow32_xpm),
-                                     wxDefaultPosition, wxSize(34, 34)),
-                  0, center, 2);
-    auto* nameColumn = new wxBoxSizer(wxVERTICAL);
-    identity->Add(nameColumn, 1, center, 2);
-    nameColumn->Add(new wxStaticText(this, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
-    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
-    nameValidator.SetCharExcludes(CWidgetProPage::RefusedNameChars());
-    m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                  wxSize(80, -1), 0, nameValidator);
-    nameColumn->Add(m_pNameField, 0, wxEXPAND);
+    const CWidgetProPage::CommonControls controls = CWidgetProPage::BuildCommonBlock(
+        this, left, wxBitmap(MainWindow32_xpm), wxID_ANY, &m_strName, m_strGeometry);
+    m_pNameField = controls.name;
     m_pNameField->Bind(wxEVT_KILL_FOCUS, &CPopupWindowProPage::OnKillFocusEditName, this);
-    left->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(120, 4),
-                               wxLI_HORIZONTAL),
-              0, wxEXPAND | wxALL, 2);
-
-    auto* geometryRow = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(geometryRow, 0, wxALL, 2);
-    auto* grid = new wxFlexGridSizer(2, 4, 2, 2);
-    geometryRow->Add(grid, 0, wxALIGN_CENTER_VERTICAL);
-    static const char* const labels[FIELD_COUNT] = {"W:", "X:", "H:", "Y:"};
     for (int field = 0; field < FIELD_COUNT; ++field)
     {
-        grid->Add(new wxStaticText(this, wxID_ANY, labels[field]), 0, wxALIGN_CENTER_VERTICAL);
-        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_strGeometry[field]);
-        digits.SetCharIncludes("-0123456789");
-        m_arrGeometry[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                              wxSize(kFieldWidth, -1), 0, digits);
-        grid->Add(m_arrGeometry[field], 0);
+        m_arrGeometry[field] = controls.geometry[field];
         m_arrGeometry[field]->Bind(wxEVT_KILL_FOCUS, &CPopupWindowProPage::OnKillFocus, this);
     }
-    m_pAnchor = new wxTicTacToeMIDletCtrl(this, true, wxID_ANY);
-    geometryRow->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    m_pAnchor = controls.anchor;
     m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CPopupWindowProPage::OnChanged, this);
 
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,

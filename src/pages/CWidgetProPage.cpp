@@ -80,44 +80,60 @@ void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon)
 {
     auto* block = new wxBoxSizer(wxVERTICAL);
     top->Add(block, 0, wxALL, 3);
+    const CommonControls controls =
+        BuildCommonBlock(this, block, icon, ID_DECORATION, &m_strName, m_strGeometry);
+    m_pNameField = controls.name;
+    m_pNameField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusEditName, this);
+    for (int field = 0; field < FIELD_COUNT; ++field)
+    {
+        m_arrGeometry[field] = controls.geometry[field];
+        m_arrGeometry[field]->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocus, this);
+    }
+    m_pAnchor = controls.anchor;
+    m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CWidgetProPage::OnTicTacToeChanged, this);
+}
 
+CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, wxSizer* parent,
+                                                                const wxBitmap& icon,
+                                                                wxWindowID decorationId,
+                                                                wxString* name, wxString* geometry)
+{
+    CommonControls controls;
     auto* identity = new wxBoxSizer(wxHORIZONTAL);
-    block->Add(identity, 0, wxALL, 2);
-    identity->Add(new wxStaticBitmap(this, ID_DECORATION, icon, wxDefaultPosition, wxSize(34, 34)),
+    parent->Add(identity, 0, wxALL, 2);
+    identity->Add(new wxStaticBitmap(page, decorationId, icon, wxDefaultPosition, wxSize(34, 34)),
                   0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     auto* nameColumn = new wxBoxSizer(wxVERTICAL);
     identity->Add(nameColumn, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    nameColumn->Add(new wxStaticText(this, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
-    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
+    nameColumn->Add(new wxStaticText(page, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
+    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, name);
     nameValidator.SetCharExcludes(RefusedNameChars());
-    m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                  wxSize(80, -1), 0, nameValidator);
-    nameColumn->Add(m_pNameField, 0, wxEXPAND);
-    m_pNameField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusEditName, this);
+    controls.name = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                   wxSize(80, -1), 0, nameValidator);
+    nameColumn->Add(controls.name, 0, wxEXPAND);
 
-    block->Add(new wxStaticLine(this, ID_DECORATION, wxDefaultPosition, wxSize(120, 4),
-                                wxLI_HORIZONTAL),
-               0, wxEXPAND | wxALL, 2);
+    parent->Add(new wxStaticLine(page, decorationId, wxDefaultPosition, wxSize(120, 4),
+                                 wxLI_HORIZONTAL),
+                0, wxEXPAND | wxALL, 2);
 
     auto* geometryRow = new wxBoxSizer(wxHORIZONTAL);
-    block->Add(geometryRow, 0, wxALL, 2);
+    parent->Add(geometryRow, 0, wxALL, 2);
     auto* grid = new wxFlexGridSizer(2, 4, 2, 2);
     geometryRow->Add(grid, 0, wxALIGN_CENTER_VERTICAL);
     static const char* const labels[FIELD_COUNT] = {"W:", "X:", "H:", "Y:"};
     for (int field = 0; field < FIELD_COUNT; ++field)
     {
-        grid->Add(new wxStaticText(this, wxID_ANY, labels[field]), 0, wxALIGN_CENTER_VERTICAL);
-        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_strGeometry[field]);
+        grid->Add(new wxStaticText(page, wxID_ANY, labels[field]), 0, wxALIGN_CENTER_VERTICAL);
+        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &geometry[field]);
         digits.SetCharIncludes("-0123456789");
-        auto* text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(kFieldWidth, -1), 0, digits);
-        m_arrGeometry[field] = text;
-        grid->Add(text, 0);
-        text->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocus, this);
+        controls.geometry[field] = new wxTextCtrl(page, wxID_ANY, wxEmptyString,
+                                                  wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
+                                                  digits);
+        grid->Add(controls.geometry[field], 0);
     }
-    m_pAnchor = new wxTicTacToeMIDletCtrl(this, true, wxID_ANY);
-    geometryRow->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
-    m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CWidgetProPage::OnTicTacToeChanged, this);
+    controls.anchor = new wxTicTacToeMIDletCtrl(page, true, wxID_ANY);
+    geometryRow->Add(controls.anchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    return controls;
 }
 
 void CWidgetProPage::AddOpacityRow(wxSizer* row)

@@ -61,6 +61,19 @@ public:
     // that does not load is reported; false when nothing could be adopted.
     static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
 
+    // The controls of the icon, name, geometry and anchor block; the page binds them.
+    struct CommonControls
+    {
+        wxTextCtrl* name = nullptr;
+        wxTextCtrl* geometry[FIELD_COUNT] = {};
+        wxTicTacToeMIDletCtrl* anchor = nullptr;
+    };
+    // Builds that block on `page` into `parent`: the name field edits `name` without the
+    // refused characters, the W, X, H, Y fields edit `geometry` with digits and "-" only.
+    static CommonControls BuildCommonBlock(wxWindow* page, wxSizer* parent, const wxBitmap& icon,
+                                           wxWindowID decorationId, wxString* name,
+                                           wxString* geometry);
+
     wxTextCtrl* GetNameField() const { return m_pNameField; }
     wxTextCtrl* GetGeometryField(GeometryField field) const { return m_arrGeometry[field]; }
     wxTicTacToeMIDletCtrl* GetAnchorPicker() const { return m_pAnchor; }
