@@ -58,8 +58,10 @@ public:
                                const wxString& current);
     // Copies a chosen file into the project folder `dir` and gives its project path. A
     // file of that name with other content is kept: the copy takes a free name. A picture
-    // that does not load is reported; false when nothing could be adopted.
-    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
+    // that does not load is reported; false when nothing could be adopted. A file that is
+    // not a `picture` (a movie) is copied as it is.
+    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored,
+                          bool picture = true);
 
     // The controls of the icon, name, geometry and anchor block; the page binds them.
     struct CommonControls
