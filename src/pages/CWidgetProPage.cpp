@@ -380,12 +380,13 @@ wxString CWidgetProPage::StoredPath(const wxString& dir, const wxString& path,
     return file.SameAs(inProject) ? dir + file.GetFullName() : current;
 }
 
-bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxString& stored)
+bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxString& stored,
+                               bool picture)
 {
     const QuillmereDoc* doc = CurrentDoc();
     if (!doc)
         return false;
-    if (!QuillmereDoc::ImageIsOk(source))
+    if (picture && !QuillmereDoc::ImageIsOk(source))
     {
         wxGPMessageBox(wxString::Format(_("Failed to open the image file %s"), source),
                        _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);

@@ -58,8 +58,10 @@ public:
                                const wxString& current);
     // Copies a chosen file into the project folder `dir` and gives its project path. A
     // file of that name with other content is kept: the copy takes a free name. A picture
-    // that does not load is reported; false when nothing could be adopted.
-    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
+    // that does not load is reported; false when nothing could be adopted. A file that is
+    // not a `picture` (a movie) is copied as it is.
+    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored,
+                          bool picture = true);
     // The picture `step` numbers on from `path` in the same folder, its name's last digit
     // read as a number ("arrow9.png", 2 -> "arrow11.png"); empty when the name does not end
     // in a digit or that file does not exist.
