@@ -16,6 +16,7 @@
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
+#include <wx/checkbox.h>
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -159,10 +160,31 @@ void CWidgetProPage::DetachOpacityFocus()
     m_pOpacityField->Unbind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusOpa, this);
 }
 
-void CWidgetProPage::BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder)
+void CWidgetProPage::BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder,
+                                    int flags)
 {
-    m_arrPickers.push_back({picker, path, folder});
+    m_arrPickers.push_back({picker, path, folder, flags});
     picker->Bind(wxEVT_FILEPICKER_CHANGED, &CWidgetProPage::OnFileChanged, this);
+}
+
+void CWidgetProPage::AddPerspectiveBox(wxSizer* parent)
+{
+    m_pPerspBox = new wxCheckBox(this, wxID_ANY,
+                                 _("Perspective(The Sharp of quadrilateral is adjustable )"),
+                                 wxDefaultPosition, wxDefaultSize, 0,
+                                 wxGenericValidator(&m_bPersp));
+    parent->Add(m_pPerspBox, 0, wxALL, 3);
+    m_pPerspBox->Bind(wxEVT_CHECKBOX, &CWidgetProPage::OnCheckBox, this);
+}
+
+void CWidgetProPage::MakeSizeReadOnly()
+{
+    for (GeometryField field : {FIELD_W, FIELD_H})
+    {
+        m_arrGeometry[field]->SetEditable(false);
+        m_arrGeometry[field]->SetBackgroundColour(GetBackgroundColour());
+        m_arrGeometry[field]->Unbind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocus, this);
+    }
 }
 
 void CWidgetProPage::AddActionGroup(wxBoxSizer* top)
@@ -237,9 +259,15 @@ void CWidgetProPage::Load(const CWidget& live)
         binding.pPicker->m_strInitialDir = Singleton<Config>::Get()->m_strUserPath[binding.nFolder];
     LoadProperties(live);
 
+    const QuillmereDoc* doc = CurrentDoc();
+    if (m_pPerspBox)
+    {
+        m_bPersp = live.m_bCanPersp;
+        // Corners can only be dragged on a scene's panorama.
+        m_pPerspBox->Show(doc && doc->m_nEditStatus == EDIT_SCENE);
+    }
     m_pAnchor->m_nSelected = live.GetAnch();
     m_pAnchor->Refresh();
-    const QuillmereDoc* doc = CurrentDoc();
     m_pAnchor->Show(doc && doc->m_nEditStatus == EDIT_MAIN_WINDOW && doc->IsPegOrRate());
     InitDialog();
     Layout();
@@ -270,6 +298,8 @@ bool CWidgetProPage::Validate()
     // A hidden picker keeps the stored anchor: it is only out of use while the main
     // window does not pin its widgets.
     scratch->m_nAnchor = m_pAnchor->IsShown() ? m_pAnchor->m_nSelected : live->m_nAnchor;
+    if (m_pPerspBox)
+        scratch->m_bCanPersp = m_bPersp;
     FillScratch(*scratch, *live);
 
     if (Differs(*live, *scratch))
@@ -328,6 +358,11 @@ void CWidgetProPage::OnTicTacToeChanged(wxCommandEvent&)
     Validate();
 }
 
+void CWidgetProPage::OnCheckBox(wxCommandEvent&)
+{
+    Validate();
+}
+
 void CWidgetProPage::OnKillFocusOpa(wxFocusEvent& event)
 {
     event.Skip();
@@ -346,10 +381,13 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
     if (!doc || !binding)
         return;
     const wxString path = event.GetPath();
+    if (path.empty() && (binding->nFlags & PICK_KEEP_ON_EMPTY))
+        return;
     if (!path.empty())
     {
         wxString stored;
-        if (!AdoptFile(doc->m_strMainWindowDir, path, stored))
+        if (!AdoptFile(doc->m_strMainWindowDir, path, stored,
+                       !(binding->nFlags & PICK_ANY_FILE)))
         {
             // Nothing was copied: the picker shows what the widget has.
             binding->pPicker->SetPath(*binding->pPath);

@@ -10,6 +10,7 @@
 
 class CWidget;
 class wxBoxSizer;
+class wxCheckBox;
 class wxFileDirPickerBase;
 class wxFileDirPickerEvent;
 class wxSizer;
@@ -85,8 +86,17 @@ public:
     wxTicTacToeMIDletCtrl* GetAnchorPicker() const { return m_pAnchor; }
     wxTextCtrl* GetOpacityField() const { return m_pOpacityField; }
     wxSliderButton* GetOpacitySlider() const { return m_pOpacitySlider; }
+    wxCheckBox* GetPerspectiveBox() const { return m_pPerspBox; }
 
 protected:
+    // How a file picker bound with BindFilePicker treats what is chosen.
+    enum PickerFlags
+    {
+        PICK_PICTURE = 0,
+        PICK_ANY_FILE = 1,     // the file is not checked as a picture
+        PICK_KEEP_ON_EMPTY = 2 // an empty path changes nothing
+    };
+
     explicit CWidgetProPage(int widgetType);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -113,7 +123,13 @@ protected:
     void DetachOpacityFocus();
     // A file picker bound to a path member; a chosen file is adopted into the project
     // and the folder it came from is remembered under `folder` (a UserPathKind).
-    void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder);
+    void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder,
+                        int flags = PICK_PICTURE);
+    // The check box of the widget's movable corners, appended to `parent`; shown only
+    // while a scene is edited, where the corners can be dragged.
+    void AddPerspectiveBox(wxSizer* parent);
+    // Width and height follow the widget's content: their fields only show them.
+    void MakeSizeReadOnly();
     // The "Action:" group, when the page lives in the property panel.
     void AddActionGroup(wxBoxSizer* top);
     // StoredPath for the main window folder, where widgets keep their files.
@@ -127,6 +143,7 @@ protected:
     wxString m_strGeometry[FIELD_COUNT];
     wxRect m_rectRemembered; // the widget's unzoomed rectangle at load
     int m_nOpacity = 100;
+    bool m_bPersp = false;
 
 private:
     struct PickerBinding
@@ -134,6 +151,7 @@ private:
         wxFileDirPickerBase* pPicker;
         wxString* pPath;
         int nFolder;
+        int nFlags;
     };
 
     void Load(const CWidget& live);
@@ -143,11 +161,13 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnKillFocusEditName(wxFocusEvent& event);
     void OnFileChanged(wxFileDirPickerEvent& event);
+    void OnCheckBox(wxCommandEvent& event);
 
     wxTextCtrl* m_pNameField = nullptr;
     wxTextCtrl* m_arrGeometry[FIELD_COUNT] = {};
     wxTicTacToeMIDletCtrl* m_pAnchor = nullptr;
     wxTextCtrl* m_pOpacityField = nullptr;
     wxSliderButton* m_pOpacitySlider = nullptr;
+    wxCheckBox* m_pPerspBox = nullptr;
     std::vector<PickerBinding> m_arrPickers;
 };
