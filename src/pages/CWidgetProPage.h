@@ -13,6 +13,7 @@ class wxBoxSizer;
 class wxFileDirPickerBase;
 class wxFileDirPickerEvent;
 class wxSizer;
+class wxStaticBitmap;
 class wxTextCtrl;
 class wxTicTacToeMIDletCtrl;
 
@@ -64,6 +65,7 @@ public:
     // The controls of the icon, name, geometry and anchor block; the page binds them.
     struct CommonControls
     {
+        wxStaticBitmap* icon = nullptr;
         wxTextCtrl* name = nullptr;
         wxTextCtrl* geometry[FIELD_COUNT] = {};
         wxTicTacToeMIDletCtrl* anchor = nullptr;
@@ -77,6 +79,7 @@ public:
     wxTextCtrl* GetNameField() const { return m_pNameField; }
     wxTextCtrl* GetGeometryField(GeometryField field) const { return m_arrGeometry[field]; }
     wxTicTacToeMIDletCtrl* GetAnchorPicker() const { return m_pAnchor; }
+    wxStaticBitmap* GetKindIcon() const { return m_pKindIcon; }
     wxTextCtrl* GetOpacityField() const { return m_pOpacityField; }
     wxSliderButton* GetOpacitySlider() const { return m_pOpacitySlider; }
 
@@ -105,13 +108,20 @@ protected:
     void AddOpacityRow(wxSizer* row);
     // Leaving the opacity field then applies nothing: the next apply takes its value.
     void DetachOpacityFocus();
-    // A file picker bound to a path member; a chosen file is adopted into the project
-    // and the folder it came from is remembered under `folder` (a UserPathKind).
-    void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder);
+    // A slider button for `buddy` over min..max, reporting to this page with `id`.
+    wxSliderButton* AddSliderButton(wxSizer* row, wxTextCtrl* buddy, int min, int max, int id);
+    // A file picker bound to a path member; a chosen file is adopted into the project.
+    // The picker starts in the folder remembered under `folder` (a UserPathKind; none
+    // when negative), which the chosen file's folder replaces when `remember` is set.
+    void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder,
+                        bool remember = true);
     // The "Action:" group, when the page lives in the property panel.
     void AddActionGroup(wxBoxSizer* top);
     // StoredPath for the main window folder, where widgets keep their files.
     static wxString StoredPath(const wxString& path, const wxString& current);
+    // The frame size of the project's movie `stored` at the typed place; `typed` as it
+    // is when the movie's header does not read.
+    static wxRect MovieRect(const wxString& stored, const wxRect& typed);
 
     void OnTicTacToeChanged(wxCommandEvent& event);
     void OnKillFocusOpa(wxFocusEvent& event);
@@ -128,6 +138,7 @@ private:
         wxFileDirPickerBase* pPicker;
         wxString* pPath;
         int nFolder;
+        bool bRemember;
     };
 
     void Load(const CWidget& live);
@@ -138,6 +149,7 @@ private:
     void OnKillFocusEditName(wxFocusEvent& event);
     void OnFileChanged(wxFileDirPickerEvent& event);
 
+    wxStaticBitmap* m_pKindIcon = nullptr;
     wxTextCtrl* m_pNameField = nullptr;
     wxTextCtrl* m_arrGeometry[FIELD_COUNT] = {};
     wxTicTacToeMIDletCtrl* m_pAnchor = nullptr;
