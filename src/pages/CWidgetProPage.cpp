@@ -13,12 +13,14 @@
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
+#include "publish/CSWFFile.h"
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -83,6 +85,7 @@ void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon)
     top->Add(block, 0, wxALL, 3);
     const CommonControls controls =
         BuildCommonBlock(this, block, icon, ID_DECORATION, &m_strName, m_strGeometry);
+    m_pKindIcon = controls.icon;
     m_pNameField = controls.name;
     m_pNameField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusEditName, this);
     for (int field = 0; field < FIELD_COUNT; ++field)
@@ -102,8 +105,8 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
     CommonControls controls;
     auto* identity = new wxBoxSizer(wxHORIZONTAL);
     parent->Add(identity, 0, wxALL, 2);
-    identity->Add(new wxStaticBitmap(page, decorationId, icon, wxDefaultPosition, wxSize(34, 34)),
-                  0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    controls.icon = new wxStaticBitmap(page, decorationId, icon, wxDefaultPosition, wxSize(34, 34));
+    identity->Add(controls.icon, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     auto* nameColumn = new wxBoxSizer(wxVERTICAL);
     identity->Add(nameColumn, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     nameColumn->Add(new wxStaticText(page, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
@@ -145,14 +148,21 @@ void CWidgetProPage::AddOpacityRow(wxSizer* row)
                                      wxSize(kFieldWidth, -1), 0, wxGenericValidator(&m_nOpacity));
     row->Add(m_pOpacityField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pOpacityField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusOpa, this);
-    m_pOpacitySlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
-                                          wxDefaultPosition, wxSize(15, 20));
-    m_pOpacitySlider->setBuddy(m_pOpacityField);
-    m_pOpacitySlider->setMaxRange(100);
-    m_pOpacitySlider->setMinRange(0);
-    m_pOpacitySlider->m_pCallback = this;
-    m_pOpacitySlider->m_nCallbackId = 0;
-    row->Add(m_pOpacitySlider, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    m_pOpacitySlider = AddSliderButton(row, m_pOpacityField, 0, 100, 0);
+}
+
+wxSliderButton* CWidgetProPage::AddSliderButton(wxSizer* row, wxTextCtrl* buddy, int min, int max,
+                                                int id)
+{
+    auto* slider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
+                                      wxDefaultPosition, wxSize(15, 20));
+    slider->setBuddy(buddy);
+    slider->setMaxRange(max);
+    slider->setMinRange(min);
+    slider->m_pCallback = this;
+    slider->m_nCallbackId = id;
+    row->Add(slider, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    return slider;
 }
 
 void CWidgetProPage::DetachOpacityFocus()
@@ -163,6 +173,8 @@ void CWidgetProPage::DetachOpacityFocus()
 void CWidgetProPage::BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder,
                                     int flags)
 {
+    if (folder < 0)
+        flags |= PICK_FORGET_FOLDER;
     m_arrPickers.push_back({picker, path, folder, flags});
     picker->Bind(wxEVT_FILEPICKER_CHANGED, &CWidgetProPage::OnFileChanged, this);
 }
@@ -256,7 +268,9 @@ void CWidgetProPage::Load(const CWidget& live)
     m_strGeometry[FIELD_H] = wxString::Format("%d", shown.height);
     m_rectRemembered = live.GetNormalWidgetRect();
     for (const PickerBinding& binding : m_arrPickers)
-        binding.pPicker->m_strInitialDir = Singleton<Config>::Get()->m_strUserPath[binding.nFolder];
+        binding.pPicker->m_strInitialDir =
+            binding.nFolder < 0 ? wxString()
+                                : Singleton<Config>::Get()->m_strUserPath[binding.nFolder];
     LoadProperties(live);
 
     const QuillmereDoc* doc = CurrentDoc();
@@ -395,7 +409,8 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
         }
         binding->pPicker->SetPath(stored);
     }
-    Singleton<Config>::Get()->m_strUserPath[binding->nFolder] = wxPathOnly(path);
+    if (!(binding->nFlags & PICK_FORGET_FOLDER))
+        Singleton<Config>::Get()->m_strUserPath[binding->nFolder] = wxPathOnly(path);
     Validate();
 }
 
@@ -403,6 +418,21 @@ wxString CWidgetProPage::StoredPath(const wxString& path, const wxString& curren
 {
     const QuillmereDoc* doc = CurrentDoc();
     return doc ? StoredPath(doc->m_strMainWindowDir, path, current) : current;
+}
+
+wxRect CWidgetProPage::MovieRect(const wxString& stored, const wxRect& typed)
+{
+    const QuillmereDoc* doc = CurrentDoc();
+    if (!doc || stored.empty())
+        return typed;
+    CSWFFile movie;
+    bool read;
+    {
+        wxBusyCursor busy;
+        wxLogNull quiet;
+        read = movie.ReadSwfFile(doc->ResolvePath(stored));
+    }
+    return read ? wxRect(typed.GetPosition(), wxSize(movie.m_width, movie.m_height)) : typed;
 }
 
 wxString CWidgetProPage::StoredPath(const wxString& dir, const wxString& path,

@@ -14,6 +14,7 @@ class wxCheckBox;
 class wxFileDirPickerBase;
 class wxFileDirPickerEvent;
 class wxSizer;
+class wxStaticBitmap;
 class wxTextCtrl;
 class wxTicTacToeMIDletCtrl;
 
@@ -71,6 +72,7 @@ public:
     // The controls of the icon, name, geometry and anchor block; the page binds them.
     struct CommonControls
     {
+        wxStaticBitmap* icon = nullptr;
         wxTextCtrl* name = nullptr;
         wxTextCtrl* geometry[FIELD_COUNT] = {};
         wxTicTacToeMIDletCtrl* anchor = nullptr;
@@ -84,6 +86,7 @@ public:
     wxTextCtrl* GetNameField() const { return m_pNameField; }
     wxTextCtrl* GetGeometryField(GeometryField field) const { return m_arrGeometry[field]; }
     wxTicTacToeMIDletCtrl* GetAnchorPicker() const { return m_pAnchor; }
+    wxStaticBitmap* GetKindIcon() const { return m_pKindIcon; }
     wxTextCtrl* GetOpacityField() const { return m_pOpacityField; }
     wxSliderButton* GetOpacitySlider() const { return m_pOpacitySlider; }
     wxCheckBox* GetPerspectiveBox() const { return m_pPerspBox; }
@@ -94,7 +97,8 @@ protected:
     {
         PICK_PICTURE = 0,
         PICK_ANY_FILE = 1,     // the file is not checked as a picture
-        PICK_KEEP_ON_EMPTY = 2 // an empty path changes nothing
+        PICK_KEEP_ON_EMPTY = 2, // an empty path changes nothing
+        PICK_FORGET_FOLDER = 4  // the chosen file's folder is not remembered
     };
 
     explicit CWidgetProPage(int widgetType);
@@ -121,8 +125,11 @@ protected:
     void AddOpacityRow(wxSizer* row);
     // Leaving the opacity field then applies nothing: the next apply takes its value.
     void DetachOpacityFocus();
-    // A file picker bound to a path member; a chosen file is adopted into the project
-    // and the folder it came from is remembered under `folder` (a UserPathKind).
+    // A slider button for `buddy` over min..max, reporting to this page with `id`.
+    wxSliderButton* AddSliderButton(wxSizer* row, wxTextCtrl* buddy, int min, int max, int id);
+    // A file picker bound to a path member; a chosen file is adopted into the project.
+    // The picker starts in the folder remembered under `folder` (a UserPathKind; none
+    // when negative), which the chosen file's folder replaces unless PICK_FORGET_FOLDER.
     void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder,
                         int flags = PICK_PICTURE);
     // The check box of the widget's movable corners, appended to `parent`; shown only
@@ -134,6 +141,9 @@ protected:
     void AddActionGroup(wxBoxSizer* top);
     // StoredPath for the main window folder, where widgets keep their files.
     static wxString StoredPath(const wxString& path, const wxString& current);
+    // The frame size of the project's movie `stored` at the typed place; `typed` as it
+    // is when the movie's header does not read.
+    static wxRect MovieRect(const wxString& stored, const wxRect& typed);
 
     void OnTicTacToeChanged(wxCommandEvent& event);
     void OnKillFocusOpa(wxFocusEvent& event);
@@ -163,6 +173,7 @@ private:
     void OnFileChanged(wxFileDirPickerEvent& event);
     void OnCheckBox(wxCommandEvent& event);
 
+    wxStaticBitmap* m_pKindIcon = nullptr;
     wxTextCtrl* m_pNameField = nullptr;
     wxTextCtrl* m_arrGeometry[FIELD_COUNT] = {};
     wxTicTacToeMIDletCtrl* m_pAnchor = nullptr;
