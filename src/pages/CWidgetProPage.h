@@ -117,7 +117,7 @@ protected:
     // StoredPath for the main window folder, where widgets keep their files.
     static wxString StoredPath(const wxString& path, const wxString& current);
 
-    void OnTicTacToeChanged(wxCommandEvent& event);
+    virtual void OnTicTacToeChanged(wxCommandEvent& event);
     void OnKillFocusOpa(wxFocusEvent& event);
 
     int m_nWidgetType;
@@ -125,6 +125,7 @@ protected:
     wxString m_strGeometry[FIELD_COUNT];
     wxRect m_rectRemembered; // the widget's unzoomed rectangle at load
     int m_nOpacity = 100;
+    int m_nMinSize = 10; // a smaller typed width or height applies this
 
 private:
     struct PickerBinding
@@ -135,7 +136,7 @@ private:
     };
 
     void Load(const CWidget& live);
-    // The fields' rectangle, each size at least 10.
+    // The fields' rectangle, each size at least m_nMinSize.
     wxRect ParsedRect() const;
     void RevertName(const CWidget& live);
     void OnKillFocus(wxFocusEvent& event);
