@@ -507,6 +507,24 @@ TEST_F(ButtonProPageTest, FileHintsAskForAFileAndAdoptItOnlyOnOk)
     }
     EXPECT_EQ(Commands(), commands + 1) << "nothing differed";
 
+    // A picture that cannot be copied in is not stored.
+    m_pBtn->m_tooltip.m_strImage.clear();
+    Select({m_pBtn});
+    const wxString fake = WriteFile("out/broken.png", "not a picture");
+    {
+        ModalAnswerer answers;
+        ChooseFile(answers, fake);
+        Drive<CTooltipImageSetDlg>(answers, [](CTooltipImageSetDlg& dialog) {
+            return ClickButton(dialog, wxID_OK);
+        });
+        answers.Answer(wxID_OK);
+        PressAnswered(m_pPage->GetHintButton(CButtonProPage::HINT_IMAGE), answers);
+        ASSERT_EQ(answers.GetShown().size(), 3u);
+        EXPECT_EQ(answers.GetShown()[2].m_strMessage, "Failed to open the image file " + fake);
+    }
+    Slide("60");
+    EXPECT_EQ(m_pBtn->m_tooltip.m_strImage, "");
+
     m_pBtn->m_tooltip.m_strImage.clear();
     Select({m_pBtn});
     Click(m_pPage->GetHintRadio(CButtonProPage::HINT_FLASH));
