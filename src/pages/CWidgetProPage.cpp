@@ -39,7 +39,6 @@ namespace
 {
 const int ID_DECORATION = 5105;
 const int kNameTries = 10000;
-const int kMinSize = 10;
 // Wide enough for four digits in the toolkit's text fields, which pad their text.
 const int kFieldWidth = 48;
 // Characters a widget name may not hold; '&' twice, as it always was.
@@ -243,8 +242,8 @@ int CWidgetProPage::ParseLeadingInt(const wxString& text)
 wxRect CWidgetProPage::ParsedRect() const
 {
     return wxRect(ParseLeadingInt(m_strGeometry[FIELD_X]), ParseLeadingInt(m_strGeometry[FIELD_Y]),
-                  std::max(kMinSize, ParseLeadingInt(m_strGeometry[FIELD_W])),
-                  std::max(kMinSize, ParseLeadingInt(m_strGeometry[FIELD_H])));
+                  std::max(m_nMinSize, ParseLeadingInt(m_strGeometry[FIELD_W])),
+                  std::max(m_nMinSize, ParseLeadingInt(m_strGeometry[FIELD_H])));
 }
 
 void CWidgetProPage::OnUpdate(Event_Type event)

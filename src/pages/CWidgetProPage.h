@@ -145,7 +145,7 @@ protected:
     // is when the movie's header does not read.
     static wxRect MovieRect(const wxString& stored, const wxRect& typed);
 
-    void OnTicTacToeChanged(wxCommandEvent& event);
+    virtual void OnTicTacToeChanged(wxCommandEvent& event);
     void OnKillFocusOpa(wxFocusEvent& event);
 
     int m_nWidgetType;
@@ -154,6 +154,7 @@ protected:
     wxRect m_rectRemembered; // the widget's unzoomed rectangle at load
     int m_nOpacity = 100;
     bool m_bPersp = false;
+    int m_nMinSize = 10; // a smaller typed width or height applies this
 
 private:
     struct PickerBinding
@@ -165,7 +166,7 @@ private:
     };
 
     void Load(const CWidget& live);
-    // The fields' rectangle, each size at least 10.
+    // The fields' rectangle, each size at least m_nMinSize.
     wxRect ParsedRect() const;
     void RevertName(const CWidget& live);
     void OnKillFocus(wxFocusEvent& event);

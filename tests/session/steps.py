@@ -485,6 +485,18 @@ def bounding_box(shot, area, match):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def rename_in_page(s, icon, name, moment):
+    """Types a new name into a widget page's name field, which stands right of the page's
+    icon (its box on the screen), under its label, and leaves the field."""
+    icon_left, icon_top, _, icon_bottom = icon
+    s.click(icon_left + 34 + 40, (icon_top + icon_bottom) // 2 + 12)
+    s.key("ctrl+a")
+    s.type(name)
+    s.key("Tab")
+    time.sleep(0.5)
+    s.look(moment)
+
+
 @step
 def image_page(s):
     """A picture on the main window: a click selects it, the Properties tab shows its
@@ -511,14 +523,7 @@ def image_page(s):
         return shot if shown else None
     shot = s.wait_look("the static image page in the Properties tab", icon_shown)
     s.look("image page")
-    icon_left, icon_top, _, icon_bottom = bounding_box(shot, panel, near(PAGE_ICON_SKY, 6))
-    # The name field stands right of the icon, under its label.
-    s.click(icon_left + 34 + 40, (icon_top + icon_bottom) // 2 + 12)
-    s.key("ctrl+a")
-    s.type("Logo")
-    s.key("Tab")
-    time.sleep(0.5)
-    s.look("renamed")
+    rename_in_page(s, bounding_box(shot, panel, near(PAGE_ICON_SKY, 6)), "Logo", "renamed")
     s.menu(frame, FILE, FILE_SAVE)
     wait_for("the project file to hold the new name", lambda: (
         saved_still_images(path) == ["Logo"]))
@@ -699,6 +704,42 @@ def save_action(s):
     s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
 
+
+
+# The button page ----------------------------------------------------------------------
+
+BUTTON_ICON_FACE = (0x4A, 0x7F, 0xC0)   # the button page's icon: its face
+BUTTON_ICON_SHINE = (0x9C, 0xC0, 0xE8)  # and the light band across it
+
+
+@step
+def button_page(s):
+    """The saved button again: a click on it shows the button page in the Properties
+    tab, and a new name typed there is saved with the button and its action."""
+    path = s.state["project"]
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the main window on the canvas", lambda shot: shot.count(
+        *area, near(PLACEHOLDER_GREY, 3)) < area[2] * area[3] // 10)
+    s.click(area[0] + NEW_BUTTON[0] + 12, area[1] + NEW_BUTTON[1] + 8)
+
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    def icon_shown(shot):
+        shown = (shot.count(*panel, near(BUTTON_ICON_FACE, 6)) > 150 and
+                 shot.count(*panel, near(BUTTON_ICON_SHINE, 6)) > 60)
+        return shot if shown else None
+    shot = s.wait_look("the button page in the Properties tab", icon_shown)
+    s.look("button page")
+    rename_in_page(s, bounding_box(shot, panel, near(BUTTON_ICON_FACE, 6)), "Start",
+                   "button renamed")
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the renamed button with its action", lambda: (
+        saved_button_actions(path).get("Start") == ["MuteAction"]))
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
 
 # Running the steps ---------------------------------------------------------------------
 
