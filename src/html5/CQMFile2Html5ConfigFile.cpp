@@ -51,22 +51,6 @@ const char* BoolText(bool value)
     return value ? "true" : "false";
 }
 
-// The first widget of `type`, each widget before its children.
-CWidget* FindWidget(const CWidgetArray& widgets, WidgetType type)
-{
-    for (CWidget* widget : widgets)
-    {
-        if (widget->GetType() == type)
-            return widget;
-        for (const auto& child : widget->GetChildren())
-        {
-            if (child->GetType() == type)
-                return child.get();
-        }
-    }
-    return nullptr;
-}
-
 // The root's children after "global", "view" and "scenes", with their progress ranges.
 struct LaterNode
 {
@@ -80,6 +64,21 @@ constexpr LaterNode LATER_NODES[] = {
     {"qmimages", 91, 96},
 };
 } // namespace
+
+CWidget* FindHtml5Widget(const CWidgetArray& widgets, WidgetType type)
+{
+    for (CWidget* widget : widgets)
+    {
+        if (widget->GetType() == type)
+            return widget;
+        for (const auto& child : widget->GetChildren())
+        {
+            if (child->GetType() == type)
+                return child.get();
+        }
+    }
+    return nullptr;
+}
 
 wxString wxConverPath(wxString path, wxString base)
 {
@@ -288,6 +287,25 @@ wxString CQMFile2Html5ConfigFile::ResolvePath(const wxString& path) const
     return m_pDoc ? m_pDoc->ResolvePath(path) : path;
 }
 
+Html5Placement CQMFile2Html5ConfigFile::AnchoredPlacement(const wxPoint& position, int cell,
+                                                          bool inPopup) const
+{
+    Html5Placement placement;
+    placement.m_nLeft = position.x;
+    placement.m_nTop = position.y;
+    const CMainWindowModel& window = *m_pDoc->m_pMainWindowModel;
+    const int number = MkAuchForHtml5(cell);
+    if (!window.m_bPegOrRate || inPopup || number == 0)
+        return placement;
+    // Columns and rows of the nine points: the edge, the integer half, the other edge.
+    const int xs[] = {0, window.m_nWidth / 2, window.m_nWidth};
+    const int ys[] = {0, window.m_nHeight / 2, window.m_nHeight};
+    placement.m_nRelative = number;
+    placement.m_nLeft -= xs[(number - 1) % 3];
+    placement.m_nTop -= ys[(number - 1) / 3];
+    return placement;
+}
+
 wxString CQMFile2Html5ConfigFile::ClaimName(const wxString& folder, const wxString& name,
                                             const wxString& source)
 {
@@ -353,7 +371,7 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneViewer(CPublishProgressDialog*,
 {
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "view");
     auto* viewer = widgets ? dynamic_cast<CSceneViewerCtrl*>(
-                                 FindWidget(widgets->m_arrWidgets, WIDGET_SCENE_VIEWER))
+                                 FindHtml5Widget(widgets->m_arrWidgets, WIDGET_SCENE_VIEWER))
                            : nullptr;
     if (!viewer)
         return node;

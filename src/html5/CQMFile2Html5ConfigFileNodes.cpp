@@ -26,40 +26,6 @@
 
 namespace
 {
-// Text for the inside of a single-quoted script string: quote, backslash, line ends and
-// other control characters and "<" are escaped, so the text can neither end the string
-// nor a script element around it.
-wxString QuotedText(const wxString& text)
-{
-    wxString escaped;
-    for (const wxUniChar c : text)
-    {
-        const wxUint32 code = c.GetValue();
-        if (code == '\'' || code == '\\')
-            escaped << '\\' << c;
-        else if (code < 0x20 || code == 0x7f || code == '<')
-            escaped += wxString::Format("\\u%04x", code);
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-using Entries = std::initializer_list<std::pair<const char*, wxString>>;
-
-// {'key':'value',...} with the values escaped.
-wxString ObjectText(Entries entries)
-{
-    wxString text = "{";
-    for (const auto& entry : entries)
-    {
-        if (text.size() > 1)
-            text += ",";
-        text << "'" << entry.first << "':'" << QuotedText(entry.second) << "'";
-    }
-    return text + "}";
-}
-
 wxString Int(int value)
 {
     return FormatCInt(value);
@@ -85,7 +51,7 @@ int PosSelect(int isPosition, int position)
 
 wxString PopupParam(const CPopupWindowBehavior& popup, int isPosition, int position)
 {
-    return ObjectText({{"id", popup.Name},
+    return Html5ObjectText({{"id", popup.Name},
                        {"dispmode", Int(PopupwinActionMode2Int(popup.Mode))},
                        {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(popup.Effect))},
                        {"duration", Int(popup.Duration)},
@@ -112,7 +78,7 @@ void AddClick(wxXmlNode* click, CBehavior& action)
         if (auto* control = dynamic_cast<CControlBehavior*>(&action))
         {
             click->AddAttribute("func", motion.m_pszFunc);
-            click->AddAttribute("param", ObjectText({{"speed", Int(control->Speed)}}));
+            click->AddAttribute("param", Html5ObjectText({{"speed", Int(control->Speed)}}));
         }
         return;
     }
@@ -126,7 +92,7 @@ void AddClick(wxXmlNode* click, CBehavior& action)
     else if (auto* link = dynamic_cast<CSwitchToSceneBehavior*>(&action); link && is("Link to scene"))
     {
         click->AddAttribute("func", "changeScene");
-        click->AddAttribute("param", ObjectText({{"id", link->DestSceneName},
+        click->AddAttribute("param", Html5ObjectText({{"id", link->DestSceneName},
                                                  {"pan", Int(link->SrcPan1)},
                                                  {"tilt", Int(link->SrcTilt1)},
                                                  {"fov", Int(link->SrcFov1)}}));
@@ -149,7 +115,7 @@ void AddClick(wxXmlNode* click, CBehavior& action)
         click->AddAttribute("func", "hidePopWindow");
         click->AddAttribute(
             "param",
-            ObjectText({{"id", close->Name},
+            Html5ObjectText({{"id", close->Name},
                         {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(close->Effect))},
                         {"duration", Int(close->Duration)},
                         {"dispmode", Int(PopupwinActionMode2Int(close->Mode))},
@@ -158,7 +124,7 @@ void AddClick(wxXmlNode* click, CBehavior& action)
     else if (is("Show/hide hotspot"))
     {
         click->AddAttribute("func", "displayOrHideFunc");
-        click->AddAttribute("param", ObjectText({{"id", action.GetName()}}));
+        click->AddAttribute("param", Html5ObjectText({{"id", action.GetName()}}));
     }
 }
 
@@ -192,6 +158,34 @@ void CentreAngles(const wxRect& r, SceneType type, int width, int height, double
     }
 }
 } // namespace
+
+wxString Html5QuotedText(const wxString& text)
+{
+    wxString escaped;
+    for (const wxUniChar c : text)
+    {
+        const wxUint32 code = c.GetValue();
+        if (code == '\'' || code == '\\')
+            escaped << '\\' << c;
+        else if (code < 0x20 || code == 0x7f || code == '<')
+            escaped += wxString::Format("\\u%04x", code);
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+wxString Html5ObjectText(std::initializer_list<std::pair<const char*, wxString>> entries)
+{
+    wxString text = "{";
+    for (const auto& entry : entries)
+    {
+        if (text.size() > 1)
+            text += ",";
+        text << "'" << entry.first << "':'" << Html5QuotedText(entry.second) << "'";
+    }
+    return text + "}";
+}
 
 int PopupwinActionMode2Int(wxString mode)
 {
@@ -359,7 +353,7 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildCusHotspots(CPublishProgressDialog*, co
         area << ",'pp':'" << RgbaText(poly->m_clrNormalBorder) << "'"
              << ",'lp':'" << RgbaText(poly->m_clrNormal) << "'"
              << ",'text':"
-             << ObjectText({{"content", poly->m_strText},
+             << Html5ObjectText({{"content", poly->m_strText},
                             {"color", wxRGBToHexRRGGBB(font.m_clrText)},
                             {"size", Int(font.m_nPointSize) + "px"},
                             {"isBold", font.m_bBold ? "true" : "false"},

@@ -175,3 +175,36 @@ TEST(Html5WriterUtilities, ZipKeepsTheHeaderAndCompressesTheRest)
     inflated.resize(length);
     EXPECT_EQ(inflated, data.substr(4));
 }
+
+TEST_F(Html5WriterFixture, AnchoredPlacementMeasuresFromTheMainWindowsPoints)
+{
+    CMainWindowModel& window = *m_pDoc->m_pMainWindowModel;
+    window.m_nWidth = 801;
+    window.m_nHeight = 601;
+    CQMFile2Html5ConfigFile writer;
+    writer.m_pDoc = m_pDoc;
+    const struct
+    {
+        bool fills;
+        bool popup;
+        wxPoint position;
+        int cell;
+        int relative, left, top;
+    } cases[] = {
+        {true, false, {700, 550}, 4, 9, -101, -51},
+        {true, false, {600, 100}, 2, 3, -201, 100},
+        {true, false, {400, 300}, 8, 5, 0, 0},
+        {true, false, {30, 310}, 7, 4, 30, 10},
+        {true, false, {30, 40}, 9, 0, 30, 40},
+        {true, true, {700, 550}, 4, 0, 700, 550},
+        {false, false, {700, 550}, 4, 0, 700, 550},
+    };
+    for (const auto& c : cases)
+    {
+        window.m_bPegOrRate = c.fills;
+        const Html5Placement placement = writer.AnchoredPlacement(c.position, c.cell, c.popup);
+        EXPECT_EQ(placement.m_nRelative, c.relative) << c.cell;
+        EXPECT_EQ(placement.m_nLeft, c.left) << c.cell;
+        EXPECT_EQ(placement.m_nTop, c.top) << c.cell;
+    }
+}
