@@ -89,8 +89,7 @@ wxString wxConverPath(wxString path, wxString base)
 
 int MkAuchForHtml5(int cell)
 {
-    static const int table[] = {1, 2, 3, 6, 9, 8, 7, 4, 5};
-    return cell >= 0 && cell <= 8 ? table[cell] : 0;
+    return cell >= 0 && cell <= 8 ? CWidget::AnchorToPlayer(cell) + 1 : 0;
 }
 
 int MkAuchForHtml5_1(int cell)
@@ -101,8 +100,7 @@ int MkAuchForHtml5_1(int cell)
 
 int MkAuchForHtml5_2(int cell)
 {
-    static const int table[] = {0, 1, 2, 5, 8, 7, 6, 3, 4};
-    return cell >= 0 && cell <= 8 ? table[cell] : 0;
+    return CWidget::AnchorToPlayer(cell);
 }
 
 bool CQMFile2Html5ConfigFile::TakeNames()
