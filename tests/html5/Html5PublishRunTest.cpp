@@ -208,3 +208,19 @@ TEST_F(Html5WriterFixture, AnchoredPlacementMeasuresFromTheMainWindowsPoints)
         EXPECT_EQ(placement.m_nTop, c.top) << c.cell;
     }
 }
+
+TEST_F(Html5WriterFixture, FolderThatCannotBeMadeFailsTheRun)
+{
+    // A file where the pictures' folder belongs.
+    WriteFile("out/Demo/_html5/images", "not a folder");
+    CPublishProgressDialog top("Publish", "Starting");
+    CQMFile2Html5ConfigFile writer;
+    writer.m_pDoc = m_pDoc;
+    writer.m_pProgress = &top;
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    EXPECT_EQ(writer.StartPublish(), -1);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage, "Cannot create the folder " + Tour() + "images.");
+    EXPECT_FALSE(wxFileExists(Tour() + "config_Demo.bin"));
+}
