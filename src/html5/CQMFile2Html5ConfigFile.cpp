@@ -59,9 +59,8 @@ struct LaterNode
     int m_nTo;
 };
 constexpr LaterNode LATER_NODES[] = {
-    {"qmpopupwindows", 31, 39}, {"mapo", 40, 49},     {"buttons", 50, 59},
-    {"thumbnailso", 60, 69},    {"qmtextareas", 70, 79}, {"qmtexts", 80, 90},
-    {"qmimages", 91, 96},
+    {"qmpopupwindows", 31, 39}, {"mapo", 40, 49},    {"buttons", 50, 59},  {"thumbnailso", 60, 69},
+    {"qmtextareas", 70, 79},    {"qmtexts", 80, 90}, {"qmimages", 91, 96},
 };
 } // namespace
 
@@ -115,8 +114,7 @@ bool CQMFile2Html5ConfigFile::TakeNames()
     // The name becomes a folder that a replace removes whole.
     if (!CQMFile2ConfigFile::IsValidTourName(m_strTourName))
     {
-        ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
-                                   m_strTourName));
+        ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."), m_strTourName));
         return false;
     }
     m_strOutputDir = WithSlash(WithSlash(settings.OutputDir) + m_strTourName);
@@ -160,8 +158,8 @@ int CQMFile2Html5ConfigFile::StartPublish()
     m_mapClaimed.clear();
     std::unique_ptr<CPublishProgressDialog> own;
     if (!m_pProgress)
-        own = std::make_unique<CPublishProgressDialog>(_("Publish"),
-                                                       _("Creating configuration..."));
+        own =
+            std::make_unique<CPublishProgressDialog>(_("Publish"), _("Creating configuration..."));
     CPublishProgressDialog* top = m_pProgress ? m_pProgress : own.get();
     try
     {
@@ -241,8 +239,7 @@ int CQMFile2Html5ConfigFile::PubHtml5(const wxString& tourFolder, const wxString
     return 0;
 }
 
-bool CQMFile2Html5ConfigFile::CreateIndexHtml(const wxString& tourFolder,
-                                              const wxString& tourName)
+bool CQMFile2Html5ConfigFile::CreateIndexHtml(const wxString& tourFolder, const wxString& tourName)
 {
     const wxString page = tourFolder + tourName + ".html";
     if (CQMFile2ConfigFile::WriteHtml5Page(page, m_pDoc->m_pMainWindowModel->m_strTitle,
@@ -261,10 +258,10 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
         const char* m_pszSource;
         const char* m_pszTarget;
     } files[] = {
-        {"load.js", "javascript/load.js"}, {"qm.css", "style/qm.css"},
-        {"qms.css", "style/qms.css"},     {"jump.png", "style/jump.png"},
+        {"load.js", "javascript/load.js"},    {"qm.css", "style/qm.css"},
+        {"qms.css", "style/qms.css"},         {"jump.png", "style/jump.png"},
         {"loading.gif", "style/loading.gif"}, {"tbbg.png", "style/tbbg.png"},
-        {"tbbgs.png", "style/tbbgs.png"}, {"transparent.png", "style/transparent.png"},
+        {"tbbgs.png", "style/tbbgs.png"},     {"transparent.png", "style/transparent.png"},
     };
     for (const auto& file : files)
     {
@@ -272,8 +269,8 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
         wxLogNull quiet;
         if (!wxFileExists(from) || !wxCopyFile(from, tourFolder + file.m_pszTarget, true))
         {
-            ShowError(wxString::Format(_("The player file %s cannot be copied into the tour."),
-                                       from));
+            ShowError(
+                wxString::Format(_("The player file %s cannot be copied into the tour."), from));
             return false;
         }
     }
@@ -364,8 +361,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneViewer(CPublishProgressDialog* pro
 }
 
 wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneViewer(CPublishProgressDialog*,
-                                                     const wxString& tourFolder,
-                                                     const wxString&, CGraphDrawModel* widgets)
+                                                     const wxString& tourFolder, const wxString&,
+                                                     CGraphDrawModel* widgets)
 {
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "view");
     auto* viewer = widgets ? dynamic_cast<CSceneViewerCtrl*>(

@@ -84,8 +84,7 @@ public:
     // Copies the project picture `path` into tourFolder + prefix + its file name (a free
     // name when taken) and gives that name relative to the tour folder; an empty path
     // gives an empty name. A copy that fails is logged.
-    wxString CopyPicture(const wxString& path, const wxString& tourFolder,
-                         const wxString& prefix);
+    wxString CopyPicture(const wxString& path, const wxString& tourFolder, const wxString& prefix);
     // A project path as an absolute one.
     wxString ResolvePath(const wxString& path) const;
     // The place of an element at `position` anchored at the editor's `cell`: relative to

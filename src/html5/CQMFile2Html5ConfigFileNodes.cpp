@@ -37,12 +37,6 @@ wxString RgbaText(const wxColour& colour)
                             Int(colour.Blue()), Int(colour.Alpha()));
 }
 
-// The player's order of the eight outer cells, row by row.
-int FlySelect(int cell)
-{
-    return MkAuchForHtml5_1(cell);
-}
-
 // 9: at given coordinates; else the player's order of the nine cells.
 int PosSelect(int isPosition, int position)
 {
@@ -51,26 +45,30 @@ int PosSelect(int isPosition, int position)
 
 wxString PopupParam(const CPopupWindowBehavior& popup, int isPosition, int position)
 {
-    return Html5ObjectText({{"id", popup.Name},
-                       {"dispmode", Int(PopupwinActionMode2Int(popup.Mode))},
-                       {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(popup.Effect))},
-                       {"duration", Int(popup.Duration)},
-                       {"flyselect", Int(FlySelect(popup.FlyFrom))},
-                       {"posflag", Int(isPosition)},
-                       {"posselect", Int(PosSelect(isPosition, position))}});
+    return Html5ObjectText(
+        {{"id", popup.Name},
+         {"dispmode", Int(PopupwinActionMode2Int(popup.Mode))},
+         {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(popup.Effect))},
+         {"duration", Int(popup.Duration)},
+         {"flyselect", Int(MkAuchForHtml5_1(popup.FlyFrom))},
+         {"posflag", Int(isPosition)},
+         {"posselect", Int(PosSelect(isPosition, position))}});
 }
 
 // The "click" attributes of one action; nothing for kinds the player does not know.
 void AddClick(wxXmlNode* click, CBehavior& action)
 {
     const wxString& name = action.ActionName;
-    auto is = [&name](const char* english) { return name == wxGetTranslation(english); };
+    auto is = [&name](const char* english)
+    {
+        return name == wxGetTranslation(english);
+    };
     static const struct
     {
         const char* m_pszName;
         const char* m_pszFunc;
-    } motions[] = {{"Left", "left"},       {"Right", "right"},     {"Up", "up"},
-                   {"Down", "down"},       {"Zoom in", "zoomin"}, {"Zoom out", "zoomout"}};
+    } motions[] = {{"Left", "left"}, {"Right", "right"},    {"Up", "up"},
+                   {"Down", "down"}, {"Zoom in", "zoomin"}, {"Zoom out", "zoomout"}};
     for (const auto& motion : motions)
     {
         if (!is(motion.m_pszName))
@@ -89,13 +87,14 @@ void AddClick(wxXmlNode* click, CBehavior& action)
         click->AddAttribute("func", is("Next scene") ? "nextScene" : "previousScene");
         click->AddAttribute("param", wxString());
     }
-    else if (auto* link = dynamic_cast<CSwitchToSceneBehavior*>(&action); link && is("Link to scene"))
+    else if (auto* link = dynamic_cast<CSwitchToSceneBehavior*>(&action);
+             link && is("Link to scene"))
     {
         click->AddAttribute("func", "changeScene");
         click->AddAttribute("param", Html5ObjectText({{"id", link->DestSceneName},
-                                                 {"pan", Int(link->SrcPan1)},
-                                                 {"tilt", Int(link->SrcTilt1)},
-                                                 {"fov", Int(link->SrcFov1)}}));
+                                                      {"pan", Int(link->SrcPan1)},
+                                                      {"tilt", Int(link->SrcTilt1)},
+                                                      {"fov", Int(link->SrcFov1)}}));
     }
     else if (auto* open = dynamic_cast<COpenPopupWindowBehavior*>(&action);
              open && is("Open Popupwindow"))
@@ -115,11 +114,12 @@ void AddClick(wxXmlNode* click, CBehavior& action)
         click->AddAttribute("func", "hidePopWindow");
         click->AddAttribute(
             "param",
-            Html5ObjectText({{"id", close->Name},
-                        {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(close->Effect))},
-                        {"duration", Int(close->Duration)},
-                        {"dispmode", Int(PopupwinActionMode2Int(close->Mode))},
-                        {"flyselect", Int(close->FlyFrom)}}));
+            Html5ObjectText(
+                {{"id", close->Name},
+                 {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(close->Effect))},
+                 {"duration", Int(close->Duration)},
+                 {"dispmode", Int(PopupwinActionMode2Int(close->Mode))},
+                 {"flyselect", Int(close->FlyFrom)}}));
     }
     else if (is("Show/hide hotspot"))
     {
@@ -129,8 +129,7 @@ void AddClick(wxXmlNode* click, CBehavior& action)
 }
 
 // Pan and tilt of a rectangle's centre on a scene's panorama of width × height.
-void CentreAngles(const wxRect& r, SceneType type, int width, int height, double& pan,
-                  double& tilt)
+void CentreAngles(const wxRect& r, SceneType type, int width, int height, double& pan, double& tilt)
 {
     constexpr double PI = 3.1415926;
     pan = 0;
@@ -217,8 +216,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildHotspots(CPublishProgressDialog*,
     const wxString images = outputFolder + "images/";
     for (CWidget* widget : widgets)
     {
-        auto* hotspot = widget->GetType() == WIDGET_HOTSPOT ? dynamic_cast<CHotspotCtrl*>(widget)
-                                                             : nullptr;
+        auto* hotspot =
+            widget->GetType() == WIDGET_HOTSPOT ? dynamic_cast<CHotspotCtrl*>(widget) : nullptr;
         if (!hotspot)
             continue;
         auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, "hotspot");
@@ -256,8 +255,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildHotspots(CPublishProgressDialog*,
         // Each state picture is drawn into the tour's own folder under a name this run
         // has not given to another drawing.
         const wxSize shown = hotspot->GetWidgetRect().GetSize();
-        auto picture = [&](const wxString& fileName, int colourKind,
-                           eImageType state) -> wxString {
+        auto picture = [&](const wxString& fileName, int colourKind, eImageType state) -> wxString
+        {
             if (fileName.empty())
                 return wxString();
             const wxString drawing = wxString::Format("%p/%d", static_cast<void*>(hotspot), state);
@@ -283,13 +282,14 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildHotspots(CPublishProgressDialog*,
         }
         else
         {
-            auto fileName = [](const wxString& path) {
+            auto fileName = [](const wxString& path)
+            {
                 return path.empty() ? wxString() : wxFileName(path).GetFullName();
             };
             element->AddAttribute(
                 "common", picture(fileName(hotspot->GetMouseNormalImage()), -1, IMAGE_NORMAL));
-            element->AddAttribute(
-                "hover", picture(fileName(hotspot->GetMouseDownImage()), -1, IMAGE_OVER));
+            element->AddAttribute("hover",
+                                  picture(fileName(hotspot->GetMouseDownImage()), -1, IMAGE_OVER));
         }
         element->AddChild(BuildActions(hotspot->GetBehaviors()));
         node->AddChild(element);
@@ -354,11 +354,11 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildCusHotspots(CPublishProgressDialog*, co
              << ",'lp':'" << RgbaText(poly->m_clrNormal) << "'"
              << ",'text':"
              << Html5ObjectText({{"content", poly->m_strText},
-                            {"color", wxRGBToHexRRGGBB(font.m_clrText)},
-                            {"size", Int(font.m_nPointSize) + "px"},
-                            {"isBold", font.m_bBold ? "true" : "false"},
-                            {"isItalic", font.m_bItalic ? "true" : "false"},
-                            {"fontFamily", font.m_strFaceName}})
+                                 {"color", wxRGBToHexRRGGBB(font.m_clrText)},
+                                 {"size", Int(font.m_nPointSize) + "px"},
+                                 {"isBold", font.m_bBold ? "true" : "false"},
+                                 {"isItalic", font.m_bItalic ? "true" : "false"},
+                                 {"fontFamily", font.m_strFaceName}})
              << ",'position':'top'}";
         if (kind != "scene")
             wxLogMessage("%s", area);

@@ -105,9 +105,8 @@ TEST_F(Html5SceneSetTest, EachKindGetsItsPicturesAndView)
     wxXmlNode* view = Elements(pier, "viewparam")[0];
     EXPECT_EQ(Attributes(view), "type=custom");
     EXPECT_EQ(Attributes(Elements(view)[0]).BeforeFirst('|'), "pan=13");
-    EXPECT_EQ(Attributes(Elements(view)[1]).ToStdString(), "pan=-180|tilt=-45|fov=" +
-                                                               FormatCDouble(sphere.m_dFovMin, 0)
-                                                                   .ToStdString());
+    EXPECT_EQ(Attributes(Elements(view)[1]).ToStdString(),
+              "pan=-180|tilt=-45|fov=" + FormatCDouble(sphere.m_dFovMin, 0).ToStdString());
     EXPECT_EQ(Attributes(Elements(view)[2]).AfterLast('|'), "fov=120");
 
     const struct
@@ -118,7 +117,12 @@ TEST_F(Html5SceneSetTest, EachKindGetsItsPicturesAndView)
         const char* firstPc;
     } kinds[] = {
         {"Big", "Cube", {768, 128}, {1000, 1000}, {500, 500}, "right scene/big/Ipad/big_0.jpg"},
-        {"Cyl", "cylinder", {768, 128}, {2952, 590}, {2952, 590}, "cylinder scene/cyl/Ipad/cyl.jpg"},
+        {"Cyl",
+         "cylinder",
+         {768, 128},
+         {2952, 590},
+         {2952, 590},
+         "cylinder scene/cyl/Ipad/cyl.jpg"},
         {"Cube", "Cube", {768, 128}, {450, 450}, {450, 450}, "right scene/cube/Ipad/cube_0.jpg"},
         {"Tall", "Cube", {128, 768}, {1000, 1000}, {500, 500}, "right scene/tall/Ipad/tall_0.jpg"},
     };
