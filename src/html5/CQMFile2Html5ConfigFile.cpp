@@ -51,8 +51,20 @@ const char* BoolText(bool value)
     return value ? "true" : "false";
 }
 
-// The first widget of `type`, each widget before its children.
-CWidget* FindWidget(const CWidgetArray& widgets, WidgetType type)
+// The root's children after "global", "view" and "scenes", with their progress ranges.
+struct LaterNode
+{
+    const char* m_pszName;
+    int m_nFrom;
+    int m_nTo;
+};
+constexpr LaterNode LATER_NODES[] = {
+    {"qmpopupwindows", 31, 39}, {"mapo", 40, 49},    {"buttons", 50, 59},  {"thumbnailso", 60, 69},
+    {"qmtextareas", 70, 79},    {"qmtexts", 80, 90}, {"qmimages", 91, 96},
+};
+} // namespace
+
+CWidget* FindHtml5Widget(const CWidgetArray& widgets, WidgetType type)
 {
     for (CWidget* widget : widgets)
     {
@@ -67,20 +79,6 @@ CWidget* FindWidget(const CWidgetArray& widgets, WidgetType type)
     return nullptr;
 }
 
-// The root's children after "global", "view" and "scenes", with their progress ranges.
-struct LaterNode
-{
-    const char* m_pszName;
-    int m_nFrom;
-    int m_nTo;
-};
-constexpr LaterNode LATER_NODES[] = {
-    {"qmpopupwindows", 31, 39}, {"mapo", 40, 49},     {"buttons", 50, 59},
-    {"thumbnailso", 60, 69},    {"qmtextareas", 70, 79}, {"qmtexts", 80, 90},
-    {"qmimages", 91, 96},
-};
-} // namespace
-
 wxString wxConverPath(wxString path, wxString base)
 {
     wxFileName name(path);
@@ -90,8 +88,7 @@ wxString wxConverPath(wxString path, wxString base)
 
 int MkAuchForHtml5(int cell)
 {
-    static const int table[] = {1, 2, 3, 6, 9, 8, 7, 4, 5};
-    return cell >= 0 && cell <= 8 ? table[cell] : 0;
+    return cell >= 0 && cell <= 8 ? CWidget::AnchorToPlayer(cell) + 1 : 0;
 }
 
 int MkAuchForHtml5_1(int cell)
@@ -102,8 +99,7 @@ int MkAuchForHtml5_1(int cell)
 
 int MkAuchForHtml5_2(int cell)
 {
-    static const int table[] = {0, 1, 2, 5, 8, 7, 6, 3, 4};
-    return cell >= 0 && cell <= 8 ? table[cell] : 0;
+    return CWidget::AnchorToPlayer(cell);
 }
 
 bool CQMFile2Html5ConfigFile::TakeNames()
@@ -118,8 +114,7 @@ bool CQMFile2Html5ConfigFile::TakeNames()
     // The name becomes a folder that a replace removes whole.
     if (!CQMFile2ConfigFile::IsValidTourName(m_strTourName))
     {
-        ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
-                                   m_strTourName));
+        ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."), m_strTourName));
         return false;
     }
     m_strOutputDir = WithSlash(WithSlash(settings.OutputDir) + m_strTourName);
@@ -163,8 +158,8 @@ int CQMFile2Html5ConfigFile::StartPublish()
     m_mapClaimed.clear();
     std::unique_ptr<CPublishProgressDialog> own;
     if (!m_pProgress)
-        own = std::make_unique<CPublishProgressDialog>(_("Publish"),
-                                                       _("Creating configuration..."));
+        own =
+            std::make_unique<CPublishProgressDialog>(_("Publish"), _("Creating configuration..."));
     CPublishProgressDialog* top = m_pProgress ? m_pProgress : own.get();
     try
     {
@@ -244,8 +239,7 @@ int CQMFile2Html5ConfigFile::PubHtml5(const wxString& tourFolder, const wxString
     return 0;
 }
 
-bool CQMFile2Html5ConfigFile::CreateIndexHtml(const wxString& tourFolder,
-                                              const wxString& tourName)
+bool CQMFile2Html5ConfigFile::CreateIndexHtml(const wxString& tourFolder, const wxString& tourName)
 {
     const wxString page = tourFolder + tourName + ".html";
     if (CQMFile2ConfigFile::WriteHtml5Page(page, m_pDoc->m_pMainWindowModel->m_strTitle,
@@ -264,10 +258,10 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
         const char* m_pszSource;
         const char* m_pszTarget;
     } files[] = {
-        {"load.js", "javascript/load.js"}, {"qm.css", "style/qm.css"},
-        {"qms.css", "style/qms.css"},     {"jump.png", "style/jump.png"},
+        {"load.js", "javascript/load.js"},    {"qm.css", "style/qm.css"},
+        {"qms.css", "style/qms.css"},         {"jump.png", "style/jump.png"},
         {"loading.gif", "style/loading.gif"}, {"tbbg.png", "style/tbbg.png"},
-        {"tbbgs.png", "style/tbbgs.png"}, {"transparent.png", "style/transparent.png"},
+        {"tbbgs.png", "style/tbbgs.png"},     {"transparent.png", "style/transparent.png"},
     };
     for (const auto& file : files)
     {
@@ -275,8 +269,8 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
         wxLogNull quiet;
         if (!wxFileExists(from) || !wxCopyFile(from, tourFolder + file.m_pszTarget, true))
         {
-            ShowError(wxString::Format(_("The player file %s cannot be copied into the tour."),
-                                       from));
+            ShowError(
+                wxString::Format(_("The player file %s cannot be copied into the tour."), from));
             return false;
         }
     }
@@ -286,6 +280,25 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
 wxString CQMFile2Html5ConfigFile::ResolvePath(const wxString& path) const
 {
     return m_pDoc ? m_pDoc->ResolvePath(path) : path;
+}
+
+Html5Placement CQMFile2Html5ConfigFile::AnchoredPlacement(const wxPoint& position, int cell,
+                                                          bool inPopup) const
+{
+    Html5Placement placement;
+    placement.m_nLeft = position.x;
+    placement.m_nTop = position.y;
+    const CMainWindowModel& window = *m_pDoc->m_pMainWindowModel;
+    const int number = MkAuchForHtml5(cell);
+    if (!window.m_bPegOrRate || inPopup || number == 0)
+        return placement;
+    // Columns and rows of the nine points: the edge, the integer half, the other edge.
+    const int xs[] = {0, window.m_nWidth / 2, window.m_nWidth};
+    const int ys[] = {0, window.m_nHeight / 2, window.m_nHeight};
+    placement.m_nRelative = number;
+    placement.m_nLeft -= xs[(number - 1) % 3];
+    placement.m_nTop -= ys[(number - 1) / 3];
+    return placement;
 }
 
 wxString CQMFile2Html5ConfigFile::ClaimName(const wxString& folder, const wxString& name,
@@ -348,12 +361,12 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneViewer(CPublishProgressDialog* pro
 }
 
 wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneViewer(CPublishProgressDialog*,
-                                                     const wxString& tourFolder,
-                                                     const wxString&, CGraphDrawModel* widgets)
+                                                     const wxString& tourFolder, const wxString&,
+                                                     CGraphDrawModel* widgets)
 {
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "view");
     auto* viewer = widgets ? dynamic_cast<CSceneViewerCtrl*>(
-                                 FindWidget(widgets->m_arrWidgets, WIDGET_SCENE_VIEWER))
+                                 FindHtml5Widget(widgets->m_arrWidgets, WIDGET_SCENE_VIEWER))
                            : nullptr;
     if (!viewer)
         return node;

@@ -3,9 +3,12 @@
 #include "actions/CBehavior.h"
 #include "model/Types.h"
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 class CGraphDrawModel;
 class CPublishProgressDialog;
@@ -16,6 +19,16 @@ class QuillmereDoc;
 class Tooltip;
 class wxImage;
 class wxXmlNode;
+class CWidget;
+
+// Where an element stands in the player: relative to one of nine points of the main
+// window (1..9, row by row from the top left) or, with number 0, at its own place.
+struct Html5Placement
+{
+    int m_nRelative = 0;
+    int m_nLeft = 0;
+    int m_nTop = 0;
+};
 
 // The self-contained HTML5 tour writer: one object per run writes the player's "qm"
 // configuration, the scene tiles, the pictures, the index page and the runtime files into
@@ -71,10 +84,13 @@ public:
     // Copies the project picture `path` into tourFolder + prefix + its file name (a free
     // name when taken) and gives that name relative to the tour folder; an empty path
     // gives an empty name. A copy that fails is logged.
-    wxString CopyPicture(const wxString& path, const wxString& tourFolder,
-                         const wxString& prefix);
+    wxString CopyPicture(const wxString& path, const wxString& tourFolder, const wxString& prefix);
     // A project path as an absolute one.
     wxString ResolvePath(const wxString& path) const;
+    // The place of an element at `position` anchored at the editor's `cell`: relative to
+    // the cell's point of the main window when the tour fills the browser window and the
+    // element is not inside a popup window; else, or for a cell outside 0..8, absolute.
+    Html5Placement AnchoredPlacement(const wxPoint& position, int cell, bool inPopup) const;
 
     QuillmereDoc* m_pDoc = nullptr;
     wxString m_strOutputDir;
@@ -101,3 +117,11 @@ int MkAuchForHtml5_1(int cell);
 int MkAuchForHtml5_2(int cell);
 // 1 for the "Mouse Over" trigger, 0 for "Mouse Click" and anything else.
 int PopupwinActionMode2Int(wxString mode);
+// The first widget of `type` in the list, each widget before its children.
+CWidget* FindHtml5Widget(const CWidgetArray& widgets, WidgetType type);
+// Text for the inside of a single-quoted script string: quote, backslash, control
+// characters and "<" are escaped, so the text can neither end the string nor a script
+// element around it.
+wxString Html5QuotedText(const wxString& text);
+// {'key':'value',...} with the values escaped.
+wxString Html5ObjectText(std::initializer_list<std::pair<const char*, wxString>> entries);

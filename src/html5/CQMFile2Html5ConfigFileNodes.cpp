@@ -26,40 +26,6 @@
 
 namespace
 {
-// Text for the inside of a single-quoted script string: quote, backslash, line ends and
-// other control characters and "<" are escaped, so the text can neither end the string
-// nor a script element around it.
-wxString QuotedText(const wxString& text)
-{
-    wxString escaped;
-    for (const wxUniChar c : text)
-    {
-        const wxUint32 code = c.GetValue();
-        if (code == '\'' || code == '\\')
-            escaped << '\\' << c;
-        else if (code < 0x20 || code == 0x7f || code == '<')
-            escaped += wxString::Format("\\u%04x", code);
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-using Entries = std::initializer_list<std::pair<const char*, wxString>>;
-
-// {'key':'value',...} with the values escaped.
-wxString ObjectText(Entries entries)
-{
-    wxString text = "{";
-    for (const auto& entry : entries)
-    {
-        if (text.size() > 1)
-            text += ",";
-        text << "'" << entry.first << "':'" << QuotedText(entry.second) << "'";
-    }
-    return text + "}";
-}
-
 wxString Int(int value)
 {
     return FormatCInt(value);
@@ -71,12 +37,6 @@ wxString RgbaText(const wxColour& colour)
                             Int(colour.Blue()), Int(colour.Alpha()));
 }
 
-// The player's order of the eight outer cells, row by row.
-int FlySelect(int cell)
-{
-    return MkAuchForHtml5_1(cell);
-}
-
 // 9: at given coordinates; else the player's order of the nine cells.
 int PosSelect(int isPosition, int position)
 {
@@ -85,26 +45,30 @@ int PosSelect(int isPosition, int position)
 
 wxString PopupParam(const CPopupWindowBehavior& popup, int isPosition, int position)
 {
-    return ObjectText({{"id", popup.Name},
-                       {"dispmode", Int(PopupwinActionMode2Int(popup.Mode))},
-                       {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(popup.Effect))},
-                       {"duration", Int(popup.Duration)},
-                       {"flyselect", Int(FlySelect(popup.FlyFrom))},
-                       {"posflag", Int(isPosition)},
-                       {"posselect", Int(PosSelect(isPosition, position))}});
+    return Html5ObjectText(
+        {{"id", popup.Name},
+         {"dispmode", Int(PopupwinActionMode2Int(popup.Mode))},
+         {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(popup.Effect))},
+         {"duration", Int(popup.Duration)},
+         {"flyselect", Int(MkAuchForHtml5_1(popup.FlyFrom))},
+         {"posflag", Int(isPosition)},
+         {"posselect", Int(PosSelect(isPosition, position))}});
 }
 
 // The "click" attributes of one action; nothing for kinds the player does not know.
 void AddClick(wxXmlNode* click, CBehavior& action)
 {
     const wxString& name = action.ActionName;
-    auto is = [&name](const char* english) { return name == wxGetTranslation(english); };
+    auto is = [&name](const char* english)
+    {
+        return name == wxGetTranslation(english);
+    };
     static const struct
     {
         const char* m_pszName;
         const char* m_pszFunc;
-    } motions[] = {{"Left", "left"},       {"Right", "right"},     {"Up", "up"},
-                   {"Down", "down"},       {"Zoom in", "zoomin"}, {"Zoom out", "zoomout"}};
+    } motions[] = {{"Left", "left"}, {"Right", "right"},    {"Up", "up"},
+                   {"Down", "down"}, {"Zoom in", "zoomin"}, {"Zoom out", "zoomout"}};
     for (const auto& motion : motions)
     {
         if (!is(motion.m_pszName))
@@ -112,7 +76,7 @@ void AddClick(wxXmlNode* click, CBehavior& action)
         if (auto* control = dynamic_cast<CControlBehavior*>(&action))
         {
             click->AddAttribute("func", motion.m_pszFunc);
-            click->AddAttribute("param", ObjectText({{"speed", Int(control->Speed)}}));
+            click->AddAttribute("param", Html5ObjectText({{"speed", Int(control->Speed)}}));
         }
         return;
     }
@@ -123,13 +87,14 @@ void AddClick(wxXmlNode* click, CBehavior& action)
         click->AddAttribute("func", is("Next scene") ? "nextScene" : "previousScene");
         click->AddAttribute("param", wxString());
     }
-    else if (auto* link = dynamic_cast<CSwitchToSceneBehavior*>(&action); link && is("Link to scene"))
+    else if (auto* link = dynamic_cast<CSwitchToSceneBehavior*>(&action);
+             link && is("Link to scene"))
     {
         click->AddAttribute("func", "changeScene");
-        click->AddAttribute("param", ObjectText({{"id", link->DestSceneName},
-                                                 {"pan", Int(link->SrcPan1)},
-                                                 {"tilt", Int(link->SrcTilt1)},
-                                                 {"fov", Int(link->SrcFov1)}}));
+        click->AddAttribute("param", Html5ObjectText({{"id", link->DestSceneName},
+                                                      {"pan", Int(link->SrcPan1)},
+                                                      {"tilt", Int(link->SrcTilt1)},
+                                                      {"fov", Int(link->SrcFov1)}}));
     }
     else if (auto* open = dynamic_cast<COpenPopupWindowBehavior*>(&action);
              open && is("Open Popupwindow"))
@@ -149,22 +114,22 @@ void AddClick(wxXmlNode* click, CBehavior& action)
         click->AddAttribute("func", "hidePopWindow");
         click->AddAttribute(
             "param",
-            ObjectText({{"id", close->Name},
-                        {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(close->Effect))},
-                        {"duration", Int(close->Duration)},
-                        {"dispmode", Int(PopupwinActionMode2Int(close->Mode))},
-                        {"flyselect", Int(close->FlyFrom)}}));
+            Html5ObjectText(
+                {{"id", close->Name},
+                 {"effect", Int(CPopupWindowBehavior::PopupwinActionEffect2Int(close->Effect))},
+                 {"duration", Int(close->Duration)},
+                 {"dispmode", Int(PopupwinActionMode2Int(close->Mode))},
+                 {"flyselect", Int(close->FlyFrom)}}));
     }
     else if (is("Show/hide hotspot"))
     {
         click->AddAttribute("func", "displayOrHideFunc");
-        click->AddAttribute("param", ObjectText({{"id", action.GetName()}}));
+        click->AddAttribute("param", Html5ObjectText({{"id", action.GetName()}}));
     }
 }
 
 // Pan and tilt of a rectangle's centre on a scene's panorama of width × height.
-void CentreAngles(const wxRect& r, SceneType type, int width, int height, double& pan,
-                  double& tilt)
+void CentreAngles(const wxRect& r, SceneType type, int width, int height, double& pan, double& tilt)
 {
     constexpr double PI = 3.1415926;
     pan = 0;
@@ -192,6 +157,34 @@ void CentreAngles(const wxRect& r, SceneType type, int width, int height, double
     }
 }
 } // namespace
+
+wxString Html5QuotedText(const wxString& text)
+{
+    wxString escaped;
+    for (const wxUniChar c : text)
+    {
+        const wxUint32 code = c.GetValue();
+        if (code == '\'' || code == '\\')
+            escaped << '\\' << c;
+        else if (code < 0x20 || code == 0x7f || code == '<')
+            escaped += wxString::Format("\\u%04x", code);
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+wxString Html5ObjectText(std::initializer_list<std::pair<const char*, wxString>> entries)
+{
+    wxString text = "{";
+    for (const auto& entry : entries)
+    {
+        if (text.size() > 1)
+            text += ",";
+        text << "'" << entry.first << "':'" << Html5QuotedText(entry.second) << "'";
+    }
+    return text + "}";
+}
 
 int PopupwinActionMode2Int(wxString mode)
 {
@@ -223,8 +216,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildHotspots(CPublishProgressDialog*,
     const wxString images = outputFolder + "images/";
     for (CWidget* widget : widgets)
     {
-        auto* hotspot = widget->GetType() == WIDGET_HOTSPOT ? dynamic_cast<CHotspotCtrl*>(widget)
-                                                             : nullptr;
+        auto* hotspot =
+            widget->GetType() == WIDGET_HOTSPOT ? dynamic_cast<CHotspotCtrl*>(widget) : nullptr;
         if (!hotspot)
             continue;
         auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, "hotspot");
@@ -262,8 +255,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildHotspots(CPublishProgressDialog*,
         // Each state picture is drawn into the tour's own folder under a name this run
         // has not given to another drawing.
         const wxSize shown = hotspot->GetWidgetRect().GetSize();
-        auto picture = [&](const wxString& fileName, int colourKind,
-                           eImageType state) -> wxString {
+        auto picture = [&](const wxString& fileName, int colourKind, eImageType state) -> wxString
+        {
             if (fileName.empty())
                 return wxString();
             const wxString drawing = wxString::Format("%p/%d", static_cast<void*>(hotspot), state);
@@ -289,13 +282,14 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildHotspots(CPublishProgressDialog*,
         }
         else
         {
-            auto fileName = [](const wxString& path) {
+            auto fileName = [](const wxString& path)
+            {
                 return path.empty() ? wxString() : wxFileName(path).GetFullName();
             };
             element->AddAttribute(
                 "common", picture(fileName(hotspot->GetMouseNormalImage()), -1, IMAGE_NORMAL));
-            element->AddAttribute(
-                "hover", picture(fileName(hotspot->GetMouseDownImage()), -1, IMAGE_OVER));
+            element->AddAttribute("hover",
+                                  picture(fileName(hotspot->GetMouseDownImage()), -1, IMAGE_OVER));
         }
         element->AddChild(BuildActions(hotspot->GetBehaviors()));
         node->AddChild(element);
@@ -359,12 +353,12 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildCusHotspots(CPublishProgressDialog*, co
         area << ",'pp':'" << RgbaText(poly->m_clrNormalBorder) << "'"
              << ",'lp':'" << RgbaText(poly->m_clrNormal) << "'"
              << ",'text':"
-             << ObjectText({{"content", poly->m_strText},
-                            {"color", wxRGBToHexRRGGBB(font.m_clrText)},
-                            {"size", Int(font.m_nPointSize) + "px"},
-                            {"isBold", font.m_bBold ? "true" : "false"},
-                            {"isItalic", font.m_bItalic ? "true" : "false"},
-                            {"fontFamily", font.m_strFaceName}})
+             << Html5ObjectText({{"content", poly->m_strText},
+                                 {"color", wxRGBToHexRRGGBB(font.m_clrText)},
+                                 {"size", Int(font.m_nPointSize) + "px"},
+                                 {"isBold", font.m_bBold ? "true" : "false"},
+                                 {"isItalic", font.m_bItalic ? "true" : "false"},
+                                 {"fontFamily", font.m_strFaceName}})
              << ",'position':'top'}";
         if (kind != "scene")
             wxLogMessage("%s", area);

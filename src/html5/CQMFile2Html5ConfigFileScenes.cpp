@@ -88,8 +88,8 @@ bool CQMFile2Html5ConfigFile::BlockImage(wxImage* picture, wxString folder, wxSt
     const int length = stacked ? picture->GetHeight() : picture->GetWidth();
     if (side <= 0 || length / 6 < side)
     {
-        wxLogError("The cube strip %d x %d does not hold six square faces.",
-                   picture->GetWidth(), picture->GetHeight());
+        wxLogError("The cube strip %d x %d does not hold six square faces.", picture->GetWidth(),
+                   picture->GetHeight());
         return false;
     }
     for (int face = 0; face < 6; ++face)
@@ -141,7 +141,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneSet(CPublishProgressDialog* progre
         // Pictures of one name from different folders must not overwrite each other.
         const wxString base = ClaimName(sceneFolder, wxFileName(source).GetName(), source);
         const wxString preview = sceneFolder + "pre_" + base + ".jpg";
-        auto relative = [&tourFolder](const wxString& path) {
+        auto relative = [&tourFolder](const wxString& path)
+        {
             return wxConverPath(path, tourFolder);
         };
 
@@ -209,8 +210,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneSet(CPublishProgressDialog* progre
                     images->AddAttribute("type", "cylinder");
                     // A picture narrower than 72 pixels would scale to nothing.
                     const int newWidth = width >= 72 ? width - width % 72 : width;
-                    const int newHeight = static_cast<int>(static_cast<double>(height) *
-                                                           newWidth / width);
+                    const int newHeight =
+                        static_cast<int>(static_cast<double>(height) * newWidth / width);
                     wxImage scaled = picture.Scale(newWidth, newHeight, wxIMAGE_QUALITY_NORMAL);
                     const wxString file = base + ".jpg";
                     if (!scaled.IsOk() || !SaveJpeg(scaled, tablet + file, 0) ||
@@ -252,10 +253,10 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneSet(CPublishProgressDialog* progre
             }
         }
         CWidgetArray& widgets = scene.m_pGraphDrawModel->m_arrWidgets;
-        element->AddChild(BuildHotspots(progress, tourFolder, base, widgets, "scene", &scene,
-                                        width, height));
-        element->AddChild(BuildCusHotspots(progress, tourFolder, base, widgets, "scene", &scene,
-                                           width, height));
+        element->AddChild(
+            BuildHotspots(progress, tourFolder, base, widgets, "scene", &scene, width, height));
+        element->AddChild(
+            BuildCusHotspots(progress, tourFolder, base, widgets, "scene", &scene, width, height));
         range.Update(100, wxString());
         scenes->AddChild(element.release());
     }

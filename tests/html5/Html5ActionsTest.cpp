@@ -34,8 +34,8 @@ std::unique_ptr<Popup> MakePopup(const wxString& name, const char* mode, const c
     return popup;
 }
 
-std::unique_ptr<COpenPopupWindowBehavior> Open(const char* mode, const char* effect,
-                                               int isPosition, int position)
+std::unique_ptr<COpenPopupWindowBehavior> Open(const char* mode, const char* effect, int isPosition,
+                                               int position)
 {
     auto open = MakePopup<COpenPopupWindowBehavior>("Info", mode, effect, 2, 3);
     open->IsPosition = isPosition;
@@ -62,8 +62,8 @@ TEST(Html5ActionsTest, EveryActionBecomesOneClickInOrder)
     actions.push_back(std::move(link));
     actions.push_back(Open("Mouse Over", "Fly", 1, 7));
     actions.push_back(Open("Mouse Click", "Blinds", 0, 7));
-    auto toggle = MakePopup<CShowHidePopupWindowBehavior>("Info", "Mouse Click",
-                                                          "Expand/Collapse", 1, 8);
+    auto toggle =
+        MakePopup<CShowHidePopupWindowBehavior>("Info", "Mouse Click", "Expand/Collapse", 1, 8);
     toggle->IsPosition = 2;
     toggle->Position = 4;
     actions.push_back(std::move(toggle));

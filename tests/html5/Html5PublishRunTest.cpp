@@ -38,10 +38,9 @@ TEST_F(Html5WriterFixture, RunWritesTheTourFolderAndLeavesTheProjectAlone)
               PathOf("out/Demo/") + " does not exist! Would you like to create it?");
     EXPECT_EQ(Listing(PathOf("Tour/")), projectBefore);
 
-    for (const char* file :
-         {"config_Demo.bin", "Demo.html", "javascript/load.js", "style/qm.css", "style/qms.css",
-          "style/jump.png", "style/loading.gif", "style/tbbg.png", "style/tbbgs.png",
-          "style/transparent.png"})
+    for (const char* file : {"config_Demo.bin", "Demo.html", "javascript/load.js", "style/qm.css",
+                             "style/qms.css", "style/jump.png", "style/loading.gif",
+                             "style/tbbg.png", "style/tbbgs.png", "style/transparent.png"})
         EXPECT_TRUE(wxFileExists(Tour() + file)) << file;
     for (const char* folder : {"images", "scene", "map", "javascript", "style"})
         EXPECT_TRUE(wxDirExists(Tour() + folder)) << folder;
@@ -130,9 +129,9 @@ TEST_F(Html5WriterFixture, MissingPlayerFileFailsTheRun)
     answers.Answer(wxID_OK);
     EXPECT_EQ(RunWriter(answers, nullptr, PathOf("app")), -1);
     ASSERT_EQ(answers.GetShown().size(), 2u);
-    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
-              "The player file " + PathOf("app/resource/qm.css") +
-                  " cannot be copied into the tour.");
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage, "The player file " +
+                                                      PathOf("app/resource/qm.css") +
+                                                      " cannot be copied into the tour.");
 }
 
 TEST(Html5WriterUtilities, AnchorTablesAndRelativePaths)
@@ -169,9 +168,55 @@ TEST(Html5WriterUtilities, ZipKeepsTheHeaderAndCompressesTheRest)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(packed.get()), 4), "HEAD");
     std::string inflated(data.size(), '\0');
     uLongf length = inflated.size();
-    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length, packed.get() + 4,
-                         size - 4),
-              Z_OK);
+    ASSERT_EQ(
+        uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length, packed.get() + 4, size - 4),
+        Z_OK);
     inflated.resize(length);
     EXPECT_EQ(inflated, data.substr(4));
+}
+
+TEST_F(Html5WriterFixture, AnchoredPlacementMeasuresFromTheMainWindowsPoints)
+{
+    CMainWindowModel& window = *m_pDoc->m_pMainWindowModel;
+    window.m_nWidth = 801;
+    window.m_nHeight = 601;
+    CQMFile2Html5ConfigFile writer;
+    writer.m_pDoc = m_pDoc;
+    const struct
+    {
+        bool fills;
+        bool popup;
+        wxPoint position;
+        int cell;
+        int relative, left, top;
+    } cases[] = {
+        {true, false, {700, 550}, 4, 9, -101, -51}, {true, false, {600, 100}, 2, 3, -201, 100},
+        {true, false, {400, 300}, 8, 5, 0, 0},      {true, false, {30, 310}, 7, 4, 30, 10},
+        {true, false, {30, 40}, 9, 0, 30, 40},      {true, true, {700, 550}, 4, 0, 700, 550},
+        {false, false, {700, 550}, 4, 0, 700, 550},
+    };
+    for (const auto& c : cases)
+    {
+        window.m_bPegOrRate = c.fills;
+        const Html5Placement placement = writer.AnchoredPlacement(c.position, c.cell, c.popup);
+        EXPECT_EQ(placement.m_nRelative, c.relative) << c.cell;
+        EXPECT_EQ(placement.m_nLeft, c.left) << c.cell;
+        EXPECT_EQ(placement.m_nTop, c.top) << c.cell;
+    }
+}
+
+TEST_F(Html5WriterFixture, FolderThatCannotBeMadeFailsTheRun)
+{
+    // A file where the pictures' folder belongs.
+    WriteFile("out/Demo/_html5/images", "not a folder");
+    CPublishProgressDialog top("Publish", "Starting");
+    CQMFile2Html5ConfigFile writer;
+    writer.m_pDoc = m_pDoc;
+    writer.m_pProgress = &top;
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    EXPECT_EQ(writer.StartPublish(), -1);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage, "Cannot create the folder " + Tour() + "images.");
+    EXPECT_FALSE(wxFileExists(Tour() + "config_Demo.bin"));
 }
