@@ -485,6 +485,18 @@ def bounding_box(shot, area, match):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def rename_beside_icon(s, icon, name):
+    """Types a name into a page's name field, which stands right of the page's icon under
+    its label, and leaves the field."""
+    icon_left, icon_top, _, icon_bottom = icon
+    s.click(icon_left + 34 + 40, (icon_top + icon_bottom) // 2 + 12)
+    s.key("ctrl+a")
+    s.type(name)
+    s.key("Tab")
+    time.sleep(0.5)
+    s.look("renamed")
+
+
 @step
 def image_page(s):
     """A picture on the main window: a click selects it, the Properties tab shows its
@@ -511,14 +523,7 @@ def image_page(s):
         return shot if shown else None
     shot = s.wait_look("the static image page in the Properties tab", icon_shown)
     s.look("image page")
-    icon_left, icon_top, _, icon_bottom = bounding_box(shot, panel, near(PAGE_ICON_SKY, 6))
-    # The name field stands right of the icon, under its label.
-    s.click(icon_left + 34 + 40, (icon_top + icon_bottom) // 2 + 12)
-    s.key("ctrl+a")
-    s.type("Logo")
-    s.key("Tab")
-    time.sleep(0.5)
-    s.look("renamed")
+    rename_beside_icon(s, bounding_box(shot, panel, near(PAGE_ICON_SKY, 6)), "Logo")
     s.menu(frame, FILE, FILE_SAVE)
     wait_for("the project file to hold the new name", lambda: (
         saved_still_images(path) == ["Logo"]))
@@ -697,6 +702,39 @@ def save_action(s):
     wait_for("the project file to hold the button with its action", lambda: (
         ["MuteAction"] in saved_button_actions(path).values()))
     s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# The scene page in the Properties tab --------------------------------------------------
+
+SPHERE_LIGHT = (0x8C, 0xB4, 0xE6)   # the spherical kind icon of the scene page
+
+
+@step
+def scene_page(s):
+    """The saved project again: a click on the scene's row in the list shows the scene
+    page, and a name typed there is written into the scene when the field is left."""
+    path = s.state["project"]
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    bar = side_bar(frame)
+    # The project opens with its first scene's row selected.
+    shot = s.wait_look("the scene's row in the list", lambda shot: (
+        shot if shot.count(*bar, near(ROW_SELECTED, 12)) > 500 else None))
+    left, top, right, bottom = bounding_box(shot, bar, near(ROW_SELECTED, 12))
+    s.click(left + 40, (top + bottom) // 2)
+
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    shot = s.wait_look("the scene page with the spherical icon", lambda shot: (
+        shot if shot.count(*panel, near(SPHERE_LIGHT, 6)) > 100 else None))
+    s.look("scene page")
+    rename_beside_icon(s, bounding_box(shot, panel, near(SPHERE_LIGHT, 6)), "Quay")
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the scene's new name", lambda: (
+        [scene[0] for scene in saved_scenes(path)] == ["Quay"]))
+    s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
 
