@@ -15,7 +15,6 @@
 #include "pages/xpm/Cylindrical32.xpm"
 #include "pages/xpm/Spherical32.xpm"
 #include "pages/xpm/stillimage32.xpm"
-#include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
@@ -25,7 +24,6 @@
 #include <wx/choice.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
@@ -56,13 +54,6 @@ int LeadingInt(const wxString& text, int none)
     return result.ec == std::errc() ? value : none;
 }
 
-wxTextValidator DigitsValidator(wxString* buffer)
-{
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, buffer);
-    digits.SetCharIncludes("-0123456789");
-    return digits;
-}
-
 // A range whose bounds crossed (an image smaller than the viewer) holds its lower bound.
 void SetSpinRange(wxSpinCtrl* spin, int low, int high)
 {
@@ -72,38 +63,15 @@ void SetSpinRange(wxSpinCtrl* spin, int low, int high)
 struct ViewRow
 {
     const char* label;
-    int init;      // field text and range of the initial-value slider
-    int low, high; // construction ranges of the minimum and maximum sliders
+    int init;      // the initial field's text
+    int low, high; // the limit fields' texts and the initial slider's range
 };
 } // namespace
 
-CSceneImageProPage::CSceneImageProPage()
-{
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
-}
-
 CSceneImageProPage::CSceneImageProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                        const wxSize& size, long style)
-    : CSceneImageProPage()
 {
     Create(parent, id, pos, size, style);
-}
-
-CSceneImageProPage::~CSceneImageProPage()
-{
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
-}
-
-bool CSceneImageProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    wxPanel::Create(parent, id, pos, size, style, "panel");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
 }
 
 void CSceneImageProPage::CreateControls()
@@ -112,42 +80,11 @@ void CSceneImageProPage::CreateControls()
     SetSizer(top);
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
 
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    top->Add(left, 0, wxALL, 3);
-    auto* identity = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(identity, 0, wxALL, 2);
-    m_pKindIcon = new wxStaticBitmap(this, wxID_STATIC, wxNullBitmap, wxDefaultPosition,
-                                     wxSize(34, 34), wxBORDER_SUNKEN);
-    identity->Add(m_pKindIcon, 0, center, 2);
-    auto* nameColumn = new wxBoxSizer(wxVERTICAL);
-    identity->Add(nameColumn, 0, center, 2);
-    nameColumn->Add(new wxStaticText(this, wxID_STATIC, _("Scene Name:")), 0, wxBOTTOM, 2);
     // Scene names may hold "-" and "+", unlike widget names.
     wxString refused = CWidgetProPage::RefusedNameChars();
     refused.Replace("-", "");
     refused.Replace("+", "");
-    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
-    nameValidator.SetCharExcludes(refused);
-    m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                  wxDefaultSize, wxBORDER_SUNKEN, nameValidator);
-    nameColumn->Add(m_pNameField, 0, wxEXPAND);
-    left->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxSize(120, 4),
-                               wxLI_HORIZONTAL),
-              0, wxEXPAND | wxALL, 2);
-    auto* sizeGrid = new wxFlexGridSizer(2, 2, 2, 2);
-    left->Add(sizeGrid, 0, wxALL, 2);
-    sizeGrid->Add(new wxStaticText(this, wxID_STATIC, "W:"), 0, center, 2);
-    m_pWidthField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                   wxSize(48, -1), wxBORDER_SUNKEN,
-                                   wxTextValidator(wxFILTER_NUMERIC, &m_strWidth));
-    sizeGrid->Add(m_pWidthField, 0, center, 2);
-    sizeGrid->Add(new wxStaticText(this, wxID_STATIC, "H:"), 0, center, 2);
-    m_pHeightField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(48, -1), wxBORDER_SUNKEN,
-                                    wxTextValidator(wxFILTER_NUMERIC, &m_strHeight));
-    sizeGrid->Add(m_pHeightField, 0, center, 2);
-    m_pWidthField->Disable();
-    m_pHeightField->Disable();
+    CreateIdentityColumn(top, wxNullBitmap, _("Scene Name:"), refused);
 
     top->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxSize(4, -1),
                               wxLI_VERTICAL),
@@ -218,7 +155,7 @@ void CSceneImageProPage::CreateControls()
              0, wxEXPAND | wxTOP | wxBOTTOM, 5);
     CreateViewControls(top);
 
-    m_pNameField->Bind(wxEVT_KILL_FOCUS, &CSceneImageProPage::OnKillFocusEditName, this);
+    GetNameField()->Bind(wxEVT_KILL_FOCUS, &CSceneImageProPage::OnKillFocusEditName, this);
     m_pKindChoice->Bind(wxEVT_CHOICE, &CSceneImageProPage::OnSceneTypeChoice, this);
     m_pTransitionChoice->Bind(wxEVT_CHOICE, &CSceneImageProPage::OnTransitionChoice, this);
     m_pMapChoice->Bind(wxEVT_CHOICE, &CSceneImageProPage::OnChoice, this);
@@ -361,7 +298,7 @@ void CSceneImageProPage::OnUpdate(Event_Type event)
     Compare(scenes, oneKind, oneSize);
 
     m_bWritable = false;
-    m_pNameField->Enable(scenes.size() == 1);
+    GetNameField()->Enable(scenes.size() == 1);
     const CScene& scene = *scenes.front();
     m_strName = scene.GetName();
     m_strWidth = wxString::Format("%d", scene.m_nWidth);
@@ -370,7 +307,7 @@ void CSceneImageProPage::OnUpdate(Event_Type event)
                                                stillimage32_xpm};
     const int kind = scene.m_nSceneType;
     if (kind >= SCENE_SPHERICAL && kind <= SCENE_STILL_IMAGE)
-        m_pKindIcon->SetBitmap(wxBitmap(icons[kind]));
+        m_pIcon->SetBitmap(wxBitmap(icons[kind]));
     if (kind != m_nKind)
     {
         m_nKind = kind;
@@ -536,8 +473,8 @@ void CSceneImageProPage::WriteView(CScene& scene, int kind, bool oneSize) const
 
 wxSize CSceneImageProPage::ImageSize() const
 {
-    return wxSize(LeadingInt(m_pWidthField->GetValue(), -1),
-                  LeadingInt(m_pHeightField->GetValue(), -1));
+    return wxSize(LeadingInt(GetWidthField()->GetValue(), -1),
+                  LeadingInt(GetHeightField()->GetValue(), -1));
 }
 
 void CSceneImageProPage::SetCentreRanges(const wxRect& viewer, const wxSize& image, int zoom)
@@ -555,38 +492,17 @@ void CSceneImageProPage::EnableDuration()
     m_pDurationField->Enable(m_pTransitionChoice->GetSelection() != 0);
 }
 
-void CSceneImageProPage::RevertName(const CScene& scene)
-{
-    m_pNameField->ChangeValue(scene.GetName());
-    m_pNameField->SetFocus();
-    m_pNameField->SetInsertionPointEnd();
-}
-
 void CSceneImageProPage::OnKillFocusEditName(wxFocusEvent& event)
 {
     event.Skip();
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     const std::vector<CScene*> scenes = Selection();
-    if (!doc || scenes.empty())
+    if (!doc || scenes.empty() || !AcceptTypedName(*doc, *scenes.front()))
         return;
-    CScene* scene = scenes.front();
-    const wxString name = m_pNameField->GetValue();
-    if (name.empty())
-        wxMessageBox(_("You must type a name."), _("Lumidrax Quillmere"),
-                     wxOK | wxICON_INFORMATION, nullptr);
-    else if (doc->GlobalHaveSpecifyName(name, scene))
-        ProjectListSupport::ShowNameTaken(nullptr, name);
-    else
-    {
-        // A refused character is reported by the field's own check.
-        if (!m_pNameField->GetValidator()->Validate(this))
-            return;
-        doc->GlobalReName(scene->GetName(), name, nullptr);
-        Validate();
-        Singleton<QMSubject>::Get()->Notify(this, EVENT_SCENE_LIST_CHANGED);
-        return;
-    }
-    RevertName(*scene);
+    // References follow the name before the scene takes it.
+    doc->GlobalReName(scenes.front()->GetName(), GetNameField()->GetValue(), nullptr);
+    Validate();
+    Singleton<QMSubject>::Get()->Notify(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneImageProPage::OnSceneTypeChoice(wxCommandEvent&)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "model/Observer.h"
+#include "pages/CObjectProPage.h"
 #include "wxWidgetsEx/wxSliderButton.h"
-
-#include <wx/panel.h>
 
 #include <vector>
 
 class CScene;
-class QuillmereDoc;
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
@@ -18,7 +15,6 @@ class wxFilePicker;
 class wxSizer;
 class wxSpinCtrl;
 class wxSpinEvent;
-class wxStaticBitmap;
 class wxTextCtrl;
 
 // The property page of the selected scene or scenes: name, projection, rotation speed,
@@ -26,7 +22,7 @@ class wxTextCtrl;
 // the size mode, centre and zoom for a still image. Every edit is written straight into
 // the scenes, without undo; the name only with one scene selected, the view only while
 // the selected scenes share one kind.
-class CSceneImageProPage : public wxPanel, public Observer, public ISliderButtonCallback
+class CSceneImageProPage : public CObjectProPage, public ISliderButtonCallback
 {
 public:
     // The view fields, in the order of their grid and of their slider button ids 1 to 9.
@@ -52,16 +48,10 @@ public:
         SPIN_COUNT
     };
 
-    CSceneImageProPage();
+    CSceneImageProPage() = default;
     CSceneImageProPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                        long style = wxTAB_TRAVERSAL | wxNO_BORDER);
-    ~CSceneImageProPage() override;
-
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                long style);
-
-    void DynamicLang() override {}
     // Reloads the page from the first selected scene while it is shown.
     void OnUpdate(Event_Type event) override;
     // A slider button was released or its field left.
@@ -69,9 +59,6 @@ public:
     // Writes the page into the selected scenes; true when something was written.
     bool Validate() override;
 
-    wxTextCtrl* GetNameField() const { return m_pNameField; }
-    wxTextCtrl* GetWidthField() const { return m_pWidthField; }
-    wxTextCtrl* GetHeightField() const { return m_pHeightField; }
     wxChoice* GetKindChoice() const { return m_pKindChoice; }
     wxTextCtrl* GetSpeedField() const { return m_pSpeedField; }
     wxChoice* GetTransitionChoice() const { return m_pTransitionChoice; }
@@ -86,7 +73,7 @@ public:
     wxSpinCtrl* GetCentreSpin(CentreSpin spin) const { return m_arrSpins[spin]; }
 
 private:
-    void CreateControls();
+    void CreateControls() override;
     void CreateViewControls(wxBoxSizer* top);
     // The selected scenes, first selected first; empty without a document.
     std::vector<CScene*> Selection() const;
@@ -101,7 +88,6 @@ private:
     // The X and Y ranges that keep the viewer inside the image at `zoom` percent.
     void SetCentreRanges(const wxRect& viewer, const wxSize& image, int zoom);
     void EnableDuration();
-    void RevertName(const CScene& scene);
 
     void OnKillFocusEditName(wxFocusEvent& event);
     void OnSceneTypeChoice(wxCommandEvent& event);
@@ -115,9 +101,6 @@ private:
     void OnZChanged(wxSpinEvent& event);
     void OnApply(wxCommandEvent& event);
 
-    wxString m_strName;
-    wxString m_strWidth;
-    wxString m_strHeight;
     int m_nKind = -1; // also the kind the view groups were last laid out for
     wxString m_strTransition; // as stored; a choice made on the page gives its label
     wxString m_strDuration;
@@ -131,10 +114,6 @@ private:
     bool m_bPanFovType = true;
     bool m_bPlayBack = true;
 
-    wxStaticBitmap* m_pKindIcon = nullptr;
-    wxTextCtrl* m_pNameField = nullptr;
-    wxTextCtrl* m_pWidthField = nullptr;
-    wxTextCtrl* m_pHeightField = nullptr;
     wxChoice* m_pKindChoice = nullptr;
     wxTextCtrl* m_pSpeedField = nullptr;
     wxSliderButton* m_pSpeedSlider = nullptr;

@@ -741,6 +741,40 @@ def button_page(s):
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
+# The scene page in the Properties tab --------------------------------------------------
+
+SPHERE_LIGHT = (0x8C, 0xB4, 0xE6)   # the spherical kind icon of the scene page
+
+
+@step
+def scene_page(s):
+    """The saved project again: a click on the scene's row in the list shows the scene
+    page, and a name typed there is written into the scene when the field is left."""
+    path = s.state["project"]
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    bar = side_bar(frame)
+    # The project opens with its first scene's row selected.
+    shot = s.wait_look("the scene's row in the list", lambda shot: (
+        shot if shot.count(*bar, near(ROW_SELECTED, 12)) > 500 else None))
+    left, top, right, bottom = bounding_box(shot, bar, near(ROW_SELECTED, 12))
+    s.click(left + 40, (top + bottom) // 2)
+
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    shot = s.wait_look("the scene page with the spherical icon", lambda shot: (
+        shot if shot.count(*panel, near(SPHERE_LIGHT, 6)) > 100 else None))
+    s.look("scene page")
+    rename_in_page(s, bounding_box(shot, panel, near(SPHERE_LIGHT, 6)), "Quay",
+                   "scene renamed")
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the scene's new name", lambda: (
+        [scene[0] for scene in saved_scenes(path)] == ["Quay"]))
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # Running the steps ---------------------------------------------------------------------
 
 if __name__ == "__main__":
