@@ -2,9 +2,12 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/dirdlg.h>
 #include <wx/uiaction.h>
 
 #include <thread>
+
+#include <dlfcn.h>
 
 namespace UiDriving
 {
@@ -81,6 +84,48 @@ void TypeInto(wxWindow* field, const char* text)
     Settle();
 }
 
+namespace
+{
+// The toolkit is already loaded in this process; these reach its native chooser.
+template <typename Function> Function Native(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+} // namespace
+
+wxString StartFolder(wxDialog* chooser)
+{
+    using GetFolder = char* (*)(void*);
+    using Free = void (*)(void*);
+    static const auto getFolder = Native<GetFolder>("gtk_file_chooser_get_current_folder");
+    static const auto release = Native<Free>("g_free");
+    if (!getFolder || !release)
+        return wxString();
+    // The chooser tells its folder once it has loaded it.
+    char* folder = nullptr;
+    SettleUntil([&] { return (folder = getFolder(chooser->GetHandle())) != nullptr; },
+                std::chrono::seconds(3));
+    const wxString path = folder ? wxString(folder, *wxConvFileName) : wxString();
+    release(folder);
+    return path;
+}
+
+int AcceptFolder(wxDialog* chooser, const wxString& path)
+{
+    auto* folders = dynamic_cast<wxDirDialog*>(chooser);
+    if (!folders)
+        return wxID_CANCEL;
+    using Respond = void (*)(void*, int);
+    static const auto respond = Native<Respond>("gtk_dialog_response");
+    const int accept = -3;
+    folders->SetPath(path);
+    Settle();
+    if (!respond)
+        return wxID_CANCEL;
+    respond(folders->GetHandle(), accept);
+    return folders->GetPath().empty() ? wxID_CANCEL : wxID_OK;
+}
+
 int RunShown(wxDialog* dialog, const std::function<void()>& act, std::chrono::milliseconds limit)
 {
     int ended = wxID_NONE;
@@ -88,7 +133,12 @@ int RunShown(wxDialog* dialog, const std::function<void()>& act, std::chrono::mi
         ended = event.GetId();
         event.Skip();
     };
+    const auto closed = [&ended](wxCloseEvent& event) {
+        ended = wxID_CANCEL;
+        event.Skip();
+    };
     dialog->Bind(wxEVT_BUTTON, record);
+    dialog->Bind(wxEVT_CLOSE_WINDOW, closed);
     dialog->Show();
     Settle();
     act();
@@ -98,6 +148,7 @@ int RunShown(wxDialog* dialog, const std::function<void()>& act, std::chrono::mi
         ended = wxID_NONE;
     }
     dialog->Unbind(wxEVT_BUTTON, record);
+    dialog->Unbind(wxEVT_CLOSE_WINDOW, closed);
     return ended;
 }
 } // namespace UiDriving
