@@ -7,7 +7,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/hyperlink.h>
-#include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -44,35 +43,15 @@ wxBEGIN_EVENT_TABLE(wxHttpLoginDlg, wxDialog)
     EVT_TIMER(ID_TIMER, wxHttpLoginDlg::OnTimer)
 wxEND_EVENT_TABLE()
 
-wxHttpLoginDlg::wxHttpLoginDlg()
-{
-    Init();
-}
+wxHttpLoginDlg::wxHttpLoginDlg() = default;
 
 wxHttpLoginDlg::wxHttpLoginDlg(wxWindow* parent, int id, const wxString& caption,
                                const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
 wxHttpLoginDlg::~wxHttpLoginDlg() = default;
-
-void wxHttpLoginDlg::Init()
-{
-    m_pMainSizer = nullptr;
-    m_pUserSizer = nullptr;
-    m_pUserName = nullptr;
-    m_pSignup = nullptr;
-    m_pPasswordSizer = nullptr;
-    m_pPasswordField = nullptr;
-    m_pForget = nullptr;
-    m_pOptionSizer = nullptr;
-    m_pAutoSignInBox = nullptr;
-    m_pStatus = nullptr;
-    m_pSignIn = nullptr;
-    m_pCancel = nullptr;
-}
 
 bool wxHttpLoginDlg::Create(wxWindow* parent, int id, const wxString& caption,
                             const wxPoint& pos, const wxSize& size, long style)
@@ -87,14 +66,14 @@ void wxHttpLoginDlg::CreateControls()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
     SetSizer(outer);
-    m_pMainSizer = new wxBoxSizer(wxVERTICAL);
-    outer->Add(m_pMainSizer, 0, wxALL, 5);
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    outer->Add(main, 0, wxALL, 5);
 
     auto* terms = new wxStaticBoxSizer(
         new wxStaticBox(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                         "groupBox"),
         wxVERTICAL);
-    m_pMainSizer->Add(terms, 0, wxEXPAND | wxALL, 5);
+    main->Add(terms, 0, wxEXPAND | wxALL, 5);
     auto* introduction = new wxStaticText(
         this, wxID_STATIC,
         _("iLumidrax, a part of Lumidrax, is a free platform for hosting virtual tours that "
@@ -115,7 +94,7 @@ void wxHttpLoginDlg::CreateControls()
     terms->Add(stopNotice, 0, wxALL, 5);
 
     auto* choice = new wxBoxSizer(wxHORIZONTAL);
-    m_pMainSizer->Add(choice, 0, wxALL, 5);
+    main->Add(choice, 0, wxALL, 5);
     choice->Add(new wxRadioButton(this, ID_AGREE, _("Agree"), wxDefaultPosition,
                                   wxSize(200, -1), wxRB_GROUP),
                 0, wxALL, 5);
@@ -127,40 +106,40 @@ void wxHttpLoginDlg::CreateControls()
     neither->SetValue(true);
 
     auto* account = new wxStaticBoxSizer(wxVERTICAL, this, _("iLumidrax Account"));
-    m_pMainSizer->Add(account, 0, wxEXPAND | wxALL, 5);
-    m_pUserSizer = new wxBoxSizer(wxHORIZONTAL);
-    account->Add(m_pUserSizer, 0, wxALL, 2);
-    m_pUserSizer->Add(new wxStaticText(this, wxID_STATIC, _("User name:"), wxDefaultPosition,
-                                       wxSize(80, -1)),
-                      0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    main->Add(account, 0, wxEXPAND | wxALL, 5);
+    auto* userRow = new wxBoxSizer(wxHORIZONTAL);
+    account->Add(userRow, 0, wxALL, 2);
+    userRow->Add(new wxStaticText(this, wxID_STATIC, _("User name:"), wxDefaultPosition,
+                                  wxSize(80, -1)),
+                 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_pUserName =
         new wxTextCtrl(this, ID_USER_NAME, wxString(), wxDefaultPosition, wxSize(223, -1));
-    m_pUserSizer->Add(m_pUserName, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    userRow->Add(m_pUserName, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_pSignup = new wxHyperlinkCtrl(this, ID_SIGN_UP, _("Sign up"), g_strFacebookSignupUrl,
                                     wxDefaultPosition, wxSize(120, -1));
-    m_pUserSizer->Add(m_pSignup, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    userRow->Add(m_pSignup, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    m_pPasswordSizer = new wxBoxSizer(wxHORIZONTAL);
-    account->Add(m_pPasswordSizer, 0, wxALL, 2);
-    m_pPasswordSizer->Add(new wxStaticText(this, wxID_STATIC, _("Password:"),
-                                           wxDefaultPosition, wxSize(80, -1)),
-                          0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* passwordRow = new wxBoxSizer(wxHORIZONTAL);
+    account->Add(passwordRow, 0, wxALL, 2);
+    passwordRow->Add(new wxStaticText(this, wxID_STATIC, _("Password:"), wxDefaultPosition,
+                                      wxSize(80, -1)),
+                     0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_pPasswordField = new wxTextCtrl(this, ID_PASSWORD, wxString(), wxDefaultPosition,
                                       wxSize(223, -1), wxTE_PASSWORD);
-    m_pPasswordSizer->Add(m_pPasswordField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    passwordRow->Add(m_pPasswordField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_pForget = new wxHyperlinkCtrl(this, ID_FORGET, _("Forget password"),
                                     g_strFacebookForgetPasswordUrl, wxDefaultPosition,
                                     wxSize(120, -1));
-    m_pPasswordSizer->Add(m_pForget, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    passwordRow->Add(m_pForget, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    m_pOptionSizer = new wxBoxSizer(wxHORIZONTAL);
-    account->Add(m_pOptionSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    auto* optionRow = new wxBoxSizer(wxHORIZONTAL);
+    account->Add(optionRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
     m_pAutoSignInBox = new wxCheckBox(this, ID_AUTO_SIGN_IN, _("Sign me in automatically"));
     m_pAutoSignInBox->SetValue(false);
-    m_pOptionSizer->Add(m_pAutoSignInBox, 0, wxALL, 5);
+    optionRow->Add(m_pAutoSignInBox, 0, wxALL, 5);
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    m_pMainSizer->Add(bottom, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    main->Add(bottom, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_pStatus = new zqHyperlinkCtrl(this, ID_STATUS, wxString(), wxDefaultPosition,
                                     wxSize(150, -1), 0, "zqHyperlinkCtrl");
     m_pStatus->SetNormalColour(wxColour(255, 0, 0));
@@ -171,8 +150,7 @@ void wxHttpLoginDlg::CreateControls()
     auto* buttons = new wxStdDialogButtonSizer;
     m_pSignIn = new wxButton(this, wxID_OK, _("&Sign in"));
     buttons->AddButton(m_pSignIn);
-    m_pCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    buttons->AddButton(m_pCancel);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     bottom->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
@@ -193,16 +171,6 @@ int wxHttpLoginDlg::ShowModal()
         m_pPasswordField->ChangeValue(wxString());
     }
     return wxDialog::ShowModal();
-}
-
-wxBitmap wxHttpLoginDlg::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon wxHttpLoginDlg::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }
 
 void wxHttpLoginDlg::OnTimer(wxTimerEvent&)

@@ -4,13 +4,11 @@
 
 #include <memory>
 
-class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxHttpUploader;
 class wxHyperlinkCtrl;
 class wxHyperlinkEvent;
-class wxStaticBoxSizer;
 class wxTextCtrl;
 class wxTimer;
 class wxTimerEvent;
@@ -42,12 +40,7 @@ public:
     // Fills the fields; with auto sign-in off the password is forgotten first.
     int ShowModal() override;
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
-
 private:
-    void Init();
     void OnRadioAgreeSelected(wxCommandEvent& event);
     void OnRadioDisagreeSelected(wxCommandEvent& event);
     void OnHyperlinkClicked(wxHyperlinkEvent& event);
@@ -55,18 +48,13 @@ private:
     void OnTimer(wxTimerEvent& event);
     void EnableAccount(bool enable);
 
-    wxBoxSizer* m_pMainSizer = nullptr;
-    wxBoxSizer* m_pUserSizer = nullptr;
     wxTextCtrl* m_pUserName = nullptr;
     wxHyperlinkCtrl* m_pSignup = nullptr;
-    wxBoxSizer* m_pPasswordSizer = nullptr;
     wxTextCtrl* m_pPasswordField = nullptr;
     wxHyperlinkCtrl* m_pForget = nullptr;
-    wxBoxSizer* m_pOptionSizer = nullptr;
     wxCheckBox* m_pAutoSignInBox = nullptr;
     zqHyperlinkCtrl* m_pStatus = nullptr;
     wxButton* m_pSignIn = nullptr;
-    wxButton* m_pCancel = nullptr;
     wxString m_strAccount;
     wxString m_strPassword;
     bool m_bAutoSignIn = false;

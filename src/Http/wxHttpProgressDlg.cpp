@@ -6,7 +6,6 @@
 
 #include <wx/button.h>
 #include <wx/gauge.h>
-#include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
@@ -26,24 +25,12 @@ wxBEGIN_EVENT_TABLE(wxHttpProgressDlg, wxDialog)
     EVT_BUTTON(ID_CANCEL_UPLOAD, wxHttpProgressDlg::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-wxHttpProgressDlg::wxHttpProgressDlg()
-{
-    Init();
-}
+wxHttpProgressDlg::wxHttpProgressDlg() = default;
 
 wxHttpProgressDlg::wxHttpProgressDlg(wxWindow* parent, int id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void wxHttpProgressDlg::Init()
-{
-    m_pGauge = nullptr;
-    m_pCancel = nullptr;
-    m_pUploader = nullptr;
-    m_pStatus = nullptr;
 }
 
 bool wxHttpProgressDlg::Create(wxWindow* parent, int id, const wxString& caption,
@@ -89,16 +76,6 @@ wxString wxHttpProgressDlg::GetStatusText() const
 int wxHttpProgressDlg::GetGaugeValue() const
 {
     return m_pGauge->GetValue();
-}
-
-wxBitmap wxHttpProgressDlg::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon wxHttpProgressDlg::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }
 
 void wxHttpProgressDlg::OnCancelClick(wxCommandEvent& event)

@@ -26,12 +26,7 @@ public:
     wxString GetStatusText() const;
     int GetGaugeValue() const;
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
-
 private:
-    void Init();
     void OnCancelClick(wxCommandEvent& event);
 
     wxGauge* m_pGauge = nullptr;

@@ -9,7 +9,6 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/dirdlg.h>
-#include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -57,26 +56,12 @@ wxBEGIN_EVENT_TABLE(wxHttpSelectFolder, wxDialog)
     EVT_BUTTON(wxID_CANCEL, wxHttpSelectFolder::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-wxHttpSelectFolder::wxHttpSelectFolder()
-{
-    Init();
-}
+wxHttpSelectFolder::wxHttpSelectFolder() = default;
 
 wxHttpSelectFolder::wxHttpSelectFolder(wxWindow* parent, int id, const wxString& caption,
                                        const wxPoint& pos, const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, caption, pos, size, style);
-}
-
-void wxHttpSelectFolder::Init()
-{
-    m_nResult = wxID_OK;
-    m_pWelcome = nullptr;
-    m_pSignOut = nullptr;
-    m_pSelect = nullptr;
-    m_pFolderField = nullptr;
-    m_pUploader = nullptr;
 }
 
 bool wxHttpSelectFolder::Create(wxWindow* parent, int id, const wxString& caption,
@@ -109,9 +94,9 @@ void wxHttpSelectFolder::CreateControls()
                                     wxDefaultPosition, wxSize(300, 22)),
                    0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     const wxBitmap picture = FolderChangePicture();
-    m_pSelect = new wxCustomButton(this, ID_SELECT_FOLDER, picture);
-    m_pSelect->SetBitmapDisabled(picture.ConvertToDisabled());
-    folderRow->Add(m_pSelect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* select = new wxCustomButton(this, ID_SELECT_FOLDER, picture);
+    select->SetBitmapDisabled(picture.ConvertToDisabled());
+    folderRow->Add(select, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* fieldRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(fieldRow, 0, wxALL, 0);
@@ -131,26 +116,16 @@ void wxHttpSelectFolder::CreateControls()
 
 int wxHttpSelectFolder::ShowModal()
 {
-    m_strGreeting = _("Welcome");
+    wxString greeting = _("Welcome");
     if (!m_strNickname.empty())
-        m_strGreeting = wxString::Format("%s %s,", m_strGreeting, m_strNickname);
-    m_pWelcome->SetLabel(m_strGreeting);
+        greeting = wxString::Format("%s %s,", greeting, m_strNickname);
+    m_pWelcome->SetLabel(greeting);
     m_pSignOut->Enable(m_bAutoSignIn);
     // The modal loop ends with wxID_CANCEL only through Cancel or the close box, or when
     // a test answers the dialog that way.
     if (wxDialog::ShowModal() == wxID_CANCEL)
         m_nResult = wxID_CANCEL;
     return m_nResult;
-}
-
-wxBitmap wxHttpSelectFolder::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon wxHttpSelectFolder::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }
 
 void wxHttpSelectFolder::OnButtonSelectClick(wxCommandEvent& event)

@@ -2,7 +2,6 @@
 
 #include <wx/dialog.h>
 
-class wxCustomButton;
 class wxHttpUploader;
 class wxStaticText;
 class wxTextCtrl;
@@ -42,12 +41,7 @@ public:
     // Returns the result code, not the modal loop's own result.
     int ShowModal() override;
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips() { return true; }
-
 private:
-    void Init();
     void OnHyperLink(zqHyperlinkEvent& event);
     void OnButtonSelectClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
@@ -56,11 +50,9 @@ private:
     int m_nResult = wxID_OK;
     wxStaticText* m_pWelcome = nullptr;
     zqHyperlinkCtrl* m_pSignOut = nullptr;
-    wxCustomButton* m_pSelect = nullptr;
     wxTextCtrl* m_pFolderField = nullptr;
     wxString m_strFolderPath;
     wxString m_strImagePath;
-    wxString m_strGreeting;
     bool m_bAutoSignIn = false;
     wxString m_strNickname;
     int m_nTourType = 0;

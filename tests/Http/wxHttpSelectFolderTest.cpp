@@ -4,6 +4,7 @@
 #include "Http/wxHttpUploader.h"
 #include "Http/zqHyperlinkCtrl.h"
 #include "support/ModalAnswerer.h"
+#include "wxWidgetsEx/wxCustomButton.h"
 
 #include <gtest/gtest.h>
 #include <wx/dirdlg.h>
@@ -43,7 +44,8 @@ protected:
         EXPECT_EQ(truncate(path.fn_str(), static_cast<off_t>(size)), 0);
         return path;
     }
-    // Answers the folder chooser with `path`, checking that it starts in `start`.
+    // Answers the folder chooser with `path`, checking that it starts in `start` unless
+    // that is empty.
     static void AnswerChooser(ModalAnswerer& answerer, const wxString& start,
                               const wxString& path)
     {
@@ -53,7 +55,8 @@ protected:
             if (!chooser)
                 return static_cast<int>(wxID_CANCEL);
             EXPECT_EQ(chooser->GetMessage(), "iLumidrax Choose Tour");
-            EXPECT_EQ(StartFolder(chooser), start);
+            if (!start.empty())
+                EXPECT_EQ(StartFolder(chooser), start);
             return AcceptFolder(chooser, path);
         });
     }
@@ -80,6 +83,9 @@ TEST_F(FolderDialogTest, GreetsByNicknameAndOffersSignOutOnlyWithAutoSignIn)
         answerer.Answer([&](wxDialog* shown) {
             EXPECT_EQ(shown->FindWindow(ID_WELCOME)->GetLabel(), c.m_greeting);
             EXPECT_EQ(shown->FindWindow(ID_SIGN_OUT)->IsEnabled(), c.m_autoSignIn);
+            auto* select = dynamic_cast<wxCustomButton*>(shown->FindWindow(ID_SELECT));
+            EXPECT_TRUE(select && select->GetBitmapLabel().IsOk() &&
+                        select->GetBitmapDisabled().IsOk());
             return RunShown(shown, [&] {
                 // Disabled, a click on it does nothing.
                 if (!c.m_autoSignIn)
@@ -131,6 +137,26 @@ TEST_F(FolderDialogTest, UploadNeedsAChosenFolderWithinTheLimit)
     EXPECT_EQ(answerer.GetShown()[1].m_strTitle, "Lumidrax Quillmere");
     EXPECT_EQ(answerer.GetShown()[3].m_strMessage,
               "Your tour is too large. The maximum size is 30 MB.");
+}
+
+TEST_F(FolderDialogTest, AFolderWhoseSizeCannotBeReadIsLeftToTheUpload)
+{
+    WriteFile("tours/Gone/index.html", "x");
+    wxHttpSelectFolder dialog(m_pParent, 10008, "iLumidrax - Upload your tour",
+                              wxDefaultPosition, wxSize(400, 300), kStyle);
+    dialog.SetUploader(&m_uploader);
+    ModalAnswerer answerer;
+    answerer.Answer([&](wxDialog* shown) {
+        return RunShown(shown, [&] {
+            AnswerChooser(answerer, "", PathOf("tours/Gone"));
+            ClickOn(shown->FindWindow(ID_SELECT));
+            ASSERT_TRUE(wxFileName::Rmdir(PathOf("tours/Gone"), wxPATH_RMDIR_RECURSIVE));
+            ClickOn(shown->FindWindow(wxID_OK));
+        });
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(answerer.GetShown().size(), 2u);
+    EXPECT_EQ(dialog.GetFolderPath(), PathOf("tours/Gone"));
 }
 
 TEST_F(FolderDialogTest, AnImageIsCheckedByItsOwnPathAndLimit)
