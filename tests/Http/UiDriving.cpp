@@ -1,5 +1,6 @@
 #include "Http/UiDriving.h"
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
@@ -75,6 +76,15 @@ void DoubleClickOn(wxWindow* window)
     Settle();
 }
 
+void PressKey(wxWindow* window, int key)
+{
+    window->SetFocus();
+    Settle();
+    wxUIActionSimulator input;
+    input.Char(key);
+    Settle();
+}
+
 void TypeInto(wxWindow* field, const char* text)
 {
     field->SetFocus();
@@ -144,6 +154,7 @@ int RunShown(wxDialog* dialog, const std::function<void()>& act, std::chrono::mi
     act();
     if (!SettleUntil([dialog] { return !dialog->IsShown(); }, limit))
     {
+        ADD_FAILURE() << "the dialog \"" << dialog->GetTitle().utf8_str() << "\" did not end";
         dialog->Hide();
         ended = wxID_NONE;
     }

@@ -124,7 +124,11 @@ TEST_F(LoginDialogTest, ARefusedSignInSaysWhyInRedMovesTheFocusAndStaysOpen)
                     EXPECT_EQ(wxWindow::FindFocus(), dialog->FindWindow(c.m_focus)) << c.m_answer;
                 EXPECT_TRUE(dialog->IsShown()) << c.m_answer;
                 EXPECT_TRUE(signIn->IsEnabled()) << c.m_answer;
-                ClickOn(dialog->FindWindow(wxID_CANCEL));
+                // The close box ends it as Cancel does.
+                if (refused)
+                    dialog->Close();
+                else
+                    ClickOn(dialog->FindWindow(wxID_CANCEL));
             });
         });
         EXPECT_EQ(m_uploader.StartUpload(), 9) << c.m_answer;

@@ -86,6 +86,9 @@ TEST_F(ProgressDialogTest, CancelAndTheCloseBoxStopTheConnectionAttempts)
         answerer.Answer([&](wxDialog* dialog) {
             ended = RunShown(dialog, [&] {
                 Settle(std::chrono::milliseconds(300));
+                // Without a button of the cancel identity, Escape does nothing.
+                PressKey(dialog->FindWindow(ID_CANCEL_UPLOAD), WXK_ESCAPE);
+                EXPECT_TRUE(dialog->IsShown());
                 const Clock::time_point start = Clock::now();
                 if (c.m_ended == wxID_OK)
                 {

@@ -86,11 +86,17 @@ TEST_F(FolderDialogTest, GreetsByNicknameAndOffersSignOutOnlyWithAutoSignIn)
             auto* select = dynamic_cast<wxCustomButton*>(shown->FindWindow(ID_SELECT));
             EXPECT_TRUE(select && select->GetBitmapLabel().IsOk() &&
                         select->GetBitmapDisabled().IsOk());
+            // Escape and the close box both act as Cancel.
             return RunShown(shown, [&] {
+                if (c.m_autoSignIn)
+                {
+                    shown->Close();
+                    return;
+                }
                 // Disabled, a click on it does nothing.
-                if (!c.m_autoSignIn)
-                    ClickOn(shown->FindWindow(ID_SIGN_OUT));
-                shown->Close();
+                ClickOn(shown->FindWindow(ID_SIGN_OUT));
+                EXPECT_TRUE(shown->IsShown());
+                PressKey(shown->FindWindow(wxID_OK), WXK_ESCAPE);
             });
         });
         EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL) << c.m_greeting;
