@@ -1,41 +1,69 @@
 #include "Http/wxHttpProgressDlg.h"
 
 #include "Http/wxHttpUploader.h"
+#include "Http/zqHyperlinkCtrl.h"
+#include "pages/SettingDlgSupport.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 namespace
 {
-const int ID_CANCEL_UPLOAD = 10014;
-}
+enum
+{
+    ID_CANCEL_UPLOAD = 10014,
+    ID_STATUS = 10016,
+    ID_GAUGE = 10017
+};
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxHttpProgressDlg, wxDialog);
+
+wxBEGIN_EVENT_TABLE(wxHttpProgressDlg, wxDialog)
+    EVT_BUTTON(ID_CANCEL_UPLOAD, wxHttpProgressDlg::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+wxHttpProgressDlg::wxHttpProgressDlg() = default;
 
 wxHttpProgressDlg::wxHttpProgressDlg(wxWindow* parent, int id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool wxHttpProgressDlg::Create(wxWindow* parent, int id, const wxString& caption,
+                               const wxPoint& pos, const wxSize& size, long style)
+{
+    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
+    CreateControls();
+    SettingDlgSupport::FitAndCentre(this);
+    return true;
+}
+
+void wxHttpProgressDlg::CreateControls()
+{
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->AddSpacer(50);
-    m_pStatus = new wxStaticText(this, 10016, wxString());
-    m_pStatus->SetForegroundColour(wxColour(0, 0, 255));
-    column->Add(m_pStatus, 0, wxALIGN_CENTER | wxALL, 5);
-    m_pGauge = new wxGauge(this, 10017, 100, wxDefaultPosition, wxSize(300, -1));
+    SetSizer(column);
+    column->Add(50, 0, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_pStatus = new zqHyperlinkCtrl(this, ID_STATUS, wxString(), wxDefaultPosition,
+                                    wxDefaultSize, 0, "zqHyperlinkCtrl");
+    m_pStatus->SetNormalColour(wxColour(0, 0, 255));
+    m_pStatus->SetVisitedColour(wxColour(0, 0, 255));
+    m_pStatus->Disable();
+    column->Add(m_pStatus, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_pGauge = new wxGauge(this, ID_GAUGE, 100, wxDefaultPosition, wxSize(300, -1));
     m_pGauge->SetValue(1);
-    column->Add(m_pGauge, 0, wxALIGN_CENTER | wxALL, 20);
+    column->Add(m_pGauge, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 20);
     m_pCancel = new wxButton(this, ID_CANCEL_UPLOAD, _("Cancel"));
-    column->Add(m_pCancel, 0, wxALIGN_CENTER | wxALL, 5);
-    SetSizerAndFit(column);
-    Centre();
-    Bind(wxEVT_BUTTON, &wxHttpProgressDlg::OnCancelClick, this, ID_CANCEL_UPLOAD);
+    column->Add(m_pCancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 void wxHttpProgressDlg::Update(int pos, const wxString& text)
 {
     m_pStatus->SetLabel(text);
+    Layout();
     if (pos != -1 && pos != 100)
         m_pGauge->SetValue(pos);
 }

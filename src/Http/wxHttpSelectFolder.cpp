@@ -1,8 +1,13 @@
 #include "Http/wxHttpSelectFolder.h"
 
 #include "Http/wxHttpUploader.h"
+#include "Http/zqHyperlinkCtrl.h"
+#include "Http/zqHyperlinkEvent.h"
+#include "pages/SettingDlgSupport.h"
+#include "wxWidgetsEx/wxCustomButton.h"
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/dirdlg.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -12,60 +17,115 @@
 
 namespace
 {
-const int ID_SIGN_OUT = 10010;
-const int ID_SELECT_FOLDER = 10013;
+enum
+{
+    ID_WELCOME = 10009,
+    ID_SIGN_OUT = 10010,
+    ID_SELECT_FOLDER = 10013,
+    ID_FOLDER_FIELD = 10016
+};
+
+// An open folder with a bent arrow over it: "choose another folder".
+wxBitmap FolderChangePicture()
+{
+    wxBitmap picture(22, 18, 24);
+    wxMemoryDC dc(picture);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(wxColour(150, 110, 20)));
+    dc.SetBrush(wxBrush(wxColour(240, 200, 80)));
+    dc.DrawRectangle(1, 4, 9, 4);
+    dc.DrawRectangle(1, 6, 18, 11);
+    dc.SetPen(wxPen(wxColour(30, 90, 200), 2));
+    dc.DrawLine(12, 12, 12, 3);
+    dc.DrawLine(12, 3, 19, 3);
+    dc.DrawLine(16, 0, 19, 3);
+    dc.DrawLine(16, 6, 19, 3);
+    dc.SelectObject(wxNullBitmap);
+    picture.SetMask(new wxMask(picture, *wxWHITE));
+    return picture;
+}
 } // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxHttpSelectFolder, wxDialog);
+
+wxBEGIN_EVENT_TABLE(wxHttpSelectFolder, wxDialog)
+    EVT_ZQ_HYPERLINK(ID_SIGN_OUT, wxHttpSelectFolder::OnHyperLink)
+    EVT_COMMAND(ID_SELECT_FOLDER, wxEVT_CUSBUT, wxHttpSelectFolder::OnButtonSelectClick)
+    EVT_BUTTON(wxID_OK, wxHttpSelectFolder::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, wxHttpSelectFolder::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+wxHttpSelectFolder::wxHttpSelectFolder() = default;
 
 wxHttpSelectFolder::wxHttpSelectFolder(wxWindow* parent, int id, const wxString& caption,
                                        const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool wxHttpSelectFolder::Create(wxWindow* parent, int id, const wxString& caption,
+                                const wxPoint& pos, const wxSize& size, long style)
+{
+    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
+    CreateControls();
+    SettingDlgSupport::FitAndCentre(this);
+    return true;
+}
+
+void wxHttpSelectFolder::CreateControls()
+{
+    auto* margin = new wxBoxSizer(wxVERTICAL);
+    SetSizer(margin);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_pWelcome = new wxStaticText(this, 10009, _("Welcome"), wxDefaultPosition, wxSize(300, 22));
+    margin->Add(column, 0, wxALL, 20);
+
+    m_pWelcome = new wxStaticText(this, ID_WELCOME, _("Welcome"), wxDefaultPosition,
+                                  wxSize(300, 22));
     column->Add(m_pWelcome, 0, wxALL, 5);
-    m_pSignOut = new wxButton(this, ID_SIGN_OUT, _("Sign out"));
+    m_pSignOut = new zqHyperlinkCtrl(this, ID_SIGN_OUT, _("Sign out"), wxDefaultPosition,
+                                     wxSize(80, -1), 0, "zqHyperlinkCtrl");
+    m_pSignOut->SetVisitedColour(wxColour(0, 0, 255));
     column->Add(m_pSignOut, 0, wxALL, 5);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, 10009, _("Select a Case Folder (30MB Max)")), 0,
-             wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row->Add(new wxButton(this, ID_SELECT_FOLDER, _("...")), 0, wxALL, 5);
-    column->Add(row);
-    m_pFolderField = new wxTextCtrl(this, 10016, wxString(), wxDefaultPosition, wxSize(300, -1));
+
+    auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(folderRow, 0, wxALL, 0);
+    folderRow->Add(new wxStaticText(this, ID_WELCOME, _("Select a Case Folder (30MB Max)"),
+                                    wxDefaultPosition, wxSize(300, 22)),
+                   0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    const wxBitmap picture = FolderChangePicture();
+    auto* select = new wxCustomButton(this, ID_SELECT_FOLDER, picture);
+    select->SetBitmapDisabled(picture.ConvertToDisabled());
+    folderRow->Add(select, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* fieldRow = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(fieldRow, 0, wxALL, 0);
+    fieldRow->Add(15, 5, 0, wxALL, 5);
+    m_pFolderField = new wxTextCtrl(this, ID_FOLDER_FIELD, wxString(), wxDefaultPosition,
+                                    wxSize(300, -1));
+    m_pFolderField->SetInsertionPointEnd();
     m_pFolderField->Disable();
-    column->Add(m_pFolderField, 0, wxLEFT, 15);
+    fieldRow->Add(m_pFolderField, 0, wxALL, 5);
+
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_OK, _("&Upload")));
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
-    column->Add(buttons, 0, wxALIGN_CENTER | wxALL, 5);
-    auto* margin = new wxBoxSizer(wxVERTICAL);
-    margin->Add(column, 1, wxEXPAND | wxALL, 20);
-    SetSizerAndFit(margin);
-    Centre();
-    Bind(wxEVT_BUTTON, &wxHttpSelectFolder::OnSignOut, this, ID_SIGN_OUT);
-    Bind(wxEVT_BUTTON, &wxHttpSelectFolder::OnButtonSelectClick, this, ID_SELECT_FOLDER);
-    Bind(wxEVT_BUTTON, &wxHttpSelectFolder::OnOkClick, this, wxID_OK);
-    Bind(wxEVT_BUTTON, &wxHttpSelectFolder::OnCancelClick, this, wxID_CANCEL);
+    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 int wxHttpSelectFolder::ShowModal()
 {
-    const wxString welcome = _("Welcome");
-    m_pWelcome->SetLabel(m_strNickname.empty()
-                             ? welcome
-                             : wxString::Format("%s %s,", welcome, m_strNickname));
+    wxString greeting = _("Welcome");
+    if (!m_strNickname.empty())
+        greeting = wxString::Format("%s %s,", greeting, m_strNickname);
+    m_pWelcome->SetLabel(greeting);
     m_pSignOut->Enable(m_bAutoSignIn);
-    m_nResult = wxID_OK;
-    const int modal = wxDialog::ShowModal();
-    return modal == wxID_CANCEL ? wxID_CANCEL : m_nResult;
-}
-
-void wxHttpSelectFolder::OnSignOut(wxCommandEvent&)
-{
-    m_bAutoSignIn = false;
-    m_nResult = ID_SIGNED_OUT;
-    EndDialog(wxID_OK);
+    // The modal loop ends with wxID_CANCEL only through Cancel or the close box, or when
+    // a test answers the dialog that way.
+    if (wxDialog::ShowModal() == wxID_CANCEL)
+        m_nResult = wxID_CANCEL;
+    return m_nResult;
 }
 
 void wxHttpSelectFolder::OnButtonSelectClick(wxCommandEvent& event)
@@ -82,11 +142,17 @@ void wxHttpSelectFolder::OnButtonSelectClick(wxCommandEvent& event)
 
 void wxHttpSelectFolder::OnOkClick(wxCommandEvent& event)
 {
+    if (m_nResult == ID_SIGNED_OUT)
+    {
+        event.Skip();
+        return;
+    }
     if (m_pFolderField->GetValue().empty())
     {
         wxMessageBox(_(" please select folder!"), "Lumidrax Quillmere", wxOK | wxCENTRE, this);
         return;
     }
+    // A size that cannot be read does not stop the dialog; the upload then fails.
     if (m_pUploader &&
         m_pUploader->VerifyFile(m_nTourType != 0 ? m_strImagePath : m_strFolderPath) ==
             wxHttpUploader::STATE_TOO_LARGE)
@@ -101,5 +167,15 @@ void wxHttpSelectFolder::OnOkClick(wxCommandEvent& event)
 void wxHttpSelectFolder::OnCancelClick(wxCommandEvent& event)
 {
     m_nResult = wxID_CANCEL;
+    event.Skip();
+}
+
+void wxHttpSelectFolder::OnHyperLink(zqHyperlinkEvent& event)
+{
+    m_bAutoSignIn = false;
+    m_nResult = ID_SIGNED_OUT;
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(this);
+    ProcessWindowEvent(click);
     event.Skip();
 }

@@ -5,9 +5,12 @@
 class wxHttpUploader;
 class wxStaticText;
 class wxTextCtrl;
+class zqHyperlinkCtrl;
+class zqHyperlinkEvent;
 
-// Second dialog of an upload: greets the user, takes the tour folder and checks its size;
-// Sign out ends it with ID_SIGNED_OUT and auto sign-in off.
+// Second dialog of an upload: greets the user, takes the tour folder and checks the size
+// of what is to be sent before it closes. ShowModal returns wxID_OK (upload), wxID_CANCEL
+// or ID_SIGNED_OUT (Sign out, which turns auto sign-in off).
 class wxHttpSelectFolder : public wxDialog
 {
 public:
@@ -16,8 +19,13 @@ public:
         ID_SIGNED_OUT = 5102
     };
 
+    wxHttpSelectFolder();
     wxHttpSelectFolder(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                        const wxSize& size, long style);
+
+    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
+                const wxSize& size, long style);
+    void CreateControls();
 
     void SetNickname(const wxString& nickname) { m_strNickname = nickname; }
     void SetAutoSignIn(bool on) { m_bAutoSignIn = on; }
@@ -30,18 +38,18 @@ public:
     void SetImagePath(const wxString& path) { m_strImagePath = path; }
     const wxString& GetImagePath() const { return m_strImagePath; }
 
-    // Returns wxID_OK, wxID_CANCEL or ID_SIGNED_OUT.
+    // Returns the result code, not the modal loop's own result.
     int ShowModal() override;
 
 private:
-    void OnSignOut(wxCommandEvent& event);
+    void OnHyperLink(zqHyperlinkEvent& event);
     void OnButtonSelectClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
 
     int m_nResult = wxID_OK;
     wxStaticText* m_pWelcome = nullptr;
-    wxWindow* m_pSignOut = nullptr;
+    zqHyperlinkCtrl* m_pSignOut = nullptr;
     wxTextCtrl* m_pFolderField = nullptr;
     wxString m_strFolderPath;
     wxString m_strImagePath;
@@ -49,4 +57,7 @@ private:
     wxString m_strNickname;
     int m_nTourType = 0;
     wxHttpUploader* m_pUploader = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(wxHttpSelectFolder);
+    wxDECLARE_EVENT_TABLE();
 };

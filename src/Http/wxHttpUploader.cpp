@@ -24,6 +24,8 @@ const wxString g_strFacebookUploadObject = "/handler/upload.ashx";
 wxString g_strFacebookUploadTrust;
 long g_nFacebookAnswerTimeout = 60;
 const unsigned long long g_nMaxFileLen = 10ULL * 1048576;
+wxString g_strFacebookSignupUrl = "https://upload.quillmere.example/signup";
+wxString g_strFacebookForgetPasswordUrl = "https://upload.quillmere.example/password";
 
 namespace
 {
@@ -236,9 +238,14 @@ void wxHttpUploader::SetProgressPos(int pos, const wxString& text)
 
 void wxHttpUploader::PostMsgToProgress()
 {
-    PostToGui([](wxHttpUploader& self) {
-        if (self.m_pProgressDlg && self.m_pProgressDlg->IsModal())
-            self.m_pProgressDlg->EndModal(wxID_OK);
+    const unsigned int run = m_nRun;
+    PostToGui([run](wxHttpUploader& self) {
+        // The close of an upload ended by the close box must not end a later one.
+        if (run != self.m_nRun || !self.m_pProgressDlg || !self.m_pProgressDlg->IsShown())
+            return;
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(self.m_pProgressDlg);
+        self.m_pProgressDlg->ProcessWindowEvent(click);
     });
 }
 
@@ -246,6 +253,7 @@ void wxHttpUploader::StartWorker()
 {
     WaitForWorker();
     SetCancel(false);
+    ++m_nRun;
     m_nRequestKind = 1;
     m_strHost = g_strFacebookUploadHost;
     m_strTrust = g_strFacebookUploadTrust;
@@ -331,25 +339,32 @@ void wxHttpUploader::Uploadthread()
     Finish(code == 1 || code == 3 ? STATE_FINISHED : ServerCode2HttpState(code), shareUrl);
 }
 
+bool wxHttpUploader::OpenAddress(const wxString& address) const
+{
+    if (!IsOpenableAddress(address))
+        return false;
+    if (m_opener)
+        m_opener(address);
+    else
+        wxLaunchDefaultBrowser(address);
+    return true;
+}
+
 void wxHttpUploader::Finish(int state, const wxString& shareUrl)
 {
-    PostToGui([state, shareUrl](wxHttpUploader& self) {
+    const unsigned int run = m_nRun;
+    PostToGui([state, shareUrl, run](wxHttpUploader& self) {
+        // A later upload's dialog keeps its own text.
+        const auto progress = [&self, run](int pos, const wxString& text) {
+            if (run == self.m_nRun)
+                self.SetProgressPos(pos, text);
+        };
         if (state == STATE_FINISHED)
         {
             self.OnNotifyHttpResult(STATE_FINISHED, 0);
             const wxString address = wxString(shareUrl).Trim(true);
-            if (!address.empty() && IsOpenableAddress(address))
-            {
-                if (self.m_opener)
-                    self.m_opener(address);
-                else
-                    wxLaunchDefaultBrowser(address);
-                self.SetProgressPos(100, self.GetErrorMessageString(STATE_FINISHED));
-            }
-            else
-            {
-                self.SetProgressPos(-1, self.GetErrorMessageString(STATE_FINISHED));
-            }
+            progress(self.OpenAddress(address) ? 100 : -1,
+                     self.GetErrorMessageString(STATE_FINISHED));
             return;
         }
         if (state != STATE_CANCELLED)
@@ -357,7 +372,7 @@ void wxHttpUploader::Finish(int state, const wxString& shareUrl)
             self.m_strPassword.clear();
             self.m_bAutoSignIn = false;
         }
-        self.SetProgressPos(-1, self.GetErrorMessageString(state));
+        progress(-1, self.GetErrorMessageString(state));
         self.OnNotifyHttpResult(state, 0);
     });
 }

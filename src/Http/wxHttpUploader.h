@@ -22,6 +22,9 @@ extern wxString g_strFacebookUploadTrust;
 // Seconds a request may wait for the service to connect or to send its next byte.
 extern long g_nFacebookAnswerTimeout;
 extern const unsigned long long g_nMaxFileLen;
+// The service's pages behind the login dialog's links.
+extern wxString g_strFacebookSignupUrl;
+extern wxString g_strFacebookForgetPasswordUrl;
 
 // Uploads a published tour folder (packed into one zip archive) or a single image to the
 // hosting service: saved login, login and folder dialogs, size check, then the packing
@@ -60,6 +63,8 @@ public:
     void SetTourFolder(const wxString& path) { m_strTourFolder = path; }
     void SetTourFileName(const wxString& path) { m_strTourFileName = path; }
     void SetOpener(Opener opener) { m_opener = std::move(opener); }
+    // Opens an address for the user through the opener; only https addresses.
+    bool OpenAddress(const wxString& address) const;
 
     // Fields the dialogs show and change.
     const wxString& GetAccountName() const { return m_strAccount; }
@@ -142,6 +147,8 @@ private:
     // Results queued for the GUI hold a weak reference, so those still queued when the
     // uploader is destroyed are dropped.
     std::shared_ptr<char> m_alive;
+    // Counts the workers started; what a worker posts names its own.
+    unsigned int m_nRun = 0;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cancelled;

@@ -1,3 +1,4 @@
+#include "Http/UploadServiceFixture.h"
 #include "Http/wxHttpUploader.h"
 #include "support/TempDirTest.h"
 
@@ -10,14 +11,6 @@
 
 namespace
 {
-// The saved login's password needs the desktop's secret store. scripts/test.sh runs
-// the suite beside a throwaway one and asks for it; elsewhere the tests that need it
-// are skipped when there is no session bus.
-bool SecretStoreExpected()
-{
-    return std::getenv("QM_REQUIRE_SECRET_SERVICE") || std::getenv("DBUS_SESSION_BUS_ADDRESS");
-}
-
 class SavedLoginTest : public TempDirTest
 {
 protected:

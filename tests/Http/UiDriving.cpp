@@ -1,10 +1,14 @@
 #include "Http/UiDriving.h"
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/dirdlg.h>
 #include <wx/uiaction.h>
 
 #include <thread>
+
+#include <dlfcn.h>
 
 namespace UiDriving
 {
@@ -72,6 +76,15 @@ void DoubleClickOn(wxWindow* window)
     Settle();
 }
 
+void PressKey(wxWindow* window, int key)
+{
+    window->SetFocus();
+    Settle();
+    wxUIActionSimulator input;
+    input.Char(key);
+    Settle();
+}
+
 void TypeInto(wxWindow* field, const char* text)
 {
     field->SetFocus();
@@ -81,6 +94,48 @@ void TypeInto(wxWindow* field, const char* text)
     Settle();
 }
 
+namespace
+{
+// The toolkit is already loaded in this process; these reach its native chooser.
+template <typename Function> Function Native(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+} // namespace
+
+wxString StartFolder(wxDialog* chooser)
+{
+    using GetFolder = char* (*)(void*);
+    using Free = void (*)(void*);
+    static const auto getFolder = Native<GetFolder>("gtk_file_chooser_get_current_folder");
+    static const auto release = Native<Free>("g_free");
+    if (!getFolder || !release)
+        return wxString();
+    // The chooser tells its folder once it has loaded it.
+    char* folder = nullptr;
+    SettleUntil([&] { return (folder = getFolder(chooser->GetHandle())) != nullptr; },
+                std::chrono::seconds(3));
+    const wxString path = folder ? wxString(folder, *wxConvFileName) : wxString();
+    release(folder);
+    return path;
+}
+
+int AcceptFolder(wxDialog* chooser, const wxString& path)
+{
+    auto* folders = dynamic_cast<wxDirDialog*>(chooser);
+    if (!folders)
+        return wxID_CANCEL;
+    using Respond = void (*)(void*, int);
+    static const auto respond = Native<Respond>("gtk_dialog_response");
+    const int accept = -3;
+    folders->SetPath(path);
+    Settle();
+    if (!respond)
+        return wxID_CANCEL;
+    respond(folders->GetHandle(), accept);
+    return folders->GetPath().empty() ? wxID_CANCEL : wxID_OK;
+}
+
 int RunShown(wxDialog* dialog, const std::function<void()>& act, std::chrono::milliseconds limit)
 {
     int ended = wxID_NONE;
@@ -88,16 +143,23 @@ int RunShown(wxDialog* dialog, const std::function<void()>& act, std::chrono::mi
         ended = event.GetId();
         event.Skip();
     };
+    const auto closed = [&ended](wxCloseEvent& event) {
+        ended = wxID_CANCEL;
+        event.Skip();
+    };
     dialog->Bind(wxEVT_BUTTON, record);
+    dialog->Bind(wxEVT_CLOSE_WINDOW, closed);
     dialog->Show();
     Settle();
     act();
     if (!SettleUntil([dialog] { return !dialog->IsShown(); }, limit))
     {
+        ADD_FAILURE() << "the dialog \"" << dialog->GetTitle().utf8_str() << "\" did not end";
         dialog->Hide();
         ended = wxID_NONE;
     }
     dialog->Unbind(wxEVT_BUTTON, record);
+    dialog->Unbind(wxEVT_CLOSE_WINDOW, closed);
     return ended;
 }
 } // namespace UiDriving

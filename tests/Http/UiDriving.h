@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 
+#include <wx/string.h>
+
 class wxDialog;
 class wxWindow;
 
@@ -20,13 +22,21 @@ void MoveOnto(wxWindow* window);
 void MoveAway();
 void ClickOn(wxWindow* window);
 void DoubleClickOn(wxWindow* window);
+// Gives `window` the focus and presses one key.
+void PressKey(wxWindow* window, int key);
 // Gives `field` the focus and types `text` key by key.
 void TypeInto(wxWindow* field, const char* text);
 
+// For a ModalAnswerer driver of the toolkit's folder chooser: goes to `path` and accepts
+// it as the chooser's Select button does. Returns the dialog's result.
+int AcceptFolder(wxDialog* chooser, const wxString& path);
+// The folder the toolkit's folder chooser shows.
+wxString StartFolder(wxDialog* chooser);
+
 // For a ModalAnswerer driver: shows `dialog` as its modal loop would, runs `act` on it,
 // then runs the event loop until the dialog has ended and returns the id of the button
-// event that ended it (the close box ends a dialog through wxID_CANCEL). A dialog still
-// open after `limit` is hidden and gives wxID_NONE.
+// event that ended it, or wxID_CANCEL for the close box (wxWindow::Close). A dialog still
+// open after `limit` fails the test, is hidden and gives wxID_NONE.
 int RunShown(wxDialog* dialog, const std::function<void()>& act,
              std::chrono::milliseconds limit = std::chrono::seconds(30));
 } // namespace UiDriving

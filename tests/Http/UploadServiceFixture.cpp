@@ -1,21 +1,46 @@
 #include "Http/UploadServiceFixture.h"
 
+#include "Http/UiDriving.h"
 #include "Http/wxHttpUploader.h"
 
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/textfile.h>
 #include <wx/thread.h>
 
 #include <thread>
 
+#include <cstdlib>
+
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
+
+bool SecretStoreExpected()
+{
+    return std::getenv("QM_REQUIRE_SECRET_SERVICE") || std::getenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+int RefusingPort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    close(s);
+    return ntohs(address.sin_port);
+}
 
 void RecordingListener::OnUpLoadResult(unsigned int state, unsigned int)
 {
@@ -126,4 +151,28 @@ bool UploadServiceTest::PumpUntil(const std::function<bool()>& done,
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+void UploadDialogTest::SetUp()
+{
+    UploadServiceTest::SetUp();
+    m_pParent = new wxFrame(nullptr, wxID_ANY, "upload parent", wxPoint(50, 50), wxSize(700, 600));
+    m_pParent->Show();
+}
+
+void UploadDialogTest::TearDown()
+{
+    m_pParent->Destroy();
+    UiDriving::Settle();
+    UploadServiceTest::TearDown();
+}
+
+void UploadDialogTest::SaveLogin(const wxString& account, const wxString& password,
+                                 bool autoSignIn)
+{
+    wxHttpUploader writer;
+    writer.SetAccountName(account);
+    writer.SetPassword(password);
+    writer.SetAutoSignIn(autoSignIn);
+    writer.WriteUserInfo();
 }

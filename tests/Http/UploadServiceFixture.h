@@ -12,6 +12,8 @@
 
 #include <sys/types.h>
 
+class wxFrame;
+
 // One request as the test service saw it.
 struct ServiceRequest
 {
@@ -22,6 +24,13 @@ struct ServiceRequest
     wxString m_strKeys; // query keys in their order, joined by ","
     std::map<wxString, wxString> m_values;
 };
+
+// The saved login's password needs the desktop's secret store. scripts/test.sh runs
+// the suite beside a throwaway one and asks for it; elsewhere the tests that need it
+// are skipped when there is no session bus.
+bool SecretStoreExpected();
+// A port on 127.0.0.1 on which nothing listens.
+int RefusingPort();
 
 // Records what the uploader tells its listener, and on which thread.
 class RecordingListener : public wxHttpUpLoadListener
@@ -58,4 +67,17 @@ private:
     wxString m_strSavedHost;
     wxString m_strSavedTrust;
     long m_nSavedTimeout = 0;
+};
+
+// For the upload dialogs: a shown parent frame, destroyed after the test.
+class UploadDialogTest : public UploadServiceTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Saves a login as an earlier upload would have.
+    static void SaveLogin(const wxString& account, const wxString& password, bool autoSignIn);
+
+    wxFrame* m_pParent = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "Http/UiDriving.h"
 #include "Http/UploadServiceFixture.h"
 #include "Http/wxHttpProgressDlg.h"
 #include "Http/wxHttpUploader.h"
@@ -15,8 +16,6 @@
 #include <set>
 #include <thread>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace
@@ -46,20 +45,6 @@ std::set<wxString> ListTree(const wxString& folder, const wxString& prefix = wxS
         }
     }
     return entries;
-}
-
-// A port on which nothing listens.
-int RefusingPort()
-{
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
 }
 
 class ScopedTempDir
@@ -152,6 +137,77 @@ TEST_F(UploadTest, TourGoesAsOneArchiveOfTheTreeWithoutItsLinks)
     // No archive beside the tour, none left in the temporary folder.
     EXPECT_FALSE(wxFileExists(PathOf("projects/_flash.zip")));
     EXPECT_TRUE(ListTree(PathOf("tmp")).empty());
+}
+
+using StartUploadDialogsTest = UploadDialogTest;
+
+TEST_F(StartUploadDialogsTest, TheChosenTourIsSentAndItsAnswerTold)
+{
+    if (!SecretStoreExpected())
+        GTEST_SKIP() << "no session bus for the secret store";
+    StartService();
+    WriteFile("projects/Tour/index.html", "<html></html>");
+    WriteFile("projects/Tour/pics/a.png", std::string("\x89PNG\0\1\2", 7));
+    SaveLogin("ann", "pw", true);
+    struct Case
+    {
+        const char* m_uploadAnswer;
+        unsigned int m_state;
+    };
+    // The account check is always accepted; the upload's own answer decides.
+    const Case cases[] = {{"ok", 0}, {"202", 4}};
+    for (const Case& c : cases)
+    {
+        SetAnswer("ok");
+        RecordingListener listener;
+        std::vector<wxString> opened;
+        wxHttpUploader uploader;
+        uploader.SetParentWindow(m_pParent);
+        uploader.SetUploadPointer(&listener);
+        uploader.SetOpener([&opened](const wxString& address) {
+            opened.push_back(address);
+            return true;
+        });
+        uploader.SetTourFolder(PathOf("projects"));
+        ModalAnswerer answerer;
+        answerer.Answer([](wxDialog* login) { return UiDriving::RunShown(login, [] {}); });
+        answerer.Answer([&](wxDialog* folder) {
+            return UiDriving::RunShown(folder, [&] {
+                answerer.Answer([&](wxDialog* chooser) {
+                    return UiDriving::AcceptFolder(chooser, PathOf("projects/Tour"));
+                });
+                UiDriving::ClickOn(folder->FindWindow(10013));
+                SetAnswer(c.m_uploadAnswer);
+                // Answers go in the order the dialogs open: the progress comes next.
+                answerer.Answer(
+                    [](wxDialog* progress) { return UiDriving::RunShown(progress, [] {}); });
+                UiDriving::ClickOn(folder->FindWindow(wxID_OK));
+            });
+        });
+        EXPECT_EQ(uploader.StartUpload(), 0) << c.m_uploadAnswer;
+        EXPECT_TRUE(UiDriving::SettleUntil([&] { return !listener.m_states.empty(); }));
+        EXPECT_EQ(listener.m_states, std::vector<unsigned int>{c.m_state}) << c.m_uploadAnswer;
+        EXPECT_TRUE(listener.m_bAllOnGuiThread);
+        const std::vector<wxString> share = {wxString::Format("https://127.0.0.1:%d/t/7", Port())};
+        EXPECT_EQ(opened, c.m_state == 0 ? share : std::vector<wxString>()) << c.m_uploadAnswer;
+    }
+
+    const std::vector<ServiceRequest> requests = Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].m_strMethod, "GET");
+    EXPECT_EQ(requests[1].m_strMethod, "POST");
+    EXPECT_EQ(requests[1].m_values.at("account"), "ann");
+    EXPECT_EQ(requests[1].m_values.at("type"), "bag");
+    wxArrayString output;
+    wxArrayString errors;
+    ASSERT_EQ(wxExecute("unzip -q \"" + ServiceFolder() + "/body-2.bin\" -d \"" +
+                            PathOf("unpacked") + "\"",
+                        output, errors, wxEXEC_SYNC),
+              0);
+    const std::set<wxString> expected = {"Tour/", "Tour/index.html", "Tour/pics/",
+                                         "Tour/pics/a.png"};
+    EXPECT_EQ(ListTree(PathOf("unpacked")), expected);
+    EXPECT_EQ(ReadFile(PathOf("unpacked/Tour/pics/a.png")), std::string("\x89PNG\0\1\2", 7));
 }
 
 TEST_F(UploadTest, EachAnswerEndsInItsStateOnTheGuiThread)

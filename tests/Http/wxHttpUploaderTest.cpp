@@ -6,7 +6,9 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/window.h>
 
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -139,6 +141,21 @@ TEST_F(VerifyFileTest, FolderCountsWhatIsPackedUpToTheLimit)
     EXPECT_EQ(uploader.VerifyFile(PathOf("tour")), 5);
     EXPECT_EQ(uploader.VerifyFile(PathOf("no-such-tour")), 2);
     EXPECT_EQ(uploader.VerifyFile(""), 2);
+}
+
+TEST(wxHttpUploaderTable, DialogsAndTheLinkAreMadeByClassName)
+{
+    const std::pair<const char*, const char*> cases[] = {{"wxHttpLoginDlg", "wxDialog"},
+                                                         {"wxHttpSelectFolder", "wxDialog"},
+                                                         {"wxHttpProgressDlg", "wxDialog"},
+                                                         {"zqHyperlinkCtrl", "wxControl"}};
+    for (const auto& [name, base] : cases)
+    {
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject(name));
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_TRUE(made->IsKindOf(wxClassInfo::FindClass(base))) << name;
+        EXPECT_EQ(static_cast<wxWindow*>(made.get())->GetHandle(), nullptr) << name;
+    }
 }
 
 using StartUploadTest = TempDirTest;
