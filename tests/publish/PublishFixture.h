@@ -13,6 +13,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CPublishSettingModel.h"
 #include "publish/CQMFile2ConfigFile.h"
+#include "prefs/FileUtilities.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "model/CGoogleMapModel.h"
@@ -24,11 +25,36 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The page as a headless browser leaves it, with its console on `console`; empty
+// without a browser. An empty user agent keeps the browser's own.
+inline wxString DumpDom(const wxString& page, const wxString& profile, wxString& console,
+                        const wxString& userAgent = wxString())
+{
+    const wxString browser = FileUtilities::FindInPath("chromium");
+    if (browser.empty())
+        return wxString();
+    // The tour reads its files beside the page, which a browser allows file pages only
+    // when told; the outer limit keeps a stuck browser from holding the suite.
+    wxString command = "timeout 180 " + browser +
+                       " --headless --no-sandbox --disable-gpu --allow-file-access-from-files"
+                       " --enable-logging=stderr --v=0 --virtual-time-budget=5000"
+                       " --user-data-dir=\"" + profile + "\"";
+    if (!userAgent.empty())
+        command += " --user-agent=\"" + userAgent + "\"";
+    command += " --dump-dom \"file://" + page + "\"";
+    wxArrayString output;
+    wxArrayString errors;
+    wxExecute(command, output, errors, wxEXEC_SYNC);
+    console = wxJoin(errors, '\n');
+    return wxJoin(output, '\n');
+}
 
 // A copy of the sample tour opened as the current project, with every file it names, a
 // second map whose picture shares the first one's name, two anchored popup windows, an
