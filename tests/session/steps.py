@@ -700,6 +700,49 @@ def save_action(s):
     s.expect_exit(0)
 
 
+# Publish settings --------------------------------------------------------------------
+
+FILE_PUBLISH = 7
+PAGE_COLOUR = (235, 233, 237)    # the background of the publish settings' pages
+
+
+def open_publish_settings(s):
+    s.menu(s.state["frame"], FILE, FILE_PUBLISH)
+    dialog = s.wait_window("the publish settings", name="Publish Settings")
+    s.wait_look("the Format page in the pages' colour", lambda shot: shot.count(
+        dialog.x, dialog.y, dialog.width, dialog.height, near(PAGE_COLOUR, 3)) >
+        dialog.width * dialog.height // 4)
+    s.look("dialog")
+    return dialog
+
+
+@step
+def publish_settings(s):
+    """File > Publish opens the publish settings over the project; Escape cancels them."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    s.state["frame"] = main_frame(s)
+    dialog = open_publish_settings(s)
+    s.key("Escape")
+    s.wait_gone("the cancelled publish settings", dialog)
+
+
+@step
+def save_publish_settings(s):
+    """Save in the publish settings stores them into the project, so File > Save writes
+    the project file again; then the program quits."""
+    path = s.state["project"]
+    before = os.path.getmtime(path)
+    time.sleep(1.1)
+    dialog = open_publish_settings(s)
+    s.key("alt+s")
+    s.wait_gone("the saved publish settings", dialog)
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    wait_for("the project file written again", lambda: os.path.getmtime(path) > before)
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # Running the steps ---------------------------------------------------------------------
 
 if __name__ == "__main__":
