@@ -235,3 +235,18 @@ TEST_F(PublishCommandTest, ChooserPageSendsEachBrowserToItsTour)
     EXPECT_NE(desktop.Find("swfobject"), wxNOT_FOUND) << desktop;
     EXPECT_EQ(desktop.Find("config.js"), wxNOT_FOUND) << desktop;
 }
+
+TEST_F(PublishCommandTest, ChooserLinksStayInsideTheirScriptStrings)
+{
+    // A stored name may hold what the field refuses to take as typed.
+    Settings().FileName = "a\"b<c";
+    Settings().PopupFilenamePrefix = "p'q";
+    SetFormats(true, false, false, false);
+    Open();
+    ASSERT_EQ(Publish(2), wxID_OK);
+    const std::string text = ReadFile(PathOf("out/a\"b<c/_auto/p'q_a\"b<c.html"));
+    EXPECT_NE(text.find("_url=\"_html5/a\\\"b\\u003cc.html\";"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("_url=\"_flash/p\\'q_a\\\"b\\u003cc.html\";"), std::string::npos)
+        << text;
+}
