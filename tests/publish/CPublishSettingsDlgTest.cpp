@@ -1,5 +1,6 @@
 #include "PublishSettingsDlgFixture.h"
 
+#include "actions/CActLinkURLDlg.h"
 #include "actions/CLinkURLBehavior.h"
 #include "dialogs/PromptUserDlg.h"
 #include "publish/JPEGCompressionSettings.h"
@@ -222,4 +223,30 @@ TEST_F(PublishSettingsDlgTest, JpegDialogQualityReachesTheProjectAtOnce)
     while (!m_pDoc->m_pSceneSetModel->GetScenes().empty())
         m_pDoc->m_pSceneSetModel->DelScene(m_pDoc->m_pSceneSetModel->GetScenes().front());
     dialog.m_pJpegButton->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(PublishSettingsDlgTest, NextTourIsEditedInTheLinkDialogAndStoredOnSave)
+{
+    CPublishSettingsDlg& dialog = Open();
+    ModalAnswerer answers;
+    answers.Answer([](wxDialog* shown) {
+        auto* link = dynamic_cast<CActLinkURLDlg*>(shown);
+        EXPECT_NE(link, nullptr);
+        shown->InitDialog();
+        EXPECT_EQ(link->GetPicker()->GetPath(), "http://example.com/next.html");
+        link->GetPicker()->SetPath("http://example.com/other.html");
+        shown->TransferDataFromWindow();
+        return static_cast<int>(wxID_OK);
+    });
+    wxWindow* browse = nullptr;
+    for (wxWindow* child : dialog.m_pGeneralPnl->GetChildren())
+        if (dynamic_cast<wxBitmapButton*>(child))
+            browse = child;
+    ASSERT_NE(browse, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, browse->GetId());
+    browse->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(dialog.m_pNextTourText->GetValue(), "http://example.com/other.html");
+    EXPECT_EQ(Settings().NextTour->URL, "http://example.com/next.html");
+    EXPECT_EQ(Press(wxID_APPLY), wxID_APPLY);
+    EXPECT_EQ(Settings().NextTour->URL, "http://example.com/other.html");
 }

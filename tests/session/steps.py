@@ -704,6 +704,7 @@ def save_action(s):
 
 FILE_PUBLISH = 7
 PAGE_COLOUR = (235, 233, 237)    # the background of the publish settings' pages
+TAB_ROW = (10, 5, 400, 30)       # the notebook's tabs, from the dialog's top left
 
 
 def open_publish_settings(s):
@@ -712,7 +713,14 @@ def open_publish_settings(s):
     s.wait_look("the Format page in the pages' colour", lambda shot: shot.count(
         dialog.x, dialog.y, dialog.width, dialog.height, near(PAGE_COLOUR, 3)) >
         dialog.width * dialog.height // 4)
-    s.look("dialog")
+    shot = s.look("dialog")
+    # Flash VR is ticked in the project, so its page has a tab after Format and General.
+    x, y, width, height = TAB_ROW
+    tabs = [column for column in range(width) if any(
+        sum(shot.pixel(dialog.x + x + column, dialog.y + y + row)) < 200
+        for row in range(height))]
+    words = sum(1 for i, column in enumerate(tabs) if i == 0 or column - tabs[i - 1] > 12)
+    check(words >= 3, "the notebook shows %d tabs, not Format, General and Flash VR" % words)
     return dialog
 
 
