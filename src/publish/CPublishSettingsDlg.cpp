@@ -149,14 +149,17 @@ void CPublishSettingsDlg::CreateControls()
     if (!settings)
         return;
     LoadFormats(*settings);
+    // A hidden page would have no tab: only the pages left out stay hidden.
     m_pFlashVRPnl = CreateFlashVRPnl(m_pNotebook);
-    m_pFlashVRPnl->Hide();
     m_pHtml5Pnl = CreateHtml5Pnl(m_pNotebook);
-    m_pHtml5Pnl->Hide();
     if (m_bAuto || m_bFlashVRFormat || m_bSingleSwf)
         m_pNotebook->AddPage(m_pFlashVRPnl, _("Flash VR"));
+    else
+        m_pFlashVRPnl->Hide();
     if (m_bAuto || m_bHtml5Format)
         m_pNotebook->AddPage(m_pHtml5Pnl, _("Html5"));
+    else
+        m_pHtml5Pnl->Hide();
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxALIGN_RIGHT | wxALL, 5);
@@ -600,7 +603,10 @@ void CPublishSettingsDlg::ApplyFormatRules(wxCheckBox* clicked)
     const bool wantHtml5 = auto_ || m_pHtml5->GetValue();
     const int flashIndex = m_pNotebook->FindPage(m_pFlashVRPnl);
     if (wantFlash && flashIndex == wxNOT_FOUND)
+    {
+        m_pFlashVRPnl->Show();
         m_pNotebook->InsertPage(2, m_pFlashVRPnl, "FlashVR");
+    }
     else if (!wantFlash && flashIndex != wxNOT_FOUND)
     {
         m_pNotebook->RemovePage(flashIndex);
@@ -608,7 +614,10 @@ void CPublishSettingsDlg::ApplyFormatRules(wxCheckBox* clicked)
     }
     const int html5Index = m_pNotebook->FindPage(m_pHtml5Pnl);
     if (wantHtml5 && html5Index == wxNOT_FOUND)
+    {
+        m_pHtml5Pnl->Show();
         m_pNotebook->AddPage(m_pHtml5Pnl, _("Html5"));
+    }
     else if (!wantHtml5 && html5Index != wxNOT_FOUND)
     {
         m_pNotebook->RemovePage(html5Index);

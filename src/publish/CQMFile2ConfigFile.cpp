@@ -304,8 +304,19 @@ int CQMFile2ConfigFile::StartPublish()
     int result = -1;
     try
     {
-        CPublishProgressDialog part(top, m_nProgressFrom, m_nProgressTo);
+        // The single SWF step takes the last fifth of the run's range.
+        const bool swfStep = settings->IsPublishFlashVR_EXE && !m_bPreview;
+        const int split = swfStep ? m_nProgressFrom + static_cast<int>(
+                                                          0.8 * (m_nProgressTo - m_nProgressFrom))
+                                  : m_nProgressTo;
+        CPublishProgressDialog part(top, m_nProgressFrom, split);
         result = PubFlashVr(release, m_strTourName, &part, settings, m_bPreview);
+        if (result == 0 && swfStep && !m_bHtml5)
+        {
+            CPublishProgressDialog swfPart(top, split, m_nProgressTo);
+            result = PubSwf(m_strOutputDir + "_swf/", m_strTourName, &swfPart, settings,
+                            settings->IsPublishFlashVR || settings->IsPublishAuto, release);
+        }
     }
     catch (const CustomException& e)
     {

@@ -39,6 +39,13 @@ public:
                    CPublishProgressDialog* progress, CPublishSettingModel* settings,
                    bool preview);
 
+    // Packs the Flash tour in `flashFolder` with the player into folder + name + ".swf",
+    // then removes the Flash folder unless it is to be kept. 0 on success, -1 with a
+    // message on failure; a cancel passes through as CustomException.
+    int PubSwf(const wxString& folder, const wxString& name, CPublishProgressDialog* progress,
+               CPublishSettingModel* settings, bool keepFlashFolder,
+               const wxString& flashFolder);
+
     // The tour folder and file name part: not empty, not "." or "..", no path
     // separator and no control character.
     static bool IsValidTourName(const wxString& name);

@@ -7,8 +7,10 @@
 #include <wx/utils.h>
 
 // The page as a headless browser leaves it, with its console on `console`; empty
-// without a browser. With `screenshot`, a picture of the page is saved there as well.
+// without a browser. An empty user agent keeps the browser's own. With `screenshot`, a
+// picture of the page is saved there as well.
 inline wxString DumpDom(const wxString& page, const wxString& profile, wxString& console,
+                        const wxString& userAgent = wxString(),
                         const wxString& screenshot = wxString())
 {
     const wxString browser = FileUtilities::FindInPath("chromium");
@@ -16,10 +18,12 @@ inline wxString DumpDom(const wxString& page, const wxString& profile, wxString&
         return wxString();
     // The tour reads its files beside the page, which a browser allows file pages only
     // when told; the outer limit keeps a stuck browser from holding the suite.
-    const wxString command = "timeout 180 " + browser +
-                             " --headless --no-sandbox --disable-gpu --allow-file-access-from-files"
-                             " --enable-logging=stderr --v=0 --virtual-time-budget=5000"
-                             " --user-data-dir=\"" + profile + "\" ";
+    wxString command = "timeout 180 " + browser +
+                       " --headless --no-sandbox --disable-gpu --allow-file-access-from-files"
+                       " --enable-logging=stderr --v=0 --virtual-time-budget=5000"
+                       " --user-data-dir=\"" + profile + "\" ";
+    if (!userAgent.empty())
+        command += "--user-agent=\"" + userAgent + "\" ";
     const wxString url = " \"file://" + page + "\"";
     wxArrayString output;
     wxArrayString errors;

@@ -13,17 +13,20 @@
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CPublishSettingModel.h"
 #include "publish/CQMFile2ConfigFile.h"
+#include "prefs/FileUtilities.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "model/CGoogleMapModel.h"
 #include "widgets/CGoogleMapViewerCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "../model/ProjectTestSupport.h"
+#include "HeadlessBrowser.h"
 #include "PublishedConfig.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
 
 #include <memory>

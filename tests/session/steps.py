@@ -741,6 +741,7 @@ def button_page(s):
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
+
 # The scene page in the Properties tab --------------------------------------------------
 
 SPHERE_LIGHT = (0x8C, 0xB4, 0xE6)   # the spherical kind icon of the scene page
@@ -772,6 +773,57 @@ def scene_page(s):
     wait_for("the project file to hold the scene's new name", lambda: (
         [scene[0] for scene in saved_scenes(path)] == ["Quay"]))
     s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# Publish settings --------------------------------------------------------------------
+
+FILE_PUBLISH = 7
+PAGE_COLOUR = (235, 233, 237)    # the background of the publish settings' pages
+TAB_ROW = (10, 5, 400, 30)       # the notebook's tabs, from the dialog's top left
+
+
+def open_publish_settings(s):
+    s.menu(s.state["frame"], FILE, FILE_PUBLISH)
+    dialog = s.wait_window("the publish settings", name="Publish Settings")
+    s.wait_look("the Format page in the pages' colour", lambda shot: shot.count(
+        dialog.x, dialog.y, dialog.width, dialog.height, near(PAGE_COLOUR, 3)) >
+        dialog.width * dialog.height // 4)
+    shot = s.look("dialog")
+    # Flash VR is ticked in the project, so its page has a tab after Format and General.
+    x, y, width, height = TAB_ROW
+    tabs = [column for column in range(width) if any(
+        sum(shot.pixel(dialog.x + x + column, dialog.y + y + row)) < 200
+        for row in range(height))]
+    words = sum(1 for i, column in enumerate(tabs) if i == 0 or column - tabs[i - 1] > 12)
+    check(words >= 3, "the notebook shows %d tabs, not Format, General and Flash VR" % words)
+    return dialog
+
+
+@step
+def publish_settings(s):
+    """File > Publish opens the publish settings over the project; Escape cancels them."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    s.state["frame"] = main_frame(s)
+    dialog = open_publish_settings(s)
+    s.key("Escape")
+    s.wait_gone("the cancelled publish settings", dialog)
+
+
+@step
+def save_publish_settings(s):
+    """Save in the publish settings stores them into the project, so File > Save writes
+    the project file again; then the program quits."""
+    path = s.state["project"]
+    before = os.path.getmtime(path)
+    time.sleep(1.1)
+    dialog = open_publish_settings(s)
+    s.key("alt+s")
+    s.wait_gone("the saved publish settings", dialog)
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    wait_for("the project file written again", lambda: os.path.getmtime(path) > before)
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
 
 
