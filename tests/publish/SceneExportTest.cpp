@@ -4,6 +4,7 @@
 #include "model/CSceneSetModel.h"
 #include "publish/CSceneTiler.h"
 #include "publish/PublishHelpers.h"
+#include "support/TestCatalogue.h"
 #include "wxWidgetsEx/CustomException.h"
 
 #include <wx/dir.h>
@@ -318,6 +319,10 @@ TEST_F(SceneExport, KeysFollowThePlayersOrderInBothModes)
     }
     EXPECT_EQ(Load(m_strOut + "panos/room.jpg").GetSize(), wxSize(64, 32));
     EXPECT_EQ(KeyText(Export(scene).get(), "detailInfo"), "321,123,64");
+
+    // The stored label is the untranslated one, whatever the interface language.
+    TestInterfaceLanguage french("fr", {{"Fade In & Fade Out", "Fondu"}});
+    EXPECT_EQ(KeyText(Export(scene).get(), "SceneEffectType"), "FadeInFadeOut");
 }
 
 TEST_F(SceneExport, PicturesSharingAFileNameGetDistinctFilesThatPathNames)

@@ -827,6 +827,48 @@ def save_publish_settings(s):
     s.expect_exit(0)
 
 
+# A Flash movie placed with the palette, and its page ------------------------------------
+
+FLASH_RED = (0xC8, 0x3C, 0x1E)    # the Flash tool's tile and the Flash page's icon
+NEW_FLASH = (300, 220)            # where the movie goes, from the canvas area's corner
+
+
+def saved_flash_names(path):
+    root = ElementTree.parse(path).getroot()
+    return [movie.findtext("Name") for movie in root.iter("MediaFlash")]
+
+
+@step
+def flash_page(s):
+    """The saved project again: the palette's Flash tool puts a movie on the canvas, its
+    page shows in the Properties tab, and a name typed there applies."""
+    path = s.state["project"]
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the main window on the canvas", lambda shot: shot.count(
+        *area, near(PLACEHOLDER_GREY, 3)) < area[2] * area[3] // 10)
+    tile = tile_centre(s.look("palette"), palette(frame), FLASH_RED)
+    check(tile is not None, "no Flash tool in the palette")
+    s.click(*tile)
+    s.click(area[0] + NEW_FLASH[0], area[1] + NEW_FLASH[1])
+    # The page's first column, right of the palette: the palette's Flash tool and the
+    # empty colour picker's stroke are of the icon's red too.
+    icon_column = frame.x + PALETTE_WIDTH + 5, frame.y + frame.height - 245, 120, 245
+    shot = s.wait_look("the Flash page with its icon", lambda shot: (
+        shot if shot.count(*icon_column, near(FLASH_RED, 6)) > 150 else None))
+    s.look("flash page")
+    rename_in_page(s, bounding_box(shot, icon_column, near(FLASH_RED, 6)), "Intro",
+                   "movie renamed")
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the renamed movie", lambda: (
+        saved_flash_names(path) == ["Intro"]))
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # Running the steps ---------------------------------------------------------------------
 
 if __name__ == "__main__":
