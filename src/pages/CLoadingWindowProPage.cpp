@@ -271,7 +271,7 @@ bool CLoadingWindowProPage::Validate()
         return false;
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     CLoadingWindowModel* live = LoadingWindow(doc);
-    if (!live || !doc->GetCommandProcessor())
+    if (!live)
         return false;
 
     // The window's size belongs to the main window; the name goes back to its default.
@@ -302,8 +302,9 @@ bool CLoadingWindowProPage::Validate()
 
     if (*live != *scratch)
     {
-        // The command reloads this page and brings the bar in line with the window.
-        doc->GetCommandProcessor()->Submit(new CModifyLoadWinProCmd(live, scratch.get()), true);
+        // On the window's own history, also when a field loses the focus to another
+        // editor's tab. The command reloads this page and brings the bar in line.
+        live->m_pCommandProcessor->Submit(new CModifyLoadWinProCmd(live, scratch.get()), true);
         doc->Modify(true);
     }
     else

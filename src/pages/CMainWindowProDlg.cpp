@@ -20,6 +20,8 @@ bool CMainWindowProDlg::Create(wxWindow* parent, wxWindowID id, const wxString& 
     m_nDlgType = dlgType;
     SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
     CreateControls();
+    // The close box is the dialog's Cancel: left to the toolkit it would press OK.
+    SettingDlgSupport::EndOnCloseBox(this);
     SettingDlgSupport::FitAndCentre(this);
     return true;
 }
@@ -43,5 +45,8 @@ void CMainWindowProDlg::SetDlgType(int dlgType)
 int CMainWindowProDlg::ShowModal()
 {
     m_pPage->ShowModal();
+    // Return confirms the settings at once.
+    if (wxWindow* ok = FindWindow(wxID_OK))
+        ok->SetFocus();
     return wxDialog::ShowModal();
 }

@@ -11,6 +11,7 @@
 #include "pages/xpm/MainWindow32.xpm"
 #include "pages/xpm/lock.xpm"
 #include "pages/xpm/unlock.xpm"
+#include "pages/SettingDlgSupport.h"
 #include "pages/WindowPageSupport.h"
 #include "prefs/Config.h"
 #include "widgets/CSceneViewerCtrl.h"
@@ -24,6 +25,7 @@
 
 #include <wx/button.h>
 #include <wx/cmdproc.h>
+#include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -222,6 +224,7 @@ void CMainWindowProPage::CreateControlsForDlg()
 
     auto* ok = new wxButton(this, wxID_OK, _("OK"), wxDefaultPosition, wxSize(-1, 30));
     m_pTopSizer->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 15);
+    ok->SetDefault();
     ok->Bind(wxEVT_BUTTON, &CMainWindowProPage::OnOK, this);
 }
 
@@ -276,10 +279,10 @@ void CMainWindowProPage::ShowBgImageRow(bool show)
 
 void CMainWindowProPage::EnableCtrl(bool fullScreen)
 {
-    for (wxWindow* control : {static_cast<wxWindow*>(m_pWLabel), static_cast<wxWindow*>(m_pHLabel),
-                              static_cast<wxWindow*>(m_pWidthField),
-                              static_cast<wxWindow*>(m_pHeightField)})
-        control->Enable(!fullScreen);
+    m_pWLabel->Enable(!fullScreen);
+    m_pHLabel->Enable(!fullScreen);
+    m_pWidthField->Enable(!fullScreen);
+    m_pHeightField->Enable(!fullScreen);
     if (!m_pPreview)
         return;
     const wxString file =
@@ -335,9 +338,6 @@ bool CMainWindowProPage::Validate()
         Singleton<Config>::Get()->MainWinModelSize = m_bFullScreen;
         return false;
     }
-    if (!doc->GetCommandProcessor())
-        return false;
-
     // A copy of the window, so that its name and what the page does not show stay.
     std::unique_ptr<CMainWindowModel> scratch = live->Clone();
     const wxSize size = TypedSize(*live);
@@ -349,8 +349,9 @@ bool CMainWindowProPage::Validate()
     scratch->m_strBgImage = StoredBgImage(*doc);
     if (*live != *scratch)
     {
-        // The command reloads this page through its window-properties notification.
-        doc->GetCommandProcessor()->Submit(new CModifyMainWinProCmd(live, scratch.get()), true);
+        // On the window's own history, also when a field loses the focus to another
+        // editor's tab. The command reloads this page through its notification.
+        live->m_pCommandProcessor->Submit(new CModifyMainWinProCmd(live, scratch.get()), true);
         doc->Modify(true);
     }
     else
@@ -484,5 +485,6 @@ void CMainWindowProPage::OnOK(wxCommandEvent&)
     SetFullScreen();
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_WINDOW_PROPERTIES);
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_SETTINGS);
-    GetParent()->Close();
+    if (auto* dialog = wxDynamicCast(GetParent(), wxDialog))
+        SettingDlgSupport::EndWith(dialog, wxID_OK);
 }

@@ -110,7 +110,7 @@ TEST_F(MainWindowProDlgTest, OkWritesTheMainWindowWithoutAnUndoStep)
         current->Modify(false);
         events.m_events.clear();
         commands = current->m_pMainWindowModel->m_pCommandProcessor->GetCommands().GetCount();
-        ClickButton(dialog, wxID_OK);
+        EXPECT_EQ(ClickButton(dialog, wxID_OK), wxID_OK);
         EXPECT_TRUE(current->IsModified());
         const auto& seen = events.m_events;
         const auto properties = std::find(seen.begin(), seen.end(), EVENT_WINDOW_PROPERTIES);
@@ -146,7 +146,9 @@ TEST_F(MainWindowProDlgTest, CloseBoxLeavesTheMainWindow)
         UserChooses(page.GetFixButton());
         UserTypes(page.GetWidthField(), "5");
         UserTypes(page.GetTitleField(), "Left open");
-        return CloseBox(dialog);
+        const int result = CloseBox(dialog);
+        EXPECT_EQ(result, wxID_CANCEL);
+        return result;
     });
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(*doc->m_pMainWindowModel == before);

@@ -20,6 +20,7 @@
 #include "wxWidgetsEx/wxToggleBitmap.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -97,6 +98,18 @@ TEST_F(MainWindowProPageTest, ShowsTheMainWindow)
     ASSERT_FALSE(m_pPage->IsShown());
     SetWindowSize(wxSize(500, 400));
     EXPECT_EQ(m_pPage->GetWidthField()->GetValue(), "1024");
+}
+
+TEST_F(MainWindowProPageTest, AnEditLeftForAnotherTabStaysOnTheMainWindowHistory)
+{
+    m_pPage->GetTitleField()->ChangeValue("Harbour at night");
+    m_pFrame->m_pAuiNotebook->SetSelection(0);
+    ASSERT_NE(m_pDoc->GetCommandProcessor(), &History());
+    const size_t loading = m_pDoc->GetCommandProcessor()->GetCommands().GetCount();
+    Leave(m_pPage->GetTitleField());
+    EXPECT_EQ(m_pWindow->m_strTitle, "Harbour at night");
+    EXPECT_EQ(NewCommands(), 1u);
+    EXPECT_EQ(m_pDoc->GetCommandProcessor()->GetCommands().GetCount(), loading);
 }
 
 TEST_F(MainWindowProPageTest, SizeFieldsApplyWhenLeft)
