@@ -7,6 +7,7 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "pages/CWidgetProPage.h"
+#include "pages/WindowPageSupport.h"
 #include "pages/xpm/LoadingWindow32.xpm"
 #include "prefs/Config.h"
 #include "wxWidgetsEx/wxColourPicker.h"
@@ -21,8 +22,6 @@
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
@@ -110,33 +109,14 @@ void CLoadingWindowProPage::CreateControls()
     SetSizer(top);
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     auto addLabel = [this](wxSizer* sizer, const wxString& text) {
-        auto* label = new wxStaticText(this, wxID_ANY, text);
-        sizer->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        return label;
-    };
-    auto addLine = [this, top]() {
-        top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1),
-                                  wxLI_VERTICAL),
-                 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+        return WindowPageSupport::AddLabel(this, sizer, text);
     };
 
     // Identity and the window's size, which is the main window's and only shown here.
     auto* left = new wxBoxSizer(wxVERTICAL);
     top->Add(left, 0, wxALL, 3);
-    auto* identity = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(identity, 0, wxALL, 2);
-    identity->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(LoadingWindow32_xpm),
-                                     wxDefaultPosition, wxSize(34, 34), wxBORDER_SUNKEN),
-                  0, center, 2);
-    auto* nameColumn = new wxBoxSizer(wxVERTICAL);
-    identity->Add(nameColumn, 1, center, 2);
-    nameColumn->Add(new wxStaticText(this, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
-    auto* name = new wxTextCtrl(this, wxID_ANY, _("LoadingWindow"), wxDefaultPosition,
-                                wxSize(80, -1), wxTE_READONLY | wxBORDER_SUNKEN);
-    name->SetBackgroundColour(GetBackgroundColour());
-    nameColumn->Add(name, 0, wxEXPAND);
-    left->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(120, 4), wxLI_HORIZONTAL),
-              0, wxEXPAND | wxALL, 2);
+    WindowPageSupport::AddIdentity(this, left, wxBitmap(LoadingWindow32_xpm), wxDefaultValidator)
+        ->SetValue(_("LoadingWindow"));
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     left->Add(sizeRow, 0, wxALL, 2);
     auto* sizeGrid = new wxFlexGridSizer(2, 2, 2, 2);
@@ -154,7 +134,7 @@ void CLoadingWindowProPage::CreateControls()
     m_pAnchor = new wxTicTacToeMIDletCtrl(this, true, wxID_ANY);
     sizeRow->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CLoadingWindowProPage::OnChanged, this);
-    addLine();
+    WindowPageSupport::AddColumnLine(this, top);
 
     // The window's own background.
     auto* middle = new wxFlexGridSizer(2, 2, 2, 2);
@@ -165,7 +145,7 @@ void CLoadingWindowProPage::CreateControls()
     auto* background = AddColourPicker(this, middle, *wxWHITE, &m_clrBg);
     addLabel(middle, _("Loading Image:"));
     m_pImagePicker = AddFilePicker(this, middle, kImageWildcard, &m_strWaitingImage);
-    addLine();
+    WindowPageSupport::AddColumnLine(this, top);
 
     // The progress bar.
     auto* right = new wxBoxSizer(wxVERTICAL);
@@ -291,7 +271,7 @@ bool CLoadingWindowProPage::Validate()
         return false;
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     CLoadingWindowModel* live = LoadingWindow(doc);
-    if (!live || !doc->GetCommandProcessor())
+    if (!live)
         return false;
 
     // The window's size belongs to the main window; the name goes back to its default.
@@ -322,8 +302,9 @@ bool CLoadingWindowProPage::Validate()
 
     if (*live != *scratch)
     {
-        // The command reloads this page and brings the bar in line with the window.
-        doc->GetCommandProcessor()->Submit(new CModifyLoadWinProCmd(live, scratch.get()), true);
+        // On the window's own history, also when a field loses the focus to another
+        // editor's tab. The command reloads this page and brings the bar in line.
+        live->m_pCommandProcessor->Submit(new CModifyLoadWinProCmd(live, scratch.get()), true);
         doc->Modify(true);
     }
     else

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -18,6 +19,15 @@ void UserTypes(wxTextCtrl* field, const wxString& text)
     event.SetEventObject(field);
     event.SetString(text);
     field->GetEventHandler()->ProcessEvent(event);
+}
+
+void UserChooses(wxRadioButton* button)
+{
+    button->SetValue(true);
+    wxCommandEvent chosen(wxEVT_RADIOBUTTON, button->GetId());
+    chosen.SetEventObject(button);
+    chosen.SetInt(1);
+    button->GetEventHandler()->ProcessEvent(chosen);
 }
 
 bool Press(wxCustomButton* button)

@@ -5,12 +5,15 @@
 class ModalAnswerer;
 class wxCustomButton;
 class wxDialog;
+class wxRadioButton;
 class wxTextCtrl;
 
 // What a user does to the setting dialogs' controls, with the events the toolkit sends.
 
 // Types into a field: the field becomes modified and reports the change.
 void UserTypes(wxTextCtrl* field, const wxString& text);
+// Chooses a radio button: it becomes set and reports the choice.
+void UserChooses(wxRadioButton* button);
 // Presses a push-style picture button; false when it is disabled.
 bool Press(wxCustomButton* button);
 // Presses a latching or toggle picture button with the mouse.

@@ -321,8 +321,9 @@ def find_add_button(s, frame):
     raise StepFailed("no Add button in the side bar")
 
 
-@step
-def new_project_for_import(s):
+def new_project_from_start(s, name):
+    """Starts the program and makes a project of this name without a skin template from
+    the start page."""
     s.start()
     pass_splash(s)
     page = s.wait_window("the start page", size=START_PAGE_SIZE)
@@ -330,9 +331,14 @@ def new_project_for_import(s):
     dialog = s.wait_window("the new-project dialog", name="New Project")
     s.click(*dialog.at(dialog.width // 2, 20))
     s.key("ctrl+a")
-    s.type("Panoramas")
+    s.type(name)
     s.click(*dialog.at(dialog.width * 3 // 4, dialog.height - 22))
     s.wait_gone("the new-project dialog", dialog)
+
+
+@step
+def new_project_for_import(s):
+    new_project_from_start(s, "Panoramas")
     settings = s.wait_window("the main window settings", name="Mainwindow Properties Settings")
     s.focus(settings)
     s.key("Return")
@@ -866,6 +872,71 @@ def flash_page(s):
     wait_for("the project file to hold the renamed movie", lambda: (
         saved_flash_names(path) == ["Intro"]))
     s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# The main window's first settings in a new project without a skin --------------------
+
+SETTINGS_SPECIFIED = (150, 132)  # the "Specified Size" button in the settings dialog
+SETTINGS_WIDTH = (309, 133)
+SETTINGS_HEIGHT = (309, 161)
+SETTINGS_OK = (312, 216)
+SETTINGS_PREVIEW = (362, 15, 246, 170)  # the preview picture inside the dialog
+PREVIEW_SKY = (110, 160, 220)
+
+
+def saved_main_window(path):
+    window = ElementTree.parse(path).getroot().find(".//MainWindow")
+    return window.findtext("Width"), window.findtext("Height"), window.findtext("PegOrRate")
+
+
+@step
+def new_project_window_size(s):
+    new_project_from_start(s, "Sizes")
+    settings = s.wait_window("the main window settings", name="Mainwindow Properties Settings")
+    preview = (settings.x + SETTINGS_PREVIEW[0], settings.y + SETTINGS_PREVIEW[1]) + \
+        SETTINGS_PREVIEW[2:]
+    full, left = preview[2] * preview[3], (preview[0], preview[1] + 30, 20, 60)
+    # A new project scales to the browser window: the tour fills the pictured browser.
+    s.wait_look("the preview of a tour scaled to the browser", lambda shot: (
+        shot.count(*preview, near(PREVIEW_SKY, 30)) > full // 4 and
+        shot.count(*left, near(PREVIEW_SKY, 30)) > 800))
+    s.click(*settings.at(*SETTINGS_SPECIFIED))
+    # Now the tour is a box in the middle of a white page.
+    s.wait_look("the preview of a tour of specified size", lambda shot: (
+        shot.count(*left, near(WHITE, 10)) > 800 and
+        shot.count(*preview, near(PREVIEW_SKY, 30)) > 2000))
+    for field, text in ((SETTINGS_WIDTH, "5"), (SETTINGS_HEIGHT, "480")):
+        s.click(*settings.at(*field))
+        s.key("ctrl+a")
+        s.type(text)
+    s.look("typed")
+    s.click(*settings.at(*SETTINGS_OK))
+    s.wait_gone("the main window settings", settings)
+    s.state["frame"] = main_frame(s)
+    s.state["project"] = os.path.join(s.home, "Quillmere", "Workspace", "Sizes.qm")
+    s.look()
+
+
+@step
+def main_window_page(s):
+    frame = s.state["frame"]
+    x, y, width, height = canvas_area(frame)
+    # A click beside the narrow window selects nothing: the main window's page shows.
+    s.click(x + width - 30, y + height - 30)
+    panel = (frame.x + 80, frame.y + frame.height - 200, frame.width - 330, 190)
+    s.wait_look("the main window's page in the property panel", lambda shot: (
+        shot.count(*panel, near(WHITE, 10)) > 2000))
+
+
+@step
+def save_window_size(s):
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    path = s.state["project"]
+    # A width below 10 is stored as 10.
+    wait_for("the project file to hold the main window's size", lambda: (
+        os.path.isfile(path) and saved_main_window(path) == ("10", "480", "false")))
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
 
 
