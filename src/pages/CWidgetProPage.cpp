@@ -448,3 +448,14 @@ bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxSt
     }
     return false;
 }
+
+wxString CWidgetProPage::NumberedSibling(const wxString& path, int step)
+{
+    wxFileName sibling(path);
+    const wxString name = sibling.GetName();
+    if (name.empty() || name.Last() < '0' || name.Last() > '9')
+        return wxString();
+    const int number = name.Last() - '0';
+    sibling.SetName(name.Left(name.length() - 1) + wxString::Format("%d", number + step));
+    return sibling.FileExists() ? sibling.GetFullPath() : wxString();
+}

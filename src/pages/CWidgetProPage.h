@@ -61,6 +61,10 @@ public:
     // file of that name with other content is kept: the copy takes a free name. A picture
     // that does not load is reported; false when nothing could be adopted.
     static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
+    // The picture `step` numbers on from `path` in the same folder, its name's last digit
+    // read as a number ("arrow9.png", 2 -> "arrow11.png"); empty when the name does not end
+    // in a digit or that file does not exist.
+    static wxString NumberedSibling(const wxString& path, int step);
 
     // The controls of the icon, name, geometry and anchor block; the page binds them.
     struct CommonControls
