@@ -262,15 +262,8 @@ void CContainerProPage::OnCusBtnListValue(wxCommandEvent&)
 {
     CThumbnailContentDlg dialog(this, m_nPanelID, wxID_ANY, _("Content"), wxDefaultPosition,
                                 wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    dialog.SetDataSet(m_items);
-    dialog.m_arrSceneNames = m_arrSceneNames;
-    dialog.m_bShowAll = m_bShowAll;
-    if (dialog.ShowModal() != wxID_OK)
+    if (!dialog.Edit(m_items, m_arrSceneNames, m_bShowAll))
         return;
-    // The previous records stay with the widget and the undo history.
-    m_items = dialog.m_dataSet;
-    m_arrSceneNames = dialog.m_arrSceneNames;
-    m_bShowAll = dialog.m_bShowAll;
     if (IsComboBoxPage())
         UpdateRowCount();
     Validate();
