@@ -1,6 +1,5 @@
 #include "pages/CFlashCommonProPage.h"
 
-#include "model/QuillmereDoc.h"
 #include "pages/CBasePropertyPage.h"
 #include "pages/CThumbnailContentDlg.h"
 #include "pages/xpm/DSController32.xpm"
@@ -17,10 +16,8 @@
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 
-#include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -77,8 +74,7 @@ void CFlashCommonProPage::CreateControls()
     for (GeometryField field : {FIELD_W, FIELD_H})
         GetGeometryField(field)->SetBackgroundColour(GetBackgroundColour());
     GetNameField()->Bind(wxEVT_KILL_FOCUS, &CFlashCommonProPage::OnKillFocusName, this);
-    top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
-             wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
 
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -159,14 +155,7 @@ void CFlashCommonProPage::FillScratch(CWidget& scratch, const CWidget& live)
     module.m_bContentChanged = m_bContentEdited;
     // Both module pickers wrote the string: the one of the widget's kind counts.
     m_strModuleFile = ModulePicker(live.GetType())->GetPath();
-    wxString stored;
-    if (!m_strModuleFile.empty())
-    {
-        const wxFileName file(m_strModuleFile);
-        const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-        stored = file.IsAbsolute() ? StoredPath(m_strModuleFile, current.GetFlashFile())
-                                   : doc->m_strMainWindowDir + file.GetFullName();
-    }
+    const wxString stored = MainWindowPath(m_strModuleFile, current.GetFlashFile());
     module.SetFlashFile(stored);
     if (live.GetType() == WIDGET_3D_MODEL)
     {

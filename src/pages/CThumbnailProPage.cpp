@@ -24,7 +24,6 @@
 #include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
@@ -55,11 +54,6 @@ wxTextValidator Digits(wxString* value)
     wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
     digits.SetCharIncludes("-0123456789");
     return digits;
-}
-
-wxStaticLine* VerticalLine(wxWindow* page)
-{
-    return new wxStaticLine(page, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL);
 }
 } // namespace
 
@@ -95,7 +89,7 @@ void CThumbnailProPage::CreateControls()
                         id);
     };
 
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
     auto* colours = new wxFlexGridSizer(2, 2, 2);
     top->Add(colours, 0, wxALL, 3);
     colours->Add(new wxStaticText(this, wxID_ANY, _("Border Color:")), 0, center, 2);
@@ -116,7 +110,7 @@ void CThumbnailProPage::CreateControls()
     scrollLabel->Hide();
     m_arrColourPickers[2]->Hide();
 
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
     auto* cell = new wxFlexGridSizer(3, 2, 2);
     top->Add(cell, 0, wxALL, 3);
     cell->Add(new wxStaticText(this, wxID_ANY, _("Cell:")), 0, center, 2);
@@ -134,7 +128,7 @@ void CThumbnailProPage::CreateControls()
                                                    NextTour_xpm, NextTour_xpm);
     cell->Add(m_pListValues, 0, center, 2);
 
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
     auto* look = new wxBoxSizer(wxVERTICAL);
     top->Add(look, 0, wxALL, 3);
     auto* states = new wxBoxSizer(wxHORIZONTAL);
@@ -176,7 +170,7 @@ void CThumbnailProPage::CreateControls()
 
     for (int button = 0; button < 2; ++button)
     {
-        top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+        AddVerticalLine(top);
         auto* rows = new wxBoxSizer(wxVERTICAL);
         top->Add(rows, 0, wxALL, 3);
         for (int state = 0; state < 3; ++state)
