@@ -1,6 +1,6 @@
-// The HTML5 tour's loader: reads "config.js", undoes the scrambling of the player
-// configuration, parses it and loads every file it names, then writes into the page
-// what it read, what it missed and any script error.
+// The HTML5 tour's loader: reads the "qm" configuration the page names in so.iniFile,
+// or else "config.js", whose scrambling it undoes; parses it and loads every file it
+// names, then writes into the page what it read, parsed, missed and any script error.
 (function () {
   "use strict";
 
@@ -116,6 +116,156 @@
         }
       });
     }
+    loadAll(files);
+  }
+
+  // The "qm" configuration names its pictures in these attributes; "area" and "param"
+  // hold single-quoted object literals, read here by a strict parser, never evaluated.
+  var QM_FILE_ATTRIBUTES = ["bgimage", "common", "hover", "uri"];
+  var QM_LITERAL_ATTRIBUTES = ["area", "param"];
+
+  function parseLiteral(text) {
+    var at = 0;
+    function fail(what) {
+      throw new Error("literal: " + what + " at " + at);
+    }
+    function string() {
+      if (text[at] !== "'") {
+        fail("quote expected");
+      }
+      at += 1;
+      var out = "";
+      while (at < text.length && text[at] !== "'") {
+        var c = text[at];
+        if (c === "\\") {
+          var next = text[at + 1];
+          if (next === "'" || next === "\\") {
+            out += next;
+            at += 2;
+          } else if (next === "u" && /^[0-9a-fA-F]{4}$/.test(text.substr(at + 2, 4))) {
+            out += String.fromCharCode(parseInt(text.substr(at + 2, 4), 16));
+            at += 6;
+          } else {
+            fail("bad escape");
+          }
+        } else {
+          out += c;
+          at += 1;
+        }
+      }
+      if (text[at] !== "'") {
+        fail("unterminated string");
+      }
+      at += 1;
+      return out;
+    }
+    function value() {
+      if (text[at] === "{") {
+        at += 1;
+        var entries = [];
+        while (text[at] !== "}") {
+          if (entries.length > 0) {
+            if (text[at] !== ",") {
+              fail("comma expected");
+            }
+            at += 1;
+          }
+          var key = string();
+          if (text[at] !== ":") {
+            fail("colon expected");
+          }
+          at += 1;
+          entries.push([key, value()]);
+        }
+        at += 1;
+        return entries;
+      }
+      if (text[at] === "[") {
+        at += 1;
+        var items = [];
+        while (text[at] !== "]") {
+          if (items.length > 0) {
+            if (text[at] !== ",") {
+              fail("comma expected");
+            }
+            at += 1;
+          }
+          items.push(value());
+        }
+        at += 1;
+        return items;
+      }
+      return string();
+    }
+    var result = value();
+    if (at !== text.length) {
+      fail("text after the literal");
+    }
+    return result;
+  }
+
+  // Every text of a parsed literal, in order.
+  function texts(parsed, out) {
+    if (typeof parsed === "string") {
+      out.push(parsed);
+    } else {
+      parsed.forEach(function (item) {
+        texts(item, out);
+      });
+    }
+    return out;
+  }
+
+  function startQm(file) {
+    var request = new XMLHttpRequest();
+    request.open("GET", file, true);
+    request.onload = function () {
+      var xml = request.responseXML;
+      if (!xml || !xml.documentElement || xml.documentElement.nodeName !== "qm") {
+        show("qm-read", "read: " + file + " does not hold the configuration");
+        return;
+      }
+      var all = xml.getElementsByTagName("*");
+      show("qm-read", "read: " + file + ", " + all.length + " elements");
+      var files = [];
+      var parsed = 0;
+      var failed = [];
+      var list = document.createElement("ul");
+      list.id = "qm-literals";
+      box().appendChild(list);
+      for (var i = 0; i < all.length; i += 1) {
+        QM_FILE_ATTRIBUTES.forEach(function (name) {
+          var path = all[i].getAttribute(name);
+          if (path && path.trim() !== "" && files.indexOf(path) < 0) {
+            files.push(path);
+          }
+        });
+        QM_LITERAL_ATTRIBUTES.forEach(function (name) {
+          var literal = all[i].getAttribute(name);
+          if (!literal) {
+            return;
+          }
+          try {
+            var item = document.createElement("li");
+            item.textContent = JSON.stringify(texts(parseLiteral(literal), []));
+            list.appendChild(item);
+            parsed += 1;
+          } catch (error) {
+            failed.push(literal + " (" + error.message + ")");
+          }
+        });
+      }
+      show("qm-parsed", "parsed: " + parsed + " literals");
+      show("qm-failed", "failed: " + failed.join("; "));
+      loadAll(files);
+    };
+    request.onerror = function () {
+      show("qm-missed", "missed: " + file);
+    };
+    request.send();
+  }
+
+  function loadAll(files) {
     var loaded = [];
     var missed = [];
     var pending = files.length;
@@ -139,6 +289,11 @@
 
   document.addEventListener("DOMContentLoaded", function () {
     show("qm-title", document.title);
+    var named = window.so && typeof so.iniFile === "string" ? so.iniFile.trim() : "";
+    if (named !== "") {
+      startQm(named);
+      return;
+    }
     var script = document.createElement("script");
     script.src = "config.js";
     script.onload = start;

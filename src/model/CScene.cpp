@@ -7,6 +7,7 @@
 #include "model/Singleton.h"
 #include "model/ModelReading.h"
 #include "model/QuillmereDoc.h"
+#include "model/SceneTransitions.h"
 #include "model/XmlNode.h"
 #include "panels/wxFileNameFromPathWithOutExt.h"
 #include "prefs/Config.h"
@@ -127,7 +128,10 @@ bool CScene::Read(const wxXmlNode* node)
         else if (name == L"IsLoop")
             wxParseNode(child, m_bLoop, true);
         else if (name == L"SceneTransition")
+        {
             wxParseNode(child, m_strTransition, wxEmptyString);
+            m_strTransition = SceneTransitions::Untranslated(m_strTransition);
+        }
         else if (name == L"PanInit")
             wxParseNode(child, m_dPanInit, 0.0);
         else if (name == L"PanMin")
@@ -149,7 +153,15 @@ bool CScene::Read(const wxXmlNode* node)
         else if (name == L"HorzlineAboveVertFov")
             wxParseNode(child, m_dHorzlineAboveVertFov, 0.0);
         else if (name == L"ViewOption")
+        {
             wxParseNode(child, m_strViewOption, wxEmptyString);
+            // Files of older versions hold the size mode in their interface language.
+            for (const char* mode : {"BestFit", "ActualSize"})
+            {
+                if (m_strViewOption == wxGetTranslation(mode))
+                    m_strViewOption = mode;
+            }
+        }
         else if (name == L"MapIndex")
             wxParseNode(child, m_strMapIndex, wxEmptyString);
         else if (name == L"PanFovType")
@@ -313,7 +325,7 @@ bool CScene::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxStrin
     scene->AddChild(wxCreateNode("alpha", 0));
     scene->AddChild(wxCreateNode("zOrder", 0));
     scene->AddChild(wxCreateNode("SceneKind", GetSceneTypeAsStringForExpo()));
-    const bool fade = m_strTransition == _("Fade In & Fade Out");
+    const bool fade = m_strTransition == "Fade In & Fade Out";
     scene->AddChild(
         wxCreateNode("SceneEffectType", fade ? wxString("FadeInFadeOut") : m_strTransition));
     scene->AddChild(wxCreateNode("effectTime", m_nTransitionTimer));

@@ -95,8 +95,9 @@ void CFlashCommonProPage::CreateControls()
     m_p3dsPicker->Hide();
     // The module pickers start in the remembered folder but do not change it; the
     // texture picker has no start folder.
-    BindFilePicker(m_pSwfPicker, &m_strModuleFile, USER_PATH_THUMBNAIL, false);
-    BindFilePicker(m_p3dsPicker, &m_strModuleFile, USER_PATH_THUMBNAIL, false);
+    for (wxFilePicker* picker : {m_pSwfPicker, m_p3dsPicker})
+        BindFilePicker(picker, &m_strModuleFile, USER_PATH_THUMBNAIL,
+                       PICK_ANY_FILE | PICK_FORGET_FOLDER);
 
     m_pTextureRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(m_pTextureRow, 0, wxALL, 1);

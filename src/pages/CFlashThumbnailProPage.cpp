@@ -33,11 +33,7 @@ void CFlashThumbnailProPage::CreateControls()
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(top);
     CreateCommonBlock(top, wxBitmap(Thumbnail32_xpm));
-    for (GeometryField field : {FIELD_W, FIELD_H})
-    {
-        GetGeometryField(field)->SetEditable(false);
-        GetGeometryField(field)->SetBackgroundColour(GetBackgroundColour());
-    }
+    MakeSizeReadOnly();
     AddVerticalLine(top);
 
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
@@ -52,7 +48,7 @@ void CFlashThumbnailProPage::CreateControls()
                                      wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST,
                                      wxFileDirValidator(&m_strFlashFile), "filepicker");
     fileRow->Add(m_pFilePicker, 0, center, 2);
-    BindFilePicker(m_pFilePicker, &m_strFlashFile, USER_PATH_THUMBNAIL);
+    BindFilePicker(m_pFilePicker, &m_strFlashFile, USER_PATH_THUMBNAIL, PICK_ANY_FILE);
 
     auto* cellRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(cellRow, 0, wxALL, 1);

@@ -1,6 +1,5 @@
 #include "pages/CImageCtrlProPage.h"
 
-#include "model/QuillmereDoc.h"
 #include "pages/xpm/ImageCtrlPage.xpm"
 #include "prefs/Config.h"
 #include "widgets/CStaticImageCtrl.h"
@@ -64,30 +63,21 @@ void CImageCtrlProPage::CreateControls()
     column->Add(opacityRow, 0, wxALL, 1);
     AddOpacityRow(opacityRow);
 
-    m_pPerspBox = new wxCheckBox(this, wxID_ANY,
-                                 _("Perspective(The Sharp of quadrilateral is adjustable )"),
-                                 wxDefaultPosition, wxDefaultSize, 0,
-                                 wxGenericValidator(&m_bPersp));
-    column->Add(m_pPerspBox, 0, wxALL, 3);
+    AddPerspectiveBox(column);
 
     AddActionGroup(top);
 
     m_pSizeMode->Bind(wxEVT_CHOICE, &CImageCtrlProPage::OnChoice, this);
     m_pCenterBox->Bind(wxEVT_CHECKBOX, &CImageCtrlProPage::OnCheckBox, this);
-    m_pPerspBox->Bind(wxEVT_CHECKBOX, &CImageCtrlProPage::OnCheckBox, this);
 }
 
 void CImageCtrlProPage::LoadProperties(const CWidget& live)
 {
     const auto& image = static_cast<const CStaticImageCtrl&>(live);
     m_strImage = image.GetImage();
-    m_bPersp = image.m_bCanPersp;
     m_nOpacity = image.m_nAlpha;
     m_nSizeMode = image.m_nSizeMode;
     m_bCenter = image.m_bCenter;
-    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-    // Corners can only be dragged on a scene's panorama.
-    m_pPerspBox->Show(doc && doc->m_nEditStatus == EDIT_SCENE);
     m_pCenterBox->Enable(m_nSizeMode == 0);
 }
 
@@ -98,7 +88,6 @@ void CImageCtrlProPage::FillScratch(CWidget& scratch, const CWidget& live)
     image.SetImage(m_strImage.empty() ? wxString() : StoredPath(m_strImage, current), false,
                    true);
     image.m_nSizeMode = m_nSizeMode;
-    image.m_bCanPersp = m_bPersp;
     image.m_nAlpha = m_nOpacity;
     image.m_bCenter = m_bCenter;
 }

@@ -19,7 +19,6 @@ public:
     wxFilePicker* GetFilePicker() const { return m_pFilePicker; }
     wxChoice* GetSizeModeChoice() const { return m_pSizeMode; }
     wxCheckBox* GetCenterBox() const { return m_pCenterBox; }
-    wxCheckBox* GetPerspectiveBox() const { return m_pPerspBox; }
 
 private:
     void CreateControls() override;
@@ -32,13 +31,11 @@ private:
 
     wxString m_strImage;
     bool m_bCenter = false;
-    bool m_bPersp = false;
     int m_nSizeMode = 0; // 0 actual size, 1 best fit
 
     wxFilePicker* m_pFilePicker = nullptr;
     wxChoice* m_pSizeMode = nullptr;
     wxCheckBox* m_pCenterBox = nullptr;
-    wxCheckBox* m_pPerspBox = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CImageCtrlProPage);
 };

@@ -1,11 +1,38 @@
 #pragma once
 
-#include "pages/CPendingProPage.h"
+#include "pages/CWidgetProPage.h"
 
-// The property page of the Flash widget; its controls are still to come.
-class CMediaFlashProPage : public CPendingProPage
+#include <wx/colour.h>
+
+class wxColourPicker;
+class wxFilePicker;
+
+// The property page of the Flash movie widget: its background colour and its movie, whose
+// frame gives the widget its size.
+class CMediaFlashProPage : public CWidgetProPage
 {
 public:
-    CMediaFlashProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                       long style);
+    CMediaFlashProPage();
+    CMediaFlashProPage(wxWindow* parent, wxWindowID id = wxID_ANY,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxTAB_TRAVERSAL | wxNO_BORDER);
+
+    wxColourPicker* GetColourPicker() const { return m_pColourPicker; }
+    wxFilePicker* GetFilePicker() const { return m_pFilePicker; }
+
+private:
+    void CreateControls() override;
+    void LoadProperties(const CWidget& live) override;
+    void FillScratch(CWidget& scratch, const CWidget& live) override;
+    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+
+    void OnColourChanged(wxCommandEvent& event);
+
+    wxColour m_clrBg;
+    wxString m_strFlashFile;
+
+    wxColourPicker* m_pColourPicker = nullptr;
+    wxFilePicker* m_pFilePicker = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CMediaFlashProPage);
 };

@@ -17,6 +17,7 @@
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
+#include <wx/checkbox.h>
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -38,7 +39,6 @@ namespace
 {
 const int ID_DECORATION = 5105;
 const int kNameTries = 10000;
-const int kMinSize = 10;
 // Wide enough for four digits in the toolkit's text fields, which pad their text.
 const int kFieldWidth = 48;
 // Characters a widget name may not hold; '&' twice, as it always was.
@@ -176,10 +176,32 @@ void CWidgetProPage::DetachOpacityFocus()
 }
 
 void CWidgetProPage::BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder,
-                                    bool remember)
+                                    int flags)
 {
-    m_arrPickers.push_back({picker, path, folder, remember && folder >= 0});
+    if (folder < 0)
+        flags |= PICK_FORGET_FOLDER;
+    m_arrPickers.push_back({picker, path, folder, flags});
     picker->Bind(wxEVT_FILEPICKER_CHANGED, &CWidgetProPage::OnFileChanged, this);
+}
+
+void CWidgetProPage::AddPerspectiveBox(wxSizer* parent)
+{
+    m_pPerspBox = new wxCheckBox(this, wxID_ANY,
+                                 _("Perspective(The Sharp of quadrilateral is adjustable )"),
+                                 wxDefaultPosition, wxDefaultSize, 0,
+                                 wxGenericValidator(&m_bPersp));
+    parent->Add(m_pPerspBox, 0, wxALL, 3);
+    m_pPerspBox->Bind(wxEVT_CHECKBOX, &CWidgetProPage::OnCheckBox, this);
+}
+
+void CWidgetProPage::MakeSizeReadOnly()
+{
+    for (GeometryField field : {FIELD_W, FIELD_H})
+    {
+        m_arrGeometry[field]->SetEditable(false);
+        m_arrGeometry[field]->SetBackgroundColour(GetBackgroundColour());
+        m_arrGeometry[field]->Unbind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocus, this);
+    }
 }
 
 void CWidgetProPage::AddActionGroup(wxBoxSizer* top)
@@ -226,8 +248,8 @@ int CWidgetProPage::ParseLeadingInt(const wxString& text)
 wxRect CWidgetProPage::ParsedRect() const
 {
     return wxRect(ParseLeadingInt(m_strGeometry[FIELD_X]), ParseLeadingInt(m_strGeometry[FIELD_Y]),
-                  std::max(kMinSize, ParseLeadingInt(m_strGeometry[FIELD_W])),
-                  std::max(kMinSize, ParseLeadingInt(m_strGeometry[FIELD_H])));
+                  std::max(m_nMinSize, ParseLeadingInt(m_strGeometry[FIELD_W])),
+                  std::max(m_nMinSize, ParseLeadingInt(m_strGeometry[FIELD_H])));
 }
 
 void CWidgetProPage::OnUpdate(Event_Type event)
@@ -256,9 +278,15 @@ void CWidgetProPage::Load(const CWidget& live)
                                 : Singleton<Config>::Get()->m_strUserPath[binding.nFolder];
     LoadProperties(live);
 
+    const QuillmereDoc* doc = CurrentDoc();
+    if (m_pPerspBox)
+    {
+        m_bPersp = live.m_bCanPersp;
+        // Corners can only be dragged on a scene's panorama.
+        m_pPerspBox->Show(doc && doc->m_nEditStatus == EDIT_SCENE);
+    }
     m_pAnchor->m_nSelected = live.GetAnch();
     m_pAnchor->Refresh();
-    const QuillmereDoc* doc = CurrentDoc();
     m_pAnchor->Show(doc && doc->m_nEditStatus == EDIT_MAIN_WINDOW && doc->IsPegOrRate());
     InitDialog();
     Layout();
@@ -289,6 +317,8 @@ bool CWidgetProPage::Validate()
     // A hidden picker keeps the stored anchor: it is only out of use while the main
     // window does not pin its widgets.
     scratch->m_nAnchor = m_pAnchor->IsShown() ? m_pAnchor->m_nSelected : live->m_nAnchor;
+    if (m_pPerspBox)
+        scratch->m_bCanPersp = m_bPersp;
     FillScratch(*scratch, *live);
 
     if (Differs(*live, *scratch))
@@ -347,6 +377,11 @@ void CWidgetProPage::OnTicTacToeChanged(wxCommandEvent&)
     Validate();
 }
 
+void CWidgetProPage::OnCheckBox(wxCommandEvent&)
+{
+    Validate();
+}
+
 void CWidgetProPage::OnKillFocusOpa(wxFocusEvent& event)
 {
     event.Skip();
@@ -365,10 +400,13 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
     if (!doc || !binding)
         return;
     const wxString path = event.GetPath();
+    if (path.empty() && (binding->nFlags & PICK_KEEP_ON_EMPTY))
+        return;
     if (!path.empty())
     {
         wxString stored;
-        if (!AdoptFile(doc->m_strMainWindowDir, path, stored))
+        if (!AdoptFile(doc->m_strMainWindowDir, path, stored,
+                       !(binding->nFlags & PICK_ANY_FILE)))
         {
             // Nothing was copied: the picker shows what the widget has.
             binding->pPicker->SetPath(*binding->pPath);
@@ -376,7 +414,7 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
         }
         binding->pPicker->SetPath(stored);
     }
-    if (binding->bRemember)
+    if (!(binding->nFlags & PICK_FORGET_FOLDER))
         Singleton<Config>::Get()->m_strUserPath[binding->nFolder] = wxPathOnly(path);
     Validate();
 }
@@ -425,12 +463,13 @@ wxString CWidgetProPage::StoredPath(const wxString& dir, const wxString& path,
     return file.SameAs(inProject) ? dir + file.GetFullName() : current;
 }
 
-bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxString& stored)
+bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxString& stored,
+                               bool picture)
 {
     const QuillmereDoc* doc = CurrentDoc();
     if (!doc)
         return false;
-    if (!QuillmereDoc::ImageIsOk(source))
+    if (picture && !QuillmereDoc::ImageIsOk(source))
     {
         wxGPMessageBox(wxString::Format(_("Failed to open the image file %s"), source),
                        _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);

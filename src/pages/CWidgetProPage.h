@@ -10,6 +10,7 @@
 
 class CWidget;
 class wxBoxSizer;
+class wxCheckBox;
 class wxFileDirPickerBase;
 class wxFileDirPickerEvent;
 class wxSizer;
@@ -59,8 +60,10 @@ public:
                                const wxString& current);
     // Copies a chosen file into the project folder `dir` and gives its project path. A
     // file of that name with other content is kept: the copy takes a free name. A picture
-    // that does not load is reported; false when nothing could be adopted.
-    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored);
+    // that does not load is reported; false when nothing could be adopted. A file that is
+    // not a `picture` (a movie) is copied as it is.
+    static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored,
+                          bool picture = true);
     // The picture `step` numbers on from `path` in the same folder, its name's last digit
     // read as a number ("arrow9.png", 2 -> "arrow11.png"); empty when the name does not end
     // in a digit or that file does not exist.
@@ -86,8 +89,18 @@ public:
     wxStaticBitmap* GetKindIcon() const { return m_pKindIcon; }
     wxTextCtrl* GetOpacityField() const { return m_pOpacityField; }
     wxSliderButton* GetOpacitySlider() const { return m_pOpacitySlider; }
+    wxCheckBox* GetPerspectiveBox() const { return m_pPerspBox; }
 
 protected:
+    // How a file picker bound with BindFilePicker treats what is chosen.
+    enum PickerFlags
+    {
+        PICK_PICTURE = 0,
+        PICK_ANY_FILE = 1,     // the file is not checked as a picture
+        PICK_KEEP_ON_EMPTY = 2, // an empty path changes nothing
+        PICK_FORGET_FOLDER = 4  // the chosen file's folder is not remembered
+    };
+
     explicit CWidgetProPage(int widgetType);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -118,9 +131,14 @@ protected:
     wxSliderButton* AddSliderButton(wxSizer* row, wxTextCtrl* buddy, int min, int max, int id);
     // A file picker bound to a path member; a chosen file is adopted into the project.
     // The picker starts in the folder remembered under `folder` (a UserPathKind; none
-    // when negative), which the chosen file's folder replaces when `remember` is set.
+    // when negative), which the chosen file's folder replaces unless PICK_FORGET_FOLDER.
     void BindFilePicker(wxFileDirPickerBase* picker, wxString* path, int folder,
-                        bool remember = true);
+                        int flags = PICK_PICTURE);
+    // The check box of the widget's movable corners, appended to `parent`; shown only
+    // while a scene is edited, where the corners can be dragged.
+    void AddPerspectiveBox(wxSizer* parent);
+    // Width and height follow the widget's content: their fields only show them.
+    void MakeSizeReadOnly();
     // The "Action:" group, when the page lives in the property panel.
     void AddActionGroup(wxBoxSizer* top);
     // StoredPath for the main window folder, where widgets keep their files.
@@ -132,7 +150,7 @@ protected:
     // is when the movie's header does not read.
     static wxRect MovieRect(const wxString& stored, const wxRect& typed);
 
-    void OnTicTacToeChanged(wxCommandEvent& event);
+    virtual void OnTicTacToeChanged(wxCommandEvent& event);
     void OnKillFocusOpa(wxFocusEvent& event);
 
     int m_nWidgetType;
@@ -140,6 +158,8 @@ protected:
     wxString m_strGeometry[FIELD_COUNT];
     wxRect m_rectRemembered; // the widget's unzoomed rectangle at load
     int m_nOpacity = 100;
+    bool m_bPersp = false;
+    int m_nMinSize = 10; // a smaller typed width or height applies this
 
 private:
     struct PickerBinding
@@ -147,16 +167,17 @@ private:
         wxFileDirPickerBase* pPicker;
         wxString* pPath;
         int nFolder;
-        bool bRemember;
+        int nFlags;
     };
 
     void Load(const CWidget& live);
-    // The fields' rectangle, each size at least 10.
+    // The fields' rectangle, each size at least m_nMinSize.
     wxRect ParsedRect() const;
     void RevertName(const CWidget& live);
     void OnKillFocus(wxFocusEvent& event);
     void OnKillFocusEditName(wxFocusEvent& event);
     void OnFileChanged(wxFileDirPickerEvent& event);
+    void OnCheckBox(wxCommandEvent& event);
 
     wxStaticBitmap* m_pKindIcon = nullptr;
     wxTextCtrl* m_pNameField = nullptr;
@@ -164,5 +185,6 @@ private:
     wxTicTacToeMIDletCtrl* m_pAnchor = nullptr;
     wxTextCtrl* m_pOpacityField = nullptr;
     wxSliderButton* m_pOpacitySlider = nullptr;
+    wxCheckBox* m_pPerspBox = nullptr;
     std::vector<PickerBinding> m_arrPickers;
 };

@@ -1,6 +1,7 @@
 #include "prefs/CPreferenceDlg.h"
 
 #include "model/NumberText.h"
+#include "model/SceneTransitions.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
 #include "wxWidgetsEx/wxColourPicker.h"
@@ -40,10 +41,6 @@ namespace
 {
 const wxColour kPickerColour(213, 223, 233);
 const wxSize kPickerSize(25, 25);
-
-// Transition labels as stored in the preferences; the choice shows their translations.
-const char* const kTransitions[] = {"None", "Fade In & Fade Out", "Blinds", "Circles", "Spin",
-                                    "Slide"};
 
 // The number a text begins with, or -1 when it begins with none.
 int LeadingInt(const wxString& text)
@@ -432,8 +429,9 @@ wxPanel* CPreferenceDlg::CreateScenePage(wxWindow* book)
     row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(label(_("Transition Effect:")), Cell());
     m_pTransition = new wxChoice(page, wxID_ANY);
-    for (const char* transition : kTransitions)
-        m_pTransition->Append(wxGetTranslation(transition));
+    // Transition labels are stored as they stand; the choice shows their translations.
+    for (size_t i = 0; i < SceneTransitions::PREFERENCE_COUNT; ++i)
+        m_pTransition->Append(wxGetTranslation(SceneTransitions::LABELS[i]));
     m_pTransition->SetSelection(0);
     m_pTransition->Bind(wxEVT_CHOICE, &CPreferenceDlg::OnChoice, this);
     row->Add(m_pTransition, Cell());
@@ -507,10 +505,10 @@ void CPreferenceDlg::InitDialog()
     m_pMaxFov->SetValue(config->MaxFov);
     SelectIndex(m_pSizeMode, config->SizeMode);
     // Older files may hold the label in the interface language they were written in.
-    for (size_t i = 0; i < WXSIZEOF(kTransitions); ++i)
+    for (size_t i = 0; i < SceneTransitions::PREFERENCE_COUNT; ++i)
     {
-        if (config->TransEffect == kTransitions[i] ||
-            config->TransEffect == wxGetTranslation(kTransitions[i]))
+        if (config->TransEffect == SceneTransitions::LABELS[i] ||
+            config->TransEffect == wxGetTranslation(SceneTransitions::LABELS[i]))
             m_pTransition->SetSelection(static_cast<int>(i));
     }
     m_pDuration->ChangeValue(wxIntToStr(config->TransDura));
@@ -633,7 +631,7 @@ void CPreferenceDlg::OnOK(wxCommandEvent&)
     config->MinFov = m_pMinFov->GetValue();
     config->MaxFov = m_pMaxFov->GetValue();
     config->SizeMode = m_pSizeMode->GetSelection();
-    config->TransEffect = kTransitions[m_pTransition->GetSelection()];
+    config->TransEffect = SceneTransitions::LABELS[m_pTransition->GetSelection()];
     config->TransDura = LeadingInt(m_pDuration->GetValue());
     config->Speed = m_pSpeed->GetValue();
 

@@ -80,6 +80,9 @@ public:
     bool CreateIndexHtml(const wxString& folder, const wxString& name, const wxString& prefix,
                          const wxSize& size);
     bool CreateIndexHtml_Html5(const wxString& folder, const wxString& name);
+    // The HTML5 tour page with `title` and the configuration file `iniFile`, escaped.
+    static bool WriteHtml5Page(const wxString& path, const wxString& title,
+                               const wxString& iniFile);
     bool CopyResFile(const wxString& folder);
     static bool CreateAutoRuninf(const wxString& folder, const wxString& name);
     // The eleven variables that tell the Flash player how to draw the loading window and

@@ -296,18 +296,25 @@ bool CQMFile2ConfigFile::CreateIndexHtml_Html5(const wxString& folder, const wxS
 {
     if (!m_pDoc || !m_pDoc->m_pMainWindowModel)
         return false;
+    return WriteHtml5Page(folder + name + ".html", m_pDoc->m_pMainWindowModel->m_strTitle, " ");
+}
+
+bool CQMFile2ConfigFile::WriteHtml5Page(const wxString& path, const wxString& title,
+                                        const wxString& iniFile)
+{
     wxString page = sm_Html5;
-    page.Replace("<!-%% HtmlIndexTemplate %%->", HtmlText(m_pDoc->m_pMainWindowModel->m_strTitle));
+    page.Replace("<!-%% HtmlIndexTemplate %%->", HtmlText(title));
+    page.Replace("<!-%% iniFile_Value %%->", ScriptText(iniFile));
     static const wchar_t* const values[] = {
         L"<!-%% lwImg_Value %%->",       L"<!-%% lwBgColor_Value %%->",
         L"<!-%% lwBarBgColor_Value %%->", L"<!-%% lwBarColor_Value %%->",
         L"<!-%% lwBarBounds_Value %%->", L"<!-%% lwlocation_Value %%->",
         L"<!-%% lwShowLoadingPercent_Value %%->", L"<!-%% lwTextColor_Value %%->",
-        L"<!-%% iniFile_Value %%->",     L"<!-%% progressType_Value %%->",
+        L"<!-%% progressType_Value %%->",
     };
     for (const wchar_t* marker : values)
         page.Replace(marker, " ");
-    return WritePage(folder + name + ".html", page);
+    return WritePage(path, page);
 }
 
 bool CQMFile2ConfigFile::CopyResFile(const wxString& folder)

@@ -515,6 +515,15 @@ wxString CHotspotPolyCtrl::TextBoundForPlayer(SceneType sceneType, const wxSize&
     return text;
 }
 
+std::vector<wxPoint> CHotspotPolyCtrl::ImagePoints() const
+{
+    std::vector<wxPoint> points;
+    for (const wxPoint& relative : m_vecPoints)
+        points.emplace_back(m_rectNormal.x + Unzoom(relative.x, m_fZoom),
+                            m_rectNormal.y + Unzoom(relative.y, m_fZoom));
+    return points;
+}
+
 wxString CHotspotPolyCtrl::PointsForPlayer(SceneType sceneType, const wxSize& ownerSize) const
 {
     wxString text;
@@ -528,10 +537,8 @@ wxString CHotspotPolyCtrl::PointsForPlayer(SceneType sceneType, const wxSize& ow
         }
         return text;
     }
-    for (const wxPoint& relative : m_vecPoints)
+    for (const wxPoint& point : ImagePoints())
     {
-        const wxPoint point(m_rectNormal.x + Unzoom(relative.x, m_fZoom),
-                            m_rectNormal.y + Unzoom(relative.y, m_fZoom));
         double first = point.x, second = point.y;
         if (sceneType != SCENE_MAP)
         {

@@ -49,6 +49,8 @@ public:
     // empty text.
     bool SaveToBmp(wxString path, wxString text, int kind);
 
+    // The pixel points in the scene's or map's picture.
+    std::vector<wxPoint> ImagePoints() const;
     static wxXmlNode* WritePoints(const std::vector<wxPoint>& points);
     static wxXmlNode* WritePoints(const std::vector<LatLPoint>& points);
     // Appends the element's points to the map points on the online map, else to the

@@ -1,4 +1,5 @@
 #include "PublishFixture.h"
+#include "HeadlessBrowser.h"
 
 #include "model/CLoadingWindowModel.h"
 #include "model/CScene.h"
@@ -415,30 +416,6 @@ TEST(PublishHelpersTest, FontRecordExportsItsChildren)
     EXPECT_EQ(TextAt(fonts[1], "IsBold"), "true");
     EXPECT_EQ(TextAt(fonts[1], "Layout"), "2");
 }
-
-namespace
-{
-// The page as a headless browser leaves it, with its console on `console`; empty
-// without a browser.
-wxString DumpDom(const wxString& page, const wxString& profile, wxString& console)
-{
-    const wxString browser = FileUtilities::FindInPath("chromium");
-    if (browser.empty())
-        return wxString();
-    // The tour reads its files beside the page, which a browser allows file pages only
-    // when told; the outer limit keeps a stuck browser from holding the suite.
-    const wxString command = "timeout 180 " + browser +
-                             " --headless --no-sandbox --disable-gpu --allow-file-access-from-files"
-                             " --enable-logging=stderr --v=0 --virtual-time-budget=5000"
-                             " --user-data-dir=\"" + profile + "\" --dump-dom \"file://" + page +
-                             "\"";
-    wxArrayString output;
-    wxArrayString errors;
-    wxExecute(command, output, errors, wxEXEC_SYNC);
-    console = wxJoin(errors, '\n');
-    return wxJoin(output, '\n');
-}
-} // namespace
 
 TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
 {

@@ -485,6 +485,18 @@ def bounding_box(shot, area, match):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+def rename_in_page(s, icon, name, moment):
+    """Types a new name into a widget page's name field, which stands right of the page's
+    icon (its box on the screen), under its label, and leaves the field."""
+    icon_left, icon_top, _, icon_bottom = icon
+    s.click(icon_left + 34 + 40, (icon_top + icon_bottom) // 2 + 12)
+    s.key("ctrl+a")
+    s.type(name)
+    s.key("Tab")
+    time.sleep(0.5)
+    s.look(moment)
+
+
 @step
 def image_page(s):
     """A picture on the main window: a click selects it, the Properties tab shows its
@@ -511,14 +523,7 @@ def image_page(s):
         return shot if shown else None
     shot = s.wait_look("the static image page in the Properties tab", icon_shown)
     s.look("image page")
-    icon_left, icon_top, _, icon_bottom = bounding_box(shot, panel, near(PAGE_ICON_SKY, 6))
-    # The name field stands right of the icon, under its label.
-    s.click(icon_left + 34 + 40, (icon_top + icon_bottom) // 2 + 12)
-    s.key("ctrl+a")
-    s.type("Logo")
-    s.key("Tab")
-    time.sleep(0.5)
-    s.look("renamed")
+    rename_in_page(s, bounding_box(shot, panel, near(PAGE_ICON_SKY, 6)), "Logo", "renamed")
     s.menu(frame, FILE, FILE_SAVE)
     wait_for("the project file to hold the new name", lambda: (
         saved_still_images(path) == ["Logo"]))
@@ -700,9 +705,79 @@ def save_action(s):
     s.expect_exit(0)
 
 
+# The button page ----------------------------------------------------------------------
+
+BUTTON_ICON_FACE = (0x4A, 0x7F, 0xC0)   # the button page's icon: its face
+BUTTON_ICON_SHINE = (0x9C, 0xC0, 0xE8)  # and the light band across it
+
+
+@step
+def button_page(s):
+    """The saved button again: a click on it shows the button page in the Properties
+    tab, and a new name typed there is saved with the button and its action."""
+    path = s.state["project"]
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the main window on the canvas", lambda shot: shot.count(
+        *area, near(PLACEHOLDER_GREY, 3)) < area[2] * area[3] // 10)
+    s.click(area[0] + NEW_BUTTON[0] + 12, area[1] + NEW_BUTTON[1] + 8)
+
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    def icon_shown(shot):
+        shown = (shot.count(*panel, near(BUTTON_ICON_FACE, 6)) > 150 and
+                 shot.count(*panel, near(BUTTON_ICON_SHINE, 6)) > 60)
+        return shot if shown else None
+    shot = s.wait_look("the button page in the Properties tab", icon_shown)
+    s.look("button page")
+    rename_in_page(s, bounding_box(shot, panel, near(BUTTON_ICON_FACE, 6)), "Start",
+                   "button renamed")
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the renamed button with its action", lambda: (
+        saved_button_actions(path).get("Start") == ["MuteAction"]))
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+# The scene page in the Properties tab --------------------------------------------------
+
+SPHERE_LIGHT = (0x8C, 0xB4, 0xE6)   # the spherical kind icon of the scene page
+
+
+@step
+def scene_page(s):
+    """The saved project again: a click on the scene's row in the list shows the scene
+    page, and a name typed there is written into the scene when the field is left."""
+    path = s.state["project"]
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    bar = side_bar(frame)
+    # The project opens with its first scene's row selected.
+    shot = s.wait_look("the scene's row in the list", lambda shot: (
+        shot if shot.count(*bar, near(ROW_SELECTED, 12)) > 500 else None))
+    left, top, right, bottom = bounding_box(shot, bar, near(ROW_SELECTED, 12))
+    s.click(left + 40, (top + bottom) // 2)
+
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    shot = s.wait_look("the scene page with the spherical icon", lambda shot: (
+        shot if shot.count(*panel, near(SPHERE_LIGHT, 6)) > 100 else None))
+    s.look("scene page")
+    rename_in_page(s, bounding_box(shot, panel, near(SPHERE_LIGHT, 6)), "Quay",
+                   "scene renamed")
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the scene's new name", lambda: (
+        [scene[0] for scene in saved_scenes(path)] == ["Quay"]))
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # A list box and its page in the Properties tab ---------------------------------------
 
-LIST_PAGE_BLUE = (0x4A, 0x7F, 0xC0)  # the rows of the list box page's icon
+LIST_PAGE_BLUE = (0x4A, 0x7F, 0xC0)  # the rows of the list box page's icon, without the
+                                     # button icon's light band
 
 
 def add_list_box(path, name, rect):
@@ -743,7 +818,8 @@ def list_box_page(s):
     s.click(left + 240 + 70, top + 20)
     panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
     s.wait_look("the list box page in the Properties tab", lambda shot: (
-        shot if shot.count(*panel, near(LIST_PAGE_BLUE, 6)) > 40 else None))
+        shot if shot.count(*panel, near(LIST_PAGE_BLUE, 6)) > 40 and
+        shot.count(*panel, near(BUTTON_ICON_SHINE, 6)) < 10 else None))
     s.look("list box page")
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "prefs/FileUtilities.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/utils.h>
+
+// The page as a headless browser leaves it, with its console on `console`; empty
+// without a browser. With `screenshot`, a picture of the page is saved there as well.
+inline wxString DumpDom(const wxString& page, const wxString& profile, wxString& console,
+                        const wxString& screenshot = wxString())
+{
+    const wxString browser = FileUtilities::FindInPath("chromium");
+    if (browser.empty())
+        return wxString();
+    // The tour reads its files beside the page, which a browser allows file pages only
+    // when told; the outer limit keeps a stuck browser from holding the suite.
+    const wxString command = "timeout 180 " + browser +
+                             " --headless --no-sandbox --disable-gpu --allow-file-access-from-files"
+                             " --enable-logging=stderr --v=0 --virtual-time-budget=5000"
+                             " --user-data-dir=\"" + profile + "\" ";
+    const wxString url = " \"file://" + page + "\"";
+    wxArrayString output;
+    wxArrayString errors;
+    wxExecute(command + "--dump-dom" + url, output, errors, wxEXEC_SYNC);
+    console = wxJoin(errors, '\n');
+    if (!screenshot.empty())
+    {
+        wxArrayString ignored;
+        wxExecute(command + "--window-size=1024,768 --screenshot=\"" + screenshot + "\"" + url,
+                  ignored, ignored, wxEXEC_SYNC);
+    }
+    return wxJoin(output, '\n');
+}
