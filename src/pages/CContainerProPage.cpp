@@ -19,7 +19,6 @@
 
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
@@ -35,11 +34,6 @@ namespace
 const int kComboHeight = 20;
 const int kMinRows = 4;
 const int kFieldWidth = 48;
-
-wxStaticLine* VerticalLine(wxWindow* page)
-{
-    return new wxStaticLine(page, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL);
-}
 } // namespace
 
 CContainerProPage::CContainerProPage() : CWidgetProPage(WIDGET_LIST_BOX) {}
@@ -66,7 +60,7 @@ void CContainerProPage::CreateControls()
         GetGeometryField(field)->SetBackgroundColour(GetBackgroundColour());
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
 
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
     auto* colours = new wxFlexGridSizer(3, 3, 2, 2);
     top->Add(colours, 0, wxALL, 3);
     const wxString labels[] = {_("Border Color:"), _("Bg Color:"), _("Scrollbar:")};
@@ -81,7 +75,7 @@ void CContainerProPage::CreateControls()
         colours->Add(new wxStaticText(this, wxID_ANY, wxEmptyString), 0, center, 2);
     }
 
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
     auto* fontColumn = new wxBoxSizer(wxVERTICAL);
     top->Add(fontColumn, 0, wxALL, 3);
     auto* fontRow = new wxBoxSizer(wxHORIZONTAL);
@@ -125,7 +119,7 @@ void CContainerProPage::CreateControls()
     // Stored as its leading number, unlimited: the range belongs to the slider.
     GetOpacityField()->SetValidator(wxGenericValidator(&m_strOpacity));
 
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
     auto* contentColumn = new wxBoxSizer(wxVERTICAL);
     top->Add(contentColumn, 0, wxALL, 3);
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
@@ -262,15 +256,8 @@ void CContainerProPage::OnCusBtnListValue(wxCommandEvent&)
 {
     CThumbnailContentDlg dialog(this, m_nPanelID, wxID_ANY, _("Content"), wxDefaultPosition,
                                 wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    dialog.SetDataSet(m_items);
-    dialog.m_arrSceneNames = m_arrSceneNames;
-    dialog.m_bShowAll = m_bShowAll;
-    if (dialog.ShowModal() != wxID_OK)
+    if (!dialog.Edit(m_items, m_arrSceneNames, m_bShowAll))
         return;
-    // The previous records stay with the widget and the undo history.
-    m_items = dialog.m_dataSet;
-    m_arrSceneNames = dialog.m_arrSceneNames;
-    m_bShowAll = dialog.m_bShowAll;
     if (IsComboBoxPage())
         UpdateRowCount();
     Validate();

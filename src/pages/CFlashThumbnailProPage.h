@@ -1,11 +1,45 @@
 #pragma once
 
-#include "pages/CPendingProPage.h"
+#include "pages/CWidgetProPage.h"
 
-// The property page of the Flash thumbnail; its controls are still to come.
-class CFlashThumbnailProPage : public CPendingProPage
+#include <wx/arrstr.h>
+
+class wxCustomButton;
+class wxFilePicker;
+class wxSpinCtrl;
+class wxSpinEvent;
+
+// The property page of the Flash thumbnail: its place, anchor, movie and the scenes it
+// shows. The widget is as large as its movie, so width and height are only shown.
+class CFlashThumbnailProPage : public CWidgetProPage
 {
 public:
-    CFlashThumbnailProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                           long style);
+    CFlashThumbnailProPage();
+    CFlashThumbnailProPage(wxWindow* parent, wxWindowID id = wxID_ANY,
+                           const wxPoint& pos = wxDefaultPosition,
+                           const wxSize& size = wxDefaultSize,
+                           long style = wxTAB_TRAVERSAL | wxNO_BORDER);
+
+    wxFilePicker* GetFilePicker() const { return m_pFilePicker; }
+    wxSpinCtrl* GetCellSpin(int which) const { return m_arrCellSpins[which]; }
+    wxCustomButton* GetListValuesButton() const { return m_pListValues; }
+    const wxArrayString& GetSceneNames() const { return m_arrSceneNames; }
+
+private:
+    void CreateControls() override;
+    void LoadProperties(const CWidget& live) override;
+    void FillScratch(CWidget& scratch, const CWidget& live) override;
+    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+
+    void OnSpinChanged(wxSpinEvent& event);
+    void OnCusBtnListValue(wxCommandEvent& event);
+
+    wxString m_strFlashFile;
+    wxArrayString m_arrSceneNames; // in the order they were chosen
+
+    wxFilePicker* m_pFilePicker = nullptr;
+    wxSpinCtrl* m_arrCellSpins[2] = {}; // width, height
+    wxCustomButton* m_pListValues = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(CFlashThumbnailProPage);
 };

@@ -188,6 +188,19 @@ panoInteractiveCanvas* CThumbnailContentDlg::GetCanvas(const wxString& scene) co
     return found == m_canvases.end() ? nullptr : found->second;
 }
 
+bool CThumbnailContentDlg::Edit(CThumbDataList& items, wxArrayString& names, bool& showAll)
+{
+    SetDataSet(items);
+    m_arrSceneNames = names;
+    m_bShowAll = showAll;
+    if (ShowModal() != wxID_OK)
+        return false;
+    items = m_dataSet;
+    names = m_arrSceneNames;
+    showAll = m_bShowAll;
+    return true;
+}
+
 void CThumbnailContentDlg::InitDialog()
 {
     wxDialog::InitDialog();

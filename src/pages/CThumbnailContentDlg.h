@@ -49,6 +49,10 @@ public:
     void InitDialog() override;
     // Appends a copy of every item; the caller's items are left alone.
     void SetDataSet(const CThumbDataList& items);
+    // Shows the dialog over copies of the items, with the checked names and the show-all
+    // flag. After OK the caller holds the dialog's new items, names and flag (its former
+    // records stay with whoever shares them); false after Cancel, which changes nothing.
+    bool Edit(CThumbDataList& items, wxArrayString& names, bool& showAll);
 
     bool IsCompass() const { return m_nCode == CODE_COMPASS; }
     int GetCurrentRow() const { return m_nCurRow; }

@@ -139,6 +139,12 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
     return controls;
 }
 
+void CWidgetProPage::AddVerticalLine(wxSizer* top)
+{
+    top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
+             wxEXPAND | wxTOP | wxBOTTOM, 5);
+}
+
 void CWidgetProPage::AddOpacityRow(wxSizer* row)
 {
     row->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0,
@@ -417,6 +423,16 @@ wxString CWidgetProPage::StoredPath(const wxString& path, const wxString& curren
 {
     const QuillmereDoc* doc = CurrentDoc();
     return doc ? StoredPath(doc->m_strMainWindowDir, path, current) : current;
+}
+
+wxString CWidgetProPage::MainWindowPath(const wxString& path, const wxString& current)
+{
+    const QuillmereDoc* doc = CurrentDoc();
+    if (path.empty() || !doc)
+        return path.empty() ? wxString() : current;
+    const wxFileName file(path);
+    return file.IsAbsolute() ? StoredPath(path, current)
+                             : doc->m_strMainWindowDir + file.GetFullName();
 }
 
 wxRect CWidgetProPage::MovieRect(const wxString& stored, const wxRect& typed)

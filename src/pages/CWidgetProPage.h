@@ -121,6 +121,8 @@ protected:
 
     // The icon, name, geometry and anchor block, appended to the page's top sizer.
     void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon);
+    // The vertical line between two groups of the page.
+    void AddVerticalLine(wxSizer* top);
     // "Opacity:", its field and the slider button, appended to `row`.
     void AddOpacityRow(wxSizer* row);
     // Leaving the opacity field then applies nothing: the next apply takes its value.
@@ -141,6 +143,9 @@ protected:
     void AddActionGroup(wxBoxSizer* top);
     // StoredPath for the main window folder, where widgets keep their files.
     static wxString StoredPath(const wxString& path, const wxString& current);
+    // Where a widget keeps a movie named in a picker: a project path in the main window
+    // folder by its file name, an absolute one as StoredPath keeps it; empty stays empty.
+    static wxString MainWindowPath(const wxString& path, const wxString& current);
     // The frame size of the project's movie `stored` at the typed place; `typed` as it
     // is when the movie's header does not read.
     static wxRect MovieRect(const wxString& stored, const wxRect& typed);

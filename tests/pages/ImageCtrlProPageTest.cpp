@@ -56,33 +56,10 @@ protected:
     {
         return m_pPage->GetGeometryField(field);
     }
-    // Chooses a file in the picker's dialog, as a user does.
-    void Browse(const wxString& path)
-    {
-        ModalAnswerer answers;
-        answers.Answer([path](wxDialog* dialog) {
-            auto* files = dynamic_cast<wxFileDialog*>(dialog);
-            EXPECT_NE(files, nullptr);
-            if (!files)
-                return wxID_CANCEL;
-            files->SetPath(path);
-            // The native dialog takes the path asynchronously.
-            for (int i = 0; i < 200 && files->GetPath() != path; ++i)
-            {
-                wxYield();
-                wxMilliSleep(5);
-            }
-            return wxID_OK;
-        });
-        Browse(answers);
-    }
+    void Browse(const wxString& path) { WidgetPageFixture::Browse(m_pPage->GetFilePicker(), path); }
     void Browse(ModalAnswerer& answers)
     {
-        wxCustomButton* button = m_pPage->GetFilePicker()->GetButton();
-        wxCommandEvent click(wxEVT_CUSBUT, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        EXPECT_EQ(answers.GetPending(), 0u);
+        WidgetPageFixture::Browse(m_pPage->GetFilePicker(), answers);
     }
     wxString WritePicture(const wxString& name, int w, int h, const wxColour& colour)
     {

@@ -2,7 +2,11 @@
 
 #include "actions/ActionPageFixture.h"
 
+#include <string>
+
+class ModalAnswerer;
 class wxCommandProcessor;
+class wxFileDirPickerBase;
 class wxTextCtrl;
 
 // The sample tour in the shown main frame, with what a widget page test does to the
@@ -17,4 +21,12 @@ protected:
     // The field loses the focus, as when the user moves on.
     static void Leave(wxWindow* field);
     static void Type(wxTextCtrl* field, const wxString& text);
+    // Chooses a file in the picker's dialog, as a user does.
+    static void Browse(wxFileDirPickerBase* picker, const wxString& path);
+    // Presses the picker's browse button; `answers` must answer its dialog.
+    static void Browse(wxFileDirPickerBase* picker, ModalAnswerer& answers);
+    // A movie header of that frame size, and nothing more.
+    static std::string MovieHeader(int width, int height);
+    // Writes `bytes` to `path`, making its folder.
+    static void WriteBytes(const wxString& path, const std::string& bytes);
 };

@@ -875,6 +875,57 @@ def flash_page(s):
     s.expect_exit(0)
 
 
+# A list box and its page in the Properties tab ---------------------------------------
+
+LIST_PAGE_BLUE = (0x4A, 0x7F, 0xC0)  # the rows of the list box page's icon, without the
+                                     # button icon's light band
+
+
+def add_list_box(path, name, rect):
+    """Puts a list box of the tour's scenes on the saved project's main window."""
+    tree = ElementTree.parse(path)
+    window = tree.getroot().find("./MovieUI/MainWindow")
+    component = window.find("Component")
+    if component is None:
+        component = ElementTree.SubElement(window, "Component")
+    widgets = component.find("CommonWidget")
+    if widgets is None:
+        widgets = ElementTree.SubElement(component, "CommonWidget")
+    element = ElementTree.SubElement(widgets, "ListBox")
+    fields = [("Index", "0"), ("Name", name), ("X", rect[0]), ("Y", rect[1]),
+              ("Width", rect[2]), ("Height", rect[3]), ("Anchor", "0"), ("alpha", "100"),
+              ("showMode", "true")]
+    for tag, value in fields:
+        ElementTree.SubElement(element, tag).text = str(value)
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+
+
+@step
+def list_box_page(s):
+    """A list box on the main window: a click selects it and the Properties tab shows the
+    list box page."""
+    path = s.state["project"]
+    add_list_box(path, "Scenes", (300, 60, 140, 120))
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    # The list box stands level with the picture of the image page's step, 240 pixels
+    # right of it.
+    shot = s.wait_look("the picture on the canvas", lambda shot: (
+        shot if shot.count(*area, near(BADGE_MAGENTA, 12)) > 4000 else None))
+    left, top, _, _ = bounding_box(shot, area, near(BADGE_MAGENTA, 12))
+    s.click(left + 240 + 70, top + 20)
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    s.wait_look("the list box page in the Properties tab", lambda shot: (
+        shot if shot.count(*panel, near(LIST_PAGE_BLUE, 6)) > 40 and
+        shot.count(*panel, near(BUTTON_ICON_SHINE, 6)) < 10 else None))
+    s.look("list box page")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # The main window's first settings in a new project without a skin --------------------
 
 SETTINGS_SPECIFIED = (150, 132)  # the "Specified Size" button in the settings dialog
