@@ -380,6 +380,9 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildPopupwindow(CPublishProgressDialog* pro
         const Html5Placement place =
             AnchoredPlacement(wxPoint(window->m_nX, window->m_nY), window->m_nAnchor, false);
         wxLogMessage("rc before -- x: %d, y: %d\n", window->m_nX, window->m_nY);
+        if (place.m_nRelative != 0)
+            wxLogMessage("point-- x: %d, y: %d\n", window->m_nX - place.m_nLeft,
+                         window->m_nY - place.m_nTop);
         wxLogMessage("rc after-- x: %d, y: %d\n", place.m_nLeft, place.m_nTop);
         element->AddAttribute("relativeposition", FormatCInt(place.m_nRelative));
         element->AddAttribute("opacity", FormatCInt(window->m_nAlpha));

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/intl.h>
+#include <wx/sstream.h>
 
 #include <clocale>
 #include <string>
@@ -169,4 +170,47 @@ TEST_F(Html5WriterFixture, GermanInterfaceAndNumbersPublishTheSameConfiguration)
         ASSERT_EQ(result, 0);
     }
     EXPECT_EQ(ReadText(Tour() + "config_Demo.bin"), english);
+}
+
+TEST_F(Html5WriterFixture, WholeTourLeavesTheProjectAsItWasButForThePriorities)
+{
+    AddEveryWidgetKind(*m_pDoc, "Caption");
+    std::vector<CGraphDrawModel*> windows = {m_pDoc->m_pMainWindowModel->m_pGraphDrawModel.get()};
+    for (CPopupWindowModel* popup : m_pDoc->m_pPopupWindowSetModel->m_arrPopupWindows)
+        windows.push_back(popup->m_pGraphDrawModel.get());
+    for (CGraphDrawModel* layer : windows)
+    {
+        for (CWidget* widget : layer->m_arrWidgets)
+            widget->SetPriority(50);
+    }
+    auto project = [this]
+    {
+        wxXmlNode holder(wxXML_ELEMENT_NODE, "Project");
+        m_pDoc->m_pMainWindowModel->Write(&holder);
+        m_pDoc->m_pPopupWindowSetModel->Write(&holder);
+        m_pDoc->m_pMapSetModel->Write(&holder);
+        m_pDoc->m_pGoogleMapModel->Write(&holder);
+        m_pDoc->m_pSceneSetModel->Write(&holder);
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(holder));
+        wxStringOutputStream out;
+        doc.Save(out);
+        return out.GetString();
+    };
+    const wxString before = project();
+    const wxArrayString files = Listing(PathOf("Tour/"));
+    std::vector<wxULongLong> sizes;
+    for (const wxString& file : files)
+        sizes.push_back(wxFileName::GetSize(PathOf("Tour/" + file)));
+
+    ASSERT_EQ(PublishHtml5(), 0);
+    EXPECT_TRUE(project() == before);
+    EXPECT_EQ(Listing(PathOf("Tour/")), files);
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(wxFileName::GetSize(PathOf("Tour/" + files[i])), sizes[i]) << files[i];
+    for (CGraphDrawModel* layer : windows)
+    {
+        for (size_t i = 0; i < layer->m_arrWidgets.size(); ++i)
+            EXPECT_EQ(layer->m_arrWidgets[i]->GetPriority(), static_cast<int>(i));
+    }
 }
