@@ -121,7 +121,8 @@
 
   // The "qm" configuration names its pictures in these attributes; "area" and "param"
   // hold single-quoted object literals, read here by a strict parser, never evaluated.
-  var QM_FILE_ATTRIBUTES = ["bgimage", "common", "hover", "uri"];
+  var QM_FILE_ATTRIBUTES = ["bgimage", "common", "hover", "uri", "url", "url1", "url2", "url3",
+                            "image"];
   var QM_LITERAL_ATTRIBUTES = ["area", "param"];
 
   function parseLiteral(text) {
@@ -240,6 +241,11 @@
             files.push(path);
           }
         });
+        // A text area's item names a picture only when it is one.
+        var content = all[i].getAttribute("content");
+        if (all[i].getAttribute("ctype") === "image" && content && files.indexOf(content) < 0) {
+          files.push(content);
+        }
         QM_LITERAL_ATTRIBUTES.forEach(function (name) {
           var literal = all[i].getAttribute(name);
           if (!literal) {

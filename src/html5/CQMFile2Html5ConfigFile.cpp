@@ -22,6 +22,8 @@
 #include <wx/msgdlg.h>
 #include <wx/xml/xml.h>
 
+#include <functional>
+
 namespace
 {
 const wxString CAPTION = wxTRANSLATE("Lumidrax Quillmere");
@@ -46,23 +48,27 @@ bool MakeFolder(const wxString& folder)
     return wxDirExists(folder) || wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
 }
 
-const char* BoolText(bool value)
+
+} // namespace
+
+const char* Html5Bool(bool value)
 {
     return value ? "true" : "false";
 }
 
-// The root's children after "global", "view" and "scenes", with their progress ranges.
-struct LaterNode
+wxString Html5TourFolder(const wxString& tourFolder, const wxString& name)
 {
-    const char* m_pszName;
-    int m_nFrom;
-    int m_nTo;
-};
-constexpr LaterNode LATER_NODES[] = {
-    {"qmpopupwindows", 31, 39}, {"mapo", 40, 49},    {"buttons", 50, 59},  {"thumbnailso", 60, 69},
-    {"qmtextareas", 70, 79},    {"qmtexts", 80, 90}, {"qmimages", 91, 96},
-};
-} // namespace
+    const wxString folder = tourFolder + name + "/";
+    if (!MakeFolder(folder))
+        wxLogError("Cannot create the folder %s", folder);
+    return folder;
+}
+
+void Html5Report(CPublishProgressDialog* progress, int percent)
+{
+    if (progress)
+        progress->Update(percent, true, wxString());
+}
 
 CWidget* FindHtml5Widget(const CWidgetArray& widgets, WidgetType type)
 {
@@ -213,12 +219,34 @@ int CQMFile2Html5ConfigFile::PubHtml5(const wxString& tourFolder, const wxString
         ProgressSlice range(progress, 11, 30);
         root->AddChild(BuildSceneSet(range.Get(), tourFolder, tourName));
     }
-    // Popup windows, maps, buttons, thumbnails, texts and images come with their own
-    // builders; until then their elements stand empty in their places.
-    for (const LaterNode& node : LATER_NODES)
+    using Builder = std::function<wxXmlNode*(CPublishProgressDialog*)>;
+    auto build = [this, &tourFolder](auto member)
+    {
+        return Builder([this, &tourFolder, member](CPublishProgressDialog* range)
+                       { return (this->*member)(range, tourFolder); });
+    };
+    using Main = wxXmlNode* (CQMFile2Html5ConfigFile::*)(CPublishProgressDialog*, const wxString&);
+    // The root's children after "scenes", with their progress ranges.
+    const struct
+    {
+        Builder m_build;
+        int m_nFrom;
+        int m_nTo;
+    } later[] = {
+        {build(Main(&CQMFile2Html5ConfigFile::BuildPopupwindow)), 31, 39},
+        {[&](CPublishProgressDialog* range)
+         { return BuildMapNode(range, tourFolder, tourName, false); },
+         40, 49},
+        {build(Main(&CQMFile2Html5ConfigFile::BuildButtons)), 50, 59},
+        {build(Main(&CQMFile2Html5ConfigFile::BuildThumbnailSet)), 60, 69},
+        {build(Main(&CQMFile2Html5ConfigFile::BuildTextareas)), 70, 79},
+        {build(Main(&CQMFile2Html5ConfigFile::BuildTexts)), 80, 90},
+        {build(Main(&CQMFile2Html5ConfigFile::BuildImages)), 91, 96},
+    };
+    for (const auto& node : later)
     {
         ProgressSlice range(progress, node.m_nFrom, node.m_nTo);
-        root->AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, node.m_pszName));
+        root->AddChild(node.m_build(range.Get()));
         range.Update(100, wxString());
     }
 
@@ -341,7 +369,7 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildGlobal(CPublishSettingModel* settings,
     const CMainWindowModel& window = *m_pDoc->m_pMainWindowModel;
     node->AddAttribute("title", window.m_strTitle);
     node->AddAttribute("bgimage", CopyPicture(window.m_strBgImage, tourFolder, "reen"));
-    node->AddAttribute("hasTB", BoolText(settings->IsShowHtml5ToolBar));
+    node->AddAttribute("hasTB", Html5Bool(settings->IsShowHtml5ToolBar));
     node->AddAttribute("bgcolor", wxRGBToHexRRGGBB(window.m_clrBg));
     node->AddAttribute("type", " ");
     node->AddAttribute("mode", window.m_bPegOrRate ? "fullscreen" : "fixsize");
@@ -386,8 +414,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildFont(Tooltip font, bool colourKey)
     auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "font");
     node->AddAttribute("fontfamily", font.m_strFaceName);
     node->AddAttribute("fontsize", FormatCInt(font.m_nPointSize));
-    node->AddAttribute("isitalic", BoolText(font.m_bItalic));
-    node->AddAttribute("isbold", BoolText(font.m_bBold));
+    node->AddAttribute("isitalic", Html5Bool(font.m_bItalic));
+    node->AddAttribute("isbold", Html5Bool(font.m_bBold));
     node->AddAttribute(colourKey ? "color" : "fontcolor", wxRGBToHexRRGGBB(font.m_clrText));
     node->AddAttribute("isalign", FormatCInt(font.m_nAlign));
     return node;

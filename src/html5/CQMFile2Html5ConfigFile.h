@@ -73,6 +73,42 @@ public:
                                 CScene* scene, int width, int height);
     wxXmlNode* BuildSceneSet(CPublishProgressDialog* progress, const wxString& tourFolder,
                              const wxString& tourName);
+    // Widget builders: the widgets of one kind in `widgets`, in list order. `inPopup` is
+    // set for a popup window's widgets, which are placed without anchors. The forms
+    // without a list write the main window's widgets.
+    wxXmlNode* BuildButtons(CPublishProgressDialog* progress, const wxString& tourFolder,
+                            CWidgetArray& widgets, bool inPopup);
+    wxXmlNode* BuildButtons(CPublishProgressDialog* progress, const wxString& tourFolder);
+    wxXmlNode* BuildTexts(CPublishProgressDialog* progress, const wxString& tourFolder,
+                          CWidgetArray& widgets, bool inPopup);
+    wxXmlNode* BuildTexts(CPublishProgressDialog* progress, const wxString& tourFolder);
+    wxXmlNode* BuildTextareas(CPublishProgressDialog* progress, const wxString& tourFolder,
+                              CWidgetArray& widgets, bool inPopup);
+    wxXmlNode* BuildTextareas(CPublishProgressDialog* progress, const wxString& tourFolder);
+    wxXmlNode* BuildImages(CPublishProgressDialog* progress, const wxString& tourFolder,
+                           CWidgetArray& widgets, bool inPopup);
+    wxXmlNode* BuildImages(CPublishProgressDialog* progress, const wxString& tourFolder);
+    wxXmlNode* BuildThumbnailSet(CPublishProgressDialog* progress, const wxString& tourFolder,
+                                 CWidgetArray& widgets, bool inPopup);
+    wxXmlNode* BuildThumbnailSet(CPublishProgressDialog* progress, const wxString& tourFolder);
+    // The radars of a map's or the online map's layer; their pictures are named
+    // images/<prefix>_<file name>.
+    wxXmlNode* BuildRadars(CPublishProgressDialog* progress, const wxString& outputFolder,
+                           const wxString& prefix, CWidgetArray& widgets, bool flag);
+    // "mapo": the map viewer and the online-map viewer of a window's layer.
+    wxXmlNode* BuildMapNode(CPublishProgressDialog* progress, const wxString& outputFolder,
+                            const wxString& name, CGraphDrawModel* layer, bool popup);
+    wxXmlNode* BuildMapNode(CPublishProgressDialog* progress, const wxString& outputFolder,
+                            const wxString& name, bool popup);
+    wxXmlNode* BuildMapSet(CPublishProgressDialog* progress, const wxString& outputFolder,
+                           const wxString& name, CGraphDrawModel* layer, bool popup);
+    // Every map whose picture loads, converted to JPEG in the tour's "map" folder.
+    wxXmlNode* BuildMapImage(CPublishProgressDialog* progress, const wxString& outputFolder,
+                             const wxString& name);
+    wxXmlNode* BuildGoogleMap(CPublishProgressDialog* progress, const wxString& outputFolder,
+                              const wxString& name, CGraphDrawModel* layer, bool popup);
+    // Every popup window with its widgets; sets their priorities to their list positions.
+    wxXmlNode* BuildPopupwindow(CPublishProgressDialog* progress, const wxString& tourFolder);
     // Cuts a strip of six square faces into folder + prefix + "_<k>.jpg"; false, with the
     // reason logged, when the faces do not fit or one cannot be saved.
     bool BlockImage(wxImage* picture, wxString folder, wxString prefix);
@@ -91,6 +127,8 @@ public:
     // the cell's point of the main window when the tour fills the browser window and the
     // element is not inside a popup window; else, or for a cell outside 0..8, absolute.
     Html5Placement AnchoredPlacement(const wxPoint& position, int cell, bool inPopup) const;
+    // The placement of a widget's saved rectangle at its anchor cell.
+    Html5Placement WidgetPlacement(const CWidget& widget, bool inPopup) const;
 
     QuillmereDoc* m_pDoc = nullptr;
     wxString m_strOutputDir;
@@ -123,5 +161,11 @@ CWidget* FindHtml5Widget(const CWidgetArray& widgets, WidgetType type);
 // characters and "<" are escaped, so the text can neither end the string nor a script
 // element around it.
 wxString Html5QuotedText(const wxString& text);
+// "true" or "false".
+const char* Html5Bool(bool value);
+// tourFolder + name + "/", made when missing (a failure is logged).
+wxString Html5TourFolder(const wxString& tourFolder, const wxString& name);
+// Reports `percent` of the builder's range; nothing without a dialog.
+void Html5Report(CPublishProgressDialog* progress, int percent);
 // {'key':'value',...} with the values escaped.
 wxString Html5ObjectText(std::initializer_list<std::pair<const char*, wxString>> entries);

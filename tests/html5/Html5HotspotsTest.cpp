@@ -10,24 +10,6 @@
 
 namespace
 {
-// A layer of widgets the test owns.
-struct Layer
-{
-    template <class Widget>
-    Widget& Add(const wxString& name, const wxRect& rect)
-    {
-        auto widget = std::make_unique<Widget>();
-        widget->SetWidgetName(name);
-        widget->SetNormalWidgetRect(rect);
-        Widget& added = *widget;
-        m_widgets.push_back(widget.get());
-        m_owned.push_back(std::move(widget));
-        return added;
-    }
-    std::vector<std::unique_ptr<CWidget>> m_owned;
-    CWidgetArray m_widgets;
-};
-
 class Html5HotspotsTest : public Html5WriterFixture
 {
 protected:
@@ -38,7 +20,7 @@ protected:
         m_writer.m_pDoc = m_pDoc;
     }
 
-    std::unique_ptr<wxXmlNode> Hotspots(Layer& layer, const wxString& kind, SceneType type,
+    std::unique_ptr<wxXmlNode> Hotspots(Html5Layer& layer, const wxString& kind, SceneType type,
                                         int width, int height)
     {
         m_scene.m_nSceneType = type;
@@ -46,7 +28,7 @@ protected:
             nullptr, Tour(), "pano", layer.m_widgets, kind, &m_scene, width, height));
     }
 
-    std::unique_ptr<wxXmlNode> Polygons(Layer& layer, const wxString& kind, SceneType type,
+    std::unique_ptr<wxXmlNode> Polygons(Html5Layer& layer, const wxString& kind, SceneType type,
                                         int width, int height)
     {
         m_scene.m_nSceneType = type;
@@ -99,7 +81,7 @@ TEST_F(Html5HotspotsTest, PositionsFollowTheLayerKind)
     };
     for (const auto& c : cases)
     {
-        Layer layer;
+        Html5Layer layer;
         CHotspotCtrl& hotspot = layer.Add<CHotspotCtrl>("Spot", c.rect);
         hotspot.m_bColorMode = false;
         hotspot.m_dLng = 2.35;
@@ -119,7 +101,7 @@ TEST_F(Html5HotspotsTest, PositionsFollowTheLayerKind)
         EXPECT_EQ(Names(Elements(spots[0])), "actions");
         EXPECT_EQ(Elements(Elements(spots[0])[0]).size(), 1u);
     }
-    Layer empty;
+    Html5Layer empty;
     EXPECT_EQ(Hotspots(empty, "scene", SCENE_SPHERICAL, 4000, 2000)->GetChildren(), nullptr);
 }
 
@@ -128,7 +110,7 @@ TEST_F(Html5HotspotsTest, PicturesAreDrawnIntoTheTourUnderNamesOfTheirOwn)
     SavePicture(PathOf("Tour/Scene/Hotspot/arrow.jpg"));
     SavePicture(PathOf("Tour/Map/Hotspot/arrow.jpg"));
     const wxArrayString projectBefore = Listing(PathOf("Tour/"));
-    Layer layer;
+    Html5Layer layer;
     CHotspotCtrl& first = layer.Add<CHotspotCtrl>("First", wxRect(10, 10, 30, 20));
     first.m_bColorMode = false;
     first.SetMouseNormalImage("Scene/Hotspot/arrow.jpg", true, false);
@@ -168,7 +150,7 @@ TEST_F(Html5HotspotsTest, PicturesAreDrawnIntoTheTourUnderNamesOfTheirOwn)
 
 TEST_F(Html5HotspotsTest, PolygonAreaPacksPointsColoursAndEscapedCaption)
 {
-    Layer layer;
+    Html5Layer layer;
     CHotspotPolyCtrl& poly = layer.Add<CHotspotPolyCtrl>("Poly", wxRect(100, 50, 40, 40));
     poly.m_vecPoints = {wxPoint(0, 0), wxPoint(20, 10)};
     poly.m_vecLatLng = {{2.5, 48.25}};
@@ -216,7 +198,7 @@ TEST_F(Html5HotspotsTest, CylindricalRoundingCarriesOverToLaterPolygons)
 {
     wxFileName::Mkdir(Tour(), 0777, wxPATH_MKDIR_FULL);
     m_pDoc->m_pPublishSettingModel->IsSceneBlocks = true;
-    Layer layer;
+    Html5Layer layer;
     for (const char* name : {"A", "B"})
     {
         CHotspotPolyCtrl& poly = layer.Add<CHotspotPolyCtrl>(name, wxRect(0, 0, 10, 10));

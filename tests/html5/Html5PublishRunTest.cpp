@@ -3,21 +3,7 @@
 #include <gtest/gtest.h>
 #include "widgets/CSceneViewerCtrl.h"
 
-#include <wx/ffile.h>
-
 #include <zlib.h>
-
-namespace
-{
-wxString ReadText(const wxString& path)
-{
-    wxString text;
-    wxFFile file(path);
-    if (file.IsOpened())
-        file.ReadAll(&text, wxConvUTF8);
-    return text;
-}
-} // namespace
 
 TEST_F(Html5WriterFixture, RunWritesTheTourFolderAndLeavesTheProjectAlone)
 {

@@ -3,7 +3,15 @@
 #include "html5/CQMFile2Html5ConfigFile.h"
 #include "../publish/PublishFixture.h"
 
+#include "model/CWidgetArray.h"
+
 #include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <memory>
+#include <vector>
 
 // The sample tour published by the HTML5 writer into the test's "out" folder.
 class Html5WriterFixture : public PublishFixture
@@ -84,5 +92,40 @@ inline wxString Names(const std::vector<wxXmlNode*>& nodes)
     wxString text;
     for (const wxXmlNode* node : nodes)
         text << (text.empty() ? "" : ",") << node->GetName();
+    return text;
+}
+
+// A layer of widgets the test owns.
+struct Html5Layer
+{
+    template <class Widget>
+    Widget& Add(const wxString& name, const wxRect& rect)
+    {
+        auto widget = std::make_unique<Widget>();
+        widget->SetWidgetName(name);
+        widget->SetNormalWidgetRect(rect);
+        Widget& added = *widget;
+        m_widgets.push_back(widget.get());
+        m_owned.push_back(std::move(widget));
+        return added;
+    }
+    std::vector<std::unique_ptr<CWidget>> m_owned;
+    CWidgetArray m_widgets;
+};
+
+// Whether `path` holds a picture the toolkit can load.
+inline bool IsPicture(const wxString& path)
+{
+    wxLogNull quiet;
+    return wxImage(path).IsOk();
+}
+
+// The UTF-8 text of a file; empty when it cannot be read.
+inline wxString ReadText(const wxString& path)
+{
+    wxString text;
+    wxFFile file(path);
+    if (file.IsOpened())
+        file.ReadAll(&text, wxConvUTF8);
     return text;
 }
