@@ -4,6 +4,7 @@
 #include "pages/WidgetPageFixture.h"
 
 #include "actions/CPropertyActionPanel.h"
+#include "actions/DialogDriving.h"
 #include "model/CMainWindowModel.h"
 #include "model/QuillmereDoc.h"
 #include "pages/CBasePropertyPage.h"
@@ -43,14 +44,6 @@ protected:
     wxTextCtrl* Field(CWidgetProPage::GeometryField field) const
     {
         return m_pPage->GetGeometryField(field);
-    }
-    void Click(wxCheckBox* box, bool on)
-    {
-        box->SetValue(on);
-        wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
-        clicked.SetEventObject(box);
-        clicked.SetInt(on ? 1 : 0);
-        box->GetEventHandler()->ProcessEvent(clicked);
     }
     wxString Shown() const
     {
@@ -112,7 +105,7 @@ TEST_F(MapViewerProPageTest, LeavingASizeFieldBoundsTheSizeWithOneMessage)
 TEST_F(MapViewerProPageTest, OpacityComesFromTheSliderOnly)
 {
     Type(m_pPage->GetOpacityText(), "50");
-    Click(m_pPage->GetBox(CMapViewerProPage::BOX_HIDE), true);
+    Tick(m_pPage->GetBox(CMapViewerProPage::BOX_HIDE), true);
     EXPECT_TRUE(m_pViewer->m_bInitialHide);
     EXPECT_EQ(m_pViewer->m_nOpacity, 100) << "typing applies nothing";
     EXPECT_EQ(m_pPage->GetOpacityText()->GetValue(), "100") << "the reload shows the widget's";
@@ -135,8 +128,8 @@ TEST_F(MapViewerProPageTest, ChecksAndColoursApplyOnceAndUnchangedValuesApplyNot
     EXPECT_FALSE(m_pDoc->IsModified());
 
     m_pPage->GetColourPicker(CMapViewerProPage::COLOUR_SCROLL_BAR)->SetColour(wxColour(0, 90, 0));
-    Click(m_pPage->GetBox(CMapViewerProPage::BOX_NEVER_SCROLL_BAR), true);
-    Click(m_pPage->GetBox(CMapViewerProPage::BOX_VISITED), !m_pViewer->m_bDiffVisit);
+    Tick(m_pPage->GetBox(CMapViewerProPage::BOX_NEVER_SCROLL_BAR), true);
+    Tick(m_pPage->GetBox(CMapViewerProPage::BOX_VISITED), !m_pViewer->m_bDiffVisit);
     EXPECT_EQ(m_pViewer->m_clrScrollBar, wxColour(0, 90, 0));
     EXPECT_TRUE(m_pViewer->m_bNeverShowScrollBar);
     EXPECT_EQ(Commands(), 3u);
@@ -149,22 +142,23 @@ TEST_F(MapViewerProPageTest, ScaleToBrowserWindowFillsTheMainWindowAndGivesTheFi
     window.m_bPegOrRate = true;
     window.m_nWidth = 1024;
     window.m_nHeight = 768;
+    m_pViewer->m_bScale = true;
     Select({m_pViewer});
 
     // Nothing remembered yet: the first clear gives the page's starting rectangle.
-    Click(m_pPage->GetScaleBox(), false);
+    Tick(m_pPage->GetScaleBox(), false);
     EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(0, 0, 400, 300));
     EXPECT_FALSE(m_pViewer->m_bScale);
 
     Type(Field(CWidgetProPage::FIELD_X), "40");
     ASSERT_EQ(Shown(), "400 40 300 0");
-    Click(m_pPage->GetScaleBox(), true);
+    Tick(m_pPage->GetScaleBox(), true);
     EXPECT_TRUE(m_pViewer->m_bScale);
     EXPECT_EQ(m_pViewer->GetWidgetRect(), wxRect(0, 0, 1024, 768));
     EXPECT_EQ(Shown(), "1024 0 768 0");
     EXPECT_TRUE(m_pPage->GetScaleBox()->GetValue());
 
-    Click(m_pPage->GetScaleBox(), false);
+    Tick(m_pPage->GetScaleBox(), false);
     EXPECT_FALSE(m_pViewer->m_bScale);
     EXPECT_EQ(Shown(), "400 40 300 0");
     EXPECT_EQ(Commands(), 4u);

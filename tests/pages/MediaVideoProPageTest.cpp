@@ -3,6 +3,7 @@
 #include "pages/WidgetPageFixture.h"
 
 #include "actions/CPropertyActionPanel.h"
+#include "actions/DialogDriving.h"
 #include "model/Singleton.h"
 #include "pages/CBasePropertyPage.h"
 #include "pages/CMediaVideoProPage.h"
@@ -46,24 +47,6 @@ protected:
         m_pDoc->Modify(false);
     }
 
-    template <typename Control>
-    void Send(Control* control, wxEventType type, bool on)
-    {
-        control->SetValue(on);
-        wxCommandEvent clicked(type, control->GetId());
-        clicked.SetEventObject(control);
-        clicked.SetInt(on ? 1 : 0);
-        control->GetEventHandler()->ProcessEvent(clicked);
-    }
-    void ChooseStyle(int style)
-    {
-        wxChoice* choice = m_pPage->GetStyleChoice();
-        choice->SetSelection(style);
-        wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
-        chosen.SetEventObject(choice);
-        chosen.SetInt(style);
-        choice->GetEventHandler()->ProcessEvent(chosen);
-    }
     void Pick(wxFilePicker* picker, const wxString& path)
     {
         ModalAnswerer answers;
@@ -79,7 +62,7 @@ protected:
 
 TEST_F(MediaVideoProPageTest, SourceRadioButtonsTakeTurnsAndUndo)
 {
-    Send(m_pPage->GetOnlineRadio(), wxEVT_RADIOBUTTON, true);
+    Click(m_pPage->GetOnlineRadio());
     EXPECT_TRUE(m_pVideo->m_bOnline);
     EXPECT_FALSE(m_pPage->GetVideoPicker()->IsEnabled());
     EXPECT_TRUE(m_pPage->GetOnlineField()->IsEnabled());
@@ -98,7 +81,7 @@ TEST_F(MediaVideoProPageTest, SourceRadioButtonsTakeTurnsAndUndo)
     EXPECT_TRUE(m_pPage->GetOnlineRadio()->GetValue());
     EXPECT_EQ(Commands(), 2u);
 
-    Send(m_pPage->GetVideoRadio(), wxEVT_RADIOBUTTON, true);
+    Click(m_pPage->GetVideoRadio());
     EXPECT_FALSE(m_pVideo->m_bOnline);
     EXPECT_TRUE(m_pPage->GetVideoPicker()->IsEnabled());
     EXPECT_FALSE(m_pPage->GetOnlineField()->IsEnabled());
@@ -113,22 +96,25 @@ TEST_F(MediaVideoProPageTest, SourceRadioButtonsTakeTurnsAndUndo)
 TEST_F(MediaVideoProPageTest, AutoPlayAndStyleRuleThePlayerBarControls)
 {
     using Page = CMediaVideoProPage;
-    ChooseStyle(1);
+    Choose(m_pPage->GetStyleChoice(), 1);
     EXPECT_EQ(m_pVideo->m_nStyle, 1u);
     EXPECT_TRUE(m_pPage->GetColourPicker(Page::COLOUR_TRACK)->IsEnabled());
     EXPECT_TRUE(m_pPage->GetColourPicker(Page::COLOUR_SLIDE)->IsEnabled());
-    ChooseStyle(0);
+    Choose(m_pPage->GetStyleChoice(), 0);
     EXPECT_FALSE(m_pPage->GetColourPicker(Page::COLOUR_TRACK)->IsEnabled());
     EXPECT_FALSE(m_pPage->GetColourPicker(Page::COLOUR_SLIDE)->IsEnabled());
 
-    Send(m_pPage->GetAutoPlayBox(), wxEVT_CHECKBOX, true);
+    Tick(m_pPage->GetAutoPlayBox(), true);
     EXPECT_TRUE(m_pVideo->m_bAutoPlay);
     EXPECT_FALSE(m_pPage->GetStyleChoice()->IsEnabled());
     Select({m_pVideo});
     EXPECT_FALSE(m_pPage->GetStyleChoice()->IsEnabled()) << "a load keeps it";
-    Send(m_pPage->GetPerspectiveBox(), wxEVT_CHECKBOX, false);
+    Tick(m_pPage->GetPerspectiveBox(), true);
+    EXPECT_TRUE(m_pVideo->m_bCanPersp);
+    EXPECT_FALSE(m_pPage->GetStyleChoice()->IsEnabled());
+    Tick(m_pPage->GetAutoPlayBox(), false);
     EXPECT_TRUE(m_pPage->GetStyleChoice()->IsEnabled());
-    EXPECT_EQ(Commands(), 3u) << "the cleared corner box was already clear";
+    EXPECT_EQ(Commands(), 5u);
 }
 
 TEST_F(MediaVideoProPageTest, PickedVideoIsAdoptedSizesTheWidgetAndOtherEditsKeepIt)

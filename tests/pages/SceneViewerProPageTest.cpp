@@ -4,6 +4,7 @@
 #include "pages/WidgetPageFixture.h"
 
 #include "actions/CPropertyActionPanel.h"
+#include "actions/DialogDriving.h"
 #include "model/CMainWindowModel.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
@@ -81,23 +82,6 @@ protected:
         EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
         return path;
     }
-    void ChooseStyle(int style)
-    {
-        m_pPage->GetStyleChoice()->SetSelection(style);
-        wxCommandEvent chosen(wxEVT_CHOICE, m_pPage->GetStyleChoice()->GetId());
-        chosen.SetEventObject(m_pPage->GetStyleChoice());
-        chosen.SetInt(style);
-        m_pPage->GetStyleChoice()->GetEventHandler()->ProcessEvent(chosen);
-    }
-    void ClickPercent(bool on)
-    {
-        wxCheckBox* box = m_pPage->GetPercentBox();
-        box->SetValue(on);
-        wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
-        clicked.SetEventObject(box);
-        clicked.SetInt(on ? 1 : 0);
-        box->GetEventHandler()->ProcessEvent(clicked);
-    }
     wxString InProject(const wxString& relative) const { return m_pDoc->ResolvePath(relative); }
 
     CSceneViewerCtrl* m_pViewer = nullptr;
@@ -150,11 +134,11 @@ TEST_F(SceneViewerProPageTest, StyleAndPercentageApplyAsCommandsThatUndo)
     m_pViewer->m_nStyle = 1;
     m_pViewer->m_bShowPercent = false;
     Select({m_pViewer});
-    ClickPercent(true);
+    Tick(m_pPage->GetPercentBox(), true);
     EXPECT_TRUE(m_pViewer->m_bShowPercent);
     EXPECT_TRUE(m_pPage->GetTypeChoice()->IsEnabled());
     EXPECT_TRUE(m_pPage->GetColourPicker(CSceneViewerProPage::COLOUR_TEXT)->IsEnabled());
-    ChooseStyle(2);
+    Choose(m_pPage->GetStyleChoice(), 2);
     EXPECT_EQ(m_pViewer->m_nStyle, 2);
     EXPECT_TRUE(m_pPage->GetMoviePicker()->IsShown());
     EXPECT_EQ(Commands(), 2u);
@@ -216,7 +200,7 @@ TEST_F(SceneViewerProPageTest, PickedFilesAreAdoptedAndRemembered)
     EXPECT_EQ(Commands(), 1u);
     EXPECT_EQ(m_pPage->GetFramePicker()->GetPath(), kMainDir + "frame.png");
 
-    ChooseStyle(2);
+    Choose(m_pPage->GetStyleChoice(), 2);
     const wxString movie = PathOf("outside/movies/wait.swf");
     ASSERT_TRUE(media::WriteSwf(movie, 64, 48));
     Pick(m_pPage->GetMoviePicker(), movie);
