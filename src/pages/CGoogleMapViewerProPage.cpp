@@ -43,15 +43,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CGoogleMapViewerProPage, wxPanel);
 
 namespace
 {
-const int kMinSize = 10;
 const int kMapTypeSatellite = 3;
 const int kMapTypeMap = 1;
-
-int WholeOrMinusOne(const wxString& text)
-{
-    long value;
-    return ParseCLong(text, value) ? static_cast<int>(value) : -1;
-}
 
 int LeadingOr(const wxString& text, int fallback)
 {
@@ -263,10 +256,7 @@ void CGoogleMapViewerProPage::LoadProperties(const CWidget& live)
 void CGoogleMapViewerProPage::FillScratch(CWidget& scratch, const CWidget& live)
 {
     auto& viewer = static_cast<CGoogleMapViewerCtrl&>(scratch);
-    viewer.SetWidgetRect(wxRect(WholeOrMinusOne(m_strGeometry[FIELD_X]),
-                                WholeOrMinusOne(m_strGeometry[FIELD_Y]),
-                                std::max(kMinSize, WholeOrMinusOne(m_strGeometry[FIELD_W])),
-                                std::max(kMinSize, WholeOrMinusOne(m_strGeometry[FIELD_H]))));
+    viewer.SetWidgetRect(WholeNumberRect());
     // A hidden picker keeps the stored anchor.
     viewer.m_nAnchor = GetAnchorPicker()->IsShown() ? GetAnchorPicker()->m_nSelected
                                                     : live.m_nAnchor;
@@ -275,7 +265,8 @@ void CGoogleMapViewerProPage::FillScratch(CWidget& scratch, const CWidget& live)
     viewer.m_strKey = m_strKey;
     viewer.m_dLng = LeadingDouble(m_strLng);
     viewer.m_dLat = LeadingDouble(m_strLat);
-    viewer.m_nLevel = WholeOrMinusOne(m_strZoom);
+    long level;
+    viewer.m_nLevel = ParseCLong(m_strZoom, level) ? static_cast<int>(level) : -1;
     viewer.m_bShowToolBar = m_bShowToolBar;
     viewer.m_nInitMapType = m_nMapType != 0 ? kMapTypeSatellite : kMapTypeMap;
     viewer.m_bScale = m_bScale;
@@ -355,29 +346,6 @@ void CGoogleMapViewerProPage::OnApplyCommand(wxCommandEvent&)
 
 void CGoogleMapViewerProPage::OnScaleBrowser(wxCommandEvent& event)
 {
-    wxTextCtrl* const w = GetGeometryField(FIELD_W);
-    wxTextCtrl* const x = GetGeometryField(FIELD_X);
-    wxTextCtrl* const h = GetGeometryField(FIELD_H);
-    wxTextCtrl* const y = GetGeometryField(FIELD_Y);
-    if (event.IsChecked())
-    {
-        m_rectBeforeScale = wxRect(LeadingOr(x->GetValue(), 0), LeadingOr(y->GetValue(), 0),
-                                   LeadingOr(w->GetValue(), 0), LeadingOr(h->GetValue(), 0));
-        const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-        if (doc && doc->m_pMainWindowModel)
-        {
-            w->ChangeValue(FormatCInt(doc->m_pMainWindowModel->m_nWidth));
-            x->ChangeValue("0");
-            h->ChangeValue(FormatCInt(doc->m_pMainWindowModel->m_nHeight));
-            y->ChangeValue("0");
-        }
-    }
-    else
-    {
-        w->ChangeValue(FormatCInt(m_rectBeforeScale.width));
-        x->ChangeValue(FormatCInt(m_rectBeforeScale.x));
-        h->ChangeValue(FormatCInt(m_rectBeforeScale.height));
-        y->ChangeValue(FormatCInt(m_rectBeforeScale.y));
-    }
+    ScaleFieldsToMainWindow(event.IsChecked(), m_rectBeforeScale);
     Validate();
 }

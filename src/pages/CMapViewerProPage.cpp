@@ -1,6 +1,5 @@
 #include "pages/CMapViewerProPage.h"
 
-#include "model/CMainWindowModel.h"
 #include "model/NumberText.h"
 #include "model/QuillmereDoc.h"
 #include "pages/xpm/map32.xpm"
@@ -19,20 +18,12 @@
 #include <wx/valgen.h>
 #include <wx/valtext.h>
 
-#include <algorithm>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CMapViewerProPage, wxPanel);
 
 namespace
 {
 const int kMinSize = 10;
 const int kMaxSize = 10000;
-
-int WholeOrMinusOne(const wxString& text)
-{
-    long value;
-    return ParseCLong(text, value) ? static_cast<int>(value) : -1;
-}
 
 int LeadingOrZero(const wxString& text)
 {
@@ -141,10 +132,7 @@ void CMapViewerProPage::FillScratch(CWidget& scratch, const CWidget&)
     auto& viewer = static_cast<CMapViewerCtrl&>(scratch);
     const int anchor = viewer.m_nAnchor;
     // Only whole numbers count; the leave check has already bounded the sizes.
-    viewer.SetWidgetRect(wxRect(WholeOrMinusOne(m_strGeometry[FIELD_X]),
-                                WholeOrMinusOne(m_strGeometry[FIELD_Y]),
-                                std::max(kMinSize, WholeOrMinusOne(m_strGeometry[FIELD_W])),
-                                std::max(kMinSize, WholeOrMinusOne(m_strGeometry[FIELD_H]))));
+    viewer.SetWidgetRect(WholeNumberRect());
     viewer.m_nAnchor = anchor;
     viewer.m_clrBackground = m_arrColours[COLOUR_BG];
     viewer.m_clrBorder = m_arrColours[COLOUR_BORDER];
@@ -198,28 +186,7 @@ void CMapViewerProPage::OnScaleBrowser(wxCommandEvent& event)
     const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc || !doc->IsPegOrRate())
         return;
-    wxTextCtrl* const w = GetGeometryField(FIELD_W);
-    wxTextCtrl* const x = GetGeometryField(FIELD_X);
-    wxTextCtrl* const h = GetGeometryField(FIELD_H);
-    wxTextCtrl* const y = GetGeometryField(FIELD_Y);
-    if (event.IsChecked())
-    {
-        m_rectBeforeScale = wxRect(LeadingOrZero(x->GetValue()), LeadingOrZero(y->GetValue()),
-                                   LeadingOrZero(w->GetValue()), LeadingOrZero(h->GetValue()));
-        const CMainWindowModel& window = *doc->m_pMainWindowModel;
-        w->ChangeValue(FormatCInt(window.m_nWidth));
-        x->ChangeValue("0");
-        h->ChangeValue(FormatCInt(window.m_nHeight));
-        y->ChangeValue("0");
-        m_bScale = true;
-    }
-    else
-    {
-        w->ChangeValue(FormatCInt(m_rectBeforeScale.width));
-        x->ChangeValue(FormatCInt(m_rectBeforeScale.x));
-        h->ChangeValue(FormatCInt(m_rectBeforeScale.height));
-        y->ChangeValue(FormatCInt(m_rectBeforeScale.y));
-        m_bScale = false;
-    }
+    m_bScale = event.IsChecked();
+    ScaleFieldsToMainWindow(m_bScale, m_rectBeforeScale);
     Validate();
 }

@@ -22,8 +22,6 @@
 #include <wx/valgen.h>
 #include <wx/valtext.h>
 
-#include <algorithm>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CSceneViewerProPage, wxPanel);
 
 namespace
@@ -203,10 +201,7 @@ void CSceneViewerProPage::FillScratch(CWidget& scratch, const CWidget& live)
 {
     auto& viewer = static_cast<CSceneViewerCtrl&>(scratch);
     const auto& current = static_cast<const CSceneViewerCtrl&>(live);
-    viewer.SetWidgetRect(wxRect(WholeOrMinusOne(m_strGeometry[FIELD_X]),
-                                WholeOrMinusOne(m_strGeometry[FIELD_Y]),
-                                std::max(m_nMinSize, WholeOrMinusOne(m_strGeometry[FIELD_W])),
-                                std::max(m_nMinSize, WholeOrMinusOne(m_strGeometry[FIELD_H]))));
+    viewer.SetWidgetRect(WholeNumberRect());
     viewer.m_clrBackground = m_arrColours[COLOUR_BG];
     viewer.SetFrameImage(
         m_strFrame.empty() ? wxString() : StoredPath(m_strFrame, current.GetFrameImage()), false,

@@ -88,7 +88,9 @@ TEST_F(MapViewerProPageTest, LeavingASizeFieldBoundsTheSizeWithOneMessage)
         Type(Field(CWidgetProPage::FIELD_W), c.width);
         ASSERT_EQ(answers.GetShown().size(), c.messages);
         if (c.messages)
+        {
             EXPECT_EQ(answers.GetShown()[0].m_strMessage, "The range must be 0-10000");
+        }
         EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(wxPoint(40, 50), c.applied));
         EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), c.shownWidth);
     }
