@@ -95,7 +95,9 @@ void CSceneViewerProPage::CreateControls()
     m_pVisitedBox->Bind(wxEVT_CHECKBOX, &CSceneViewerProPage::OnApplyCommand, this);
     top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
 
-    auto* third = new wxBoxSizer(wxVERTICAL);
+    // A grid keeps its rows at their own height where a box would squeeze them, and a
+    // squeezed check box gets less room than its own mark.
+    auto* third = new wxFlexGridSizer(1, 0, 0);
     top->Add(third, 0, wxALL, 3);
     auto* styleRow = new wxBoxSizer(wxHORIZONTAL);
     third->Add(styleRow, 0, wxALL, 1);
@@ -106,13 +108,14 @@ void CSceneViewerProPage::CreateControls()
     styleRow->Add(m_pStyleChoice, 0, center, 2);
     m_pStyleChoice->Bind(wxEVT_CHOICE, &CSceneViewerProPage::OnStyleChoice, this);
 
-    auto* percentRow = new wxBoxSizer(wxHORIZONTAL);
-    third->Add(percentRow, 0, wxALL, 1);
+    // The box stands alone, so that no row squeezes it.
     m_pPercentBox = new wxCheckBox(this, wxID_ANY, _("Display Percentage Loaded"),
                                    wxDefaultPosition, wxDefaultSize, 0,
                                    wxGenericValidator(&m_bShowPercent));
-    percentRow->Add(m_pPercentBox, 0, center, 2);
+    third->Add(m_pPercentBox, 0, wxALL, 3);
     m_pPercentBox->Bind(wxEVT_CHECKBOX, &CSceneViewerProPage::OnPercentBox, this);
+    auto* percentRow = new wxBoxSizer(wxHORIZONTAL);
+    third->Add(percentRow, 0, wxALL, 1);
     percentRow->Add(colourPicker(COLOUR_TEXT), 0, center, 2);
     percentRow->Add(new wxStaticText(this, wxID_ANY, _("Type:")), 0, center, 2);
     const wxString types[] = {_("Percentage"), _("Kilobytes")};
