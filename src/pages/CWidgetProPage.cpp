@@ -5,7 +5,9 @@
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "editor/CModifyWidgetProCmd.h"
 #include "model/CWidget.h"
+#include "model/CMainWindowModel.h"
 #include "model/CWidgetArray.h"
+#include "model/NumberText.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -250,6 +252,39 @@ wxRect CWidgetProPage::ParsedRect() const
     return wxRect(ParseLeadingInt(m_strGeometry[FIELD_X]), ParseLeadingInt(m_strGeometry[FIELD_Y]),
                   std::max(m_nMinSize, ParseLeadingInt(m_strGeometry[FIELD_W])),
                   std::max(m_nMinSize, ParseLeadingInt(m_strGeometry[FIELD_H])));
+}
+
+wxRect CWidgetProPage::WholeNumberRect() const
+{
+    const auto whole = [this](GeometryField field) {
+        long value;
+        return ParseCLong(m_strGeometry[field], value) ? static_cast<int>(value) : -1;
+    };
+    return wxRect(whole(FIELD_X), whole(FIELD_Y), std::max(m_nMinSize, whole(FIELD_W)),
+                  std::max(m_nMinSize, whole(FIELD_H)));
+}
+
+void CWidgetProPage::ScaleFieldsToMainWindow(bool scaled, wxRect& before)
+{
+    const auto shown = [this](GeometryField field) {
+        long value;
+        return ParseLeadingCLong(m_arrGeometry[field]->GetValue(), value) ? static_cast<int>(value)
+                                                                           : 0;
+    };
+    const QuillmereDoc* doc = CurrentDoc();
+    wxRect fields = before;
+    if (scaled)
+    {
+        before = wxRect(shown(FIELD_X), shown(FIELD_Y), shown(FIELD_W), shown(FIELD_H));
+        if (!doc || !doc->m_pMainWindowModel)
+            return;
+        fields = wxRect(0, 0, doc->m_pMainWindowModel->m_nWidth,
+                        doc->m_pMainWindowModel->m_nHeight);
+    }
+    m_arrGeometry[FIELD_W]->ChangeValue(FormatCInt(fields.width));
+    m_arrGeometry[FIELD_X]->ChangeValue(FormatCInt(fields.x));
+    m_arrGeometry[FIELD_H]->ChangeValue(FormatCInt(fields.height));
+    m_arrGeometry[FIELD_Y]->ChangeValue(FormatCInt(fields.y));
 }
 
 void CWidgetProPage::OnUpdate(Event_Type event)

@@ -118,6 +118,12 @@ protected:
     virtual void WillApply(const CWidget& /*scratch*/) {}
     // A geometry field lost the focus; the fields are already transferred.
     virtual void GeometryEdited() {}
+    // The fields' rectangle where only whole numbers count (-1 otherwise), each size at
+    // least m_nMinSize.
+    wxRect WholeNumberRect() const;
+    // With `scaled` the fields take the main window's size at 0, 0 and `before` what they
+    // held; without, they take `before` back.
+    void ScaleFieldsToMainWindow(bool scaled, wxRect& before);
 
     // The icon, name, geometry and anchor block, appended to the page's top sizer.
     void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon);

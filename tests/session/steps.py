@@ -782,6 +782,33 @@ def scene_page(s):
     s.expect_exit(0)
 
 
+# The scene viewer page in the Properties tab -------------------------------------------
+
+VIEWER_ICON = (0x28, 0x5A, 0xAA)   # the scene viewer page's icon
+
+
+@step
+def scene_viewer_page(s):
+    """The saved project again: a click on the scene viewer's fill shows the scene viewer
+    page with its loading display controls."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    shot = s.wait_look("the scene viewer's fill over the canvas", lambda shot: (
+        shot if shot.count(*area, near(VIEWER_FILL, 6)) > area[2] * area[3] // 3 else None))
+    left, top, right, bottom = bounding_box(shot, area, near(VIEWER_FILL, 6))
+    s.click((left + right) // 2, (top + bottom) // 2)
+
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    s.wait_look("the scene viewer page in the Properties tab", lambda shot: (
+        shot if shot.count(*panel, near(VIEWER_ICON, 6)) > 300 else None))
+    s.look("scene viewer page")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # Publish settings --------------------------------------------------------------------
 
 FILE_PUBLISH = 7
