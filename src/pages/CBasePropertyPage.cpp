@@ -33,7 +33,7 @@
 #include <wx/statbox.h>
 #include <wx/statline.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CBasePropertyPage, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(CBasePropertyPage, wxScrolledWindow);
 
 namespace
 {
@@ -104,9 +104,11 @@ void CBasePropertyPage::Init()
 bool CBasePropertyPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    wxPanel::Create(parent, id, pos, size, style, "panel");
+    wxScrolledWindow::Create(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL, "panel");
     CreateControls();
-    GetSizer()->SetSizeHints(this);
+    // A page wider or taller than the pane scrolls instead of being cut off.
+    SetScrollRate(10, 10);
+    FitInside();
     Centre(wxBOTH);
     return true;
 }
@@ -211,6 +213,7 @@ void CBasePropertyPage::ShowPropPanel(int id)
     if (m_pActionGroup)
         m_pActionGroup->ShowItems(ShowsActions(id));
     Layout();
+    FitInside();
 }
 
 void CBasePropertyPage::OnUpdate(Event_Type event)

@@ -3,7 +3,7 @@
 #include "model/Observer.h"
 #include "model/Types.h"
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <array>
 
@@ -48,7 +48,7 @@ enum PropPanelID
 // The "Properties" tab: it builds every property page once, keeps them hidden, and shows
 // the one page that fits the edited window, the selected scene, map or popup window, or
 // the selected widgets. It also gives the pages their "Action:" group.
-class CBasePropertyPage : public wxPanel, public QMObserver
+class CBasePropertyPage : public wxScrolledWindow, public QMObserver
 {
 public:
     CBasePropertyPage();
