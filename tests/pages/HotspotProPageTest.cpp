@@ -7,6 +7,7 @@
 #include "PanoGLView/MapPageFake.h"
 #include "actions/CPropertyActionPanel.h"
 #include "actions/CSwitchToSceneBehavior.h"
+#include "dialogs/wxGPMessageBoxDlg.h"
 #include "app/QuillmereFrm.h"
 #include "editor/CBaseView.h"
 #include "editor/QuillmereView.h"
@@ -544,4 +545,26 @@ TEST_F(HotspotProPageTest, FontDialogCancelChangesNothingAndOkHidesItsAlignment)
     EXPECT_EQ(Steps(), 1u);
     ASSERT_TRUE(Undo().Undo());
     EXPECT_NE(hotspot->m_tooltipSel.m_nPointSize, 22);
+}
+
+TEST_F(HotspotProPageTest, RefusedNamesAreToldInTheProgramsOwnMessageBox)
+{
+    // The program's own box stands in for the toolkit's while the online map is edited.
+    EditOnlineMap();
+    CHotspotCtrl* hotspot = Add("Door", wxRect(40, 50, 60, 30));
+    Add("Gate", wxRect(140, 50, 60, 30));
+    Select({hotspot});
+    for (const char* typed : {"", "gate"})
+    {
+        ModalAnswerer answers;
+        answers.Answer([](wxDialog* dialog) {
+            EXPECT_NE(dynamic_cast<wxGPMessageBoxDlg*>(dialog), nullptr);
+            return static_cast<int>(wxID_OK);
+        });
+        Type(m_pPage->GetNameField(), typed);
+        ASSERT_EQ(answers.GetShown().size(), 1u) << typed;
+        EXPECT_EQ(m_pPage->GetNameField()->GetValue(), "Door");
+    }
+    EXPECT_EQ(hotspot->GetWidgetName(), "Door");
+    EXPECT_EQ(Steps(), 0u);
 }
