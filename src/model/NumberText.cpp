@@ -85,3 +85,9 @@ bool ParseLeadingCDouble(const wxString& text, double& out)
 {
     return Parse(text, out, false);
 }
+
+double wxStrToDouble(const wxString& text)
+{
+    double value = 0.0;
+    return ParseLeadingCDouble(text, value) ? value : 0.0;
+}

@@ -19,3 +19,6 @@ bool ParseCLong(const wxString& text, long& out);
 // blanks and a sign), whatever follows; false when the text does not begin with one.
 bool ParseLeadingCLong(const wxString& text, long& out);
 bool ParseLeadingCDouble(const wxString& text, double& out);
+// The number at the start of a typed longitude or latitude, in the C locale whatever the
+// process's; 0.0 when the text does not begin with one.
+double wxStrToDouble(const wxString& text);

@@ -8,11 +8,9 @@
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "pages/CHintGroup.h"
 #include "pages/CTabBtnSetDlg.h"
 #include "pages/CToggleBtnSetDlg.h"
-#include "pages/CTooltipFlashSetDlg.h"
-#include "pages/CTooltipImageSetDlg.h"
-#include "pages/CTooltipSetDlg.h"
 #include "pages/wxFontSetDialog.h"
 #include "pages/xpm/Button32.xpm"
 #include "pages/xpm/Fontset.xpm"
@@ -33,7 +31,6 @@
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -44,7 +41,6 @@
 #include <wx/valgen.h>
 #include <wx/valtext.h>
 
-#include <memory>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CButtonProPage, wxPanel);
@@ -569,52 +565,13 @@ void CButtonProPage::OnHintRadio(wxCommandEvent& event)
 
 void CButtonProPage::OnOpenTextHint(wxCommandEvent&)
 {
-    // A text hint has no picture; a cancelled dialog leaves the hint as it was.
-    Tooltip hint = m_tipHint;
-    hint.m_strImage.clear();
-    CTooltipSetDlg dialog(this, hint);
-    dialog.CentreOnScreen();
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    m_tipHint = dialog.m_Tooltip;
-    Singleton<Config>::Get()->SetGlobalTooltip(m_tipHint);
-    Validate(GROUP_NONE);
+    if (CHintGroup::EditTextHint(this, m_tipHint))
+        Validate(GROUP_NONE);
 }
 
 void CButtonProPage::OnOpenFileHint(wxCommandEvent& event)
 {
-    const bool flash = event.GetEventObject() == m_arrHintButtons[HINT_FLASH];
-    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-    if (!doc)
-        return;
-    Tooltip hint = m_tipHint;
-    if (hint.m_strImage.empty())
-        hint.m_strImage = wxFileSelector(
-            "Open", wxString(), wxString(), wxString(),
-            flash ? wxString("Flash (*.swf)|*.swf| Flash (*.swf)|*.swf")
-                  : wxString("Image (*.gif,*.jpg,*.png)|*.gif;*.jpg;*.png|\t\t\t   "
-                             "Image (*.gif,*.jpg,*.png)|*.gif;*.jpg;*.png"),
-            wxFD_OPEN, nullptr);
-    if (hint.m_strImage.empty())
-        return;
-    std::unique_ptr<CTooltipDlgBase> dialog;
-    if (flash)
-        dialog = std::make_unique<CTooltipFlashSetDlg>(this, hint);
-    else
-        dialog = std::make_unique<CTooltipImageSetDlg>(this, hint);
-    dialog->CentreOnScreen();
-    if (dialog->ShowModal() != wxID_OK)
-        return;
-    Tooltip chosen = dialog->m_Tooltip;
-    wxString stored;
-    if (!chosen.m_strImage.empty() && wxFileName(chosen.m_strImage).IsAbsolute())
-    {
-        // A file that could not be copied in is not kept.
-        if (!AdoptFile(doc->m_strMainWindowDir, chosen.m_strImage, stored))
-            return;
-        chosen.m_strImage = stored;
-    }
-    m_tipHint = chosen;
-    Singleton<Config>::Get()->SetGlobalTooltip(m_tipHint);
-    Validate(GROUP_NONE);
+    if (CHintGroup::EditFileHint(this, m_tipHint,
+                                 event.GetEventObject() == m_arrHintButtons[HINT_FLASH]))
+        Validate(GROUP_NONE);
 }

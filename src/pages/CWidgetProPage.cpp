@@ -12,6 +12,7 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "pages/CBasePropertyPage.h"
+#include "pages/wxFontSetDialog.h"
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
@@ -51,9 +52,12 @@ QuillmereDoc* CurrentDoc()
     return QuillmereDoc::GetCurrent();
 }
 
-void ShowPageMessage(const wxString& message)
+void ShowPageMessage(const wxString& message, bool ownBox)
 {
-    wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, nullptr);
+    if (ownBox)
+        wxGPMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);
+    else
+        wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, nullptr);
 }
 } // namespace
 
@@ -383,8 +387,13 @@ void CWidgetProPage::OnKillFocus(wxFocusEvent& event)
     event.Skip();
     TransferDataFromWindow();
     GeometryEdited();
-    if (ParsedRect() != m_rectRemembered)
+    if (GeometryChanged())
         Validate();
+}
+
+bool CWidgetProPage::GeometryChanged() const
+{
+    return ParsedRect() != m_rectRemembered;
 }
 
 void CWidgetProPage::OnKillFocusEditName(wxFocusEvent& event)
@@ -396,9 +405,17 @@ void CWidgetProPage::OnKillFocusEditName(wxFocusEvent& event)
         return;
     const wxString name = m_pNameField->GetValue();
     if (name.empty())
-        ShowPageMessage(_("You must type a name."));
+        ShowPageMessage(_("You must type a name."), m_bOwnMessageBox);
     else if (doc->GlobalHaveSpecifyNameWidget(name, 0, live))
-        ProjectListSupport::ShowNameTaken(nullptr, name);
+    {
+        if (m_bOwnMessageBox)
+            ShowPageMessage(
+                wxString::Format(_("Name \"%s\" already exists. Please specify a different name."),
+                                 name),
+                true);
+        else
+            ProjectListSupport::ShowNameTaken(nullptr, name);
+    }
     else
     {
         Validate();
@@ -468,6 +485,20 @@ wxString CWidgetProPage::MainWindowPath(const wxString& path, const wxString& cu
     const wxFileName file(path);
     return file.IsAbsolute() ? StoredPath(path, current)
                              : doc->m_strMainWindowDir + file.GetFullName();
+}
+
+bool CWidgetProPage::EditCaptionFont(Tooltip& font)
+{
+    wxFontSetDialog dialog(this, 10004, _("Font"), wxDefaultPosition, wxSize(400, 300),
+                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP |
+                               wxTAB_TRAVERSAL);
+    dialog.CentreOnScreen();
+    dialog.m_Tooltip = font;
+    dialog.m_Tooltip.m_nAlign = FONT_ALIGN_NONE;
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    font = dialog.m_Tooltip;
+    return true;
 }
 
 wxRect CWidgetProPage::MovieRect(const wxString& stored, const wxRect& typed)

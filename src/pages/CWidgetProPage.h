@@ -9,6 +9,7 @@
 #include <vector>
 
 class CWidget;
+class Tooltip;
 class wxBoxSizer;
 class wxCheckBox;
 class wxFileDirPickerBase;
@@ -124,6 +125,9 @@ protected:
     // With `scaled` the fields take the main window's size at 0, 0 and `before` what they
     // held; without, they take `before` back.
     void ScaleFieldsToMainWindow(bool scaled, wxRect& before);
+    // Whether leaving a geometry field applies: by default when a field differs from
+    // the widget's rectangle at load.
+    virtual bool GeometryChanged() const;
 
     // The icon, name, geometry and anchor block, appended to the page's top sizer.
     void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon);
@@ -152,6 +156,9 @@ protected:
     // Where a widget keeps a movie named in a picker: a project path in the main window
     // folder by its file name, an absolute one as StoredPath keeps it; empty stays empty.
     static wxString MainWindowPath(const wxString& path, const wxString& current);
+    // The font dialog for a caption placed by the page, without its alignment row; on OK
+    // `font` takes the dialog's and true comes back, on Cancel nothing changes.
+    bool EditCaptionFont(Tooltip& font);
     // The frame size of the project's movie `stored` at the typed place; `typed` as it
     // is when the movie's header does not read.
     static wxRect MovieRect(const wxString& stored, const wxRect& typed);
@@ -166,6 +173,7 @@ protected:
     int m_nOpacity = 100;
     bool m_bPersp = false;
     int m_nMinSize = 10; // a smaller typed width or height applies this
+    bool m_bOwnMessageBox = false; // the page's messages go through wxGPMessageBox
 
 private:
     struct PickerBinding

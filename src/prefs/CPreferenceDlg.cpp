@@ -148,14 +148,6 @@ wxString FolderOf(const wxString& path)
 }
 } // namespace
 
-double wxStrToDouble(const wxString& text)
-{
-    const std::string s = text.utf8_string();
-    double value = 0.0;
-    const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-    return result.ec == std::errc() ? value : 0.0;
-}
-
 wxString wxDoubleToStr(double value)
 {
     std::ostringstream out;

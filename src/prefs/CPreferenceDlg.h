@@ -16,7 +16,6 @@ class wxTextCtrl;
 
 // Number texts of the dialog's fields. They always use a point as decimal separator:
 // the fields accept no other.
-double wxStrToDouble(const wxString& text); // the leading numeric part, 0 without one
 wxString wxDoubleToStr(double value);       // two decimals
 wxString wxIntToStr(int value);
 

@@ -3,6 +3,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "support/ToolkitComplaints.h"
+#include "model/NumberText.h"
 #include "model/Singleton.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxCustomButton.h"
