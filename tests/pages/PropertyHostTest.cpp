@@ -200,6 +200,23 @@ TEST_F(PropertyHostTest, BeforeAnyViewEventAnEmptySelectionChangesNothing)
     fresh->Destroy();
 }
 
+TEST_F(PropertyHostTest, PageLargerThanThePaneScrolls)
+{
+    auto* host = new CBasePropertyPage(m_pFrame);
+    host->SetSize(200, 80);
+    host->ShowPropPanel(PROP_SCENE_VIEWER);
+    const wxSize page = host->GetPage(PROP_SCENE_VIEWER)->GetBestSize();
+    EXPECT_GE(host->GetVirtualSize().x, page.x);
+    EXPECT_GE(host->GetVirtualSize().y, page.y);
+    EXPECT_GT(host->GetVirtualSize().x, host->GetClientSize().x);
+    host->Scroll(3, 2);
+    int x = 0, y = 0;
+    host->GetViewStart(&x, &y);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 2);
+    host->Destroy();
+}
+
 TEST_F(PropertyHostTest, HiddenPagesIgnoreEvents)
 {
     CWidget* image = Place(new CStaticImageCtrl);
