@@ -104,6 +104,8 @@ class Program:
     def __init__(self, session, args, label):
         self.session = session
         self.label = label
+        self.args = list(args)
+        self.attempt = 1
         self.err_path = os.path.join(session.out, label + ".stderr")
         self.out_path = os.path.join(session.out, label + ".stdout")
         self.checked = 0
@@ -119,6 +121,11 @@ class Program:
         new = lines[self.checked:]
         self.checked = len(lines)
         return [line for line in new if FAULT_LINE.search(line)]
+
+    def refused_display(self):
+        """Whether this run ended because it could not open the display."""
+        with open(self.err_path, errors="replace") as err:
+            return "Unable to initialize GTK" in err.read()
 
     def poll(self):
         if self.status is None:
@@ -217,6 +224,15 @@ class Session:
     def wait_window(self, what, name=None, size=None, other_than=None, timeout=20.0):
         def probe():
             if not self.running():
+                # Now and then the X server turns a new connection away and the program
+                # ends before any window; such a start is tried again, and said so.
+                if self.program.refused_display() and self.program.attempt < 3:
+                    print("%s could not open the display; starting again" % self.program.label,
+                          flush=True)
+                    attempt = self.program.attempt + 1
+                    self.start(*self.program.args)
+                    self.program.attempt = attempt
+                    return None
                 raise StepFailed("the program ended (status %s) while waiting for %s"
                                  % (self.program.poll(), what))
             return self.find_window(name, size, other_than)
