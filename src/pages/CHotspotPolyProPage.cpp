@@ -208,6 +208,11 @@ bool CHotspotPolyProPage::Differs(const CWidget& live, const CWidget& scratch) c
            static_cast<const CHotspotPolyCtrl&>(scratch);
 }
 
+void CHotspotPolyProPage::Unchanged(const CWidget&)
+{
+    // The fields keep what was typed: "0010" stays, though it applied nothing.
+}
+
 void CHotspotPolyProPage::OnApplyEvent(wxCommandEvent&)
 {
     Validate();

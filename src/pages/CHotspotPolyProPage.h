@@ -45,6 +45,7 @@ private:
     void LoadProperties(const CWidget& live) override;
     void FillScratch(CWidget& scratch, const CWidget& live) override;
     bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    void Unchanged(const CWidget& live) override;
 
     void OnApplyEvent(wxCommandEvent& event);
     void OnKillFocusApply(wxFocusEvent& event);

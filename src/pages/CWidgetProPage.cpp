@@ -369,10 +369,14 @@ bool CWidgetProPage::Validate()
     }
     else
     {
-        // A path the widget did not take goes back to the widget's own.
-        Load(*live);
+        Unchanged(*live);
     }
     return true;
+}
+
+void CWidgetProPage::Unchanged(const CWidget& live)
+{
+    Load(live);
 }
 
 void CWidgetProPage::RevertName(const CWidget& live)

@@ -117,6 +117,9 @@ protected:
     virtual bool Differs(const CWidget& live, const CWidget& scratch) const = 0;
     // Called with the filled copy when it differs, just before the command is submitted.
     virtual void WillApply(const CWidget& /*scratch*/) {}
+    // Nothing differed. By default the controls show the widget again, so that a path
+    // the widget did not take goes back to its own.
+    virtual void Unchanged(const CWidget& live);
     // A geometry field lost the focus; the fields are already transferred.
     virtual void GeometryEdited() {}
     // The fields' rectangle where only whole numbers count (-1 otherwise), each size at

@@ -109,6 +109,17 @@ TEST_F(HotspotPolyProPageTest, TypedPlaceMovesTheBoundsAndKeepsTheOutline)
     EXPECT_EQ(Field(CWidgetProPage::FIELD_X)->GetValue(), "12");
 }
 
+TEST_F(HotspotPolyProPageTest, AnApplyThatChangesNothingLeavesTheFieldsAsTyped)
+{
+    EditScene();
+    Add(10, 40, 30);
+    Field(CWidgetProPage::FIELD_X)->ChangeValue("0010");
+    Leave(m_pPage->GetCaptionField());
+    EXPECT_EQ(Steps(), 0u);
+    EXPECT_FALSE(m_pDoc->IsModified());
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_X)->GetValue(), "0010");
+}
+
 TEST_F(HotspotPolyProPageTest, SmallOutlineTakesTheLeastSizeAtTheNextApply)
 {
     EditScene();
