@@ -1,6 +1,7 @@
 #include "pages/CRadarProPage.h"
 
 #include "PanoGLView/CGoogleMapCtrl.h"
+#include "dialogs/wxGPMessageBoxDlg.h"
 #include "editor/CRadarSyncCmd.h"
 #include "model/CGoogleMapModel.h"
 #include "model/CGraphDrawModel.h"
@@ -11,6 +12,7 @@
 #include "model/NumberText.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
+#include "pages/CSetRadarContentDlg.h"
 #include "pages/xpm/MouseDownImage.xpm"
 #include "pages/xpm/MouseNormalImage.xpm"
 #include "pages/xpm/MouseOverImage.xpm"
@@ -143,6 +145,7 @@ void CRadarProPage::CreateControls()
         picker->Bind(wxEVT_COMMAND_COLOUR_CHANGED, &CRadarProPage::OnColourChanged, this);
     for (wxFilePicker* picker : m_arrPickers)
         picker->Bind(wxEVT_FILEPICKER_CHANGED, &CRadarProPage::OnStateFileChanged, this);
+    m_pSyncButton->Bind(wxEVT_CUSBUT, &CRadarProPage::OnCusBtnSynSet, this);
     EnableForRadio(false);
 }
 
@@ -342,4 +345,60 @@ wxArrayString CRadarProPage::FreeScenes() const
         }
     }
     return free;
+}
+
+void CRadarProPage::OnCusBtnSynSet(wxCommandEvent&)
+{
+    QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (!doc || !manager || !manager->GetCurrentView())
+        return;
+    if (m_strLinkScene.empty() && FreeScenes().empty())
+    {
+        wxGPMessageBox(_("Please add scene at List -> Scene. "), _("Lumidrax Quillmere"),
+                       wxOK | wxICON_INFORMATION);
+        return;
+    }
+    CSetRadarContentDlg dialog(this, wxID_ANY, _("Content"), wxDefaultPosition, wxDefaultSize,
+                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP |
+                                   wxTAB_TRAVERSAL);
+    if (doc->m_nEditStatus == EDIT_ONLINE_MAP)
+    {
+        wxBitmap snapshot = CGoogleMapCtrl::GetSnapshot();
+        dialog.SetMapImage(snapshot);
+    }
+    dialog.m_scanAreaColour = m_clrScanArea;
+    dialog.m_linkScene = m_strLinkScene;
+    dialog.m_linkScenePan = m_dLinkPan;
+    dialog.m_linkSceneTilt = m_dLinkTilt;
+    dialog.m_linkSceneFov = m_dLinkFov;
+    dialog.m_radarAngle = m_dRadarAngle;
+    dialog.m_radarScanArea = m_rectScanArea;
+    dialog.m_radarHotArea = m_rectHotArea;
+    dialog.m_markerImage = m_arrImages[IMAGE_NORMAL];
+    if (auto* radar = static_cast<CRadarCtrl*>(GetLiveWidget()); radar && radar->m_bColorMode)
+    {
+        // The dialog shows the marker as the radar draws it now.
+        radar->MakeColorImage();
+        dialog.m_markerImage = radar->m_strColorNormal;
+    }
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+
+    m_clrScanArea = dialog.m_scanAreaColour;
+    m_strLinkScene = dialog.m_linkScene;
+    m_dLinkPan = dialog.m_linkScenePan;
+    m_dLinkTilt = dialog.m_linkSceneTilt;
+    m_dLinkFov = dialog.m_linkSceneFov;
+    m_dRadarAngle = dialog.m_radarAngle;
+    m_rectScanArea = dialog.m_radarScanArea;
+    m_rectHotArea = dialog.m_radarHotArea;
+    if (SceneNamed(m_strLinkScene))
+    {
+        // The radar's hint names its scene.
+        m_pSyncField->ChangeValue(m_strLinkScene);
+        m_tipHint.m_strHint = m_strLinkScene;
+    }
+    // One step binds the scene, the sector, the areas and the hint.
+    Validate();
 }

@@ -66,6 +66,7 @@ private:
     void OnImageRadioButton(wxCommandEvent& event);
     void OnColourChanged(wxCommandEvent& event);
     void OnStateFileChanged(wxFileDirPickerEvent& event);
+    void OnCusBtnSynSet(wxCommandEvent& event);
 
     wxString m_arrImages[IMAGE_COUNT];
     wxColour m_clrRadar;
