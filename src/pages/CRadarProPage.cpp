@@ -224,6 +224,8 @@ void CRadarProPage::FillScratch(CWidget& scratch, const CWidget&)
     radar.m_rectScanArea = m_rectScanArea;
     radar.m_rectHotArea = m_rectHotArea;
     radar.m_clrRadar = m_clrRadar;
+    // A text that is no number stands for -1, as the radar stores it.
+    m_nOpacity = ParseLeadingInt(GetOpacityField()->GetValue());
     radar.m_nAlpha = m_nOpacity;
     radar.m_bColorMode = m_pColourRadio->GetValue();
     wxLogDebug("radar update widget");

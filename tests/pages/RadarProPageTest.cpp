@@ -16,6 +16,7 @@
 #include "support/ModalAnswerer.h"
 #include "widgets/CRadarCtrl.h"
 #include "wxWidgetsEx/wxColourPicker.h"
+#include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ TEST_F(RadarProPageTest, EachChangeIsOneUndoableCommandAndNoChangeNone)
     EXPECT_EQ(Field(CWidgetProPage::FIELD_X)->GetValue(), "200");
     EXPECT_EQ(m_pRadarPage->GetSyncField()->GetValue(), "None");
     EXPECT_EQ(m_pRadarPage->GetOpacityField()->GetValue(), "70");
+    // Only the text hint's button starts enabled, as "Text Hint:" is chosen.
+    const CHintGroup& hints = m_pRadarPage->GetHintGroup();
+    EXPECT_TRUE(hints.GetRadio(CHintGroup::HINT_TEXT)->GetValue());
+    EXPECT_TRUE(hints.GetButton(CHintGroup::HINT_TEXT)->IsEnabled());
+    EXPECT_FALSE(hints.GetButton(CHintGroup::HINT_IMAGE)->IsEnabled());
+    EXPECT_FALSE(hints.GetButton(CHintGroup::HINT_FLASH)->IsEnabled());
 
     Leave(Field(CWidgetProPage::FIELD_X));
     Leave(Field(CWidgetProPage::FIELD_W));
@@ -63,6 +70,12 @@ TEST_F(RadarProPageTest, EachChangeIsOneUndoableCommandAndNoChangeNone)
     m_pRadarPage->GetColourPicker()->SetColour(wxColour(1, 2, 3));
     EXPECT_EQ(radar->m_clrRadar, wxColour(1, 2, 3));
     EXPECT_EQ(Steps(), 3u);
+    Type(m_pRadarPage->GetOpacityField(), "half");
+    Click(m_pRadarPage->GetColourRadio());
+    EXPECT_EQ(radar->m_nAlpha, -1) << "no number";
+    EXPECT_EQ(Steps(), 4u);
+
+    ASSERT_TRUE(Undo().Undo());
 
     ASSERT_TRUE(Undo().Undo());
     ASSERT_TRUE(Undo().Undo());
