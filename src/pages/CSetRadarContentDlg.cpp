@@ -381,6 +381,7 @@ double CSetRadarContentDlg::AngleToPan(double angle)
 void CSetRadarContentDlg::ShowView(double pan, double tilt, double fov)
 {
     m_viewText->SetLabel(ViewText(pan, tilt, fov));
+    m_viewText->GetParent()->Layout();
 }
 
 void CSetRadarContentDlg::Motion(int code)

@@ -4,6 +4,7 @@
 
 #include "PanoGLView/PanoFixture.h"
 #include "PanoGLView/zqkUpdataTextEvent.h"
+#include "actions/DialogDriving.h"
 #include "model/CMap.h"
 #include "model/CMapSetModel.h"
 #include "model/CScene.h"
@@ -284,10 +285,7 @@ TEST_F(SetRadarContentTest, AnUnboundRadarTakesTheFirstOfferedSceneAtItsInitialV
                             EXPECT_EQ(Readout(dialog), "-100,5,70");
                             EXPECT_EQ(dialog.m_linkScenePan, -100);
                             // Choosing another scene shows it at its own initial view.
-                            dialog.m_sceneChoice->SetSelection(1);
-                            wxCommandEvent chosen(wxEVT_CHOICE, dialog.m_sceneChoice->GetId());
-                            chosen.SetEventObject(dialog.m_sceneChoice);
-                            dialog.m_sceneChoice->GetEventHandler()->ProcessEvent(chosen);
+                            Choose(dialog.m_sceneChoice, 1);
                             EXPECT_EQ(Readout(dialog), "90,0,90");
                             return ClickButton(dialog, wxID_OK);
                         }),
@@ -529,6 +527,33 @@ TEST_F(SetRadarContentTest, OnlineMapEditingShowsTheGivenPictureAndTheMarker)
                   },
                   wxBitmap(500, 350)),
               wxID_OK);
+}
+
+TEST_F(SetRadarContentTest, AStillImageLeavesTheReadoutTheViewAndTheRadarAlone)
+{
+    EditMap();
+    Scene("Flat", 0, 0, 100, SCENE_STILL_IMAGE);
+    RadarValues values;
+    values.m_linkScene = "Flat"; // a radar bound before the scene became a still image
+    values.m_pan = 5;
+    values.m_angle = 40;
+    ASSERT_EQ(OpenRadar(values,
+                        [](CSetRadarContentDlg& dialog) {
+                            EXPECT_EQ(Entries(dialog.m_sceneChoice),
+                                      (std::vector<wxString>{"Flat"}));
+                            EXPECT_EQ(dialog.m_panoCanvas->GetCurPanoType(), SCENE_STILL_IMAGE);
+                            EXPECT_EQ(Readout(dialog), "(0, 0, 100)");
+                            Report(dialog, 70, 0, 90);
+                            MouseDown(dialog.GetModeButton(CSetRadarContentDlg::MODE_PREVIEW));
+                            Report(dialog, 80, 0, 90);
+                            EXPECT_EQ(dialog.m_scanAreaEdit->m_dAngle, 40);
+                            EXPECT_EQ(Readout(dialog), "(0, 0, 100)");
+                            return ClickButton(dialog, wxID_OK);
+                        }),
+              wxID_OK);
+    EXPECT_EQ(values.m_linkScene, "Flat");
+    EXPECT_EQ(values.m_pan, 5);
+    EXPECT_EQ(values.m_angle, 40);
 }
 
 // On the software renderer: the picture's blocks tell where the preview looks.
