@@ -3,6 +3,7 @@
 // moves the scenes' radar marks.
 #include "pages/RadarPageFixture.h"
 
+#include "PanoGLView/CGoogleMapCtrl.h"
 #include "editor/QuillmereView.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
@@ -120,6 +121,7 @@ TEST_F(RadarSyncTest, DialogIsHandedThePagesValues)
         EXPECT_EQ(dialog.m_radarHotArea, wxRect(195, 58, 30, 24));
         // A colour marker hands its freshly drawn normal picture.
         EXPECT_EQ(dialog.m_markerImage, "DImage/Radar1_radar1.png");
+        EXPECT_FALSE(dialog.m_mapImage.IsOk()) << "the dialog takes the map's own picture";
         return static_cast<int>(wxID_CANCEL);
     });
     Sync(answers);
@@ -136,6 +138,17 @@ TEST_F(RadarSyncTest, DialogIsHandedThePagesValues)
         return static_cast<int>(wxID_CANCEL);
     });
     Sync(pictured);
+
+    // On the online map the dialog is given the map's picture.
+    EditOnlineMap();
+    Show("WebRadar");
+    ModalAnswerer online;
+    Answer(online, [](CSetRadarContentDlg& dialog) {
+        EXPECT_TRUE(dialog.m_mapImage.IsOk());
+        EXPECT_EQ(dialog.m_mapImage.GetSize(), CGoogleMapCtrl::GetSnapshot().GetSize());
+        return static_cast<int>(wxID_CANCEL);
+    });
+    Sync(online);
 }
 
 TEST_F(RadarSyncTest, ConfirmedSceneIsBoundInOneStepThatUndoAndDeleteTakeBack)
