@@ -190,8 +190,6 @@ void CRadarProPage::LoadProperties(const CWidget& live)
     m_rectScanArea = CentredOn(m_rectApplied, radar.m_rectScanArea);
     m_clrRadar = radar.m_clrRadar;
     m_nOpacity = radar.m_nAlpha;
-    m_pColourRadio->SetValue(radar.m_bColorMode);
-    m_pImageRadio->SetValue(!radar.m_bColorMode);
     EnableForRadio(!radar.m_bColorMode);
 
     // A binding to a scene that is gone is dropped with the next apply, hint and all.
@@ -208,7 +206,7 @@ void CRadarProPage::LoadProperties(const CWidget& live)
 void CRadarProPage::FillScratch(CWidget& scratch, const CWidget&)
 {
     auto& radar = static_cast<CRadarCtrl&>(scratch);
-    // The copy keeps the live radar's place on the online map.
+    // Being a clone, the copy already has the live radar's place on the online map.
     radar.SetWidgetRect(m_rectApplied);
     radar.SetMouseNormalImage(StoredPath(m_arrImages[IMAGE_NORMAL], radar.GetMouseNormalImage()),
                               false, true);
