@@ -19,14 +19,8 @@ void SetLinkedSceneFlag(QuillmereDoc* doc, CWidget* widget, bool linked)
     const wxString name = radar ? radar->m_strLinkScene : wxString();
     if (name.empty())
         return;
-    for (CScene* scene : doc->m_pSceneSetModel->GetScenes())
-    {
-        if (scene->GetName() == name)
-        {
-            scene->m_bRadarLinked = linked;
-            return;
-        }
-    }
+    if (CScene* scene = doc->m_pSceneSetModel->SceneNamed(name))
+        scene->m_bRadarLinked = linked;
 }
 } // namespace
 

@@ -84,6 +84,16 @@ bool CSceneSetModel::SceneNameExists(const wxString& name) const
     return NamedItemSet::HasName(m_arrScenes, name);
 }
 
+CScene* CSceneSetModel::SceneNamed(const wxString& name) const
+{
+    for (CScene* scene : m_arrScenes)
+    {
+        if (scene->GetName() == name)
+            return scene;
+    }
+    return nullptr;
+}
+
 void CSceneSetModel::SetSelectScene(CScene* scene, bool add)
 {
     NamedItemSet::Select(m_arrScenes, m_arrSelected, scene, add);

@@ -32,6 +32,9 @@ public:
     // has the path's file name; null when none.
     CScene* SceneExists(const wxString& path) const;
     bool SceneNameExists(const wxString& name) const;
+    // The first scene bearing exactly `name` (letter case counts), as a radar names the
+    // scene it is bound to; null when none.
+    CScene* SceneNamed(const wxString& name) const;
     // Whether some scene's stored size has a side above 8000 pixels.
     bool SceneExistsBlock() const;
 

@@ -436,35 +436,9 @@ void CButtonProPage::OnColourChanged(wxCommandEvent&)
 
 void CButtonProPage::OnStateFileChanged(wxFileDirPickerEvent& event)
 {
-    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-    int state = 0;
-    while (state < IMAGE_COUNT && m_arrPickers[state] != event.GetEventObject())
-        ++state;
-    if (!doc || state == IMAGE_COUNT)
-        return;
-    const wxString path = event.GetPath();
-    if (!path.empty())
-    {
-        wxString stored;
-        if (!AdoptFile(doc->m_strMainWindowDir, path, stored))
-        {
-            // Nothing was copied: the picker shows what the button has.
-            m_arrPickers[state]->SetPath(m_arrImages[state]);
-            return;
-        }
-        m_arrPickers[state]->SetPath(stored);
-        Singleton<Config>::Get()->m_strUserPath[USER_PATH_BUTTON] = wxPathOnly(path);
-        // The later states take the pictures numbered on from this one, unless set.
-        for (int next = state + 1; state != IMAGE_DOWN && next < IMAGE_COUNT; ++next)
-        {
-            const wxString sibling = NumberedSibling(path, next - state);
-            wxString siblingStored;
-            if (m_arrImages[next].empty() && !sibling.empty() &&
-                AdoptFile(doc->m_strMainWindowDir, sibling, siblingStored))
-                m_arrPickers[next]->SetPath(siblingStored);
-        }
-    }
-    Validate(GROUP_LOOK);
+    // The later states take the pictures numbered on from this one, unless set.
+    if (AdoptStatePicture(event, m_arrPickers, m_arrImages, IMAGE_COUNT, USER_PATH_BUTTON, true))
+        Validate(GROUP_LOOK);
 }
 
 void CButtonProPage::OnChoice(wxCommandEvent&)

@@ -32,13 +32,6 @@ enum SliderId
     SLIDER_TEXT_X = 3,
     SLIDER_TEXT_Y = 4
 };
-
-CGoogleMapCtrl* MapCtrl()
-{
-    wxDocManager* manager = wxDocManager::GetDocumentManager();
-    auto* view = manager ? dynamic_cast<QuillmereView*>(manager->GetCurrentView()) : nullptr;
-    return view && view->GetCanvas() ? view->GetCanvas()->GetGoogleMapCtrl() : nullptr;
-}
 } // namespace
 
 CHotspotPolyProPage::CHotspotPolyProPage()
@@ -197,7 +190,7 @@ void CHotspotPolyProPage::FillScratch(CWidget& scratch, const CWidget& live)
     if (doc && doc->m_nEditStatus == EDIT_ONLINE_MAP)
     {
         // The map shows the page's look and gives back the outline as it stands there.
-        if (CGoogleMapCtrl* map = MapCtrl())
+        if (CGoogleMapCtrl* map = OnlineMapCtrl())
             map->UpdateWidget(&polygon);
     }
 }

@@ -181,13 +181,6 @@ bool CHotspotProPage::OnOnlineMap() const
     return CurrentEditStatus() == EDIT_ONLINE_MAP;
 }
 
-CGoogleMapCtrl* CHotspotProPage::MapCtrl()
-{
-    wxDocManager* manager = wxDocManager::GetDocumentManager();
-    auto* view = manager ? dynamic_cast<QuillmereView*>(manager->GetCurrentView()) : nullptr;
-    return view && view->GetCanvas() ? view->GetCanvas()->GetGoogleMapCtrl() : nullptr;
-}
-
 void CHotspotProPage::LoadProperties(const CWidget& live)
 {
     const auto& hotspot = static_cast<const CHotspotCtrl&>(live);
@@ -215,7 +208,7 @@ void CHotspotProPage::LoadProperties(const CWidget& live)
         if (!hotspot.m_bMapPageSent && target)
         {
             static_cast<CHotspotCtrl*>(target)->m_bMapPageSent = true;
-            if (CGoogleMapCtrl* map = MapCtrl())
+            if (CGoogleMapCtrl* map = OnlineMapCtrl())
                 map->UpdateWidget(target);
         }
     }
@@ -311,7 +304,7 @@ void CHotspotProPage::FillScratch(CWidget& scratch, const CWidget& live)
     {
         // The map shows the page's values even when they equal the hotspot's.
         hotspot.MakeColorImage();
-        if (CGoogleMapCtrl* map = MapCtrl())
+        if (CGoogleMapCtrl* map = OnlineMapCtrl())
             map->UpdateWidget(&hotspot);
     }
 }
@@ -400,36 +393,10 @@ void CHotspotProPage::OnKillFocusConext(wxFocusEvent& event)
 
 void CHotspotProPage::OnStateFileChanged(wxFileDirPickerEvent& event)
 {
-    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
-    int state = 0;
-    while (state < IMAGE_COUNT && m_arrPickers[state] != event.GetEventObject())
-        ++state;
-    if (!doc || state == IMAGE_COUNT)
-        return;
-    const wxString path = event.GetPath();
-    if (!path.empty())
-    {
-        wxString stored;
-        if (!AdoptFile(doc->m_strMainWindowDir, path, stored))
-        {
-            // Nothing was copied: the picker shows what the hotspot has.
-            m_arrPickers[state]->SetPath(m_arrImages[state]);
-            return;
-        }
-        Singleton<Config>::Get()->m_strUserPath[doc->m_nEditStatus == EDIT_SCENE
-                                                    ? USER_PATH_SCENE_HOTSPOT
-                                                    : USER_PATH_MAP_HOTSPOT] = wxPathOnly(path);
-        m_arrPickers[state]->SetPath(stored);
-        // The later states take the pictures numbered on from this one.
-        for (int next = state + 1; state != IMAGE_DOWN && next < IMAGE_COUNT; ++next)
-        {
-            const wxString sibling = NumberedSibling(path, next - state);
-            wxString siblingStored;
-            if (!sibling.empty() && AdoptFile(doc->m_strMainWindowDir, sibling, siblingStored))
-                m_arrPickers[next]->SetPath(siblingStored);
-        }
-    }
-    Validate();
+    const int folder =
+        CurrentEditStatus() == EDIT_SCENE ? USER_PATH_SCENE_HOTSPOT : USER_PATH_MAP_HOTSPOT;
+    if (AdoptStatePicture(event, m_arrPickers, m_arrImages, IMAGE_COUNT, folder, false))
+        Validate();
 }
 
 void CHotspotProPage::OnCusBtnText(wxCommandEvent&)

@@ -6,7 +6,6 @@
 
 #include <wx/arrstr.h>
 
-class CGoogleMapCtrl;
 class wxChoice;
 class wxColourPicker;
 class wxCustomButton;
@@ -58,8 +57,6 @@ private:
     bool GeometryChanged() const override;
 
     bool OnOnlineMap() const;
-    // The current view's online-map editor, if it shows one.
-    static CGoogleMapCtrl* MapCtrl();
     // Writes the size and the two flags into every selected hotspot.
     void ApplyToSeveral();
     // Pictures in use for true, the colour for false.

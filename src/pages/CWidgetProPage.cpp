@@ -3,7 +3,9 @@
 #include "actions/EditedSelection.h"
 #include "actions/xpm/btn_opt.xpm"
 #include "dialogs/wxGPMessageBoxDlg.h"
+#include "editor/CBaseView.h"
 #include "editor/CModifyWidgetProCmd.h"
+#include "editor/QuillmereView.h"
 #include "model/CWidget.h"
 #include "model/CMainWindowModel.h"
 #include "model/CWidgetArray.h"
@@ -18,10 +20,12 @@
 #include "prefs/FileUtilities.h"
 #include "publish/CSWFFile.h"
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
+#include "wxWidgetsEx/wxFilePicker.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
+#include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/log.h>
@@ -84,12 +88,12 @@ bool CWidgetProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     return true;
 }
 
-void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon)
+void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon, bool withAnchor)
 {
     auto* block = new wxBoxSizer(wxVERTICAL);
     top->Add(block, 0, wxALL, 3);
-    const CommonControls controls =
-        BuildCommonBlock(this, block, icon, ID_DECORATION, &m_strName, m_strGeometry);
+    const CommonControls controls = BuildCommonBlock(this, block, icon, ID_DECORATION, &m_strName,
+                                                     m_strGeometry, withAnchor);
     m_pKindIcon = controls.icon;
     m_pNameField = controls.name;
     m_pNameField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusEditName, this);
@@ -99,13 +103,15 @@ void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon)
         m_arrGeometry[field]->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocus, this);
     }
     m_pAnchor = controls.anchor;
-    m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CWidgetProPage::OnTicTacToeChanged, this);
+    if (m_pAnchor)
+        m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CWidgetProPage::OnTicTacToeChanged, this);
 }
 
 CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, wxSizer* parent,
                                                                 const wxBitmap& icon,
                                                                 wxWindowID decorationId,
-                                                                wxString* name, wxString* geometry)
+                                                                wxString* name, wxString* geometry,
+                                                                bool withAnchor)
 {
     CommonControls controls;
     auto* identity = new wxBoxSizer(wxHORIZONTAL);
@@ -140,8 +146,11 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
                                                   digits);
         grid->Add(controls.geometry[field], 0);
     }
-    controls.anchor = new wxTicTacToeMIDletCtrl(page, true, wxID_ANY);
-    geometryRow->Add(controls.anchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    if (withAnchor)
+    {
+        controls.anchor = new wxTicTacToeMIDletCtrl(page, true, wxID_ANY);
+        geometryRow->Add(controls.anchor, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    }
     return controls;
 }
 
@@ -324,9 +333,12 @@ void CWidgetProPage::Load(const CWidget& live)
         // Corners can only be dragged on a scene's panorama.
         m_pPerspBox->Show(doc && doc->m_nEditStatus == EDIT_SCENE);
     }
-    m_pAnchor->m_nSelected = live.GetAnch();
-    m_pAnchor->Refresh();
-    m_pAnchor->Show(doc && doc->m_nEditStatus == EDIT_MAIN_WINDOW && doc->IsPegOrRate());
+    if (m_pAnchor)
+    {
+        m_pAnchor->m_nSelected = live.GetAnch();
+        m_pAnchor->Refresh();
+        m_pAnchor->Show(doc && doc->m_nEditStatus == EDIT_MAIN_WINDOW && doc->IsPegOrRate());
+    }
     InitDialog();
     Layout();
 }
@@ -355,7 +367,8 @@ bool CWidgetProPage::Validate()
     scratch->SetWidgetRect(ParsedRect());
     // A hidden picker keeps the stored anchor: it is only out of use while the main
     // window does not pin its widgets.
-    scratch->m_nAnchor = m_pAnchor->IsShown() ? m_pAnchor->m_nSelected : live->m_nAnchor;
+    scratch->m_nAnchor =
+        m_pAnchor && m_pAnchor->IsShown() ? m_pAnchor->m_nSelected : live->m_nAnchor;
     if (m_pPerspBox)
         scratch->m_bCanPersp = m_bPersp;
     FillScratch(*scratch, *live);
@@ -364,7 +377,7 @@ bool CWidgetProPage::Validate()
     {
         WillApply(*scratch);
         // Running it reloads this page through the widget-changed notification.
-        doc->GetCommandProcessor()->Submit(new CModifyWidgetProCmd(live, scratch.get()), true);
+        doc->GetCommandProcessor()->Submit(MakeCommand(live, scratch.get()), true);
         doc->Modify(true);
     }
     else
@@ -377,6 +390,18 @@ bool CWidgetProPage::Validate()
 void CWidgetProPage::Unchanged(const CWidget& live)
 {
     Load(live);
+}
+
+wxCommand* CWidgetProPage::MakeCommand(CWidget* live, CWidget* scratch)
+{
+    return new CModifyWidgetProCmd(live, scratch);
+}
+
+CGoogleMapCtrl* CWidgetProPage::OnlineMapCtrl()
+{
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    auto* view = manager ? dynamic_cast<QuillmereView*>(manager->GetCurrentView()) : nullptr;
+    return view && view->GetCanvas() ? view->GetCanvas()->GetGoogleMapCtrl() : nullptr;
 }
 
 void CWidgetProPage::RevertName(const CWidget& live)
@@ -473,6 +498,40 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
     if (!(binding->nFlags & PICK_FORGET_FOLDER))
         Singleton<Config>::Get()->m_strUserPath[binding->nFolder] = wxPathOnly(path);
     Validate();
+}
+
+bool CWidgetProPage::AdoptStatePicture(wxFileDirPickerEvent& event, wxFilePicker* const* pickers,
+                                       const wxString* paths, int count, int folder,
+                                       bool emptyOnly)
+{
+    const QuillmereDoc* doc = CurrentDoc();
+    int state = 0;
+    while (state < count && pickers[state] != event.GetEventObject())
+        ++state;
+    if (!doc || state == count)
+        return false;
+    const wxString path = event.GetPath();
+    if (path.empty())
+        return true;
+    wxString stored;
+    if (!AdoptFile(doc->m_strMainWindowDir, path, stored))
+    {
+        // Nothing was copied: the picker shows what the widget has.
+        pickers[state]->SetPath(paths[state]);
+        return false;
+    }
+    Singleton<Config>::Get()->m_strUserPath[folder] = wxPathOnly(path);
+    pickers[state]->SetPath(stored);
+    // The down picture is the last state: it brings none.
+    for (int next = state + 1; state != count - 1 && next < count; ++next)
+    {
+        const wxString sibling = NumberedSibling(path, next - state);
+        wxString siblingStored;
+        if ((!emptyOnly || paths[next].empty()) && !sibling.empty() &&
+            AdoptFile(doc->m_strMainWindowDir, sibling, siblingStored))
+            pickers[next]->SetPath(siblingStored);
+    }
+    return true;
 }
 
 wxString CWidgetProPage::StoredPath(const wxString& path, const wxString& current)

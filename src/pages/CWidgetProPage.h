@@ -8,12 +8,15 @@
 
 #include <vector>
 
+class CGoogleMapCtrl;
 class CWidget;
 class Tooltip;
 class wxBoxSizer;
 class wxCheckBox;
+class wxCommand;
 class wxFileDirPickerBase;
 class wxFileDirPickerEvent;
+class wxFilePicker;
 class wxSizer;
 class wxStaticBitmap;
 class wxTextCtrl;
@@ -79,10 +82,11 @@ public:
         wxTicTacToeMIDletCtrl* anchor = nullptr;
     };
     // Builds that block on `page` into `parent`: the name field edits `name` without the
-    // refused characters, the W, X, H, Y fields edit `geometry` with digits and "-" only.
+    // refused characters, the W, X, H, Y fields edit `geometry` with digits and "-" only;
+    // without `withAnchor` there is no anchor picker.
     static CommonControls BuildCommonBlock(wxWindow* page, wxSizer* parent, const wxBitmap& icon,
                                            wxWindowID decorationId, wxString* name,
-                                           wxString* geometry);
+                                           wxString* geometry, bool withAnchor = true);
 
     wxTextCtrl* GetNameField() const { return m_pNameField; }
     wxTextCtrl* GetGeometryField(GeometryField field) const { return m_arrGeometry[field]; }
@@ -113,6 +117,8 @@ protected:
     // The page's own members into the widget's copy, which starts as a clone of the live
     // widget, so that what the page does not edit keeps its value.
     virtual void FillScratch(CWidget& scratch, const CWidget& live) = 0;
+    // The current view's online-map editor, if it shows one.
+    static CGoogleMapCtrl* OnlineMapCtrl();
     // The widget class's own comparison.
     virtual bool Differs(const CWidget& live, const CWidget& scratch) const = 0;
     // Called with the filled copy when it differs, just before the command is submitted.
@@ -120,6 +126,8 @@ protected:
     // Nothing differed. By default the controls show the widget again, so that a path
     // the widget did not take goes back to its own.
     virtual void Unchanged(const CWidget& live);
+    // The command that gives `live` the values of `scratch`; the history owns it.
+    virtual wxCommand* MakeCommand(CWidget* live, CWidget* scratch);
     // A geometry field lost the focus; the fields are already transferred.
     virtual void GeometryEdited() {}
     // The fields' rectangle where only whole numbers count (-1 otherwise), each size at
@@ -132,8 +140,9 @@ protected:
     // the widget's rectangle at load.
     virtual bool GeometryChanged() const;
 
-    // The icon, name, geometry and anchor block, appended to the page's top sizer.
-    void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon);
+    // The icon, name, geometry and anchor block, appended to the page's top sizer. A page
+    // without `withAnchor` keeps every widget's anchor as it is.
+    void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon, bool withAnchor = true);
     // The vertical line between two groups of the page.
     void AddVerticalLine(wxSizer* top);
     // "Opacity:", its field and the slider button, appended to `row`.
@@ -142,6 +151,13 @@ protected:
     void DetachOpacityFocus();
     // A slider button for `buddy` over min..max, reporting to this page with `id`.
     wxSliderButton* AddSliderButton(wxSizer* row, wxTextCtrl* buddy, int min, int max, int id);
+    // A picture chosen in one of the `count` state pickers (normal, over, down): the file
+    // is adopted into the main window folder and its folder remembered under `folder`;
+    // the later states take the pictures numbered on from it (with `emptyOnly`, only
+    // where `paths` holds none). A file that cannot be adopted is not kept: its picker
+    // shows `paths` again. True when the page should apply.
+    bool AdoptStatePicture(wxFileDirPickerEvent& event, wxFilePicker* const* pickers,
+                           const wxString* paths, int count, int folder, bool emptyOnly);
     // A file picker bound to a path member; a chosen file is adopted into the project.
     // The picker starts in the folder remembered under `folder` (a UserPathKind; none
     // when negative), which the chosen file's folder replaces unless PICK_FORGET_FOLDER.
