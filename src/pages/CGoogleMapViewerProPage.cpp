@@ -119,7 +119,7 @@ void CGoogleMapViewerProPage::CreateControls()
     grid->Add(new wxStaticText(this, wxID_ANY, _("Waiting Image:")), 0, center, 2);
     m_pFilePicker = new wxFilePicker(
         this, wxID_ANY, wxEmptyString, _("Open"),
-        "Image Files(*.gif,*.png,*jpg,*.swf)|*.gif;*.png;*.jpg;*.swf", wxDefaultPosition,
+        "Image Files(*.gif,*.png,*.jpg,*.swf)|*.gif;*.png;*.jpg;*.swf", wxDefaultPosition,
         wxSize(200, -1), wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST,
         wxFileDirValidator(&m_strLoading), "filepicker");
     grid->Add(m_pFilePicker, 0, center, 2);

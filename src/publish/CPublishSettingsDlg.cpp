@@ -605,7 +605,7 @@ void CPublishSettingsDlg::ApplyFormatRules(wxCheckBox* clicked)
     if (wantFlash && flashIndex == wxNOT_FOUND)
     {
         m_pFlashVRPnl->Show();
-        m_pNotebook->InsertPage(2, m_pFlashVRPnl, "FlashVR");
+        m_pNotebook->InsertPage(2, m_pFlashVRPnl, _("Flash VR"));
     }
     else if (!wantFlash && flashIndex != wxNOT_FOUND)
     {

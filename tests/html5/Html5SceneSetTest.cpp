@@ -2,6 +2,8 @@
 
 #include "model/NumberText.h"
 #include "model/Tooltip.h"
+#include "prefs/FileUtilities.h"
+#include "publish/CSphere2Cube.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -182,6 +184,55 @@ TEST_F(Html5SceneSetTest, SameNamedPicturesAndBadStripsStayApart)
     wxXmlNode* shortStrip = Scene(scenes.get(), "Short");
     ASSERT_NE(shortStrip, nullptr);
     EXPECT_EQ(Names(Elements(shortStrip)), "preview,viewparam,hotspots,hotspots");
+}
+
+// The faces of a 4000 x 2000 sphere are cut from its 7638 x 1273 strip.
+TEST_F(Html5SceneSetTest, SphereFacesComeFromTheStripOfItsCube)
+{
+    AddScene("Big", "Scene/big.jpg", SCENE_SPHERICAL, wxSize(4000, 2000));
+    auto scenes = Build();
+    ASSERT_EQ(Images(Scene(scenes.get(), "Big"), "pc").size(), 6u);
+
+    wxImage sphere(PathOf("Tour/Scene/big.jpg"), wxBITMAP_TYPE_JPEG);
+    ASSERT_TRUE(sphere.IsOk());
+    CSphere2Cube converter;
+    unsigned char* strip = nullptr;
+    ASSERT_EQ(converter.Convert2Cube(sphere.GetData(), 4000, 2000, strip, 0), 1);
+    ASSERT_EQ(converter.GetCubeHeight(), 1273);
+    wxImage cube(7638, 1273, strip);
+    const wxString again = PathOf("again/");
+    ASSERT_TRUE(wxFileName::Mkdir(again, 0777, wxPATH_MKDIR_FULL));
+    CQMFile2Html5ConfigFile writer;
+    ASSERT_TRUE(writer.BlockImage(&cube, again, "big"));
+    for (int face = 0; face < 6; ++face)
+    {
+        const wxString name = wxString::Format("big_%d.jpg", face);
+        EXPECT_TRUE(FileUtilities::FilesEqual(Tour() + "scene/big/Ipad/" + name, again + name))
+            << name;
+    }
+}
+
+TEST_F(Html5SceneSetTest, FaceThatCannotBeSavedFailsItsSceneInEitherDirection)
+{
+    AddScene("Wide", "Scene/wide.jpg", SCENE_CUBIC, wxSize(600, 100));
+    AddScene("Tall", "Scene/tall.jpg", SCENE_CUBIC, wxSize(100, 600));
+    AddScene("Fine", "Scene/fine.jpg", SCENE_CUBIC, wxSize(600, 100));
+    // A folder where a face is to be written: the face cannot be saved.
+    for (const char* taken : {"scene/wide/Ipad/wide_2.jpg", "scene/tall/Ipad/tall_4.jpg"})
+        ASSERT_TRUE(wxFileName::Mkdir(Tour() + taken, 0777, wxPATH_MKDIR_FULL));
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    auto scenes = Build();
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_TRUE(answers.GetShown()[0].m_strMessage.EndsWith(":\nWide\nTall"))
+        << answers.GetShown()[0].m_strMessage;
+    for (const char* id : {"Wide", "Tall"})
+    {
+        wxXmlNode* scene = Scene(scenes.get(), id);
+        ASSERT_NE(scene, nullptr) << id;
+        EXPECT_EQ(Names(Elements(scene)), "preview,viewparam,hotspots,hotspots") << id;
+    }
+    EXPECT_EQ(Images(Scene(scenes.get(), "Fine"), "pc").size(), 6u);
 }
 
 TEST(Html5FontTest, FontRecordBecomesAttributes)

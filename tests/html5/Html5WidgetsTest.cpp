@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
 
 namespace
 {
@@ -180,6 +182,35 @@ TEST_F(Html5WidgetsTest, DrawnButtonsAreRenderedIntoTheTourUnderSafeDistinctName
     }
     EXPECT_EQ(wxImage(Tour() + "images/Play_common_2.png").GetWidth(), 30);
     EXPECT_EQ(Listing(PathOf("Tour/")), before);
+}
+
+// A name read from a stored file stays as stored; where it becomes a file name it is made
+// safe, so no picture lands outside the tour's "images" folder.
+TEST_F(Html5WidgetsTest, DrawnButtonsWithSeparatorsOrDotsInTheirNamesStayInTheImagesFolder)
+{
+    const wxArrayString before = Listing(PathOf(""));
+    for (const char* stored : {"../../Escape", "sub/dir\\x"})
+    {
+        wxStringInputStream in(wxString("<Button><Name>") + stored + "</Name></Button>");
+        wxXmlDocument file(in);
+        ASSERT_TRUE(m_layer.Add<CButtonCtrl>("Plain", {0, 0, 40, 20}).Read(file.GetRoot()));
+        ASSERT_EQ(m_layer.m_widgets.back()->GetWidgetName(), stored);
+    }
+    const auto root = Run(&CQMFile2Html5ConfigFile::BuildButtons);
+    const auto buttons = Elements(root.get(), "button");
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->GetAttribute("common"), "images/______Escape_common.png");
+    EXPECT_EQ(buttons[1]->GetAttribute("hover"), "images/sub_dir_x_over.png");
+
+    wxArrayString added;
+    for (const wxString& file : Listing(PathOf("")))
+        if (before.Index(file) == wxNOT_FOUND)
+            added.push_back(file);
+    for (const wxString& file : added)
+        EXPECT_TRUE(file.StartsWith("out/Demo/_html5/images")) << file;
+    for (const wxString& name : {"______Escape_common.png", "______Escape_over.png",
+                                 "sub_dir_x_common.png", "sub_dir_x_over.png"})
+        EXPECT_TRUE(IsPicture(Tour() + "images/" + name)) << name;
 }
 
 TEST_F(Html5WidgetsTest, TextsSpellOutFontColoursAlignmentAndUnderline)

@@ -5,6 +5,7 @@
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
+#include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
@@ -123,6 +124,24 @@ wxIMPLEMENT_DYNAMIC_CLASS(FakeView, wxView);
 
 namespace
 {
+// The first row of the skin library that is a template, not a folder or "Blank".
+wxTreeItemId FirstTemplateRow(const qm::wxTreeListCtrl& tree, const wxTreeItemId& parent)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId row = tree.GetFirstChild(parent, cookie); row.IsOk();
+         row = tree.GetNextChild(parent, cookie))
+    {
+        if (tree.GetChildrenCount(row, false) == 0)
+        {
+            if (tree.GetItemText(row) != "Blank")
+                return row;
+        }
+        else if (const wxTreeItemId inner = FirstTemplateRow(tree, row); inner.IsOk())
+            return inner;
+    }
+    return wxTreeItemId();
+}
+
 class DocManagerTest : public TempDirTest
 {
 protected:
@@ -223,6 +242,46 @@ TEST_F(DocManagerTest, NewProjectThroughTheDialog)
     EXPECT_TRUE(doc->Save());
     EXPECT_TRUE(wxFileExists(PathOf("Workspace/Tour.qm")));
     EXPECT_FALSE(doc->IsModified());
+}
+
+// The main window settings follow a blank project only: a skin template brings its own.
+TEST_F(DocManagerTest, OnlyABlankNewProjectOpensTheMainWindowSettings)
+{
+    const struct
+    {
+        const char* name;
+        bool blank;
+    } cases[] = {{"FromSkin", false}, {"Blank", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ModalAnswerer answers;
+        answers.Answer([c, chooseName = TypeNameAndOK(c.name)](wxDialog* d) {
+            auto* dialog = dynamic_cast<CNewProjectDlg*>(d);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            qm::wxTreeListCtrl* tree = dialog->m_pTemplateTree;
+            wxTreeItemIdValue cookie;
+            const wxTreeItemId row = c.blank ? tree->GetFirstChild(tree->GetRootItem(), cookie)
+                                             : FirstTemplateRow(*tree, tree->GetRootItem());
+            EXPECT_TRUE(row.IsOk());
+            if (row.IsOk())
+                tree->SelectItem(row);
+            EXPECT_EQ(dialog->m_strTemplatePath.empty(), c.blank);
+            return chooseName(d);
+        });
+        if (c.blank)
+            answers.Answer([](wxDialog* d) {
+                EXPECT_NE(dynamic_cast<CMainWindowProDlg*>(d), nullptr);
+                return static_cast<int>(wxID_OK);
+            });
+        ASSERT_NE(m_pManager->CreateDocument(wxEmptyString, wxDOC_NEW), nullptr);
+        EXPECT_EQ(answers.GetPending(), 0u);
+        EXPECT_EQ(answers.GetShown().size(), c.blank ? 2u : 1u);
+        EXPECT_EQ(Singleton<Config>::Get()->m_strSkinTemplate.empty(), c.blank);
+        Current()->Modify(false);
+    }
 }
 
 TEST_F(DocManagerTest, CancelledNewProjectKeepsTheOpenOne)

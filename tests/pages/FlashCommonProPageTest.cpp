@@ -175,3 +175,20 @@ TEST_F(FlashCommonProPageTest, CompassContentOkMarksItEditedAndCancelChangesNoth
     EXPECT_FALSE(compass->m_bContentChanged);
     EXPECT_EQ(compass->m_compassData, before);
 }
+
+TEST_F(FlashCommonProPageTest, ApplyOnAZoomedCanvasKeepsTheZoomAndTakesTheMovieInProjectPixels)
+{
+    auto* speed = PlaceModule<CSpeedControllerCtrl>(wxRect(30, 40, 198, 50));
+    speed->SetZoomFactor(2.0f);
+    CFlashCommonProPage* page = Show(speed, PROP_SPEED_CONTROLLER);
+    EXPECT_EQ(page->GetGeometryField(CWidgetProPage::FIELD_W)->GetValue(), "396");
+    Type(page->GetGeometryField(CWidgetProPage::FIELD_X), "70");
+    EXPECT_EQ(speed->GetNormalWidgetRect(), wxRect(35, 40, 198, 50));
+    EXPECT_EQ(speed->GetZoomFactor(), 2.0f);
+
+    Browse(page->GetSwfPicker(), Outside("ours.swf", MovieHeader(320, 200)));
+    EXPECT_EQ(speed->GetNormalWidgetRect(), wxRect(35, 40, 320, 200));
+    EXPECT_EQ(speed->GetWidgetRect(), wxRect(70, 80, 640, 400));
+    EXPECT_EQ(speed->GetZoomFactor(), 2.0f);
+    EXPECT_EQ(Commands(), 2u);
+}

@@ -132,3 +132,21 @@ TEST_F(FlashThumbnailProPageTest, ScenesComeFromTheContentDialogAndCellSizeFromI
     EXPECT_EQ(m_pThumbnail->m_nCellWidth, 150);
     EXPECT_EQ(m_pPage->GetCellSpin(0)->GetValue(), 150);
 }
+
+TEST_F(FlashThumbnailProPageTest, ApplyOnAZoomedCanvasKeepsTheZoom)
+{
+    m_pThumbnail->SetZoomFactor(2.0f);
+    Select({m_pThumbnail});
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), "400");
+    Type(Field(CWidgetProPage::FIELD_X), "24");
+    EXPECT_EQ(m_pThumbnail->GetNormalWidgetRect(), wxRect(12, 40, 200, 100));
+    EXPECT_EQ(m_pThumbnail->GetZoomFactor(), 2.0f);
+
+    const wxString movie = PathOf("movies/strip.swf");
+    WriteBytes(movie, MovieHeader(480, 90));
+    Browse(m_pPage->GetFilePicker(), movie);
+    EXPECT_EQ(m_pThumbnail->GetNormalWidgetRect(), wxRect(12, 40, 480, 90));
+    EXPECT_EQ(m_pThumbnail->GetWidgetRect(), wxRect(24, 80, 960, 180));
+    EXPECT_EQ(m_pThumbnail->GetZoomFactor(), 2.0f);
+    EXPECT_EQ(Commands(), 2u);
+}

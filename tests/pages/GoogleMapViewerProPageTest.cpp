@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
@@ -149,6 +150,21 @@ TEST_F(GoogleMapViewerProPageTest, WaitingImageFromOutsideIsAdopted)
     const wxString outside = PathOf("outside/wait.png");
     wxFileName::Mkdir(wxPathOnly(outside), 0777, wxPATH_MKDIR_FULL);
     ASSERT_TRUE(picture.SaveFile(outside, wxBITMAP_TYPE_PNG));
+    {
+        // Each pattern on its own, and the label shows them as they are.
+        ModalAnswerer answers;
+        answers.Answer([](wxDialog* dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(dialog);
+            EXPECT_NE(files, nullptr);
+            if (files)
+                EXPECT_EQ(files->GetWildcard(),
+                          "Image Files(*.gif,*.png,*.jpg,*.swf)|*.gif;*.png;*.jpg;*.swf");
+            return static_cast<int>(wxID_CANCEL);
+        });
+        EXPECT_TRUE(::Press(m_pPage->GetFilePicker()->GetButton()));
+        EXPECT_EQ(answers.GetPending(), 0u);
+    }
+    EXPECT_EQ(Commands(), 0u);
     ModalAnswerer answers;
     ChooseFile(answers, outside);
     EXPECT_TRUE(::Press(m_pPage->GetFilePicker()->GetButton()));

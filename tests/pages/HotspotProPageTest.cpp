@@ -367,11 +367,13 @@ TEST_F(HotspotProPageTest, SeveralHotspotsTakeTheSizeAndFlagsWithoutUndo)
     m_pPage->GetCaptionField()->ChangeValue("Both");
     Leave(m_pPage->GetCaptionField());
     Tick(m_pPage->GetHideBox(), true);
+    Pick(CHotspotProPage::IMAGE_NORMAL, WritePicture("several/arrow1.png"));
     for (const CHotspotCtrl* hotspot : {first, second})
     {
         EXPECT_TRUE(hotspot->m_bHideInitially);
         EXPECT_NE(hotspot->m_clrHotspot, wxColour(1, 2, 3));
         EXPECT_EQ(hotspot->m_strText, "");
+        EXPECT_EQ(hotspot->GetMouseNormalImage(), "");
     }
     EXPECT_EQ(Steps(), 0u);
 }
@@ -502,9 +504,27 @@ TEST_F(HotspotProPageTest, HintDialogsApplyOnOkOnlyAndSeedNewRadars)
     EXPECT_TRUE(FileUtilities::FilesEqual(picture, m_pDoc->ResolvePath(kMainDir + "pic.png")));
     const size_t steps = Steps();
 
+    // Over the picture the hint has, a non-picture chosen in the dialog leaves it in place.
+    const wxString fake = WriteFile("out/fake.png", "not a picture");
+    {
+        ModalAnswerer answers;
+        Drive<CTooltipImageSetDlg>(answers, [fake](CTooltipImageSetDlg& dialog) {
+            EXPECT_TRUE(::Press(dialog.m_pOpenBtn));
+            EXPECT_EQ(dialog.m_Tooltip.m_strImage, fake);
+            return ClickButton(dialog, wxID_OK);
+        });
+        ChooseFile(answers, fake);
+        answers.Answer(wxID_OK);
+        PressAnswered(hints.GetButton(CHintGroup::HINT_IMAGE), answers);
+        ASSERT_EQ(answers.GetShown().size(), 3u);
+        EXPECT_EQ(answers.GetShown()[2].m_strMessage, "Failed to open the image file " + fake);
+    }
+    EXPECT_EQ(hotspot->m_tooltip.m_strImage, kMainDir + "pic.png");
+    EXPECT_TRUE(FileUtilities::FilesEqual(picture, m_pDoc->ResolvePath(kMainDir + "pic.png")));
+    EXPECT_EQ(Steps(), steps);
+
     hotspot->m_tooltip.m_strImage.clear();
     Select({hotspot});
-    const wxString fake = WriteFile("out/fake.png", "not a picture");
     {
         ModalAnswerer answers;
         ChooseFile(answers, fake);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/cmdproc.h>
 #include <wx/textctrl.h>
 
@@ -136,6 +137,26 @@ TEST_F(MapViewerProPageTest, ChecksAndColoursApplyOnceAndUnchangedValuesApplyNot
     EXPECT_TRUE(m_pViewer->m_bNeverShowScrollBar);
     EXPECT_EQ(Commands(), 3u);
     EXPECT_TRUE(m_pDoc->IsModified());
+}
+
+TEST_F(MapViewerProPageTest, SizeModeChoiceAppliesAsOneCommandThatUndoes)
+{
+    ASSERT_EQ(m_pViewer->m_nSizeMode, 1);
+    wxChoice* modes = m_pPage->GetSizeModeChoice();
+    ASSERT_EQ(modes->GetCount(), 2u);
+    EXPECT_EQ(modes->GetString(0), "Best Fit");
+    EXPECT_EQ(modes->GetString(1), "Actual Size");
+    EXPECT_EQ(modes->GetSelection(), 1);
+    Choose(modes, 1);
+    EXPECT_EQ(Commands(), 0u) << "the same mode applies nothing";
+    Choose(modes, 0);
+    EXPECT_EQ(m_pViewer->m_nSizeMode, 0);
+    EXPECT_EQ(Commands(), 1u);
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(m_pViewer->m_nSizeMode, 1);
+    EXPECT_EQ(modes->GetSelection(), 1) << "the page follows the undo";
 }
 
 TEST_F(MapViewerProPageTest, ScaleToBrowserWindowFillsTheMainWindowAndGivesTheFieldsBack)

@@ -21,6 +21,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -141,4 +143,27 @@ TEST_F(MediaVideoProPageTest, PickedVideoIsAdoptedSizesTheWidgetAndOtherEditsKee
     ASSERT_TRUE(History().Undo());
     EXPECT_EQ(m_pVideo->GetVideoFile(), "");
     EXPECT_EQ(m_pPage->GetVideoPicker()->GetPath(), "");
+}
+
+TEST_F(MediaVideoProPageTest, PosterFromOutsideIsCopiedInAndItsFolderRemembered)
+{
+    const wxString outside = PathOf("outside/stills/poster.png");
+    wxFileName::Mkdir(wxPathOnly(outside), 0777, wxPATH_MKDIR_FULL);
+    wxImage poster(16, 9);
+    poster.SetRGB(wxRect(0, 0, 16, 9), 200, 40, 10);
+    ASSERT_TRUE(poster.SaveFile(outside, wxBITMAP_TYPE_PNG));
+    const wxString videoFolder = Singleton<Config>::Get()->m_strUserPath[USER_PATH_VIDEO];
+    Pick(m_pPage->GetImagePicker(), outside);
+    EXPECT_EQ(m_pVideo->GetInitImage(), kMainDir + "poster.png");
+    EXPECT_TRUE(FileUtilities::FilesEqual(outside, m_pDoc->ResolvePath(kMainDir + "poster.png")));
+    EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_IMAGE], wxPathOnly(outside));
+    EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_VIDEO], videoFolder);
+    EXPECT_TRUE(m_pVideo->GetInitBitmap().IsOk());
+    EXPECT_EQ(m_pVideo->GetNormalWidgetRect(), wxRect(40, 50, 100, 80));
+    EXPECT_EQ(Commands(), 1u);
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(m_pVideo->GetInitImage(), "");
+    EXPECT_EQ(m_pPage->GetImagePicker()->GetPath(), "");
 }

@@ -237,3 +237,21 @@ TEST_F(SceneViewerProPageTest, PictureThatDoesNotLoadIsRefusedAndNeverStored)
     EXPECT_EQ(m_pViewer->GetFrameImage(), "");
     EXPECT_EQ(Commands(), 1u);
 }
+
+TEST_F(SceneViewerProPageTest, VisitedBoxAppliesAsOneCommandThatUndoes)
+{
+    m_pViewer->m_bDiffVisit = false;
+    Select({m_pViewer});
+    EXPECT_FALSE(m_pPage->GetVisitedBox()->GetValue());
+    Tick(m_pPage->GetVisitedBox(), true);
+    EXPECT_TRUE(m_pViewer->m_bDiffVisit);
+    EXPECT_EQ(Commands(), 1u);
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    ASSERT_TRUE(History().Undo());
+    EXPECT_FALSE(m_pViewer->m_bDiffVisit);
+    EXPECT_FALSE(m_pPage->GetVisitedBox()->GetValue()) << "the page follows the undo";
+    ASSERT_TRUE(History().Redo());
+    EXPECT_TRUE(m_pViewer->m_bDiffVisit);
+    EXPECT_TRUE(m_pPage->GetVisitedBox()->GetValue());
+}

@@ -4,6 +4,7 @@
 #include "actions/CLinkURLBehavior.h"
 #include "dialogs/PromptUserDlg.h"
 #include "publish/JPEGCompressionSettings.h"
+#include "support/TestCatalogue.h"
 #include "wxWidgetsEx/wxDirPicker.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 
@@ -49,7 +50,7 @@ TEST_F(PublishSettingsDlgTest, FormatBoxesKeepOneTickedAndChooseThePages)
         {"automatic off drops Html5's page", {true, true, false, false}, {0},
          {false, true, false, false}, {"Format", "General", "Flash VR"}},
         {"Flash VR added before Html5", {false, false, false, true}, {1},
-         {false, true, false, true}, {"Format", "General", "FlashVR", "Html5"}},
+         {false, true, false, true}, {"Format", "General", "Flash VR", "Html5"}},
         {"Html5 alone after Flash VR off", {false, true, false, true}, {1},
          {false, false, false, true}, {"Format", "General", "Html5"}},
     };
@@ -66,6 +67,19 @@ TEST_F(PublishSettingsDlgTest, FormatBoxesKeepOneTickedAndChooseThePages)
             EXPECT_EQ(boxes[i]->GetValue(), c.ticked[i]) << i;
         EXPECT_EQ(PageTitles(), c.pages);
     }
+}
+
+TEST_F(PublishSettingsDlgTest, FlashVRTabHasOneTranslatedTitleAtOpenAndWhenPutBack)
+{
+    TestInterfaceLanguage german("de", {{"Flash VR", "Flash-VR-Tour"}});
+    SetFormats(false, true, false, true);
+    CPublishSettingsDlg& dialog = Open();
+    EXPECT_EQ(dialog.m_pNotebook->GetPageText(2), "Flash-VR-Tour");
+    Tick(dialog.m_pFlashVR, false);
+    EXPECT_EQ(dialog.m_pNotebook->FindPage(dialog.m_pFlashVRPnl), wxNOT_FOUND);
+    Tick(dialog.m_pFlashVR, true);
+    ASSERT_EQ(dialog.m_pNotebook->FindPage(dialog.m_pFlashVRPnl), 2);
+    EXPECT_EQ(dialog.m_pNotebook->GetPageText(2), "Flash-VR-Tour");
 }
 
 TEST_F(PublishSettingsDlgTest, EveryClickOnHtml5RemindsWhileAsked)

@@ -1,9 +1,12 @@
 #include "PublishFixture.h"
 #include "prefs/Config.h"
+#include "model/WindowTestSupport.h"
 #include "publish/CSWFFile.h"
 #include "publish/swfStone/swfStone.h"
 
 #include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/filename.h>
 
 #include <zlib.h>
 
@@ -317,6 +320,27 @@ TEST_F(swfStoneTest, BrokenPlayersFailWithAReason)
     }
     swfStone missing(PathOf("none.swf"));
     EXPECT_FALSE(missing.IsOk());
+}
+
+TEST_F(swfStoneTest, FileBeyondThe32BitLengthsIsRefused)
+{
+    // 4 GiB, sparse: only its last byte takes room on the disk.
+    const wxString huge = PathOf("huge.bin");
+    {
+        wxFile file(huge, wxFile::write);
+        ASSERT_TRUE(file.IsOpened());
+        ASSERT_NE(file.Seek(wxFileOffset(0xffffffff)), wxInvalidOffset);
+        ASSERT_EQ(file.Write("x", 1), 1u);
+    }
+    ASSERT_EQ(wxFileName::GetSize(huge), wxULongLong(1, 0));
+    swfStone stone(WritePlayer(Player({kDoABC, kEnd})));
+    ASSERT_TRUE(stone.IsOk());
+    const uint64_t before = stone.m_totalLength;
+    LogCapture log;
+    EXPECT_TRUE(swfStone::GetSingleResData(huge, 2, "huge.bin").empty());
+    EXPECT_FALSE(stone.add(huge, 2, "huge.bin"));
+    EXPECT_TRUE(log.Contains(huge + " is too large for the single SWF file"));
+    EXPECT_EQ(stone.m_totalLength, before);
 }
 
 class PubSwfTest : public PublishFixture

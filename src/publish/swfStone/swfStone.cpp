@@ -203,20 +203,28 @@ swfStone::Bytes swfStone::GetSingleResData(const wxString& path, unsigned char t
             return Bytes();
         }
     }
+    const wxScopedCharBuffer utf8 = name.utf8_str();
+    const uint64_t overhead = 8 + uint64_t(utf8.length()) + 1 + (type == 3 ? 12 : 0);
+    const auto tooLarge = [&](uint64_t contentSize) {
+        if (overhead + contentSize <= kMaxLength)
+            return false;
+        wxLogMessage("%s is too large for the single SWF file", source);
+        return true;
+    };
+    // Measured first, so a file that cannot fit is never read into memory.
+    const wxULongLong onDisk = wxFileName::GetSize(source);
+    if (onDisk != wxInvalidSize && tooLarge(onDisk.GetValue()))
+        return Bytes();
     Bytes content;
     if (!ReadWhole(source, content))
     {
         wxLogMessage("%s cannot be read", source);
         return Bytes();
     }
-    const wxScopedCharBuffer utf8 = name.utf8_str();
-    const uint64_t size =
-        8 + uint64_t(utf8.length()) + 1 + (type == 3 ? 12 : 0) + uint64_t(content.size());
-    if (size > kMaxLength)
-    {
-        wxLogMessage("%s is too large for the single SWF file", source);
+    // The file may have grown since it was measured.
+    if (tooLarge(content.size()))
         return Bytes();
-    }
+    const uint64_t size = overhead + content.size();
     Bytes entry;
     entry.reserve(size);
     PutU32(entry, size);
