@@ -229,8 +229,9 @@ void CSceneImageProPage::CreateViewControls(wxBoxSizer* top)
     for (int spin = 0; spin < SPIN_COUNT; ++spin)
     {
         centreRow->Add(new wxStaticText(this, wxID_STATIC, spinLabels[spin]), 0, center, 2);
+        // The toolkit's own width: narrower, the entry and its two buttons do not fit.
         m_arrSpins[spin] = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                          wxSize(70, -1), wxSP_ARROW_KEYS, 0, 100, 0);
+                                          wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0);
         centreRow->Add(m_arrSpins[spin], 0, center, 2);
     }
     centreRow->Add(new wxStaticText(this, wxID_STATIC, "%"), 0, center, 2);
