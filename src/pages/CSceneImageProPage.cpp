@@ -277,6 +277,14 @@ void CSceneImageProPage::LayoutGroups(int kind, bool oneKind)
     m_pViewGrid->ShowItems(panorama);
     m_pApplyButton->Show(panorama);
     m_pStillGroup->ShowItems(still);
+    // The page's least size changes with its groups: the scrolling panel that holds it
+    // makes room, or the rows are squeezed below what their controls need.
+    GetSizer()->SetSizeHints(this);
+    if (wxWindow* host = GetParent())
+    {
+        host->FitInside();
+        host->Layout();
+    }
     Layout();
     Thaw();
 }

@@ -336,10 +336,8 @@ TEST_F(SceneImageProPageTest, StillImageRangesFollowTheSceneViewer)
             {Page::SPIN_X, 400, 200, 600},
             {Page::SPIN_Y, 200, 150, 250}});
     // Narrower than its best size, a spin control has no room for its buttons and the
-    // toolkit reports a fault each time it lays the page out. The property panel gives
-    // a page its best size and scrolls it.
-    m_pPage->SetSize(m_pPage->GetBestSize());
-    m_pPage->Layout();
+    // toolkit reports a fault each time it lays the page out; the scrolling panel gives
+    // the page the room its shown groups need.
     for (Page::CentreSpin spin : {Page::SPIN_X, Page::SPIN_Y, Page::SPIN_ZOOM})
         EXPECT_GE(Spin(spin)->GetSize().x, Spin(spin)->GetBestSize().x) << spin;
     EXPECT_EQ(ViewValues(*m_pPier), (std::vector<int>{400, 200, 600, 200, 150, 250, 100, 50, 400}));

@@ -9,6 +9,7 @@ screenshot.
 """
 
 import os
+import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ElementTree
@@ -309,16 +310,22 @@ def side_bar(frame):
     return frame.x + frame.width - 240, frame.y, 240, frame.height
 
 
-def find_add_button(s, frame):
-    """The first Add button from the top of the side bar: the scene list's."""
-    shot = s.look("scene list")
+def add_button_in(shot, frame):
     x0, y0, width, height = side_bar(frame)
     green = near(ADD_GREEN, 16)
     for y in range(y0, y0 + height):
         for x in range(x0, x0 + width):
             if green(shot.pixel(x, y)):
                 return x + 2, y + 4
-    raise StepFailed("no Add button in the side bar")
+    return None
+
+
+def find_add_button(s, frame):
+    """The first Add button from the top of the side bar: the scene list's."""
+    found = add_button_in(s.look("scene list"), frame)
+    if not found:
+        raise StepFailed("no Add button in the side bar")
+    return found
 
 
 def new_project_from_start(s, name):
@@ -1016,6 +1023,148 @@ def save_window_size(s):
         os.path.isfile(path) and saved_main_window(path) == ("10", "480", "false")))
     s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
+
+
+# The editing road: one project from the start page to a saved copy -----------------
+
+ROAD = "Road"
+ROAD_SIZE = (1024, 640)
+
+
+def set_window_size(s, settings, width, height):
+    """The main window settings' "Specified Size", its W: and H: fields, and OK."""
+    s.click(*settings.at(*SETTINGS_SPECIFIED))
+    for field, text in ((SETTINGS_WIDTH, width), (SETTINGS_HEIGHT, height)):
+        s.click(*settings.at(*field))
+        s.key("ctrl+a")
+        s.type(str(text))
+    s.look("typed")
+    s.click(*settings.at(*SETTINGS_OK))
+    s.wait_gone("the main window settings", settings)
+
+
+@step
+def road_new_project(s):
+    """A blank project of 1024 x 640 from the start page: its notebook shows the loading,
+    main and popup window tabs, and the white main window fills the canvas."""
+    new_project_from_start(s, ROAD)
+    workspace = os.path.join(s.home, "Quillmere", "Workspace")
+    s.state["project"] = os.path.join(workspace, ROAD + ".qm")
+    wait_for("the project folder", lambda: os.path.isdir(os.path.join(workspace, ROAD)))
+    settings = s.wait_window("the main window settings", name="Mainwindow Properties Settings")
+    set_window_size(s, settings, *ROAD_SIZE)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the white main window over the canvas", lambda shot: (
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+
+
+ROAD_PICTURES = "Road"            # the folder of the HOME's Pictures with the panoramas
+ROAD_STILL = "still.png"
+STILL_GREEN = (40, 160, 70)
+
+
+def write_jpeg(path, width, height, colour):
+    """A picture of one colour with a dark horizon, written by ImageMagick as a JPEG."""
+    fill = "rgb(%d,%d,%d)" % colour
+    subprocess.run(["convert", "-size", "%dx%d" % (width, height), "xc:" + fill, "-fill",
+                    "rgb(30,30,60)", "-draw", "rectangle 0,%d %d,%d" % (
+                        height // 2 - 8, width, height // 2 + 8), path],
+                   check=True, timeout=60, capture_output=True)
+
+
+def type_path(s, path):
+    """Types a path into a file dialog's location field, one character at a time: the
+    field completes folder names as they are typed."""
+    s.key("ctrl+l")
+    time.sleep(0.5)
+    for character in path:
+        s.type(character)
+    time.sleep(0.5)
+
+
+def add_scenes(s, frame, kind_downs, what):
+    """The scene list's Add button and the kind counted down its menu."""
+    s.click(*s.wait_look("the scene list's Add button", lambda shot: add_button_in(shot, frame)))
+    menu = wait_for("the menu of scene kinds", lambda: next(
+        (w for w in s.windows() if w.wid != frame.wid and w.height < 200), None), 5.0)
+    s.look(what + " menu")
+    s.key(*(["Down"] * kind_downs), "Return")
+    s.wait_gone("the menu", menu, 5.0)
+    return s.wait_window("the file dialog", name="Open Images")
+
+
+@step
+def road_scenes(s):
+    """Two spherical panoramas, chosen together in their folder, then a still image: three
+    scenes in the list and the first one's thumbnail above it."""
+    frame = s.state["frame"]
+    folder = os.path.join(s.home, "Pictures", ROAD_PICTURES)
+    os.makedirs(folder, exist_ok=True)
+    write_jpeg(os.path.join(folder, "dock.jpg"), 800, 400, PANORAMA_ORANGE)
+    write_jpeg(os.path.join(folder, "pier.jpg"), 800, 400, (60, 120, 200))
+    write_png(os.path.join(s.home, "Pictures", ROAD_STILL), 1600, 1200,
+              lambda y: STILL_GREEN)
+    dialog = add_scenes(s, frame, 1, "spherical")
+    # Both pictures: their folder, then every file of its list.
+    type_path(s, "~/Pictures/%s/" % ROAD_PICTURES)
+    s.key("Return")
+    time.sleep(1.0)
+    s.look("folder")
+    # A click on the list's first row takes the focus from the location field.
+    s.focus(dialog)
+    s.click(*dialog.place("file dialog: first file"))
+    s.key("ctrl+a")
+    time.sleep(0.5)
+    s.look("chosen")
+    s.key("Return")
+    s.wait_gone("the file dialog", dialog)
+    scenes = os.path.join(os.path.splitext(s.state["project"])[0], "Scene")
+    wait_for("both panoramas in the project's scene folder", lambda: all(
+        os.path.isfile(os.path.join(scenes, name)) for name in ("dock.jpg", "pier.jpg")))
+    dialog = add_scenes(s, frame, 4, "still")
+    type_path(s, "~/Pictures/" + ROAD_STILL)
+    s.key("Return")
+    s.wait_gone("the file dialog", dialog)
+    wait_for("the still image in the project's scene folder", lambda: os.path.isfile(
+        os.path.join(scenes, ROAD_STILL)))
+    # The last scene added is selected and shows above the list.
+    s.wait_look("the still image's thumbnail above the list", lambda shot: shot.count(
+        *side_bar(frame), near(STILL_GREEN, 30)) > 2000)
+
+
+ROAD_TILES = {"Button": (90, 90, 160), "Text": (60, 60, 60), "Thumbnail": (60, 120, 150),
+              "Hotspot": (200, 120, 20)}
+# Where each new widget goes, from the canvas area's corner.
+ROAD_PLACES = {"Button": (260, 30), "Text": (260, 130), "Thumbnail": (40, 220),
+               "Hotspot": (300, 150)}
+
+
+def place_with_palette(s, frame, tool):
+    area = canvas_area(frame)
+    tile = tile_centre(s.look(tool.lower() + " tool"), palette(frame), ROAD_TILES[tool])
+    check(tile is not None, "no %s tool in the palette" % tool)
+    s.click(*tile)
+    x, y = area[0] + ROAD_PLACES[tool][0], area[1] + ROAD_PLACES[tool][1]
+    s.click(x, y)
+    s.wait_look("the new %s selected where the canvas was clicked" % tool.lower(),
+                lambda shot: close_to(selection_box(shot, area), (x, y), 12))
+
+
+@step
+def road_objects(s):
+    """The palette's Button, Text and Thumbnail on the main window; then the first scene's
+    row, double-clicked, opens scene editing, and the Hotspot tool puts a hotspot on it."""
+    frame = s.state["frame"]
+    for tool in ("Button", "Text", "Thumbnail"):
+        place_with_palette(s, frame, tool)
+    s.look("objects")
+    s.double_click(*frame.place("frame: first scene row"))
+    area = canvas_area(frame)
+    s.wait_look("the first panorama flat on the canvas", lambda shot: shot.count(
+        *area, near(PANORAMA_ORANGE, 30)) > area[2] * area[3] // 3)
+    place_with_palette(s, frame, "Hotspot")
 
 
 # Running the steps ---------------------------------------------------------------------
