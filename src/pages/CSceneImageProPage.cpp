@@ -277,8 +277,20 @@ void CSceneImageProPage::LayoutGroups(int kind, bool oneKind)
     m_pViewGrid->ShowItems(panorama);
     m_pApplyButton->Show(panorama);
     m_pStillGroup->ShowItems(still);
-    // The page's least size changes with its groups: the scrolling panel that holds it
-    // makes room, or the rows are squeezed below what their controls need.
+    FitPage();
+    Thaw();
+}
+
+void CSceneImageProPage::FitPage()
+{
+    // A spin control widens with the digits of its range, and the page's least size
+    // changes with its groups: the scrolling panel that holds the page makes room, or
+    // the rows are squeezed below what their controls need.
+    for (wxSpinCtrl* spin : m_arrSpins)
+    {
+        spin->InvalidateBestSize();
+        spin->SetMinSize(spin->GetBestSize());
+    }
     GetSizer()->SetSizeHints(this);
     if (wxWindow* host = GetParent())
     {
@@ -286,7 +298,6 @@ void CSceneImageProPage::LayoutGroups(int kind, bool oneKind)
         host->Layout();
     }
     Layout();
-    Thaw();
 }
 
 void CSceneImageProPage::OnUpdate(Event_Type event)
@@ -382,6 +393,7 @@ void CSceneImageProPage::LoadView(const CScene& scene, bool oneSize)
                          static_cast<int>(*values[spin][2]));
             m_arrSpins[spin]->SetValue(static_cast<int>(*values[spin][0]));
         }
+        FitPage();
     }
     else
     {
@@ -494,6 +506,7 @@ void CSceneImageProPage::SetCentreRanges(const wxRect& viewer, const wxSize& ima
                  static_cast<int>(image.x - half));
     SetSpinRange(m_arrSpins[SPIN_Y], static_cast<int>(halfHeight),
                  static_cast<int>(image.y - halfHeight));
+    FitPage();
 }
 
 void CSceneImageProPage::EnableDuration()

@@ -335,11 +335,6 @@ TEST_F(SceneImageProPageTest, StillImageRangesFollowTheSceneViewer)
     expect({{Page::SPIN_ZOOM, 100, 50, 400},
             {Page::SPIN_X, 400, 200, 600},
             {Page::SPIN_Y, 200, 150, 250}});
-    // Narrower than its best size, a spin control has no room for its buttons and the
-    // toolkit reports a fault each time it lays the page out; the scrolling panel gives
-    // the page the room its shown groups need.
-    for (Page::CentreSpin spin : {Page::SPIN_X, Page::SPIN_Y, Page::SPIN_ZOOM})
-        EXPECT_GE(Spin(spin)->GetSize().x, Spin(spin)->GetBestSize().x) << spin;
     EXPECT_EQ(ViewValues(*m_pPier), (std::vector<int>{400, 200, 600, 200, 150, 250, 100, 50, 400}));
     ExpectWritten();
 
@@ -365,6 +360,24 @@ TEST_F(SceneImageProPageTest, StillImageRangesFollowTheSceneViewer)
         EXPECT_EQ(View(Page::ViewField(field))->GetValue(),
                   wxString::Format("%d", preferences[field]));
     ExpectWritten();
+}
+
+// Narrower than its best size, a spin control has no room for its buttons and the toolkit
+// reports a fault each time it lays the page out: the scrolling panel gives the page the
+// room its still image group needs, with the digits of the ranges of a large image too.
+TEST_F(SceneImageProPageTest, CentreSpinsHaveRoomForTheirWidestNumbers)
+{
+    for (const wxSize& image : {wxSize(800, 400), wxSize(16000, 12000)})
+    {
+        m_pPier->m_nSceneType = SCENE_SPHERICAL;
+        m_pPier->m_nWidth = image.x;
+        m_pPier->m_nHeight = image.y;
+        SelectScenes({m_pPier});
+        Choose(m_pPage->GetKindChoice(), SCENE_STILL_IMAGE);
+        for (Page::CentreSpin spin : {Page::SPIN_X, Page::SPIN_Y, Page::SPIN_ZOOM})
+            EXPECT_GE(Spin(spin)->GetSize().x, Spin(spin)->GetBestSize().x)
+                << spin << " " << image.x;
+    }
 }
 
 TEST_F(SceneImageProPageTest, ImagesTooWideOrWithoutSizeLeaveTheRangesAlone)
