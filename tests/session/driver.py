@@ -30,6 +30,15 @@ class StepFailed(Exception):
 PLACES = {
     "file dialog: first file": (215, 83),
     "frame: first scene row": (-190, 216),
+    "frame: strip's back button": (95, 110),
+    "frame: hotspot page's Text:": (602, -139),
+    "frame: page's Component:": (169, -118),
+    "frame: page's X:": (199, -78),
+    "frame: text page's Text:": (635, -70),
+    "frame: button page's Color:": (330, -141),
+    "colour palette: red": (162, 78),
+    "frame: Undo tool": (388, 46),
+    "frame: Redo tool": (426, 46),
 }
 
 

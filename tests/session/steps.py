@@ -16,6 +16,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import checker  # noqa: E402
 from driver import StepFailed, check, near, run, step, wait_for  # noqa: E402
 
 SPLASH_SIZE = (481, 294)
@@ -1031,6 +1032,24 @@ ROAD = "Road"
 ROAD_SIZE = (1024, 640)
 
 
+def save_and_check(s, through):
+    """Ctrl+S, then the saved project holds the work of every step of the road so far."""
+    s.focus(s.state["frame"])
+    s.key("ctrl+s")
+    failures = []
+    def passes():
+        try:
+            checker.check_project(s.state["project"], through)
+            return True
+        except StepFailed as failure:
+            failures.append(str(failure))
+            return False
+    try:
+        wait_for("the saved project", passes, 10.0)
+    except StepFailed:
+        raise StepFailed("the saved project fails " + (failures[-1] if failures else "to read"))
+
+
 def set_window_size(s, settings, width, height):
     """The main window settings' "Specified Size", its W: and H: fields, and OK."""
     s.click(*settings.at(*SETTINGS_SPECIFIED))
@@ -1058,6 +1077,7 @@ def road_new_project(s):
     area = canvas_area(frame)
     s.wait_look("the white main window over the canvas", lambda shot: (
         shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+    save_and_check(s, "road_new_project")
 
 
 ROAD_PICTURES = "Road"            # the folder of the HOME's Pictures with the panoramas
@@ -1132,6 +1152,7 @@ def road_scenes(s):
     # The last scene added is selected and shows above the list.
     s.wait_look("the still image's thumbnail above the list", lambda shot: shot.count(
         *side_bar(frame), near(STILL_GREEN, 30)) > 2000)
+    save_and_check(s, "road_scenes")
 
 
 ROAD_TILES = {"Button": (90, 90, 160), "Text": (60, 60, 60), "Thumbnail": (60, 120, 150),
@@ -1165,6 +1186,174 @@ def road_objects(s):
     s.wait_look("the first panorama flat on the canvas", lambda shot: shot.count(
         *area, near(PANORAMA_ORANGE, 30)) > area[2] * area[3] // 3)
     place_with_palette(s, frame, "Hotspot")
+    save_and_check(s, "road_objects")
+
+
+ROAD_CAPTION = "Quay"
+ROAD_TEXT = "Welcome"
+ROAD_BUTTON = "Start"
+ROAD_COPY = "RoadCopy"
+FILE_SAVE_AS = 3
+ROAD_X = 300
+ROAD_RED = (255, 0, 0)
+COLOUR_PALETTE_SIZE = (228, 173)
+
+
+def wait_red_button_at(s, frame, x):
+    expected = s.state["button lefts"][x]
+    seen = []
+    def at_x(shot):
+        seen.append(red_button(shot, frame))
+        # The box is found on every second pixel, and its edge shades into what lies
+        # under it.
+        return close_to((seen[-1] or -999,), (expected,), 4)
+    try:
+        s.wait_look("the red button at X %d" % x, at_x)
+    except StepFailed as failure:
+        raise StepFailed("%s: its left edge at %s, not %d" % (failure, seen[-1], expected))
+
+
+def red_button(shot, frame):
+    """The left edge of the red button on the canvas, counted from the canvas area."""
+    area = canvas_area(frame)
+    box = bounding_box(shot, area, near(ROAD_RED, 30))
+    if box is None or shot.count(box[0], box[1], box[2] - box[0], box[3] - box[1],
+                                 near(ROAD_RED, 30)) < 100:
+        return None
+    return box[0] - area[0]
+
+
+def type_into(s, point, text, moment):
+    """Replaces a field's text and leaves it with Tab, which applies it."""
+    s.click(*point)
+    s.key("ctrl+a")
+    s.type(text)
+    s.key("Tab")
+    time.sleep(0.5)
+    s.look(moment)
+
+
+def select_on_canvas(s, frame, tool):
+    area = canvas_area(frame)
+    x, y = area[0] + ROAD_PLACES[tool][0] + 10, area[1] + ROAD_PLACES[tool][1] + 8
+    s.click(x, y)
+    s.wait_look("the %s selected" % tool.lower(), lambda shot: selection_box(shot, area))
+
+
+@step
+def road_pages(s):
+    """The hotspot's caption on its page; back to the main window by the strip's back
+    button; the text's text; the button's name, colour and X on theirs."""
+    frame = s.state["frame"]
+    type_into(s, frame.place("frame: hotspot page's Text:"), ROAD_CAPTION, "caption")
+    s.click(*frame.place("frame: strip's back button"))
+    area = canvas_area(frame)
+    s.wait_look("the white main window again", lambda shot: (
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+    select_on_canvas(s, frame, "Text")
+    type_into(s, frame.place("frame: text page's Text:"), ROAD_TEXT, "text")
+    select_on_canvas(s, frame, "Button")
+    type_into(s, frame.place("frame: page's Component:"), ROAD_BUTTON, "button renamed")
+    s.click(*frame.place("frame: button page's Color:"))
+    palette_window = s.wait_window("the colour palette", size=COLOUR_PALETTE_SIZE)
+    s.look("colour palette")
+    s.click(*palette_window.place("colour palette: red"))
+    s.wait_gone("the colour palette", palette_window)
+    left = s.wait_look("the button in red", lambda shot: red_button(shot, frame))
+    type_into(s, frame.place("frame: page's X:"), str(ROAD_X), "moved")
+    # Placed by the palette at X 449: typed 300, it lies 149 pixels further left.
+    s.state["button lefts"] = {449: left, ROAD_X: left - (449 - ROAD_X)}
+    wait_red_button_at(s, frame, ROAD_X)
+    save_and_check(s, "road_pages")
+
+
+def undo_or_redo(s, frame, how, redo):
+    """Edit > Undo or Redo: by mouse on the menu, by keyboard through it, or the tool."""
+    if how == "menu":
+        s.menu(frame, EDIT, EDIT_REDO if redo else EDIT_UNDO)
+    elif how == "keys":
+        # A number field of the page eats Alt with a letter it refuses: the menu's
+        # mnemonic is typed on the canvas, the button clicked where it stands.
+        select_on_canvas(s, frame, "Button")
+        s.focus(frame)
+        s.key("alt+e")
+        time.sleep(0.5)
+        s.look("edit menu")
+        # Opened by its mnemonic, the menu has its first item, Undo, lit.
+        s.key(*(["Down"] * (1 if redo else 0)), "Return")
+    else:
+        s.click(*frame.place("frame: Redo tool" if redo else "frame: Undo tool"))
+
+
+@step
+def road_undo_redo(s):
+    """Undo twice and Redo once from the Edit menu by mouse, then Undo and Redo through the
+    menu by keyboard and by the tool bar: the button follows on the canvas each time."""
+    frame = s.state["frame"]
+    def expect(red, moment):
+        if red:
+            wait_red_button_at(s, frame, 449)
+        else:
+            s.wait_look("the button no longer red", lambda shot: red_button(shot, frame) is None)
+        s.look(moment)
+    undo_or_redo(s, frame, "menu", False)
+    expect(True, "X undone")
+    undo_or_redo(s, frame, "menu", False)
+    expect(False, "colour undone")
+    undo_or_redo(s, frame, "menu", True)
+    expect(True, "colour redone")
+    for how in ("keys", "tools"):
+        undo_or_redo(s, frame, how, False)
+        expect(False, "undone by " + how)
+        undo_or_redo(s, frame, how, True)
+        expect(True, "redone by " + how)
+
+
+@step
+def road_save_reopen(s):
+    """Ctrl+S, Ctrl+Q without a question, and the project from the command line: its
+    first scene's thumbnail, its red button and the button's colour on its page."""
+    frame = s.state["frame"]
+    path = s.state["project"]
+    save_and_check(s, "road_undo_redo")
+    s.focus(frame)
+    s.key("ctrl+q")
+    s.expect_exit(0)
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    # The first scene is selected, its panorama above the list.
+    s.wait_look("the first panorama's thumbnail above the list", lambda shot: shot.count(
+        *side_bar(frame), near(PANORAMA_ORANGE, 30)) > 2000)
+    shot = s.wait_look("the red button on the canvas", lambda shot: (
+        shot if red_button(shot, frame) else None))
+    left, top, right, bottom = bounding_box(shot, canvas_area(frame), near(ROAD_RED, 30))
+    s.click((left + right) // 2, (top + bottom) // 2)
+    x, y = frame.place("frame: button page's Color:")
+    s.wait_look("the button page with the red colour", lambda shot: shot.count(
+        x - 8, y - 8, 16, 16, near(ROAD_RED, 30)) > 60)
+
+
+@step
+def road_save_as(s):
+    """File > Save As... to a second name in the same folder."""
+    frame = s.state["frame"]
+    s.menu(frame, FILE, FILE_SAVE_AS)
+    dialog = s.wait_window("the save dialog", name="Save As")
+    s.look("dialog")
+    s.focus(dialog)
+    s.key("ctrl+a")
+    for character in "~/Quillmere/Workspace/%s.qm" % ROAD_COPY:
+        s.type(character)
+    time.sleep(0.5)
+    s.key("Return")
+    s.wait_gone("the save dialog", dialog)
+    copy = os.path.join(s.home, "Quillmere", "Workspace", ROAD_COPY + ".qm")
+    wait_for("the copy", lambda: os.path.isfile(copy))
+    checker.check_copy(s.state["project"], copy)
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
 
 
 # Running the steps ---------------------------------------------------------------------
