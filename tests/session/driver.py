@@ -39,6 +39,7 @@ PLACES = {
     "colour palette: red": (162, 78),
     "frame: Undo tool": (388, 46),
     "frame: Redo tool": (426, 46),
+    "frame: notebook's tab labels": (88, 80),   # their top-left corner; 360 x 12 pixels
 }
 
 

@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checker  # noqa: E402
-from driver import StepFailed, check, near, run, step, wait_for  # noqa: E402
+from driver import StepFailed, check, ink_runs, near, run, step, wait_for  # noqa: E402
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -1077,6 +1077,14 @@ def road_new_project(s):
     area = canvas_area(frame)
     s.wait_look("the white main window over the canvas", lambda shot: (
         shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+    # The notebook's tabs: LoadingWindow, MainWindow and PopupWindow, three words.
+    x, y = frame.place("frame: notebook's tab labels")
+    def words(shot):
+        # Ink against the tab's own colour below its label.
+        return len(ink_runs([any(abs(sum(shot.pixel(x + column, y + row)) -
+                                     sum(shot.pixel(x + column, y + 14))) > 200
+                                 for row in range(12)) for column in range(360)], 8))
+    s.wait_look("three tabs in the notebook", lambda shot: words(shot) >= 3)
     save_and_check(s, "road_new_project")
 
 
