@@ -468,6 +468,8 @@ void CBaseView::OnKeyDown(wxKeyEvent& event)
 {
     if (m_pView)
         m_pView->OnKeyDown(event);
+    else
+        event.Skip();
 }
 
 void CBaseView::OnKeyUp(wxKeyEvent& event)

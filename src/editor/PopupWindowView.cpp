@@ -146,11 +146,13 @@ void PopupWindowView::OnMouseMove(wxMouseEvent& event)
 
 void PopupWindowView::OnKeyDown(wxKeyEvent& event)
 {
-    if (!m_pModel)
-        return;
     const wxPoint offset = ArrowOffset(event);
-    if (offset == wxPoint(0, 0))
+    // Keys the canvas does not use go on to the frame: the menu bar's mnemonics and F10.
+    if (!m_pModel || offset == wxPoint(0, 0))
+    {
+        event.Skip();
         return;
+    }
     m_totalOffset += offset;
     for (CWidget* widget : m_pModel->m_arrSelected)
     {

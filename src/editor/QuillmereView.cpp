@@ -812,8 +812,12 @@ wxPoint QuillmereView::ArrowOffset(const wxKeyEvent& event) const
 
 void QuillmereView::OnKeyDown(wxKeyEvent& event)
 {
+    // Keys the canvas does not use go on to the frame: the menu bar's mnemonics and F10.
     if (!m_pModel)
+    {
+        event.Skip();
         return;
+    }
     if (event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK)
     {
         Delete();
@@ -821,7 +825,10 @@ void QuillmereView::OnKeyDown(wxKeyEvent& event)
     }
     const wxPoint offset = ArrowOffset(event);
     if (offset == wxPoint(0, 0))
+    {
+        event.Skip();
         return;
+    }
     m_totalOffset += offset;
     for (CWidget* widget : m_pModel->m_arrSelected)
     {

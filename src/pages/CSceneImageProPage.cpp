@@ -229,8 +229,9 @@ void CSceneImageProPage::CreateViewControls(wxBoxSizer* top)
     for (int spin = 0; spin < SPIN_COUNT; ++spin)
     {
         centreRow->Add(new wxStaticText(this, wxID_STATIC, spinLabels[spin]), 0, center, 2);
+        // The toolkit's own width: narrower, the entry and its two buttons do not fit.
         m_arrSpins[spin] = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                          wxSize(70, -1), wxSP_ARROW_KEYS, 0, 100, 0);
+                                          wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0);
         centreRow->Add(m_arrSpins[spin], 0, center, 2);
     }
     centreRow->Add(new wxStaticText(this, wxID_STATIC, "%"), 0, center, 2);
@@ -276,8 +277,27 @@ void CSceneImageProPage::LayoutGroups(int kind, bool oneKind)
     m_pViewGrid->ShowItems(panorama);
     m_pApplyButton->Show(panorama);
     m_pStillGroup->ShowItems(still);
-    Layout();
+    FitPage();
     Thaw();
+}
+
+void CSceneImageProPage::FitPage()
+{
+    // A spin control widens with the digits of its range, and the page's least size
+    // changes with its groups: the scrolling panel that holds the page makes room, or
+    // the rows are squeezed below what their controls need.
+    for (wxSpinCtrl* spin : m_arrSpins)
+    {
+        spin->InvalidateBestSize();
+        spin->SetMinSize(spin->GetBestSize());
+    }
+    GetSizer()->SetSizeHints(this);
+    if (wxWindow* host = GetParent())
+    {
+        host->FitInside();
+        host->Layout();
+    }
+    Layout();
 }
 
 void CSceneImageProPage::OnUpdate(Event_Type event)
@@ -373,6 +393,7 @@ void CSceneImageProPage::LoadView(const CScene& scene, bool oneSize)
                          static_cast<int>(*values[spin][2]));
             m_arrSpins[spin]->SetValue(static_cast<int>(*values[spin][0]));
         }
+        FitPage();
     }
     else
     {
@@ -485,6 +506,7 @@ void CSceneImageProPage::SetCentreRanges(const wxRect& viewer, const wxSize& ima
                  static_cast<int>(image.x - half));
     SetSpinRange(m_arrSpins[SPIN_Y], static_cast<int>(halfHeight),
                  static_cast<int>(image.y - halfHeight));
+    FitPage();
 }
 
 void CSceneImageProPage::EnableDuration()

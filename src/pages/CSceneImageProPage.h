@@ -81,6 +81,8 @@ private:
     static void Compare(const std::vector<CScene*>& scenes, bool& oneKind, bool& oneSize);
     // Shows the panorama or the still-image group for `kind`; none unless `oneKind`.
     void LayoutGroups(int kind, bool oneKind);
+    // Gives the page and its spin controls the room they need.
+    void FitPage();
     void LoadView(const CScene& scene, bool oneSize);
     void WriteView(CScene& scene, int kind, bool oneSize) const;
     // The width and height fields as numbers; -1 when one cannot be read.

@@ -82,13 +82,15 @@ protected:
             Move(from + wxPoint(step.x * k / 4, step.y * k / 4), ctrl);
         Release(to);
     }
-    void Key(wxEventType type, int code, bool ctrl = false)
+    // Whether the canvas kept the key for itself.
+    bool Key(wxEventType type, int code, bool ctrl = false, bool alt = false)
     {
         wxKeyEvent event(type);
         event.m_keyCode = code;
         event.SetControlDown(ctrl);
+        event.SetAltDown(alt);
         event.SetEventObject(m_pCanvas);
-        m_pCanvas->GetEventHandler()->ProcessEvent(event);
+        return m_pCanvas->GetEventHandler()->ProcessEvent(event);
     }
 
     bool m_bDown = false;
@@ -182,6 +184,19 @@ TEST_F(CanvasTest, ArrowKeysMoveAsOneEntryPerRun)
     EXPECT_TRUE(m_pDoc->IsModified());
     History().Undo();
     EXPECT_EQ(Widget(0)->GetWidgetRect(), wxRect(100, 100, 80, 40));
+}
+
+// A user on the canvas opens the Edit menu with Alt+E or F10: the canvas keeps only the
+// keys it uses.
+TEST_F(CanvasTest, KeysTheCanvasDoesNotUseReachTheMenuBar)
+{
+    Press(wxPoint(120, 110));
+    Release(wxPoint(120, 110));
+    EXPECT_FALSE(Key(wxEVT_KEY_DOWN, 'E', false, true));
+    EXPECT_FALSE(Key(wxEVT_KEY_DOWN, WXK_F10));
+    EXPECT_TRUE(Key(wxEVT_KEY_DOWN, WXK_LEFT));
+    Key(wxEVT_KEY_UP, WXK_LEFT);
+    EXPECT_EQ(Widget(0)->GetWidgetRect(), wxRect(99, 100, 80, 40));
 }
 
 TEST_F(CanvasTest, SelectedWidgetsAllTakeEveryStepAndGuidesDoNotPullThem)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
+#include <wx/menu.h>
 #include <wx/xml/xml.h>
 
 namespace
@@ -111,6 +112,24 @@ TEST(WindowModelUndo, ReadingAWindowEmptiesItsHistory)
     ReadText(loading, "<LoadingWindow/>");
     EXPECT_FALSE(main.m_pCommandProcessor->CanUndo());
     EXPECT_FALSE(loading.m_pCommandProcessor->CanUndo());
+}
+
+// Undo and Redo carry the name of the command in the Edit menu, and no shortcut.
+TEST(WindowModelUndo, EditMenuItemsCarryNoShortcut)
+{
+    CMainWindowModel main;
+    wxMenu menu;
+    menu.Append(wxID_UNDO, "Undo");
+    menu.Append(wxID_REDO, "Redo");
+    wxCommandProcessor& history = *main.m_pCommandProcessor;
+    history.SetEditMenu(&menu);
+    history.Initialize();
+    int count = 0;
+    history.Submit(new CountCmd(count));
+    EXPECT_EQ(menu.GetLabel(wxID_UNDO), "&Undo Count");
+    history.Undo();
+    EXPECT_EQ(menu.GetLabel(wxID_REDO), "&Redo Count");
+    history.SetEditMenu(nullptr);
 }
 
 TEST(MainWindowModel, FreshWindowWritesItsDefaultsInOrder)

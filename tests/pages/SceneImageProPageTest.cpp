@@ -362,6 +362,24 @@ TEST_F(SceneImageProPageTest, StillImageRangesFollowTheSceneViewer)
     ExpectWritten();
 }
 
+// Narrower than its best size, a spin control has no room for its buttons and the toolkit
+// reports a fault each time it lays the page out: the scrolling panel gives the page the
+// room its still image group needs, with the digits of the ranges of a large image too.
+TEST_F(SceneImageProPageTest, CentreSpinsHaveRoomForTheirWidestNumbers)
+{
+    for (const wxSize& image : {wxSize(800, 400), wxSize(16000, 12000)})
+    {
+        m_pPier->m_nSceneType = SCENE_SPHERICAL;
+        m_pPier->m_nWidth = image.x;
+        m_pPier->m_nHeight = image.y;
+        SelectScenes({m_pPier});
+        Choose(m_pPage->GetKindChoice(), SCENE_STILL_IMAGE);
+        for (Page::CentreSpin spin : {Page::SPIN_X, Page::SPIN_Y, Page::SPIN_ZOOM})
+            EXPECT_GE(Spin(spin)->GetSize().x, Spin(spin)->GetBestSize().x)
+                << spin << " " << image.x;
+    }
+}
+
 TEST_F(SceneImageProPageTest, ImagesTooWideOrWithoutSizeLeaveTheRangesAlone)
 {
     struct Case

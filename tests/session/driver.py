@@ -25,6 +25,24 @@ class StepFailed(Exception):
     pass
 
 
+# Where the controls that only a mouse reaches lie, from the top-left corner of the window
+# that holds them; a negative x counts from its right edge, a negative y from its bottom.
+PLACES = {
+    "file dialog: first file": (215, 83),
+    "frame: first scene row": (-190, 216),
+    "frame: strip's back button": (95, 110),
+    "frame: hotspot page's Text:": (602, -139),
+    "frame: page's Component:": (169, -118),
+    "frame: page's X:": (199, -78),
+    "frame: text page's Text:": (635, -70),
+    "frame: button page's Color:": (330, -141),
+    "colour palette: red": (162, 78),
+    "frame: Undo tool": (388, 46),
+    "frame: Redo tool": (426, 46),
+    "frame: notebook's tab labels": (88, 80),   # their top-left corner; 360 x 12 pixels
+}
+
+
 def wait_for(what, probe, timeout=20.0, interval=0.2):
     """Polls probe until it returns something true; fails the step naming what."""
     deadline = time.monotonic() + timeout
@@ -51,6 +69,12 @@ class Window:
     def at(self, dx, dy):
         """A screen point from a point inside the window."""
         return self.x + dx, self.y + dy
+
+    def place(self, name):
+        """The screen point of a control of the table of places."""
+        dx, dy = PLACES[name]
+        return (self.x + (dx if dx >= 0 else self.width + dx),
+                self.y + (dy if dy >= 0 else self.height + dy))
 
 
 class Shot:
@@ -252,6 +276,12 @@ class Session:
         time.sleep(0.1)
         xdotool("click", button)
         time.sleep(0.2)
+
+    def double_click(self, x, y):
+        self.move(x, y)
+        time.sleep(0.1)
+        xdotool("click", "--repeat", 2, "--delay", 80, 1)
+        time.sleep(0.3)
 
     def drag(self, start, end, steps=10):
         """Presses at start, moves in steps and releases at end, as a hand does."""

@@ -9,13 +9,15 @@ screenshot.
 """
 
 import os
+import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from driver import StepFailed, check, near, run, step, wait_for  # noqa: E402
+import checker  # noqa: E402
+from driver import StepFailed, check, ink_runs, near, run, step, wait_for  # noqa: E402
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -309,16 +311,22 @@ def side_bar(frame):
     return frame.x + frame.width - 240, frame.y, 240, frame.height
 
 
-def find_add_button(s, frame):
-    """The first Add button from the top of the side bar: the scene list's."""
-    shot = s.look("scene list")
+def add_button_in(shot, frame):
     x0, y0, width, height = side_bar(frame)
     green = near(ADD_GREEN, 16)
     for y in range(y0, y0 + height):
         for x in range(x0, x0 + width):
             if green(shot.pixel(x, y)):
                 return x + 2, y + 4
-    raise StepFailed("no Add button in the side bar")
+    return None
+
+
+def find_add_button(s, frame):
+    """The first Add button from the top of the side bar: the scene list's."""
+    found = add_button_in(s.look("scene list"), frame)
+    if not found:
+        raise StepFailed("no Add button in the side bar")
+    return found
 
 
 def new_project_from_start(s, name):
@@ -1015,6 +1023,344 @@ def save_window_size(s):
     wait_for("the project file to hold the main window's size", lambda: (
         os.path.isfile(path) and saved_main_window(path) == ("10", "480", "false")))
     s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# The editing road: one project from the start page to a saved copy -----------------
+
+ROAD = "Road"
+ROAD_SIZE = (1024, 640)
+
+
+def save_and_check(s, through):
+    """Ctrl+S, then the saved project holds the work of every step of the road so far."""
+    s.focus(s.state["frame"])
+    s.key("ctrl+s")
+    failures = []
+    def passes():
+        try:
+            checker.check_project(s.state["project"], through)
+            return True
+        except StepFailed as failure:
+            failures.append(str(failure))
+            return False
+    try:
+        wait_for("the saved project", passes, 10.0)
+    except StepFailed:
+        raise StepFailed("the saved project fails " + (failures[-1] if failures else "to read"))
+
+
+def set_window_size(s, settings, width, height):
+    """The main window settings' "Specified Size", its W: and H: fields, and OK."""
+    s.click(*settings.at(*SETTINGS_SPECIFIED))
+    for field, text in ((SETTINGS_WIDTH, width), (SETTINGS_HEIGHT, height)):
+        s.click(*settings.at(*field))
+        s.key("ctrl+a")
+        s.type(str(text))
+    s.look("typed")
+    s.click(*settings.at(*SETTINGS_OK))
+    s.wait_gone("the main window settings", settings)
+
+
+@step
+def road_new_project(s):
+    """A blank project of 1024 x 640 from the start page: its notebook shows the loading,
+    main and popup window tabs, and the white main window fills the canvas."""
+    new_project_from_start(s, ROAD)
+    workspace = os.path.join(s.home, "Quillmere", "Workspace")
+    s.state["project"] = os.path.join(workspace, ROAD + ".qm")
+    wait_for("the project folder", lambda: os.path.isdir(os.path.join(workspace, ROAD)))
+    settings = s.wait_window("the main window settings", name="Mainwindow Properties Settings")
+    set_window_size(s, settings, *ROAD_SIZE)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the white main window over the canvas", lambda shot: (
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+    # The notebook's tabs: LoadingWindow, MainWindow and PopupWindow, three words.
+    x, y = frame.place("frame: notebook's tab labels")
+    def words(shot):
+        # Ink against the tab's own colour below its label.
+        return len(ink_runs([any(abs(sum(shot.pixel(x + column, y + row)) -
+                                     sum(shot.pixel(x + column, y + 14))) > 200
+                                 for row in range(12)) for column in range(360)], 8))
+    s.wait_look("three tabs in the notebook", lambda shot: words(shot) >= 3)
+    save_and_check(s, "road_new_project")
+
+
+ROAD_PICTURES = "Road"            # the folder of the HOME's Pictures with the panoramas
+ROAD_STILL = "still.png"
+STILL_GREEN = (40, 160, 70)
+
+
+def write_jpeg(path, width, height, colour):
+    """A picture of one colour with a dark horizon, written by ImageMagick as a JPEG."""
+    fill = "rgb(%d,%d,%d)" % colour
+    subprocess.run(["convert", "-size", "%dx%d" % (width, height), "xc:" + fill, "-fill",
+                    "rgb(30,30,60)", "-draw", "rectangle 0,%d %d,%d" % (
+                        height // 2 - 8, width, height // 2 + 8), path],
+                   check=True, timeout=60, capture_output=True)
+
+
+def type_path(s, path):
+    """Types a path into a file dialog's location field, one character at a time: the
+    field completes folder names as they are typed."""
+    s.key("ctrl+l")
+    time.sleep(0.5)
+    for character in path:
+        s.type(character)
+    time.sleep(0.5)
+
+
+def add_scenes(s, frame, kind_downs, what):
+    """The scene list's Add button and the kind counted down its menu."""
+    s.click(*s.wait_look("the scene list's Add button", lambda shot: add_button_in(shot, frame)))
+    menu = wait_for("the menu of scene kinds", lambda: next(
+        (w for w in s.windows() if w.wid != frame.wid and w.height < 200), None), 5.0)
+    s.look(what + " menu")
+    s.key(*(["Down"] * kind_downs), "Return")
+    s.wait_gone("the menu", menu, 5.0)
+    return s.wait_window("the file dialog", name="Open Images")
+
+
+@step
+def road_scenes(s):
+    """Two spherical panoramas, chosen together in their folder, then a still image: three
+    scenes in the list and the first one's thumbnail above it."""
+    frame = s.state["frame"]
+    folder = os.path.join(s.home, "Pictures", ROAD_PICTURES)
+    os.makedirs(folder, exist_ok=True)
+    write_jpeg(os.path.join(folder, "dock.jpg"), 800, 400, PANORAMA_ORANGE)
+    write_jpeg(os.path.join(folder, "pier.jpg"), 800, 400, (60, 120, 200))
+    write_png(os.path.join(s.home, "Pictures", ROAD_STILL), 1600, 1200,
+              lambda y: STILL_GREEN)
+    dialog = add_scenes(s, frame, 1, "spherical")
+    # Both pictures: their folder, then every file of its list.
+    type_path(s, "~/Pictures/%s/" % ROAD_PICTURES)
+    s.key("Return")
+    time.sleep(1.0)
+    s.look("folder")
+    # A click on the list's first row takes the focus from the location field.
+    s.focus(dialog)
+    s.click(*dialog.place("file dialog: first file"))
+    s.key("ctrl+a")
+    time.sleep(0.5)
+    s.look("chosen")
+    s.key("Return")
+    s.wait_gone("the file dialog", dialog)
+    scenes = os.path.join(os.path.splitext(s.state["project"])[0], "Scene")
+    wait_for("both panoramas in the project's scene folder", lambda: all(
+        os.path.isfile(os.path.join(scenes, name)) for name in ("dock.jpg", "pier.jpg")))
+    dialog = add_scenes(s, frame, 4, "still")
+    type_path(s, "~/Pictures/" + ROAD_STILL)
+    s.key("Return")
+    s.wait_gone("the file dialog", dialog)
+    wait_for("the still image in the project's scene folder", lambda: os.path.isfile(
+        os.path.join(scenes, ROAD_STILL)))
+    # The last scene added is selected and shows above the list.
+    s.wait_look("the still image's thumbnail above the list", lambda shot: shot.count(
+        *side_bar(frame), near(STILL_GREEN, 30)) > 2000)
+    save_and_check(s, "road_scenes")
+
+
+ROAD_TILES = {"Button": (90, 90, 160), "Text": (60, 60, 60), "Thumbnail": (60, 120, 150),
+              "Hotspot": (200, 120, 20)}
+# Where each new widget goes, from the canvas area's corner.
+ROAD_PLACES = {"Button": (260, 30), "Text": (260, 130), "Thumbnail": (40, 220),
+               "Hotspot": (300, 150)}
+
+
+def place_with_palette(s, frame, tool):
+    area = canvas_area(frame)
+    tile = tile_centre(s.look(tool.lower() + " tool"), palette(frame), ROAD_TILES[tool])
+    check(tile is not None, "no %s tool in the palette" % tool)
+    s.click(*tile)
+    x, y = area[0] + ROAD_PLACES[tool][0], area[1] + ROAD_PLACES[tool][1]
+    s.click(x, y)
+    s.wait_look("the new %s selected where the canvas was clicked" % tool.lower(),
+                lambda shot: close_to(selection_box(shot, area), (x, y), 12))
+
+
+@step
+def road_objects(s):
+    """The palette's Button, Text and Thumbnail on the main window; then the first scene's
+    row, double-clicked, opens scene editing, and the Hotspot tool puts a hotspot on it."""
+    frame = s.state["frame"]
+    for tool in ("Button", "Text", "Thumbnail"):
+        place_with_palette(s, frame, tool)
+    s.look("objects")
+    s.double_click(*frame.place("frame: first scene row"))
+    area = canvas_area(frame)
+    s.wait_look("the first panorama flat on the canvas", lambda shot: shot.count(
+        *area, near(PANORAMA_ORANGE, 30)) > area[2] * area[3] // 3)
+    place_with_palette(s, frame, "Hotspot")
+    save_and_check(s, "road_objects")
+
+
+ROAD_CAPTION = "Quay"
+ROAD_TEXT = "Welcome"
+ROAD_BUTTON = "Start"
+ROAD_COPY = "RoadCopy"
+FILE_SAVE_AS = 3
+ROAD_X = 300
+ROAD_RED = (255, 0, 0)
+COLOUR_PALETTE_SIZE = (228, 173)
+
+
+def wait_red_button_at(s, frame, x):
+    expected = s.state["button lefts"][x]
+    seen = []
+    def at_x(shot):
+        seen.append(red_button(shot, frame))
+        # The box is found on every second pixel, and its edge shades into what lies
+        # under it.
+        return close_to((seen[-1] or -999,), (expected,), 4)
+    try:
+        s.wait_look("the red button at X %d" % x, at_x)
+    except StepFailed as failure:
+        raise StepFailed("%s: its left edge at %s, not %d" % (failure, seen[-1], expected))
+
+
+def red_button(shot, frame):
+    """The left edge of the red button on the canvas, counted from the canvas area."""
+    area = canvas_area(frame)
+    box = bounding_box(shot, area, near(ROAD_RED, 30))
+    if box is None or shot.count(box[0], box[1], box[2] - box[0], box[3] - box[1],
+                                 near(ROAD_RED, 30)) < 100:
+        return None
+    return box[0] - area[0]
+
+
+def type_into(s, point, text, moment):
+    """Replaces a field's text and leaves it with Tab, which applies it."""
+    s.click(*point)
+    s.key("ctrl+a")
+    s.type(text)
+    s.key("Tab")
+    time.sleep(0.5)
+    s.look(moment)
+
+
+def select_on_canvas(s, frame, tool):
+    area = canvas_area(frame)
+    x, y = area[0] + ROAD_PLACES[tool][0] + 10, area[1] + ROAD_PLACES[tool][1] + 8
+    s.click(x, y)
+    s.wait_look("the %s selected" % tool.lower(), lambda shot: selection_box(shot, area))
+
+
+@step
+def road_pages(s):
+    """The hotspot's caption on its page; back to the main window by the strip's back
+    button; the text's text; the button's name, colour and X on theirs."""
+    frame = s.state["frame"]
+    type_into(s, frame.place("frame: hotspot page's Text:"), ROAD_CAPTION, "caption")
+    s.click(*frame.place("frame: strip's back button"))
+    area = canvas_area(frame)
+    s.wait_look("the white main window again", lambda shot: (
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+    select_on_canvas(s, frame, "Text")
+    type_into(s, frame.place("frame: text page's Text:"), ROAD_TEXT, "text")
+    select_on_canvas(s, frame, "Button")
+    type_into(s, frame.place("frame: page's Component:"), ROAD_BUTTON, "button renamed")
+    s.click(*frame.place("frame: button page's Color:"))
+    palette_window = s.wait_window("the colour palette", size=COLOUR_PALETTE_SIZE)
+    s.look("colour palette")
+    s.click(*palette_window.place("colour palette: red"))
+    s.wait_gone("the colour palette", palette_window)
+    left = s.wait_look("the button in red", lambda shot: red_button(shot, frame))
+    type_into(s, frame.place("frame: page's X:"), str(ROAD_X), "moved")
+    # Placed by the palette at X 449: typed 300, it lies 149 pixels further left.
+    s.state["button lefts"] = {449: left, ROAD_X: left - (449 - ROAD_X)}
+    wait_red_button_at(s, frame, ROAD_X)
+    save_and_check(s, "road_pages")
+
+
+def undo_or_redo(s, frame, how, redo):
+    """Edit > Undo or Redo: by mouse on the menu, by keyboard through it, or the tool."""
+    if how == "menu":
+        s.menu(frame, EDIT, EDIT_REDO if redo else EDIT_UNDO)
+    elif how == "keys":
+        # A number field of the page eats Alt with a letter it refuses: the menu's
+        # mnemonic is typed on the canvas, the button clicked where it stands.
+        select_on_canvas(s, frame, "Button")
+        s.focus(frame)
+        s.key("alt+e")
+        time.sleep(0.5)
+        s.look("edit menu")
+        # Opened by its mnemonic, the menu has its first item, Undo, lit.
+        s.key(*(["Down"] * (1 if redo else 0)), "Return")
+    else:
+        s.click(*frame.place("frame: Redo tool" if redo else "frame: Undo tool"))
+
+
+@step
+def road_undo_redo(s):
+    """Undo twice and Redo once from the Edit menu by mouse, then Undo and Redo through the
+    menu by keyboard and by the tool bar: the button follows on the canvas each time."""
+    frame = s.state["frame"]
+    def expect(red, moment):
+        if red:
+            wait_red_button_at(s, frame, 449)
+        else:
+            s.wait_look("the button no longer red", lambda shot: red_button(shot, frame) is None)
+        s.look(moment)
+    undo_or_redo(s, frame, "menu", False)
+    expect(True, "X undone")
+    undo_or_redo(s, frame, "menu", False)
+    expect(False, "colour undone")
+    undo_or_redo(s, frame, "menu", True)
+    expect(True, "colour redone")
+    for how in ("keys", "tools"):
+        undo_or_redo(s, frame, how, False)
+        expect(False, "undone by " + how)
+        undo_or_redo(s, frame, how, True)
+        expect(True, "redone by " + how)
+
+
+@step
+def road_save_reopen(s):
+    """Ctrl+S, Ctrl+Q without a question, and the project from the command line: its
+    first scene's thumbnail, its red button and the button's colour on its page."""
+    frame = s.state["frame"]
+    path = s.state["project"]
+    save_and_check(s, "road_undo_redo")
+    s.focus(frame)
+    s.key("ctrl+q")
+    s.expect_exit(0)
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    # The first scene is selected, its panorama above the list.
+    s.wait_look("the first panorama's thumbnail above the list", lambda shot: shot.count(
+        *side_bar(frame), near(PANORAMA_ORANGE, 30)) > 2000)
+    shot = s.wait_look("the red button on the canvas", lambda shot: (
+        shot if red_button(shot, frame) else None))
+    left, top, right, bottom = bounding_box(shot, canvas_area(frame), near(ROAD_RED, 30))
+    s.click((left + right) // 2, (top + bottom) // 2)
+    x, y = frame.place("frame: button page's Color:")
+    s.wait_look("the button page with the red colour", lambda shot: shot.count(
+        x - 8, y - 8, 16, 16, near(ROAD_RED, 30)) > 60)
+
+
+@step
+def road_save_as(s):
+    """File > Save As... to a second name in the same folder."""
+    frame = s.state["frame"]
+    s.menu(frame, FILE, FILE_SAVE_AS)
+    dialog = s.wait_window("the save dialog", name="Save As")
+    s.look("dialog")
+    s.focus(dialog)
+    s.key("ctrl+a")
+    for character in "~/Quillmere/Workspace/%s.qm" % ROAD_COPY:
+        s.type(character)
+    time.sleep(0.5)
+    s.key("Return")
+    s.wait_gone("the save dialog", dialog)
+    copy = os.path.join(s.home, "Quillmere", "Workspace", ROAD_COPY + ".qm")
+    wait_for("the copy", lambda: os.path.isfile(copy))
+    checker.check_copy(s.state["project"], copy)
+    s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
 
