@@ -34,7 +34,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <vector>
@@ -191,14 +190,7 @@ void CHotspotProPage::LoadProperties(const CWidget& live)
     Freeze();
     for (GeometryField field : {FIELD_W, FIELD_H})
         GetGeometryField(field)->Enable(!online);
-    for (GeometryField field : {FIELD_X, FIELD_Y})
-    {
-        wxTextCtrl* text = GetGeometryField(field);
-        // Longitude and latitude take any text; pixels only what makes a number.
-        text->SetValidator(wxTextValidator(online ? wxFILTER_NONE : wxFILTER_NUMERIC,
-                                           &m_strGeometry[field]));
-        text->SetInitialSize(wxSize(online ? 72 : 48, -1));
-    }
+    SetPlaceFields(online);
     if (online)
     {
         m_strGeometry[FIELD_X] = FormatCDouble(hotspot.m_dLng);

@@ -35,7 +35,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <vector>
 
@@ -159,14 +158,7 @@ void CRadarProPage::LoadProperties(const CWidget& live)
     Freeze();
     for (GeometryField field : {FIELD_W, FIELD_H})
         GetGeometryField(field)->Enable(!online);
-    for (GeometryField field : {FIELD_X, FIELD_Y})
-    {
-        wxTextCtrl* text = GetGeometryField(field);
-        // Longitude and latitude take any text; pixels only what makes a number.
-        text->SetValidator(wxTextValidator(online ? wxFILTER_NONE : wxFILTER_NUMERIC,
-                                           &m_strGeometry[field]));
-        text->SetInitialSize(wxSize(online ? 72 : 48, -1));
-    }
+    SetPlaceFields(online);
     if (online)
     {
         m_strGeometry[FIELD_X] = FormatCDouble(radar.m_dLng);

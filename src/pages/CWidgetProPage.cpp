@@ -219,6 +219,19 @@ void CWidgetProPage::MakeSizeReadOnly()
     }
 }
 
+void CWidgetProPage::SetPlaceFields(bool online)
+{
+    for (GeometryField field : {FIELD_X, FIELD_Y})
+    {
+        wxTextCtrl* text = m_arrGeometry[field];
+        text->SetValidator(wxTextValidator(online ? wxFILTER_NONE : wxFILTER_NUMERIC,
+                                           &m_strGeometry[field]));
+        // The height stays: measured again once the field has been shown, the toolkit's
+        // preferred height is taller than that of the other fields of the grid.
+        text->SetInitialSize(wxSize(online ? 72 : kFieldWidth, text->GetSize().y));
+    }
+}
+
 void CWidgetProPage::AddActionGroup(wxBoxSizer* top)
 {
     if (auto* host = wxDynamicCast(GetParent(), CBasePropertyPage))

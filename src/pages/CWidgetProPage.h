@@ -168,6 +168,9 @@ protected:
     void AddPerspectiveBox(wxSizer* parent);
     // Width and height follow the widget's content: their fields only show them.
     void MakeSizeReadOnly();
+    // The X and Y fields of a marker: longitude and latitude on the online map (any
+    // text, wider), pixels elsewhere.
+    void SetPlaceFields(bool online);
     // The "Action:" group, when the page lives in the property panel.
     void AddActionGroup(wxBoxSizer* top);
     // StoredPath for the main window folder, where widgets keep their files.

@@ -256,3 +256,23 @@ TEST_F(RadarProPageTest, OnlineMapPlaceIsShownAndNeverApplied)
     EXPECT_TRUE(Field(CWidgetProPage::FIELD_W)->IsEnabled());
     EXPECT_EQ(Field(CWidgetProPage::FIELD_X)->GetValue(), "200");
 }
+
+TEST_F(RadarProPageTest, PlaceFieldsKeepTheGridsHeightAtEveryLoad)
+{
+    EditMap(0);
+    Show("Radar1");
+    wxYield();
+    const int height = Field(CWidgetProPage::FIELD_W)->GetSize().y;
+    // The apply loads the radar again, now that the fields have been shown.
+    for (const char* width : {"3", "5"})
+    {
+        Type(Field(CWidgetProPage::FIELD_W), width);
+        wxYield();
+        for (int field : {CWidgetProPage::FIELD_X, CWidgetProPage::FIELD_Y})
+        {
+            EXPECT_EQ(Field(field)->GetSize().y, height) << width << " field " << field;
+            EXPECT_EQ(Field(field)->GetEffectiveMinSize().y, height) << width;
+        }
+    }
+    EXPECT_EQ(Steps(), 2u);
+}

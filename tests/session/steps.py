@@ -17,7 +17,7 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checker  # noqa: E402
-from driver import StepFailed, check, ink_runs, near, run, step, wait_for  # noqa: E402
+from driver import StepFailed, check, ink_runs, near, run, step, wait_for, xdotool  # noqa: E402
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -957,6 +957,134 @@ def list_box_page(s):
         shot if shot.count(*panel, near(LIST_PAGE_BLUE, 6)) > 40 and
         shot.count(*panel, near(BUTTON_ICON_SHINE, 6)) < 10 else None))
     s.look("list box page")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# A radar on a map, its page and its sync settings -------------------------------------
+
+MAP_VIEWER_TILE = (0x28, 0x82, 0x5A)  # the palette's Map Viewer tool
+RADAR_TILE = (0x1E, 0x96, 0x6E)       # the palette's Radar tool, enabled on a map
+MAP_SAND = (230, 200, 130)            # the map picture, with a grey road across its top
+RADAR_RING = (40, 110, 200)           # the ring of the marker a new radar shows
+RADAR_ICON = (0x5B, 0x81, 0xA8)       # the radar page's icon
+SYNC_ARROW = (0x3C, 0x6E, 0xA8)       # the sync button of the "Sync Settings:" row
+MAP_TAB = (130, 72)                   # the list's second tab, as POPUP_TAB
+NEW_MAP_VIEWER = (40, 200)            # where the map viewer goes, from the canvas corner
+
+
+def saved_map_radars(path):
+    """The names of the radars of each map of the project file, by map name."""
+    root = ElementTree.parse(path).getroot()
+    return {map_.findtext("Name"): [radar.findtext("Name") for radar in
+                                    map_.findall("./Component/CommonWidget/Radar")]
+            for map_ in root.iter("Map") if map_.find("Image") is not None}
+
+
+def radar_page_area(frame):
+    """The property panel right of the palette and left of the side bar."""
+    return frame.x + PALETTE_WIDTH, frame.y + frame.height - 245, frame.width - 315, 245
+
+
+def type_into_file_dialog(s, dialog, path):
+    """The GTK file dialog's location field, one character at a time (see import_panorama)."""
+    s.key("ctrl+l")
+    time.sleep(0.5)
+    for character in path:
+        s.type(character)
+    time.sleep(0.5)
+    s.key("Return")
+    s.wait_gone("the file dialog", dialog)
+
+
+@step
+def map_for_radar(s):
+    """The saved project again: a map viewer from the palette, then a map picture through
+    the list's Map tab."""
+    path = s.state["project"]
+    picture = os.path.join(s.home, "Pictures", "plan.png")
+    write_png(picture, 400, 300, lambda y: (90, 90, 90) if 30 <= y < 45 else MAP_SAND)
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    area = canvas_area(frame)
+    s.wait_look("the main window on the canvas", lambda shot: shot.count(
+        *area, near(PLACEHOLDER_GREY, 3)) < area[2] * area[3] // 10)
+    tile = tile_centre(s.look("palette"), palette(frame), MAP_VIEWER_TILE)
+    check(tile is not None, "no Map Viewer tool in the palette")
+    s.click(*tile)
+    x, y = area[0] + NEW_MAP_VIEWER[0], area[1] + NEW_MAP_VIEWER[1]
+    s.click(x, y)
+    s.wait_look("the new map viewer selected where the canvas was clicked", lambda shot: (
+        close_to(selection_box(shot, area), (x, y), 12)))
+    s.click(frame.x + frame.width - MAP_TAB[0], frame.y + MAP_TAB[1])
+    time.sleep(0.5)
+    # The Map tab has no menu of kinds: its Add button opens the file dialog at once.
+    s.click(*find_add_button(s, frame))
+    dialog = s.wait_window("the file dialog", name="Open Images")
+    s.look("dialog")
+    type_into_file_dialog(s, dialog, "~/Pictures/plan.png")
+    folder = os.path.join(os.path.splitext(path)[0], "Map")
+    wait_for("the picture in the project's map folder",
+             lambda: os.path.isfile(os.path.join(folder, "plan.png")))
+    s.wait_look("the map's thumbnail above the list", lambda shot: (
+        shot.count(*side_bar(frame), near(MAP_SAND, 12)) > 2000))
+
+
+@step
+def radar_on_map(s):
+    """A double click on the map's row edits the map; the palette's Radar tool, then a
+    click on the map, puts a radar there and the Properties tab shows its page."""
+    frame = s.state["frame"]
+    x0, y0, width, _ = side_bar(frame)
+    rows = x0, y0, width, 330          # the List fold, above the Object list
+    shot = s.wait_look("the map's row selected in the list", lambda shot: (
+        shot if shot.count(*rows, near(ROW_SELECTED, 12)) > 500 else None))
+    left, top, _, bottom = bounding_box(shot, rows, near(ROW_SELECTED, 12))
+    s.move(left + 40, (top + bottom) // 2)
+    time.sleep(0.1)
+    xdotool("click", "--repeat", 2, "--delay", 80, 1)
+    area = canvas_area(frame)
+    shot = s.wait_look("the map picture on the canvas", lambda shot: (
+        shot if shot.count(*area, near(MAP_SAND, 12)) > 20000 else None))
+    map_box = bounding_box(shot, area, near(MAP_SAND, 12))
+    tile = wait_for("the Radar tool enabled", lambda: tile_centre(
+        s.look("map editing"), palette(frame), RADAR_TILE), 5.0)
+    s.click(*tile)
+    x, y = (map_box[0] + map_box[2]) // 2, (map_box[1] + map_box[3]) // 2
+    s.click(x, y)
+    s.wait_look("the new radar selected where the map was clicked", lambda shot: close_to(
+        selection_box(shot, area), (x, y), 20))
+    # The marker's ring shows between the handles of the selection.
+    marker = x - 10, y - 10, 40, 40
+    s.wait_look("the radar's marker on the map", lambda shot: (
+        shot.count(*marker, near(RADAR_RING, 6)) > 30))
+    panel = radar_page_area(frame)
+    s.state["radar page"] = s.wait_look("the radar page in the Properties tab", lambda shot: (
+        shot if shot.count(*panel, near(RADAR_ICON, 6)) > 150 else None))
+    s.look("radar page")
+
+
+@step
+def radar_sync_settings(s):
+    """The radar renamed on its page; the sync button opens the radar content dialog on the
+    project's scene and Escape leaves it; the save keeps the radar on its map."""
+    frame, path, shot = s.state["frame"], s.state["project"], s.state["radar page"]
+    panel = radar_page_area(frame)
+    rename_in_page(s, bounding_box(shot, panel, near(RADAR_ICON, 6)), "Beacon",
+                   "radar renamed")
+    arrow = bounding_box(s.look(), panel, near(SYNC_ARROW, 6))
+    check(arrow is not None, "no sync button on the radar page")
+    s.click((arrow[0] + arrow[2]) // 2, (arrow[1] + arrow[3]) // 2)
+    dialog = s.wait_window("the radar content dialog", name="Content")
+    s.look("content dialog")
+    s.focus(dialog)
+    s.key("Escape")
+    s.wait_gone("the radar content dialog", dialog)
+    s.menu(frame, FILE, FILE_SAVE)
+    wait_for("the project file to hold the renamed radar on its map", lambda: (
+        saved_map_radars(path).get("plan") == ["Beacon"]))
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
