@@ -4,6 +4,7 @@
 #include "actions/CClosePopupWindowBehavior.h"
 #include "actions/COpenPopupWindowBehavior.h"
 #include "wxWidgetsEx/wxCheckedListCtrl.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/button.h>
@@ -13,7 +14,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CActOpenMultiPwDlg, wxDialog);
 
@@ -68,7 +68,7 @@ void CActOpenMultiPwDlg::CreateControls()
     row->Add(grid, 0, wxALL, 5);
     auto label = [this](const wxString& text) { return new wxStaticText(this, wxID_STATIC, text); };
 
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
     digits.SetCharIncludes("0123456789");
     const PopupEffectControls effects =
         AddPopupEffectRows(this, grid, wxDefaultSize, false, digits);

@@ -13,6 +13,7 @@
 #include "panels/CResourceListPanel.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourValidator.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/app.h>
@@ -26,7 +27,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CActOpenPopupWindowDlg, wxDialog);
 
@@ -37,9 +37,9 @@ int Message(const wxString& text)
     return wxGPMessageBox(text, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);
 }
 
-wxTextValidator CharFilter(const wxString& chars, wxString* value = nullptr)
+wxTextFieldValidator CharFilter(const wxString& chars, wxString* value = nullptr)
 {
-    wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST, value);
+    wxTextFieldValidator validator(wxFILTER_INCLUDE_CHAR_LIST, value);
     validator.SetCharIncludes(chars);
     return validator;
 }
@@ -122,11 +122,11 @@ void CActOpenPopupWindowDlg::CreateControls()
     look->AddSpacer(0);
     look->Add(label(_("Size:        Width:")), 0, cell, 5);
     m_pWidth = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                              wxTextValidator(wxFILTER_NUMERIC, &m_strWidth));
+                              wxTextFieldValidator(wxFILTER_NUMERIC, &m_strWidth));
     look->Add(m_pWidth, 0, cell, 5);
     look->Add(label(_("Height:")), 0, cell, 5);
     m_pHeight = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               0, wxTextValidator(wxFILTER_NUMERIC, &m_strHeight));
+                               0, wxTextFieldValidator(wxFILTER_NUMERIC, &m_strHeight));
     look->Add(m_pHeight, 0, cell, 5);
 
     auto* show = new wxFlexGridSizer(2, 0, 0);
@@ -149,11 +149,11 @@ void CActOpenPopupWindowDlg::CreateControls()
     coordinates->Add(m_pCoordinates, 0, cell, 5);
     coordinates->Add(label(_("X:")), 0, cell, 5);
     m_pX = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1), 0,
-                          wxTextValidator(wxFILTER_NUMERIC, &m_strX));
+                          wxTextFieldValidator(wxFILTER_NUMERIC, &m_strX));
     coordinates->Add(m_pX, 0, cell, 5);
     coordinates->Add(label(_("Y:")), 0, cell, 5);
     m_pY = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1), 0,
-                          wxTextValidator(wxFILTER_NUMERIC, &m_strY));
+                          wxTextFieldValidator(wxFILTER_NUMERIC, &m_strY));
     coordinates->Add(m_pY, 0, cell, 5);
 
     show->AddSpacer(0);

@@ -2,13 +2,13 @@
 
 #include "actions/ActionChoices.h"
 #include "actions/CSwitchToMapBehavior.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CActSwitchToMapDlg, wxDialog);
 
@@ -58,7 +58,7 @@ void CActSwitchToMapDlg::CreateControls()
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL, 0);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize, 0,
-                                 wxTextValidator(wxFILTER_NUMERIC, &m_strDuration));
+                                 wxTextFieldValidator(wxFILTER_NUMERIC, &m_strDuration));
     m_pDuration->Enable(false);
     duration->Add(m_pDuration, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     duration->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, wxALIGN_CENTER_VERTICAL | wxALL,

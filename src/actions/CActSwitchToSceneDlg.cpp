@@ -18,10 +18,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
-#include <wx/valtext.h>
 
 #include "actions/xpm/btn_opt.xpm"
 #include "actions/xpm/switchtoscene.xpm"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CActSwitchToSceneDlg, wxDialog);
 
@@ -90,7 +90,7 @@ wxSizer* CActSwitchToSceneDlg::CreatePreviewGrid(int preview)
     static const Range ranges[] = {{wxTRANSLATE("Pan:"), 180, -180},
                                    {wxTRANSLATE("Tilt:"), 90, -90},
                                    {wxTRANSLATE("FOV:"), 120, 10}};
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
     digits.SetCharIncludes("-0123456789");
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     Preview& target = m_previews[preview];
@@ -141,7 +141,7 @@ void CActSwitchToSceneDlg::CreateControls()
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | cell, 5);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 0, wxTextValidator(wxFILTER_NUMERIC, &m_strDuration));
+                                 0, wxTextFieldValidator(wxFILTER_NUMERIC, &m_strDuration));
     duration->Add(m_pDuration, 0, cell, 5);
     duration->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, cell, 5);
 

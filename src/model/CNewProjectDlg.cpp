@@ -3,6 +3,7 @@
 #include "panels/CSkinListPanel.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include "model/xpm/newproj_folder.xpm"
@@ -16,7 +17,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 #include <wx/xml/xml.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CNewProjectDlg, wxDialog);
@@ -82,7 +82,7 @@ void CNewProjectDlg::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, ID_NAME_LABEL, _("Project Name:")),
              wxSizerFlags().Border(wxALL, 5).CenterVertical());
-    wxTextValidator refuse(wxFILTER_EXCLUDE_CHAR_LIST);
+    wxTextFieldValidator refuse(wxFILTER_EXCLUDE_CHAR_LIST);
     refuse.SetCharExcludes("~`!@#$%^&*+|[]{}?;:*");
     m_pNameText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  wxSize(100, -1), wxBORDER_SUNKEN, refuse);

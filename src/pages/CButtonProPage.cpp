@@ -28,6 +28,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/choice.h>
@@ -39,7 +40,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <vector>
 
@@ -153,7 +153,7 @@ void CButtonProPage::CreateControls()
     typeRow->Add(m_pTypeButton, 0, center, 2);
     m_pTabGroupField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                       wxSize(70, -1), 0,
-                                      wxTextValidator(wxFILTER_NONE, &m_strTabType));
+                                      wxTextFieldValidator(wxFILTER_NONE, &m_strTabType));
     typeRow->Add(m_pTabGroupField, 0, center, 2);
 
     settings->Add(new wxStaticText(this, wxID_ANY, _("Text:")), 0, center, 2);
@@ -170,7 +170,7 @@ void CButtonProPage::CreateControls()
     settings->Add(opacityRow, 0, wxALIGN_CENTER_VERTICAL);
     AddOpacityRow(opacityRow);
     // The typed opacity waits for the next apply; only the slider applies it at once.
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
     digits.SetCharIncludes("-0123456789");
     GetOpacityField()->SetValidator(digits);
     DetachOpacityFocus();

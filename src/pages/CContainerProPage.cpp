@@ -16,13 +16,13 @@
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 
@@ -90,7 +90,7 @@ void CContainerProPage::CreateControls()
     fontRow->Add(m_pFaceBox, 0, center, 2);
     m_pSizeField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                   wxSize(kFieldWidth, -1), 0,
-                                  wxTextValidator(wxFILTER_NUMERIC, &m_strFontSize));
+                                  wxTextFieldValidator(wxFILTER_NUMERIC, &m_strFontSize));
     fontRow->Add(m_pSizeField, 0, center, 2);
     AddSliderButton(fontRow, m_pSizeField, 8, 96, 1);
     auto* fontColour = new wxColourPicker(this, wxID_ANY, true, wxNullColour,

@@ -23,6 +23,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -33,7 +34,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <memory>
@@ -138,7 +138,7 @@ void CGoogleMapViewerProPage::CreateControls()
     centre->Add(centreGrid, 0, wxLEFT, 15);
     auto centreField = [&](const wxString& label, wxString* value) {
         centreGrid->Add(new wxStaticText(this, wxID_ANY, label), 0, center, 2);
-        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
+        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
         digits.SetCharIncludes("-.0123456789");
         auto* field = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, 0, digits);
@@ -151,7 +151,7 @@ void CGoogleMapViewerProPage::CreateControls()
     auto* zoomRow = new wxBoxSizer(wxHORIZONTAL);
     centre->Add(zoomRow, 0, wxALL, 1);
     zoomRow->Add(new wxStaticText(this, wxID_ANY, _("Start Zoom Level:")), 0, center, 2);
-    wxTextValidator zoomDigits(wxFILTER_INCLUDE_CHAR_LIST, &m_strZoom);
+    wxTextFieldValidator zoomDigits(wxFILTER_INCLUDE_CHAR_LIST, &m_strZoom);
     zoomDigits.SetCharIncludes("-0123456789");
     m_pZoomField = new wxTextCtrl(this, wxID_ANY, "14", wxDefaultPosition, wxSize(40, -1), 0,
                                   zoomDigits);

@@ -14,6 +14,7 @@
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/docview.h>
 #include <wx/sizer.h>
@@ -21,7 +22,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHotspotPolyProPage, wxPanel);
 
@@ -86,7 +86,7 @@ void CHotspotPolyProPage::CreateControls()
     opacities->Add(new wxStaticText(this, wxID_STATIC, _("Opacity:")), 0, center, 2);
     for (int state = 0; state < STATE_COUNT; ++state)
     {
-        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_arrOpacity[state]);
+        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_arrOpacity[state]);
         digits.SetCharIncludes("-0123456789");
         m_arrOpacityFields[state] = new wxTextCtrl(this, wxID_ANY, wxEmptyString,
                                                    wxDefaultPosition, wxSize(40, -1), 0, digits);

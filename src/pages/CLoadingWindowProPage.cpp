@@ -15,6 +15,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -25,7 +26,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <memory>
@@ -127,7 +127,7 @@ void CLoadingWindowProPage::CreateControls()
         addLabel(sizeGrid, sizeLabels[row]);
         m_pSizeFields[row] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                             wxSize(50, -1), wxTE_READONLY | wxBORDER_SUNKEN,
-                                            wxTextValidator(wxFILTER_DIGITS, &m_strSize[row]));
+                                            wxTextFieldValidator(wxFILTER_DIGITS, &m_strSize[row]));
         m_pSizeFields[row]->SetBackgroundColour(GetBackgroundColour());
         sizeGrid->Add(m_pSizeFields[row], 0, wxALIGN_CENTER_VERTICAL);
     }
@@ -179,7 +179,7 @@ void CLoadingWindowProPage::CreateControls()
     auto* barGrid = new wxFlexGridSizer(2, 6, 2, 2);
     right->Add(barGrid, 0, wxALL, 1);
     auto addBarField = [this, barGrid](BarField field) {
-        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_strBar[field]);
+        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_strBar[field]);
         digits.SetCharIncludes("-0123456789");
         m_pBarFields[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                              wxSize(kFieldWidth, -1), 0, digits);

@@ -21,6 +21,7 @@
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxToggleBitmap.h"
 
 #include <wx/button.h>
@@ -34,7 +35,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <climits>
@@ -106,7 +106,7 @@ bool CMainWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
 
 wxTextCtrl* CMainWindowProPage::CreateSizeField(wxString* value)
 {
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
     digits.SetCharIncludes("0123456789");
     auto* field = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
                                  wxBORDER_SUNKEN, digits);

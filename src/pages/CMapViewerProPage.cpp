@@ -7,6 +7,7 @@
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -16,7 +17,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMapViewerProPage, wxPanel);
 
@@ -79,7 +79,7 @@ void CMapViewerProPage::CreateControls()
     auto* opacityRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(opacityRow, 0, center, 0);
     // Not bound to the opacity: what is typed applies nothing until the slider is used.
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
     digits.SetCharIncludes("-0123456789");
     m_pOpacityText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(48, -1), 0, digits);

@@ -49,7 +49,7 @@ void CObjectProPage::CreateIdentityColumn(wxSizer* top, const wxBitmap& icon,
     auto* nameColumn = new wxBoxSizer(wxVERTICAL);
     identity->Add(nameColumn, 0, center, 2);
     nameColumn->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxBOTTOM, 2);
-    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
+    wxTextFieldValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_strName);
     nameValidator.SetCharExcludes(refused);
     m_pNameField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                   wxDefaultSize, wxBORDER_SUNKEN, nameValidator);
@@ -73,9 +73,9 @@ void CObjectProPage::CreateIdentityColumn(wxSizer* top, const wxBitmap& icon,
     }
 }
 
-wxTextValidator CObjectProPage::DigitsValidator(wxString* buffer)
+wxTextFieldValidator CObjectProPage::DigitsValidator(wxString* buffer)
 {
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, buffer);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, buffer);
     digits.SetCharIncludes("-0123456789");
     return digits;
 }

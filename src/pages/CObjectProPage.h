@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/panel.h>
-#include <wx/valtext.h>
 
 class QuillmereDoc;
 class qmModel;
@@ -35,7 +35,7 @@ protected:
     virtual void CreateControls() = 0;
 
     // Lets only digits and "-" into a field.
-    static wxTextValidator DigitsValidator(wxString* buffer);
+    static wxTextFieldValidator DigitsValidator(wxString* buffer);
 
     // The icon, the name field under `label` keeping `refused` characters out of the name
     // buffer, and the object's size, shown only; appended to `top`.

@@ -11,6 +11,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -20,7 +21,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSceneViewerProPage, wxPanel);
 
@@ -139,7 +139,7 @@ void CSceneViewerProPage::CreateControls()
     auto barField = [this](BarField field) {
         m_arrBar[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                          wxSize(48, -1), 0,
-                                         wxTextValidator(wxFILTER_NUMERIC, &m_strBar[field]));
+                                         wxTextFieldValidator(wxFILTER_NUMERIC, &m_strBar[field]));
         m_arrBar[field]->Bind(wxEVT_KILL_FOCUS, &CSceneViewerProPage::OnKillFocusBar, this);
         return m_arrBar[field];
     };

@@ -22,6 +22,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxCusBtnValidator.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -34,7 +35,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 
@@ -89,7 +89,7 @@ void CTextAreaProPage::CreateControls()
     CreateCommonBlock(top, wxBitmap(TextArea32_xpm));
     for (int field = 0; field < FIELD_COUNT; ++field)
         GetGeometryField(static_cast<GeometryField>(field))
-            ->SetValidator(wxTextValidator(wxFILTER_NUMERIC, &m_strGeometry[field]));
+            ->SetValidator(wxTextFieldValidator(wxFILTER_NUMERIC, &m_strGeometry[field]));
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
              wxEXPAND | wxTOP | wxBOTTOM, 5);
@@ -113,7 +113,7 @@ void CTextAreaProPage::CreateControls()
     grid->Add(opacityRow, 0, center, 0);
     grid->AddSpacer(0);
     // The opacity reaches the widget only through the slider.
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
     digits.SetCharIncludes("-0123456789");
     GetOpacityField()->SetValidator(digits);
     DetachOpacityFocus();

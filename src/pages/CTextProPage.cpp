@@ -11,6 +11,7 @@
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -19,7 +20,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTextProPage, wxPanel);
 
@@ -56,7 +56,7 @@ void CTextProPage::CreateControls()
     // Left and top may be typed as decimals: their leading integer counts.
     for (GeometryField field : {FIELD_X, FIELD_Y})
         GetGeometryField(field)->SetValidator(
-            wxTextValidator(wxFILTER_NUMERIC, &m_strGeometry[field]));
+            wxTextFieldValidator(wxFILTER_NUMERIC, &m_strGeometry[field]));
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
              wxEXPAND | wxTOP | wxBOTTOM, 5);

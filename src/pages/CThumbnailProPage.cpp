@@ -18,6 +18,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -26,7 +27,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CThumbnailProPage, wxPanel);
 
@@ -49,9 +49,9 @@ const Range kRanges[CThumbnailProPage::NUMBER_COUNT] = {
     {10, 256, "50", false}, {10, 256, "80", false}, {0, 100, "100", true},
     {0, 100, "10", false},  {0, 100, "10", false}};
 
-wxTextValidator Digits(wxString* value)
+wxTextFieldValidator Digits(wxString* value)
 {
-    wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
+    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
     digits.SetCharIncludes("-0123456789");
     return digits;
 }

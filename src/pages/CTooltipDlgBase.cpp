@@ -15,7 +15,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include "dialogs/xpm/delete0.xpm"
 #include "dialogs/xpm/delete1.xpm"
@@ -24,6 +23,7 @@
 #include "dialogs/xpm/open1.xpm"
 #include "dialogs/xpm/open2.xpm"
 #include "pages/xpm/swf.xpm"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 namespace
 {
@@ -31,7 +31,7 @@ const int kAreaHeight = 150;
 
 wxTextCtrl* TimeField(wxWindow* parent, double value)
 {
-    wxTextValidator filter(wxFILTER_INCLUDE_CHAR_LIST);
+    wxTextFieldValidator filter(wxFILTER_INCLUDE_CHAR_LIST);
     filter.SetCharIncludes(".0123456789");
     auto* field = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                  wxDefaultSize, 0, filter);

@@ -21,6 +21,7 @@
 #include "publish/CSWFFile.h"
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -36,7 +37,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <climits>
@@ -121,7 +121,7 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
     auto* nameColumn = new wxBoxSizer(wxVERTICAL);
     identity->Add(nameColumn, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     nameColumn->Add(new wxStaticText(page, wxID_ANY, _("Component:")), 0, wxBOTTOM, 2);
-    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, name);
+    wxTextFieldValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, name);
     nameValidator.SetCharExcludes(RefusedNameChars());
     controls.name = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                    wxSize(80, -1), 0, nameValidator);
@@ -139,7 +139,7 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
     for (int field = 0; field < FIELD_COUNT; ++field)
     {
         grid->Add(new wxStaticText(page, wxID_ANY, labels[field]), 0, wxALIGN_CENTER_VERTICAL);
-        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &geometry[field]);
+        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &geometry[field]);
         digits.SetCharIncludes("-0123456789");
         controls.geometry[field] = new wxTextCtrl(page, wxID_ANY, wxEmptyString,
                                                   wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
@@ -224,7 +224,7 @@ void CWidgetProPage::SetPlaceFields(bool online)
     for (GeometryField field : {FIELD_X, FIELD_Y})
     {
         wxTextCtrl* text = m_arrGeometry[field];
-        text->SetValidator(wxTextValidator(online ? wxFILTER_NONE : wxFILTER_NUMERIC,
+        text->SetValidator(wxTextFieldValidator(online ? wxFILTER_NONE : wxFILTER_NUMERIC,
                                            &m_strGeometry[field]));
         // The height stays: measured again once the field has been shown, the toolkit's
         // preferred height is taller than that of the other fields of the grid.

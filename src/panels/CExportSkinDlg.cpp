@@ -6,6 +6,7 @@
 #include "prefs/Config.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
@@ -13,7 +14,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CExportSkinDlg, wxDialog);
 
@@ -76,7 +76,7 @@ void CExportSkinDlg::CreateControls()
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Name:")), 0,
               wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxTextValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_name);
+    wxTextFieldValidator nameValidator(wxFILTER_EXCLUDE_CHAR_LIST, &m_name);
     nameValidator.SetCharExcludes(kRefusedInName);
     grid->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                              nameValidator),
@@ -88,7 +88,7 @@ void CExportSkinDlg::CreateControls()
     grid->Add(category, 0, wxEXPAND, 0);
     auto* categoryText =
         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                       wxTE_READONLY, wxTextValidator(wxFILTER_NONE, &m_categoryName));
+                       wxTE_READONLY, wxTextFieldValidator(wxFILTER_NONE, &m_categoryName));
     categoryText->SetBackgroundColour(GetBackgroundColour());
     category->Add(categoryText, 1, wxALL, 5);
     const wxBitmap chooser(skincategory_xpm);
@@ -101,7 +101,7 @@ void CExportSkinDlg::CreateControls()
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Description:")), 0, wxALIGN_TOP | wxALL, 5);
     grid->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                             wxTE_MULTILINE, wxTextValidator(wxFILTER_NONE, &m_description)),
+                             wxTE_MULTILINE, wxTextFieldValidator(wxFILTER_NONE, &m_description)),
               1, wxEXPAND | wxALL, 5);
 
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -4,6 +4,7 @@
 #include "panels/ProjectListSupport.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourValidator.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
@@ -11,7 +12,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <cstdlib>
 
@@ -49,7 +49,7 @@ void CNewPopupWindowDlg::CreateControls()
     top->Add(general, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     general->Add(label(this, _("Name:")), 0, cell, 5);
     general->Add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                0, wxTextValidator(wxFILTER_NONE, &m_strName)),
+                                0, wxTextFieldValidator(wxFILTER_NONE, &m_strName)),
                  0, cell, 5);
     general->Add(label(this, _("Background Color:")), 0, cell, 5);
     general->Add(new wxColourPicker(this, wxID_ANY, true, *wxWHITE, wxColourValidator(&m_clrBG),
@@ -70,7 +70,7 @@ void CNewPopupWindowDlg::CreateControls()
             grid->Add(label(box->GetStaticBox(), text), 0, cell, 5);
             grid->Add(new wxTextCtrl(box->GetStaticBox(), wxID_ANY, wxEmptyString,
                                      wxDefaultPosition, wxDefaultSize, 0,
-                                     wxTextValidator(wxFILTER_NUMERIC, value)),
+                                     wxTextFieldValidator(wxFILTER_NUMERIC, value)),
                       0, cell, 5);
         }
     };

@@ -11,6 +11,7 @@
 #include "prefs/FileUtilities.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <wx/filename.h>
@@ -20,7 +21,6 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/treebase.h>
-#include <wx/valtext.h>
 
 namespace
 {
@@ -192,7 +192,7 @@ void FilterLabelEdit(const qm::wxTreeListCtrl* list, const wxString& refused)
     wxTextCtrl* edit = list->GetEditControl();
     if (!edit)
         return;
-    wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
+    wxTextFieldValidator validator(wxFILTER_EXCLUDE_CHAR_LIST);
     validator.SetCharExcludes(refused);
     edit->SetValidator(validator);
     edit->SetInsertionPointEnd();

@@ -11,6 +11,7 @@
 #include "prefs/xpm/pref_bold.xpm"
 #include "prefs/xpm/pref_font.xpm"
 #include "prefs/xpm/pref_italic.xpm"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -26,7 +27,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <charconv>
 #include <initializer_list>
@@ -94,7 +94,7 @@ wxSpinCtrl* NewSpin(wxWindow* parent, int min, int max, int value, int width)
 wxTextCtrl* NewNumberField(wxWindow* parent, const wxString& value, int width,
                            const wxString& allowed, const wxString& sample)
 {
-    wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
+    wxTextFieldValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
     validator.SetCharIncludes(allowed);
     return ShowingWhole(new wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition,
                                        wxSize(width, -1), 0, validator),

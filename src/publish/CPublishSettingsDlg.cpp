@@ -17,6 +17,7 @@
 #include "wxWidgetsEx/wxDirPicker.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -34,7 +35,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
-#include <wx/valtext.h>
 
 namespace
 {
@@ -47,9 +47,9 @@ wxString wxIntToStr(int value)
 }
 
 // Names that become file and folder names refuse these characters as they are typed.
-wxTextValidator NameValidator(wxString* value)
+wxTextFieldValidator NameValidator(wxString* value)
 {
-    wxTextValidator validator(wxFILTER_EXCLUDE_CHAR_LIST, value);
+    wxTextFieldValidator validator(wxFILTER_EXCLUDE_CHAR_LIST, value);
     validator.SetCharExcludes(",./\\:*?&~`!@#$%^&()-+=;\"<>|");
     return validator;
 }
@@ -354,7 +354,7 @@ wxPanel* CPublishSettingsDlg::CreateFlashVRPnl(wxNotebook* book)
     scene->Add(quality, 0, wxEXPAND);
     quality->Add(Label(page, _("JPEG Quality:")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 18);
     m_pQuality = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                0, wxTextValidator(wxFILTER_NUMERIC, &m_strQuality));
+                                0, wxTextFieldValidator(wxFILTER_NUMERIC, &m_strQuality));
     quality->Add(m_pQuality, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     m_pJpegButton = imageButton();
     m_pJpegButton->Bind(wxEVT_BUTTON, &CPublishSettingsDlg::OnSliceJpg, this);

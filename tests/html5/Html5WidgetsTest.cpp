@@ -208,7 +208,7 @@ TEST_F(Html5WidgetsTest, DrawnButtonsWithSeparatorsOrDotsInTheirNamesStayInTheIm
             added.push_back(file);
     for (const wxString& file : added)
         EXPECT_TRUE(file.StartsWith("out/Demo/_html5/images")) << file;
-    for (const wxString& name : {"______Escape_common.png", "______Escape_over.png",
+    for (const char* name : {"______Escape_common.png", "______Escape_over.png",
                                  "sub_dir_x_common.png", "sub_dir_x_over.png"})
         EXPECT_TRUE(IsPicture(Tour() + "images/" + name)) << name;
 }

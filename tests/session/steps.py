@@ -1408,10 +1408,9 @@ def undo_or_redo(s, frame, how, redo):
     if how == "menu":
         s.menu(frame, EDIT, EDIT_REDO if redo else EDIT_UNDO)
     elif how == "keys":
-        # A number field of the page eats Alt with a letter it refuses: the menu's
-        # mnemonic is typed on the canvas, the button clicked where it stands.
-        select_on_canvas(s, frame, "Button")
-        s.focus(frame)
+        # Typed while a number field of the page has the focus: its filter lets the
+        # menu's mnemonic through.
+        s.click(*frame.place("frame: page's X:"))
         s.key("alt+e")
         time.sleep(0.5)
         s.look("edit menu")

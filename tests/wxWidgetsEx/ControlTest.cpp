@@ -42,6 +42,8 @@ bool ControlTest::Key(wxWindow* win, wxEventType type, int keyCode, int modifier
     event.m_uniChar = keyCode;
     event.SetControlDown(modifiers & wxMOD_CONTROL);
     event.SetShiftDown(modifiers & wxMOD_SHIFT);
+    event.SetAltDown(modifiers & wxMOD_ALT);
+    event.SetMetaDown(modifiers & wxMOD_META);
     return win->GetEventHandler()->ProcessEvent(event);
 }
 
