@@ -66,7 +66,7 @@ void CFlashThumbnailProPage::CreateControls()
         cellGrid->Add(label, 0, center, 2);
         m_arrCellSpins[which] =
             new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", initial[which]),
-                           wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS, 10, 300,
+                           wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 10, 300,
                            initial[which]);
         cellGrid->Add(m_arrCellSpins[which], 0, center, 2);
         label->Hide();

@@ -132,8 +132,9 @@ void CTextAreaProPage::CreateControls()
     FillFaces("Arial");
     m_pFaceChoice->SetStringSelection("Arial");
     fontRow->Add(m_pFaceChoice, 0, center, 2);
+    // The toolkit's own width: narrower, the entry and its two buttons do not fit.
     m_pSizeSpin = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxSize(70, -1), wxSP_ARROW_KEYS, 0, 100, 10);
+                                 wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 10);
     fontRow->Add(m_pSizeSpin, 0, center, 2);
     auto* textColour = new wxColourPicker(this, wxID_ANY, false, *wxBLACK,
                                           wxColourValidator(&m_clrText), wxSize(23, 23));

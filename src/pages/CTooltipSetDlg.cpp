@@ -68,8 +68,9 @@ void CTooltipSetDlg::CreateControls()
     m_pFaceChoice->SetSelection(faces.Index(m_Tooltip.m_strFaceName, true));
     m_pFaceChoice->Bind(wxEVT_CHOICE, &CTooltipSetDlg::OnChoice, this);
     fontRow->Add(m_pFaceChoice, Cell());
+    // The toolkit's own width: narrower, the entry and its two buttons do not fit.
     m_pSizeSpin = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxSize(70, -1), wxSP_ARROW_KEYS, 1, 100,
+                                 wxDefaultSize, wxSP_ARROW_KEYS, 1, 100,
                                  m_Tooltip.m_nPointSize);
     m_pSizeSpin->Bind(wxEVT_SPINCTRL, &CTooltipSetDlg::OnFontSizeChanged, this);
     fontRow->Add(m_pSizeSpin, Cell());

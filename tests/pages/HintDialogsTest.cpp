@@ -120,6 +120,8 @@ TEST_F(HintDialogTest, TextHintOkReturnsWhatTheControlsShow)
         EXPECT_EQ(dialog.m_pTooltipText->GetValue(), "Look here");
         EXPECT_EQ(dialog.m_pFaceChoice->GetStringSelection(), "DejaVu Sans");
         EXPECT_EQ(dialog.m_pSizeSpin->GetValue(), 14);
+        EXPECT_GE(dialog.m_pSizeSpin->GetSize().x, dialog.m_pSizeSpin->GetBestSize().x)
+            << "the entry and both buttons fit";
         EXPECT_EQ(dialog.m_pTextColour->GetColour(), wxColour(10, 20, 30));
         EXPECT_EQ(dialog.m_pBorderColour->GetColour(), wxColour(40, 50, 60));
         EXPECT_EQ(dialog.m_pBackgroundColour->GetColour(), wxColour(70, 80, 90));

@@ -129,6 +129,8 @@ TEST_F(TextAreaProPageTest, FontSizeSeventyIsSkippedInTheDirectionOfTheStep)
         Spin(c.typed);
         EXPECT_EQ(m_pArea->m_nPointSize, c.stored) << c.loaded << " to " << c.typed;
     }
+    wxSpinCtrl* spin = m_pPage->GetSizeSpin();
+    EXPECT_GE(spin->GetSize().x, spin->GetBestSize().x) << "the entry and both buttons fit";
 }
 
 TEST_F(TextAreaProPageTest, AlignmentLoadsOneButtonAndAppliesItsValue)
