@@ -22,8 +22,13 @@ if ! head -c 32 /dev/urandom | base64 |
   echo "test.sh: the secret store (gnome-keyring-daemon) did not start" >&2
   exit 1
 fi
-owner=$(timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-  /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets || true)
+# The daemon returns before its service has taken its name on the bus: wait for it.
+for _ in $(seq 50); do
+  owner=$(timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets || true)
+  [[ "$owner" == *"boolean true"* ]] && break
+  sleep 0.2
+done
 if [[ "$owner" != *"boolean true"* ]]; then
   echo "test.sh: no secret store answers on the session bus" >&2
   exit 1
