@@ -14,9 +14,6 @@
 #include "pages/wxFontSetDialog.h"
 #include "pages/xpm/Button32.xpm"
 #include "pages/xpm/Fontset.xpm"
-#include "pages/xpm/MouseDownImage.xpm"
-#include "pages/xpm/MouseNormalImage.xpm"
-#include "pages/xpm/MouseOverImage.xpm"
 #include "pages/xpm/buttontype0.xpm"
 #include "pages/xpm/buttontype1.xpm"
 #include "panels/ProjectListSupport.h"
@@ -35,7 +32,6 @@
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -48,7 +44,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CButtonProPage, wxPanel);
 namespace
 {
 const int kMaxSelection = 10000;
-const wxString kImageWildcard = "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
 
 // A picture path that is still absolute was not copied into the project: the button
 // keeps what it has.
@@ -117,23 +112,9 @@ void CButtonProPage::CreateControls()
     look->Add(m_pColourPicker, 0, center, 2);
     m_pImageRadio = new wxRadioButton(this, wxID_ANY, _("Image:"));
     look->Add(m_pImageRadio, 0, wxALL, 2);
-    auto* pictures = new wxBoxSizer(wxVERTICAL);
-    look->Add(pictures, 1, wxEXPAND | wxALL, 2);
-    const char* const* const icons[IMAGE_COUNT] = {MouseNormalImage_xpm, MouseOverImage_xpm,
-                                                   MouseDownImage_xpm};
-    for (int state = 0; state < IMAGE_COUNT; ++state)
-    {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        pictures->Add(row, 0, wxBOTTOM, 2);
-        row->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(icons[state])), 0, center, 1);
-        m_arrPickers[state] = new wxFilePicker(
-            this, wxID_ANY, wxEmptyString, _("Open"), kImageWildcard, wxDefaultPosition,
-            wxSize(100, -1), wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST,
-            wxFileDirValidator(&m_arrImages[state]));
-        row->Add(m_arrPickers[state], 1, center, 1);
-        m_arrPickers[state]->Bind(wxEVT_FILEPICKER_CHANGED, &CButtonProPage::OnStateFileChanged,
-                                  this);
-    }
+    AddStatePickers(look, m_arrPickers, m_arrImages);
+    for (wxFilePicker* picker : m_arrPickers)
+        picker->Bind(wxEVT_FILEPICKER_CHANGED, &CButtonProPage::OnStateFileChanged, this);
     addLine();
 
     // Type, caption and opacity.

@@ -11,9 +11,6 @@
 #include "model/Singleton.h"
 #include "pages/xpm/Fontset.xpm"
 #include "pages/xpm/Hotspot32.xpm"
-#include "pages/xpm/MouseDownImage.xpm"
-#include "pages/xpm/MouseNormalImage.xpm"
-#include "pages/xpm/MouseOverImage.xpm"
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
 #include "widgets/CHotspotCtrl.h"
@@ -30,7 +27,6 @@
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
@@ -42,7 +38,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CHotspotProPage, wxPanel);
 
 namespace
 {
-const wxString kImageWildcard = "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
 // Stored when the hotspot has no caption; shown as below.
 const int kAlignNone = 4;
 const int kAlignBottom = 3;
@@ -98,21 +93,7 @@ void CHotspotProPage::CreateControls()
     look->Add(m_pColourPicker, 0, center, 2);
     m_pImageRadio = new wxRadioButton(this, wxID_ANY, "Image:");
     look->Add(m_pImageRadio, 0, wxALL, 2);
-    auto* pictures = new wxBoxSizer(wxVERTICAL);
-    look->Add(pictures, 1, wxEXPAND | wxALL, 2);
-    const char* const* const icons[IMAGE_COUNT] = {MouseNormalImage_xpm, MouseOverImage_xpm,
-                                                   MouseDownImage_xpm};
-    for (int state = 0; state < IMAGE_COUNT; ++state)
-    {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        pictures->Add(row, 0, wxBOTTOM, 2);
-        row->Add(new wxStaticBitmap(this, wxID_STATIC, wxBitmap(icons[state])), 0, center, 1);
-        m_arrPickers[state] = new wxFilePicker(
-            this, wxID_ANY, wxEmptyString, _("Open"), kImageWildcard, wxDefaultPosition,
-            wxSize(100, -1), wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST,
-            wxFileDirValidator(&m_arrImages[state]));
-        row->Add(m_arrPickers[state], 1, center, 1);
-    }
+    AddStatePickers(look, m_arrPickers, m_arrImages);
     look->Add(new wxStaticText(this, wxID_STATIC, _("Correlative:")), 0, center, 2);
     m_strLinkedScene = _("None");
     m_pLinkedField = new wxTextCtrl(this, wxID_ANY, m_strLinkedScene, wxDefaultPosition,

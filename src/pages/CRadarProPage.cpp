@@ -13,9 +13,6 @@
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "pages/CSetRadarContentDlg.h"
-#include "pages/xpm/MouseDownImage.xpm"
-#include "pages/xpm/MouseNormalImage.xpm"
-#include "pages/xpm/MouseOverImage.xpm"
 #include "pages/xpm/NextTour.xpm"
 #include "pages/xpm/Radar32.xpm"
 #include "panels/ProjectListSupport.h"
@@ -32,7 +29,6 @@
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -42,7 +38,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRadarProPage, wxPanel);
 
 namespace
 {
-const wxString kImageWildcard = "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
 const wxColour kPickerStart(213, 223, 233);
 
 bool EditingOnlineMap()
@@ -93,21 +88,7 @@ void CRadarProPage::CreateControls()
     look->Add(m_pColourPicker, 0, center, 2);
     m_pImageRadio = new wxRadioButton(this, wxID_ANY, "Image:");
     look->Add(m_pImageRadio, 0, wxALL, 2);
-    auto* pictures = new wxBoxSizer(wxVERTICAL);
-    look->Add(pictures, 1, wxEXPAND | wxALL, 2);
-    const char* const* const icons[IMAGE_COUNT] = {MouseNormalImage_xpm, MouseOverImage_xpm,
-                                                   MouseDownImage_xpm};
-    for (int state = 0; state < IMAGE_COUNT; ++state)
-    {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        pictures->Add(row, 0, wxBOTTOM, 2);
-        row->Add(new wxStaticBitmap(this, wxID_STATIC, wxBitmap(icons[state])), 0, center, 1);
-        m_arrPickers[state] = new wxFilePicker(
-            this, wxID_ANY, wxEmptyString, _("Open"), kImageWildcard, wxDefaultPosition,
-            wxSize(100, -1), wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST,
-            wxFileDirValidator(&m_arrImages[state]));
-        row->Add(m_arrPickers[state], 1, center, 1);
-    }
+    AddStatePickers(look, m_arrPickers, m_arrImages);
     AddVerticalLine(top);
 
     // The scan area, the opacity and the bound scene.

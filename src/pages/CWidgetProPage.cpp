@@ -15,11 +15,15 @@
 #include "model/Subject.h"
 #include "pages/CBasePropertyPage.h"
 #include "pages/wxFontSetDialog.h"
+#include "pages/xpm/MouseDownImage.xpm"
+#include "pages/xpm/MouseNormalImage.xpm"
+#include "pages/xpm/MouseOverImage.xpm"
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CSWFFile.h"
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
+#include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
@@ -511,6 +515,29 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
     if (!(binding->nFlags & PICK_FORGET_FOLDER))
         Singleton<Config>::Get()->m_strUserPath[binding->nFolder] = wxPathOnly(path);
     Validate();
+}
+
+void CWidgetProPage::AddStatePickers(wxSizer* sizer, wxFilePicker* (&pickers)[3],
+                                     wxString (&paths)[3])
+{
+    static const wxString wildcard =
+        "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
+    const char* const* const icons[3] = {MouseNormalImage_xpm, MouseOverImage_xpm,
+                                         MouseDownImage_xpm};
+    auto* pictures = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(pictures, 1, wxEXPAND | wxALL, 2);
+    for (int state = 0; state < 3; ++state)
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        pictures->Add(row, 0, wxBOTTOM, 2);
+        row->Add(new wxStaticBitmap(this, wxID_STATIC, wxBitmap(icons[state])), 0,
+                 wxALIGN_CENTER_VERTICAL | wxALL, 1);
+        pickers[state] = new wxFilePicker(
+            this, wxID_ANY, wxEmptyString, _("Open"), wildcard, wxDefaultPosition,
+            wxSize(100, -1), wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST,
+            wxFileDirValidator(&paths[state]));
+        row->Add(pickers[state], 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
+    }
 }
 
 bool CWidgetProPage::AdoptStatePicture(wxFileDirPickerEvent& event, wxFilePicker* const* pickers,

@@ -158,6 +158,9 @@ protected:
     // shows `paths` again. True when the page should apply.
     bool AdoptStatePicture(wxFileDirPickerEvent& event, wxFilePicker* const* pickers,
                            const wxString* paths, int count, int folder, bool emptyOnly);
+    // A column of the normal, over and down picture pickers, each beside its state's icon,
+    // appended to `sizer`; each picker moves `paths[state]` through its validator.
+    void AddStatePickers(wxSizer* sizer, wxFilePicker* (&pickers)[3], wxString (&paths)[3]);
     // A file picker bound to a path member; a chosen file is adopted into the project.
     // The picker starts in the folder remembered under `folder` (a UserPathKind; none
     // when negative), which the chosen file's folder replaces unless PICK_FORGET_FOLDER.
