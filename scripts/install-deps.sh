@@ -13,6 +13,7 @@ packages=(
   libjpeg62-turbo-dev libvips-tools
   hugin-tools
   libcurl4-openssl-dev libsecret-1-dev ca-certificates gnome-keyring dbus-daemon openssl
+  nodejs
 )
 
 sudo_cmd=()
@@ -29,3 +30,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
 fi
+
+# The player's libraries and its browser tests' driver, as the lock file pins them; the
+# driver uses Debian's Chromium, so no package may download a browser of its own.
+cd "$(dirname "$0")/.."
+PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund
