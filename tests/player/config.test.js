@@ -1,0 +1,78 @@
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { DOMParser } = require("@xmldom/xmldom");
+const QMConfig = require("../../data/resource/qm-config.js");
+
+const fixture = (name) => fs.readFileSync(path.join(__dirname, "fixtures", name), "utf8");
+
+test("typed reads take the publisher's texts and fall back to their defaults", () => {
+  const root = QMConfig.parse(fixture("typed.xml"), DOMParser);
+  assert.equal(root.name, "Root");
+  const system = root.child("System");
+  assert.equal(system.bool("isEnabledMouseWheel", true), false);
+  assert.equal(system.bool("isShowSceneToMenu", false), true);
+  assert.equal(system.bool("missing", true), true);
+  const items = system.child("ContextMenu").children("MenuItem");
+  assert.deepEqual(items.map((item) => item.string("name")), ["Home & \"more\"", "Blank"]);
+  assert.equal(items[1].string("action", "none"), "");
+
+  const main = root.child("QMMainWindow");
+  assert.equal(main.colour("bgColor", "white"), "rgba(16,32,48,1)");
+  assert.equal(main.number("stageWidth", 0), 800);
+  assert.equal(main.number("stageHeight", 600), 600);
+  assert.equal(main.colour("bgImage", "transparent"), "transparent");
+  const container = main.child("QMUIContainer");
+  assert.deepEqual(container.children().map((c) => c.name), ["className", "name", "QMButton"]);
+  const button = container.child("QMButton");
+  assert.equal(button.colour("bgColor"), "rgba(255,0,0,0.502)");
+  assert.deepEqual(button.rect("bounds"), { x: -120, y: -60, width: 100, height: 40 });
+  assert.equal(button.rect("location"), null);
+  assert.equal(button.child("nothing"), null);
+
+  const scene = root.child("SceneSet").child("Scene");
+  assert.equal(scene.number("pan", 0), -30.5);
+  assert.deepEqual(scene.child("HotspotSet").child("Hotspot").rect("bounds"),
+                   { x: 12.5, y: -4.25, width: 40, height: 20 });
+});
+
+test("a text that is not the configuration throws a readable error", () => {
+  for (const text of ["", "<Root><System></Root>", "<qm><scene/></qm>", "var config = 1;"]) {
+    assert.throws(() => QMConfig.parse(text, DOMParser), (error) => {
+      assert.match(error.message, /^The configuration/);
+      return true;
+    }, JSON.stringify(text));
+  }
+});
+
+test("action calls are read as the publisher writes them, escapes undone", () => {
+  const cases = [
+    ["nextScene()", [{ name: "nextScene", args: [] }]],
+    ["left(-5)", [{ name: "left", args: ["-5"] }]],
+    ["switchToScene(Hall,30,-10,90,FadeInFadeOut,2,0,0,90,45,5,60,BestFit,,)",
+     [{ name: "switchToScene",
+        args: ["Hall", "30", "-10", "90", "FadeInFadeOut", "2", "0", "0", "90", "45", "5", "60",
+               "BestFit", "", ""] }]],
+    ["switchToScene(A\\,B \\(1\\) C:\\\\x,0)",
+     [{ name: "switchToScene", args: ["A,B (1) C:\\x", "0"] }]],
+    ["linkURL(http://example.org/a?b=1&c=2,_blank)",
+     [{ name: "linkURL", args: ["http://example.org/a?b=1&c=2", "_blank"] }]],
+    ["  fullScreen(sceneViewer)  ", [{ name: "fullScreen", args: ["sceneViewer"] }]],
+    ["", []],
+    ["<mailTo><address>a&amp;b@example.org</address><subject><![CDATA[Hi <there>]]></subject>" +
+     "<body><![CDATA[one%0d%0atwo ]]]]><![CDATA[> end]]></body></mailTo>",
+     [{ name: "mailTo", args: ["a&b@example.org", "Hi <there>", "one%0d%0atwo ]]> end"] }]],
+  ];
+  for (const [text, calls] of cases) {
+    assert.deepEqual(QMConfig.parseCalls(text, DOMParser), calls, text);
+  }
+});
+
+test("a malformed action call throws", () => {
+  for (const text of ["nextScene(", "nextScene", "(x)", "linkURL(http://a.org/(x))",
+                      "left(5\\", "<mailTo><address>x</mailTo>"]) {
+    assert.throws(() => QMConfig.parseCalls(text, DOMParser), /not readable/, text);
+  }
+});
