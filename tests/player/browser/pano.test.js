@@ -1,0 +1,217 @@
+"use strict";
+// The panorama renderer in headless Chromium, from disk without the file-access flag: a
+// cube of six faces of distinct colours, each with a white top-left quarter that shows
+// which way up and round the face is drawn.
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+
+const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
+const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
+const WHITE = [255, 255, 255];
+const SIZE = { width: 1280, height: 800 };
+
+let browser;
+let folder;
+
+function sceneXml(name, extra) {
+  return "<Scene><name>" + name + "</name><SceneKind>Cube</SceneKind><path>scene/cube</path>" +
+    "<pan>0</pan><tilt>0</tilt><fov>90</fov><minFov>10</minFov><maxFov>120</maxFov><speed>0</speed>" +
+    (extra || "") + "</Scene>";
+}
+
+async function writeFaces(dir) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 128, height: 128 });
+  for (const device of ["Pc", "Ipad", "Iphone"]) {
+    fs.mkdirSync(path.join(dir, "scene", "cube", device), { recursive: true });
+  }
+  for (let k = 0; k < 6; k += 1) {
+    await page.setContent("<body style='margin:0;background:rgb(" + COLOURS[k] + ")'>" +
+      "<div style='width:64px;height:64px;background:#fff'></div></body>");
+    const jpeg = await page.screenshot({ type: "jpeg", quality: 95 });
+    for (const device of ["Pc", "Ipad", "Iphone"]) {
+      fs.writeFileSync(path.join(dir, "scene", "cube", device, "cube_" + k + ".jpg"), jpeg);
+    }
+  }
+  await page.close();
+}
+
+test.before(async () => {
+  browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
+    args: ["--no-sandbox", "--disable-gpu"] });
+  folder = fs.mkdtempSync(path.join(os.tmpdir(), "qm-pano-"));
+  fs.mkdirSync(path.join(folder, "javascript"));
+  for (const file of ["qm-config.js", "qm-pano.js"]) {
+    fs.copyFileSync(path.join(RESOURCE, file), path.join(folder, "javascript", file));
+  }
+  fs.writeFileSync(path.join(folder, "index.html"), `<!DOCTYPE html>
+<html><head><style>html,body{margin:0;height:100%;overflow:hidden}#viewer{position:absolute;inset:0}</style>
+<script src="javascript/qm-config.js"></script><script src="javascript/qm-pano.js"></script></head>
+<body><div id="viewer"></div><script>
+  window.statusLines = [];
+  window.pano = new QMPano(document.getElementById("viewer"), { status: (line) => statusLines.push(line) });
+  window.loadScene = (xml) => new Promise((resolve) => pano.load(QMConfig.parse("<Root>" + xml + "</Root>").child("Scene"), { onReady: resolve }));
+</script></body></html>`);
+  await writeFaces(folder);
+});
+
+test.after(async () => {
+  await browser.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+});
+
+async function openTour(viewport) {
+  const page = await browser.newPage();
+  const errors = [];
+  const requested = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("request", (request) => requested.push(request.url()));
+  await page.setViewport(viewport || SIZE);
+  await page.goto("file://" + path.join(folder, "index.html"));
+  return { page, errors, requested };
+}
+
+// The browser decodes its own screenshot, so no picture library is needed here.
+async function screenPixels(page) {
+  const png = (await page.screenshot({ type: "png" })).toString("base64");
+  const reader = await browser.newPage();
+  const decoded = await reader.evaluate(async (data) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + data;
+    await img.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = img.width;
+    canvas.height = img.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(img, 0, 0);
+    const rgba = context.getImageData(0, 0, img.width, img.height).data;
+    let text = "";
+    for (let i = 0; i < rgba.length; i += 0x8000) text += String.fromCharCode.apply(null, rgba.subarray(i, i + 0x8000));
+    return { width: img.width, height: img.height, rgba: btoa(text) };
+  }, png);
+  await reader.close();
+  return { width: decoded.width, rgba: Buffer.from(decoded.rgba, "base64") };
+}
+
+async function pixels(page, points) {
+  const { width, rgba } = await screenPixels(page);
+  return points.map(([x, y]) => {
+    const i = (Math.round(y) * width + Math.round(x)) * 4;
+    return [rgba[i], rgba[i + 1], rgba[i + 2]];
+  });
+}
+
+// The share of the view that shows no face: darker than every face colour.
+async function darkShare(page) {
+  const { rgba } = await screenPixels(page);
+  let dark = 0;
+  for (let i = 0; i < rgba.length; i += 4) if (Math.max(rgba[i], rgba[i + 1], rgba[i + 2]) < 150) dark += 1;
+  return dark / (rgba.length / 4);
+}
+
+function near(actual, expected, what) {
+  const off = Math.max(...actual.map((v, i) => Math.abs(v - expected[i])));
+  assert.ok(off <= 40, what + ": " + actual + " is not near " + expected);
+}
+
+async function settle(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+test("the view's centre shows the face the editor's canvas shows, the right way up and round", async () => {
+  const { page, errors } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
+  const { width: w, height: h } = SIZE;
+  // [pan, tilt, face, where the face's white top-left quarter shows on screen]
+  const cases = [
+    [0, 0, 2, "top-left"],
+    [90, 0, 3, "top-left"],
+    [180, 0, 0, "top-left"],
+    [-90, 0, 1, "top-left"],
+    [270, 0, 1, "top-left"],
+    [0, 90, 4, "bottom-right"],
+    [0, -90, 5, "bottom-right"],
+  ];
+  // Points a little off the centre, away from the white quarter, and towards it.
+  const away = { "top-left": [w / 2 + 20, h / 2 + 20], "bottom-right": [w / 2 - 20, h / 2 - 20] };
+  const corners = { "top-left": [w * 0.3, h * 0.3], "bottom-right": [w * 0.7, h * 0.7] };
+  const opposite = { "top-left": [w * 0.7, h * 0.7], "bottom-right": [w * 0.3, h * 0.3] };
+  for (const [pan, tilt, face, white] of cases) {
+    await page.evaluate((v) => pano.setView(v), { pan, tilt, fov: 90 });
+    await settle(page);
+    const [centre, marked, other] = await pixels(page, [away[white], corners[white], opposite[white]]);
+    const what = "pan " + pan + " tilt " + tilt;
+    near(centre, COLOURS[face], what + ", centre");
+    near(marked, WHITE, what + ", " + white);
+    near(other, COLOURS[face], what + ", opposite corner");
+  }
+  assert.deepEqual(errors, []);
+  assert.equal(await page.evaluate(() => document.body.dataset.qmScene), "Cube");
+  assert.equal(await page.evaluate(() => performance.getEntriesByName("qm-first-frame").length), 1);
+  await page.close();
+});
+
+test("dragging right turns the view right, as in the editor, and the faces leave no gap", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
+  await page.mouse.move(640, 400);
+  await page.mouse.down();
+  await page.mouse.move(760, 400, { steps: 4 });
+  await page.waitForFunction(() => pano.view().pan > 60);
+  await page.mouse.up();
+  const pan = await page.evaluate(() => pano.view().pan);
+  assert.ok(pan > 60 && pan < 120, "pan " + pan);
+  await settle(page);
+  const [centre] = await pixels(page, [[660, 420]]);
+  near(centre, COLOURS[3], "after the drag");
+
+  // Across views that show edges and corners, nothing is left unpainted but the
+  // anti-aliased edges themselves.
+  const views = [[45, 35, 120], [100, -50, 60], [-135, 80, 90], [-45, -85, 110], [44.9, 0, 40], [225, -40, 100]];
+  for (const [pan, tilt, fov] of views) {
+    await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
+    await settle(page);
+    const share = await darkShare(page);
+    assert.ok(share < 0.005, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view is dark");
+  }
+  await page.close();
+});
+
+test("a phone-sized window loads the phone faces and a desktop window the large ones", async () => {
+  for (const [viewport, device] of [[{ width: 375, height: 667 }, "Iphone"], [SIZE, "Pc"],
+    [{ width: 375, height: 667, deviceScaleFactor: 2 }, "Ipad"]]) {
+    const { page, requested } = await openTour(viewport);
+    await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
+    const faces = requested.filter((url) => url.endsWith(".jpg")).map((url) => url.split("/").slice(-2)[0]);
+    assert.deepEqual(faces, Array(6).fill(device), JSON.stringify(viewport));
+    await page.close();
+  }
+});
+
+test("a missing face shows the rest with one status line; a transition ends on the new scene", async () => {
+  const { page, errors } = await openTour();
+  fs.renameSync(path.join(folder, "scene/cube/Pc/cube_3.jpg"), path.join(folder, "scene/cube/Pc/held.jpg"));
+  try {
+    await page.evaluate((xml) => loadScene(xml), sceneXml("First"));
+  } finally {
+    fs.renameSync(path.join(folder, "scene/cube/Pc/held.jpg"), path.join(folder, "scene/cube/Pc/cube_3.jpg"));
+  }
+  const lines = await page.evaluate(() => statusLines);
+  assert.equal(lines.length, 1);
+  assert.match(lines[0], /cube_3\.jpg/);
+  const [centre] = await pixels(page, [[660, 420]]);
+  near(centre, COLOURS[2], "beside the missing face");
+
+  const started = Date.now();
+  await page.evaluate((xml) => loadScene(xml), sceneXml("Second",
+    "<SceneEffectType>FadeInFadeOut</SceneEffectType><effectTime>0.4</effectTime>"));
+  assert.ok(Date.now() - started >= 350, "the fade took " + (Date.now() - started) + " ms");
+  assert.equal(await page.evaluate(() => document.body.dataset.qmScene), "Second");
+  assert.equal(await page.evaluate(() => document.querySelectorAll(".qm-pano > div").length), 1);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -1,0 +1,122 @@
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { maths } = require("../../data/resource/qm-pano.js");
+
+const SIZE = { width: 1280, height: 800 };
+const FULL = { minPan: -180, maxPan: 180, minTilt: -90, maxTilt: 90, minFov: 10, maxFov: 120 };
+const RAD = Math.PI / 180;
+
+// The editor's canvas: the pan and tilt under a window pixel, from its stored view (pan
+// 0..360, tilt positive downwards, vertical fov), in sphere pan and tilt (public + 180, 90 - public).
+function editorPanTilt(view, size, x, y) {
+  const vfov = 2 * Math.atan(Math.tan((view.fov * RAD) / 2) * (size.height / size.width)) / RAD;
+  const aspect = size.width / size.height;
+  const t = Math.tan((vfov * RAD) / 2);
+  const P = (180 + ((view.pan % 360) + 360) % 360) * RAD;
+  const T = -view.tilt * RAD;
+  const ex = (x / size.width - 0.5) * 2 * t * aspect;
+  const ey = (y / size.height - 0.5) * 2 * t;
+  const X = Math.cos(P) * ex - Math.sin(T) * Math.sin(P) * ey + Math.cos(T) * Math.sin(P);
+  const Z = Math.sin(P) * ex + Math.sin(T) * Math.cos(P) * ey - Math.cos(P) * Math.cos(T);
+  return {
+    pan: Math.atan2(X, -Z) / RAD,
+    tilt: Math.atan2(Math.cos(T) * ey + Math.sin(T), Math.hypot(X, Z)) / RAD + 90,
+  };
+}
+
+function panDiff(a, b) {
+  return Math.abs(((((a - b) % 360) + 540) % 360) - 180);
+}
+
+test("project() puts a direction where the editor's canvas shows it", () => {
+  const views = [
+    { pan: 0, tilt: 0, fov: 90 },
+    { pan: 37, tilt: 20, fov: 100 },
+    { pan: -150, tilt: -45, fov: 60 },
+    { pan: 175, tilt: 70, fov: 120 },
+  ];
+  const pixels = [[640, 400], [1, 1], [1279, 799], [100, 700], [1200, 50]];
+  for (const view of views) {
+    for (const [x, y] of pixels) {
+      const sphere = editorPanTilt(view, SIZE, x, y);
+      const p = maths.project(view, SIZE, sphere.pan - 180, 90 - sphere.tilt);
+      const where = JSON.stringify(view) + " at " + x + "," + y;
+      assert.ok(p.visible, where);
+      assert.ok(Math.abs(p.x - x) < 1e-6 && Math.abs(p.y - y) < 1e-6, where + " gave " + p.x + "," + p.y);
+    }
+  }
+});
+
+test("project() of known directions: the centre, the edges of the horizontal fov, behind the eye", () => {
+  const view = { pan: 30, tilt: 0, fov: 90 };
+  const cases = [
+    [30, 0, 640, 400, true],
+    [75, 0, 1280, 400, undefined],
+    [-15, 0, 0, 400, undefined],
+    [30, maths.verticalFov(90, 1280, 800) / 2, 640, 0, undefined],
+    [100, 0, 640 + 640 * Math.tan(70 * RAD), 400, false],
+  ];
+  for (const [pan, tilt, x, y, visible] of cases) {
+    const p = maths.project(view, SIZE, pan, tilt);
+    assert.ok(Math.abs(p.x - x) < 1e-6 && Math.abs(p.y - y) < 1e-6, pan + "," + tilt + " gave " + p.x + "," + p.y);
+    if (visible !== undefined) assert.equal(p.visible, visible);
+  }
+  assert.deepEqual(maths.project(view, SIZE, -150, 0).visible, false);
+  assert.ok(Number.isNaN(maths.project(view, SIZE, -150, 0).x));
+});
+
+test("clampView keeps the centre within full limits and the view's edges within narrower ones", () => {
+  const cases = [
+    // [limits, view asked, view expected (null: checked by its border)]
+    [FULL, { pan: 190, tilt: 95, fov: 200 }, { pan: -170, tilt: 90, fov: 120 }],
+    [FULL, { pan: -180, tilt: -90, fov: 5 }, { pan: 180, tilt: -90, fov: 10 }],
+    [Object.assign({}, FULL, { minPan: -90, maxPan: 90 }), { pan: 80, tilt: 0, fov: 100 }, { pan: 40, tilt: 0, fov: 100 }],
+    [Object.assign({}, FULL, { minPan: -90, maxPan: 90 }), { pan: 170, tilt: 0, fov: 100 }, { pan: 40, tilt: 0, fov: 100 }],
+    [Object.assign({}, FULL, { minPan: -90, maxPan: 90 }), { pan: -120, tilt: 0, fov: 100 }, { pan: -40, tilt: 0, fov: 100 }],
+    [Object.assign({}, FULL, { minPan: -60, maxPan: 60 }), { pan: 0, tilt: 0, fov: 150 }, { pan: 0, tilt: 0, fov: 120 }],
+    [Object.assign({}, FULL, { minTilt: -30, maxTilt: 45 }), { pan: 0, tilt: 60, fov: 90 }, null],
+    [Object.assign({}, FULL, { minTilt: -30, maxTilt: 45 }), { pan: 0, tilt: -60, fov: 90 }, null],
+    [Object.assign({}, FULL, { minPan: -90, maxPan: 90 }), { pan: 60, tilt: 80, fov: 90 }, null],
+    [Object.assign({}, FULL, { minPan: 150, maxPan: 250 }), { pan: 0, tilt: 10, fov: 60 }, null],
+  ];
+  for (const [limits, asked, expected] of cases) {
+    const got = maths.clampView(asked, limits, SIZE);
+    const what = JSON.stringify(limits) + " " + JSON.stringify(asked) + " gave " + JSON.stringify(got);
+    if (expected) {
+      for (const key of ["pan", "tilt", "fov"]) assert.ok(Math.abs(got[key] - expected[key]) < 1e-9, what);
+      continue;
+    }
+    // Every point of the view's border lies inside the limits, and the view moved no further than needed.
+    const span = limits.maxPan - limits.minPan;
+    let touches = false;
+    for (let i = 0; i <= 20; i += 1) {
+      for (const [x, y] of [[0, i * 40], [1280, i * 40], [i * 64, 0], [i * 64, 800]]) {
+        const p = maths.unproject(got, SIZE, x, y);
+        assert.ok(p.tilt >= limits.minTilt - 1e-6 && p.tilt <= limits.maxTilt + 1e-6, what + " tilt " + p.tilt);
+        if (span < 360) {
+          const offset = ((((p.pan - limits.minPan) % 360) + 360) % 360);
+          assert.ok(offset <= span + 1e-6 || offset >= 360 - 1e-6, what + " pan " + p.pan);
+          touches = touches || Math.min(panDiff(p.pan, limits.minPan), panDiff(p.pan, limits.maxPan)) < 0.01;
+        } else {
+          touches = touches || Math.abs(p.tilt - limits.minTilt) < 0.01 || Math.abs(p.tilt - limits.maxTilt) < 0.01;
+        }
+      }
+    }
+    assert.ok(touches, what + " stays off the limit it was pushed against");
+  }
+});
+
+test("the device folder is the smallest whose faces hold what a face spans on the screen", () => {
+  const cases = [
+    [375, 667, 1, 100, "Iphone"],
+    [375, 667, 2, 100, "Ipad"],
+    [375, 667, 3, 60, "Pc"],
+    [768, 1024, 1, 100, "Ipad"],
+    [1280, 800, 1, 100, "Pc"],
+    [1280, 800, 1, 120, "Ipad"],
+  ];
+  for (const [width, height, ratio, fov, device] of cases) {
+    assert.equal(maths.chooseDevice(width, height, ratio, fov), device, [width, height, ratio, fov].join(" "));
+  }
+});
