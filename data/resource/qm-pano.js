@@ -1,6 +1,6 @@
 // Draws a scene's panorama with CSS 3D transforms and handles looking around. Pages opened
-// from disk get no WebGL textures, so the faces are <img> elements in a preserve-3d box and
-// the whole view (pan, tilt, field of view) is one transform on that box.
+// from disk get no WebGL textures, so the faces are <img> elements, each transformed by the
+// view (pan, tilt, field of view as one perspective and rotation) and its place on the cube.
 (function (root, factory) {
   if (typeof module === "object" && module.exports) module.exports = factory();
   else root.QMPano = factory();
@@ -167,10 +167,10 @@
     }).join(",") + ")";
   }
 
-  // Faces meet edge to edge: overlapping faces would cross each other's planes, and the
-  // compositor then drops whole parts of them.
+  // A face drawn one pixel larger all round covers the seam its neighbour leaves.
   function faceTransform(face, side) {
-    return matrix3d(face.right, face.down, scale(face.centre, side / 2));
+    const k = (side + 2) / side;
+    return matrix3d(scale(face.right, k), scale(face.down, k), scale(face.centre, side / 2));
   }
 
   // ---- Transitions from the scene shown before: the style of each layer at t in 0..1.
@@ -430,8 +430,10 @@
         layer: el("div", Object.assign({}, FILL, { visibility: "hidden" })),
         pictures: [], images: [],
       };
-      scene.box = el("div", { position: "absolute", left: "50%", top: "50%", width: "0", height: "0",
-        transformStyle: "preserve-3d", transformOrigin: "0 0" }, scene.layer);
+      // Each piece has its own perspective: in one preserve-3d box the compositor sorts
+      // the pieces in depth, which is many times slower where it draws without a GPU.
+      scene.box = el("div", { position: "absolute", left: "50%", top: "50%", width: "0", height: "0" }, scene.layer);
+      scene.pieces = [];
       scene.spotLayer = el("div", Object.assign({}, FILL, { overflow: "visible", pointerEvents: "none" }), scene.layer);
       this.root.insertBefore(scene.layer, this.root.firstChild);
 
@@ -465,8 +467,9 @@
         scene.images.forEach(function (face, k) {
           if (!face.naturalWidth) return;
           Object.assign(face.style, { position: "absolute", left: -side / 2 + "px", top: -side / 2 + "px",
-            width: side + "px", height: side + "px", transform: faceTransform(FACES[k], side) });
+            width: side + "px", height: side + "px" });
           scene.box.appendChild(face);
+          scene.pieces.push({ element: face, place: faceTransform(FACES[k], side) });
         });
       } else if (scene.kind === "cylinder" && img.naturalWidth) {
         this.buildCylinder(scene, img);
@@ -494,8 +497,8 @@
           width: stripWidth + "px", height: h + "px", backgroundImage: src, backgroundSize: w + "px " + h + "px",
           backgroundPosition: -i * stripWidth + "px 0" }, scene.box);
         const k = (stripWidth + 1) / stripWidth;
-        strip.style.transform = matrix3d([-Math.cos(p) * k, 0, -Math.sin(p) * k], [0, 1, 0],
-          [-Math.sin(p) * radius, 0, Math.cos(p) * radius]);
+        scene.pieces.push({ element: strip, place: matrix3d([-Math.cos(p) * k, 0, -Math.sin(p) * k], [0, 1, 0],
+          [-Math.sin(p) * radius, 0, Math.cos(p) * radius]) });
       }
       const band = Math.atan(h / 2 / radius) / RAD;
       const l = scene.limits;
@@ -591,8 +594,9 @@
           (this.size.height / 2 - v.tilt * s) + "px) scale(" + s + ")";
       } else {
         const f = focal(v.fov, this.size.width);
-        scene.box.style.transform = "perspective(" + f + "px) translateZ(" + f + "px) rotateX(" + v.tilt +
-          "deg) rotateY(" + (v.pan + 180) + "deg)";
+        const view = "perspective(" + f + "px) translateZ(" + f + "px) rotateX(" + v.tilt +
+          "deg) rotateY(" + (v.pan + 180) + "deg) ";
+        scene.pieces.forEach(function (piece) { piece.element.style.transform = view + piece.place; });
       }
       scene.spots.forEach((spot) => { this.placeSpot(scene, spot); });
     }

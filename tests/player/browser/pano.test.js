@@ -171,12 +171,12 @@ test("dragging right turns the view right, as in the editor, and the faces leave
 
   // Across views that show edges and corners, nothing is left unpainted but the
   // anti-aliased edges themselves.
-  const views = [[45, 35, 120], [100, -50, 60], [-135, 80, 90], [-45, -85, 110], [44.9, 0, 40], [225, -40, 100]];
+  const views = [[45, 35, 120], [100, -50, 60], [-135, 80, 90], [-45, -85, 110], [44.9, 0, 10], [225, -40, 100]];
   for (const [pan, tilt, fov] of views) {
     await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
     await settle(page);
     const share = await darkShare(page);
-    assert.ok(share < 0.005, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view is dark");
+    assert.ok(share < 0.0002, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view is dark");
   }
   await page.close();
 });
