@@ -284,11 +284,16 @@
 
     // ---- public API
 
+    // callbacks: onProgress(loaded, total), onReady(); effect and effectTime, when given,
+    // replace the scene's own transition.
     load(sceneNode, callbacks) {
       const done = Object.assign({ onProgress: function () {}, onReady: function () {} }, callbacks);
       const generation = ++this.generation;
       if (this.pending) this.pending.layer.remove();
       const scene = this.makeScene(sceneNode);
+      // A link to the scene may name its own transition.
+      if (done.effect !== undefined) scene.effect = done.effect;
+      if (done.effectTime !== undefined) scene.effectTime = done.effectTime;
       this.pending = scene;
       const pictures = scene.pictures;
       let settled = 0;
@@ -500,7 +505,8 @@
         scene.pieces.push({ element: strip, place: matrix3d([-Math.cos(p) * k, 0, -Math.sin(p) * k], [0, 1, 0],
           [-Math.sin(p) * radius, 0, Math.cos(p) * radius]) });
       }
-      const band = Math.atan(h / 2 / radius) / RAD;
+      // Where two strips meet they stand furthest from the eye, so the band is lowest there.
+      const band = Math.atan((h / 2) * Math.cos((angle * RAD) / 2) / radius) / RAD;
       const l = scene.limits;
       l.minTilt = Math.max(l.minTilt, -band);
       l.maxTilt = Math.min(l.maxTilt, band);
