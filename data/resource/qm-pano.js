@@ -297,11 +297,13 @@
       this.pending = scene;
       const pictures = scene.pictures;
       let settled = 0;
+      // The first scene shows as soon as its pictures are in, as any picture on a page does;
+      // one that replaces another waits until they are decoded, so the transition runs smoothly.
       const finish = () => {
         if (generation !== this.generation) return;
-        Promise.all(scene.images.map(function (img) {
+        Promise.all(this.scene ? scene.images.map(function (img) {
           return img.naturalWidth ? img.decode().catch(function () {}) : null;
-        })).then(() => {
+        }) : []).then(() => {
           if (generation !== this.generation) return;
           this.show(scene, done.onReady);
         });
