@@ -8,7 +8,7 @@
   "use strict";
 
   // Widgets that later work draws; until then each class gets one status line.
-  const NOT_SHOWN_YET = "is not shown by this player yet";
+  const NOT_SHOWN_YET = "not shown by this player yet";
 
   function make(tag, className, parent) {
     const element = document.createElement(tag);
@@ -41,6 +41,13 @@
     element.style.zIndex = String(node.number("zOrder", 0) + 1);
     element.style.opacity = String(node.number("alpha", 100) / 100);
     return bounds;
+  }
+
+  // A scene widget names its hint and caption pictures by the archive entry "owner/file";
+  // in the tour they lie in the owner's widget folder "owner_hs" beside its pictures.
+  function entryFile(folder, entry) {
+    const slash = entry.indexOf("/");
+    return entry === "" ? "" : folder + entry.slice(0, slash) + "_hs" + entry.slice(slash);
   }
 
   function actionsOf(node) {
@@ -171,22 +178,21 @@
       if (this.player.current) this.markScene(this.player.current.string("name", ""));
     }
 
-    notShown(className, where) {
-      if (this.unknown[className]) return;
-      this.unknown[className] = true;
-      const what = /^QM/.test(className) ? "\"" + className + "\"" : className;
-      this.status(what.charAt(0).toUpperCase() + what.slice(1) + " " + where + " " + NOT_SHOWN_YET + ".");
+    notShown(what, line) {
+      if (this.unknown[what]) return;
+      this.unknown[what] = true;
+      this.status(line + " " + NOT_SHOWN_YET + ".");
     }
 
     buildWidget(node) {
       if (node.name === "className" || node.name === "name" || node.name === "QMSceneViewer") return;
       if (node.name === "QMUIContainer") {
-        this.notShown("popup windows", "of the main window");
+        this.notShown("QMUIContainer", "The popup windows are");
         return;
       }
       const build = BUILDERS[node.name];
       if (build) build.call(this, node);
-      else this.notShown(node.string("className", "") || node.name, "in the main window");
+      else this.notShown(node.name, "\"" + node.name + "\" in the main window is");
     }
 
     buildText(node) {
@@ -472,7 +478,7 @@
       set.children().forEach((node) => {
         if (node.name === "Hotspot") this.buildHotspot(node, pictureFolder);
         else if (node.name === "QMCustomHotspot") this.buildPolygon(node, pictureFolder);
-        else this.notShown(node.string("className", node.name), "on a scene");
+        else this.notShown(node.name, "\"" + node.name + "\" on a scene is");
       });
     }
 
@@ -493,8 +499,7 @@
         const src = node.string(key, "");
         return src === "" ? "" : folder + src;
       }), "the hotspot \"" + name + "\"");
-      const hint = node.string("hint", "");
-      this.hintOn(element, hint === "" ? "" : folder + hint);
+      this.hintOn(element, entryFile(folder, node.string("hint", "")));
       this.clickRuns(element, node);
       this.spots.push(this.pano.addSpot(element, bounds.x, bounds.y));
     }
@@ -527,14 +532,13 @@
       shape.addEventListener("pointerleave", function () { show(0); });
       shape.addEventListener("pointerdown", function () { show(2); });
       shape.addEventListener("pointerup", function () { show(1); });
-      const hint = node.string("hint", "");
-      this.hintOn(shape, hint === "" ? "" : folder + hint);
+      this.hintOn(shape, entryFile(folder, node.string("hint", "")));
       this.clickRuns(shape, node);
       this.viewer.appendChild(svg);
       const caption = node.string("textImg", "");
       let label = null;
       if (caption !== "") {
-        label = this.picture(folder + caption, "the polygon hotspot \"" + name + "\"", true);
+        label = this.picture(entryFile(folder, caption), "the polygon hotspot \"" + name + "\"", true);
         label.className = "qm-polygon-caption";
         this.viewer.appendChild(label);
       }
