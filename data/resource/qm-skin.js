@@ -238,11 +238,13 @@
         const probe = loaded[state];
         image.src = probe && probe.complete && probe.naturalWidth > 0 ? sources[state] : sources[0];
       };
+      // A selected tab button rests on its press picture.
+      const rest = () => (element.dataset.qmTab !== undefined && element.classList.contains("qm-selected") ? 2 : 0);
       element.addEventListener("pointerenter", () => show(1));
-      element.addEventListener("pointerleave", () => show(0));
+      element.addEventListener("pointerleave", () => show(rest()));
       element.addEventListener("pointerdown", () => show(2));
       element.addEventListener("pointerup", () => show(1));
-      return show;
+      return () => show(rest());
     }
 
     clickRuns(element, node) {
@@ -258,7 +260,7 @@
     buildStates(node, keys, what) {
       const element = this.widget(node, "qm-states");
       const sources = keys.map(function (key) { return node.string(key, ""); });
-      this.stateImage(element, sources, what + " \"" + node.string("name", "") + "\"");
+      element.qmShowRest = this.stateImage(element, sources, what + " \"" + node.string("name", "") + "\"");
       this.clickRuns(element, node);
       return element;
     }
@@ -272,7 +274,9 @@
         element.dataset.qmTab = tabGroup;
         element.addEventListener("click", () => {
           this.stage.querySelectorAll(".qm-states[data-qm-tab]").forEach(function (other) {
-            if (other.dataset.qmTab === tabGroup) other.classList.remove("qm-selected");
+            if (other.dataset.qmTab !== tabGroup || other === element) return;
+            other.classList.remove("qm-selected");
+            other.qmShowRest();
           });
           element.classList.add("qm-selected");
         });
