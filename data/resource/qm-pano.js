@@ -288,6 +288,11 @@
     // replace the scene's own transition.
     load(sceneNode, callbacks) {
       const done = Object.assign({ onProgress: function () {}, onReady: function () {} }, callbacks);
+      if (!sceneNode) {
+        this.status("A scene to show is missing from the configuration.");
+        done.onReady();
+        return;
+      }
       const generation = ++this.generation;
       if (this.pending) this.pending.layer.remove();
       const scene = this.makeScene(sceneNode);
@@ -365,7 +370,7 @@
         this.status("A hotspot was placed before any scene was loaded.");
         return { remove: function () {} };
       }
-      Object.assign(element.style, { position: "absolute", left: "0", top: "0" });
+      Object.assign(element.style, { position: "absolute", left: "0", top: "0", pointerEvents: "auto" });
       scene.spotLayer.appendChild(element);
       const spot = { element: element, pan: pan, tilt: tilt };
       scene.spots.push(spot);

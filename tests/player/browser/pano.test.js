@@ -181,6 +181,41 @@ test("dragging right turns the view right, as in the editor, and the faces leave
   await page.close();
 });
 
+test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and takes its own clicks", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
+  const placed = await page.evaluate(() => {
+    const spot = document.createElement("button");
+    spot.style.cssText = "width:40px;height:40px;background:#000;border:0";
+    spot.addEventListener("click", () => { window.clicked = (window.clicked || 0) + 1; });
+    pano.addSpot(spot, 30, 10);
+    window.spot = spot;
+    const at = () => {
+      const r = spot.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2, shown: getComputedStyle(spot).visibility === "visible" };
+    };
+    pano.setView({ pan: 0, tilt: 0, fov: 90 });
+    return new Promise((resolve) => requestAnimationFrame(() => {
+      const first = at();
+      const expected = pano.project(30, 10);
+      pano.setView({ pan: 180, tilt: 0, fov: 90 });
+      requestAnimationFrame(() => resolve({ first, expected, behind: at() }));
+    }));
+  });
+  // pan 30 lies right of the centre, tilt 10 above it.
+  assert.ok(placed.first.shown && placed.first.x > 640 && placed.first.y < 400, JSON.stringify(placed));
+  assert.ok(Math.abs(placed.first.x - placed.expected.x) < 1 && Math.abs(placed.first.y - placed.expected.y) < 1);
+  assert.equal(placed.behind.shown, false);
+
+  await page.evaluate(() => pano.setView({ pan: 0, tilt: 0, fov: 90 }));
+  await settle(page);
+  await page.mouse.click(placed.first.x, placed.first.y);
+  await settle(page);
+  assert.equal(await page.evaluate(() => window.clicked), 1);
+  assert.equal(await page.evaluate(() => pano.view().pan), 0);
+  await page.close();
+});
+
 test("a phone-sized window loads the phone faces and a desktop window the large ones", async () => {
   for (const [viewport, device] of [[{ width: 375, height: 667 }, "Iphone"], [SIZE, "Pc"],
     [{ width: 375, height: 667, deviceScaleFactor: 2 }, "Ipad"]]) {
