@@ -19,7 +19,7 @@ let folder;
 
 function sceneXml(name, extra) {
   return "<Scene><name>" + name + "</name><SceneKind>Cube</SceneKind><path>scene/cube</path>" +
-    "<pan>0</pan><tilt>0</tilt><fov>90</fov><minFov>10</minFov><maxFov>120</maxFov><speed>0</speed>" +
+    "<pan>0</pan><tilt>0</tilt><fov>90</fov><minFov>10</minFov><maxFov>120</maxFov>" +
     (extra || "") + "</Scene>";
 }
 
@@ -215,6 +215,58 @@ test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and
   assert.equal(await page.evaluate(() => pano.view().pan), 0);
   await page.close();
 });
+
+test("keys, the wheel and a pinch look round and zoom; auto-rotation turns by its sign and waits for a drag", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), sceneXml("Cube", "<speed>-40</speed>"));
+  const view = () => page.evaluate(() => pano.view());
+  const start = await view();
+  await new Promise((r) => setTimeout(r, 400));
+  assert.ok((await view()).pan < start.pan - 3, "a negative speed turns left");
+
+  // Held still on the panorama, the drag stops the rotation.
+  await page.mouse.move(640, 400);
+  await page.mouse.down();
+  const held = await view();
+  await new Promise((r) => setTimeout(r, 400));
+  assert.ok(Math.abs((await view()).pan - held.pan) < 0.5, "rotation while dragging");
+  await page.mouse.up();
+  await page.evaluate(() => pano.autoRotate(false));
+
+  const steps = [
+    ["right arrow turns right", () => page.keyboard.down("ArrowRight"), () => page.keyboard.up("ArrowRight"), (a, b) => b.pan > a.pan + 2],
+    ["up arrow looks up", () => page.keyboard.down("ArrowUp"), () => page.keyboard.up("ArrowUp"), (a, b) => b.tilt > a.tilt + 2],
+    ["+ zooms in", () => page.keyboard.down("+"), () => page.keyboard.up("+"), (a, b) => b.fov < a.fov - 2],
+    ["the wheel towards the screen zooms in", () => page.mouse.wheel({ deltaY: -300 }), async () => {}, (a, b) => b.fov < a.fov - 5],
+    ["spreading two fingers zooms in", () => pinch(page, 60, 200), async () => {}, (a, b) => b.fov < a.fov * 0.5],
+  ];
+  for (const [what, press, release, moved] of steps) {
+    const before = await view();
+    await press();
+    await new Promise((r) => setTimeout(r, 300));
+    await release();
+    await settle(page);
+    const after = await view();
+    assert.ok(moved(before, after), what + ": " + JSON.stringify([before, after]));
+  }
+  await page.evaluate(() => { pano.setView({ fov: 90 }); pano.setWheelZoom(false); });
+  await page.mouse.wheel({ deltaY: -300 });
+  await settle(page);
+  assert.equal((await view()).fov, 90, "the wheel zooms when the tour allows it only");
+  await page.close();
+});
+
+// Two touch points move apart from `from` to `to` pixels either side of the centre.
+async function pinch(page, from, to) {
+  const session = await page.createCDPSession();
+  const points = (d) => [{ x: 640 - d, y: 400, id: 1 }, { x: 640 + d, y: 400, id: 2 }];
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(from) });
+  for (let d = from; d <= to; d += 20) {
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(d) });
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await session.detach();
+}
 
 test("a phone-sized window loads the phone faces and a desktop window the large ones", async () => {
   for (const [viewport, device] of [[{ width: 375, height: 667 }, "Iphone"], [SIZE, "Pc"],
