@@ -12,6 +12,7 @@ const puppeteer = require("puppeteer-core");
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
 const WHITE = [255, 255, 255];
+const BANDS = [[250, 140, 140], [140, 230, 140], [240, 230, 120], [140, 160, 250]];
 const SIZE = { width: 1280, height: 800 };
 
 let browser;
@@ -36,6 +37,15 @@ async function writeFaces(dir) {
     for (const device of ["Pc", "Ipad", "Iphone"]) {
       fs.writeFileSync(path.join(dir, "scene", "cube", device, "cube_" + k + ".jpg"), jpeg);
     }
+  }
+  // A cylinder of four bands, left to right.
+  await page.setViewport({ width: 1024, height: 256 });
+  await page.setContent("<body style='margin:0;display:flex'>" + BANDS.map((c) =>
+    "<div style='width:256px;height:256px;background:rgb(" + c + ")'></div>").join("") + "</body>");
+  const strip = await page.screenshot({ type: "jpeg", quality: 95 });
+  for (const device of ["Pc", "Ipad", "Iphone"]) {
+    fs.mkdirSync(path.join(dir, "scene", "band", device), { recursive: true });
+    fs.writeFileSync(path.join(dir, "scene", "band", device, "band.jpg"), strip);
   }
   await page.close();
 }
@@ -267,6 +277,26 @@ async function pinch(page, from, to) {
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await session.detach();
 }
+
+test("a cylinder, whole or partial, shows its centre column at pan 0 and never more than its picture", async () => {
+  const { page } = await openTour();
+  for (const hfov of [360, 180]) {
+    await page.evaluate((xml) => loadScene(xml), "<Scene><name>Band</name><SceneKind>Cylindrical</SceneKind>" +
+      "<path>scene/band</path><hfov>" + hfov + "</hfov><fov>60</fov></Scene>");
+    await settle(page);
+    const [left, right] = await pixels(page, [[600, 400], [680, 400]]);
+    near(left, BANDS[1], hfov + "°, left of the centre");
+    near(right, BANDS[2], hfov + "°, right of the centre");
+    for (const [pan, tilt, fov] of [[170, 40, 120], [-170, -40, 90], [60, 0, 30]]) {
+      await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
+      await settle(page);
+      const share = await darkShare(page);
+      // The picture's own edge may meet the view's edge in one anti-aliased column.
+      assert.ok(share < 0.0016, hfov + "° at " + [pan, tilt, fov] + ": " + share + " of the view is outside the picture");
+    }
+  }
+  await page.close();
+});
 
 test("a phone-sized window loads the phone faces and a desktop window the large ones", async () => {
   for (const [viewport, device] of [[{ width: 375, height: 667 }, "Iphone"], [SIZE, "Pc"],
