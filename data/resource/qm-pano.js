@@ -288,6 +288,11 @@
     // replace the scene's own transition.
     load(sceneNode, callbacks) {
       const done = Object.assign({ onProgress: function () {}, onReady: function () {} }, callbacks);
+      if (!sceneNode) {
+        this.status("A scene to show is missing from the configuration.");
+        done.onReady();
+        return;
+      }
       const generation = ++this.generation;
       if (this.pending) this.pending.layer.remove();
       const scene = this.makeScene(sceneNode);
@@ -365,7 +370,7 @@
         this.status("A hotspot was placed before any scene was loaded.");
         return { remove: function () {} };
       }
-      Object.assign(element.style, { position: "absolute", left: "0", top: "0" });
+      Object.assign(element.style, { position: "absolute", left: "0", top: "0", pointerEvents: "auto" });
       scene.spotLayer.appendChild(element);
       const spot = { element: element, pan: pan, tilt: tilt };
       scene.spots.push(spot);
@@ -497,14 +502,15 @@
       const stripWidth = w / strips;
       const radius = stripWidth / 2 / Math.tan((angle * RAD) / 2);
       const src = "url(\"" + img.src.replace(/["\\]/g, "\\$&") + "\")";
+      // Each strip shows two pixels of its neighbours' columns too, so no seam opens between them.
+      const shown = Math.ceil(stripWidth) + 4;
       for (let i = 0; i < strips; i += 1) {
-        const pan = -hfov / 2 + (i + 0.5) * angle;
-        const p = pan * RAD;
-        const strip = el("div", { position: "absolute", left: -stripWidth / 2 + "px", top: -h / 2 + "px",
-          width: stripWidth + "px", height: h + "px", backgroundImage: src, backgroundSize: w + "px " + h + "px",
-          backgroundPosition: -i * stripWidth + "px 0" }, scene.box);
-        const k = (stripWidth + 1) / stripWidth;
-        scene.pieces.push({ element: strip, place: matrix3d([-Math.cos(p) * k, 0, -Math.sin(p) * k], [0, 1, 0],
+        const p = (-hfov / 2 + (i + 0.5) * angle) * RAD;
+        const strip = el("div", { position: "absolute", left: -shown / 2 + "px", top: -h / 2 + "px",
+          width: shown + "px", height: h + "px", backgroundImage: src, backgroundSize: w + "px " + h + "px",
+          backgroundRepeat: hfov < 360 ? "no-repeat" : "repeat-x",
+          backgroundPosition: -((i + 0.5) * stripWidth - shown / 2) + "px 0" }, scene.box);
+        scene.pieces.push({ element: strip, place: matrix3d([-Math.cos(p), 0, -Math.sin(p)], [0, 1, 0],
           [-Math.sin(p) * radius, 0, Math.cos(p) * radius]) });
       }
       // Where two strips meet they stand furthest from the eye, so the band is lowest there.
