@@ -105,6 +105,7 @@
       const main = this.root.child("QMMainWindow");
       const stage = make("div", "qm-stage", this.host);
       stage.id = "qm-stage";
+      stage.addEventListener("contextmenu", (event) => this.openMenu(event));
       if (!main) {
         this.status("The configuration has no main window; the tour is shown without its skin.");
         stage.classList.add("qm-fill");
@@ -121,7 +122,6 @@
       stage.style.backgroundColor = main.colour("bgColor", "transparent");
       const image = main.string("bgImage", "");
       if (image !== "") this.background(stage, image, "the main window");
-      stage.addEventListener("contextmenu", (event) => this.openMenu(event));
       return stage;
     }
 
@@ -135,7 +135,7 @@
       const node = container ? container.child("QMSceneViewer") : null;
       const viewer = make("div", "qm-viewer", this.stage);
       if (!node) {
-        this.status("The main window has no scene viewer; the panorama fills the window.");
+        if (container) this.status("The main window has no scene viewer; the panorama fills the window.");
         viewer.classList.add("qm-fill");
         return viewer;
       }
