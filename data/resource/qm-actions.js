@@ -16,6 +16,14 @@
     return /^\s*(javascript|vbscript|data):/i.test(url);
   }
 
+  // openPopupWindow and showHidePopupWindow: name, effect, time, fly-from cell, then
+  // cell, x, y when the author chose a place, then width and height.
+  function popupWay(args, placed) {
+    return { effect: number(args[1], -1), time: number(args[2], 0), fly: number(args[3], 4),
+             cell: placed ? number(args[4], -1) : -1, x: placed ? number(args[5], 0) : 0,
+             y: placed ? number(args[6], 0) : 0 };
+  }
+
   const table = {
     // switchToScene(name, pan, tilt, fov, effect, time, ...): view 1 is where it opens,
     // with the link's own transition.
@@ -45,6 +53,34 @@
     fullScreen: function (player, args) {
       if (args[0] !== "sceneViewer") return false;
       player.fullScreen();
+      return true;
+    },
+    switchToMap: function (player, args) {
+      player.skin.switchMap(args[0] || "", args[1] || "None", number(args[2], 0));
+    },
+    showMapviewer: function (player) { player.skin.toggleMapViewers(); },
+    openPopupWindow: function (player, args) {
+      player.skin.openPopup(args[0] || "", popupWay(args, args.length >= 9));
+    },
+    closePopupWindow: function (player, args) {
+      player.skin.closePopup(args[0] || "", popupWay(args, false));
+    },
+    showHidePopupWindow: function (player, args) {
+      const name = args[0] || "";
+      const element = player.skin.popup(name);
+      if (!element) return;
+      const way = popupWay(args, true);
+      if (!element.hidden) {
+        player.skin.closePopup(name, way);
+        return;
+      }
+      way.hideOnLeave = args[9] === "true";
+      player.skin.openPopup(name, way);
+    },
+    showHideHotspot: function (player, args) { return player.skin.toggleHotspots(args[0]); },
+    showHideRadar: function (player, args) {
+      if (args[0] !== "map") return false;
+      player.skin.toggleRadars();
       return true;
     },
     linkURL: function (player, args) {

@@ -50,9 +50,59 @@
     return entry === "" ? "" : folder + entry.slice(0, slash) + "_hs" + entry.slice(slash);
   }
 
+  // The normal, over and press pictures of a hotspot or radar, in its owner's folder.
+  function stateSources(node, folder) {
+    return ["normalImg", "overImg", "pressImg"].map(function (key) {
+      const src = node.string(key, "");
+      return src === "" ? "" : folder + src;
+    });
+  }
+
   function actionsOf(node) {
     return node.children("action").map(function (action) { return action.text(); })
       .filter(function (text) { return text !== ""; });
+  }
+
+  // The radar's sector points at its initial angle (degrees counter-clockwise from the
+  // map's right) while the view looks at the radar's pan, and turns clockwise as pan grows.
+  function radarDirection(node, pan) {
+    return node.number("initAngle", 0) - (pan - node.number("correspondPan", 0));
+  }
+
+  // An SVG path of the sector of the ellipse (rx, ry) centred in its box, opening degrees
+  // wide around direction.
+  function sectorPath(rx, ry, direction, opening) {
+    const width = Math.max(0, Math.min(359.99, opening));
+    const point = function (degrees) {
+      const a = degrees * Math.PI / 180;
+      return (rx + rx * Math.cos(a)).toFixed(2) + " " + (ry - ry * Math.sin(a)).toFixed(2);
+    };
+    return "M " + rx + " " + ry + " L " + point(direction + width / 2) + " A " + rx + " " + ry +
+      " 0 " + (width > 180 ? 1 : 0) + " 1 " + point(direction - width / 2) + " Z";
+  }
+
+  // Popup window effects: -1 none, 0 fade, 1 fly in from a cell, 2 blinds, 3 expand from
+  // a cell; closing plays them backwards. Resolves when done.
+  function transition(element, how, closing) {
+    const duration = Math.max(0, Number(how.time) || 0) * 1000;
+    const cell = how.fly >= 0 && how.fly <= 8 ? how.fly : 4;
+    const dx = (cell % 3 - 1) * 100;
+    const dy = (Math.floor(cell / 3) - 1) * 100;
+    const frames = {
+      0: [{ opacity: 0 }, { opacity: 1 }],
+      1: [{ transform: "translate(" + dx + "vw," + dy + "vh)" }, { transform: "none" }],
+      2: [{ "--qm-blind": "0%" }, { "--qm-blind": "10%" }],
+      3: [{ transform: "scale(0)" }, { transform: "scale(1)" }],
+    }[how.effect];
+    if (!frames || duration === 0 || typeof element.animate !== "function") return Promise.resolve();
+    element.classList.toggle("qm-blinds", how.effect === 2);
+    element.style.transformOrigin = (cell % 3) * 50 + "% " + Math.floor(cell / 3) * 50 + "%";
+    const run = element.animate(closing ? frames.slice().reverse() : frames,
+      { duration: duration, fill: closing ? "forwards" : "none" });
+    return run.finished.then(function () {
+      element.classList.remove("qm-blinds");
+      if (closing) run.cancel();
+    }, function () {});
   }
 
   class Skin {
@@ -67,7 +117,14 @@
       this.pictures = {};
       this.unknown = {};
       this.pano = null;
-      this.sceneFolder = "";
+      this.layer = null;
+      this.popups = {};
+      this.pointer = { x: 0, y: 0 };
+      this.followers = [];
+      this.mapViewers = [];
+      this.visited = new Set();
+      const maps = this.root.child("MapSet");
+      this.maps = maps ? maps.children("Map") : [];
       this.hint = make("img", "qm-hint", null);
       this.hint.alt = "";
       this.stage = this.buildStage();
@@ -106,6 +163,10 @@
       const stage = make("div", "qm-stage", this.host);
       stage.id = "qm-stage";
       stage.addEventListener("contextmenu", (event) => this.openMenu(event));
+      stage.addEventListener("pointermove", (event) => {
+        const box = stage.getBoundingClientRect();
+        this.pointer = { x: event.clientX - box.left, y: event.clientY - box.top };
+      });
       if (!main) {
         this.status("The configuration has no main window; the tour is shown without its skin.");
         stage.classList.add("qm-fill");
@@ -162,7 +223,10 @@
     attach(pano) {
       this.pano = pano;
       if (this.maskFrame) this.viewer.appendChild(this.maskFrame);
-      pano.onFrame((view) => this.frameHandlers.forEach(function (fn) { fn(view); }));
+      pano.onFrame((view) => {
+        this.frameHandlers.forEach(function (fn) { fn(view); });
+        this.followers.forEach(function (fn) { fn(view); });
+      });
       // The viewer follows the browser window when the stage or the viewer does.
       window.addEventListener("resize", function () { pano.resize(); });
       document.addEventListener("fullscreenchange", function () { pano.resize(); });
@@ -184,12 +248,9 @@
       this.status(line + " " + NOT_SHOWN_YET + ".");
     }
 
+    // Widgets are the children that carry a class name; the rest are the window's own keys.
     buildWidget(node) {
-      if (node.name === "className" || node.name === "name" || node.name === "QMSceneViewer") return;
-      if (node.name === "QMUIContainer") {
-        this.notShown("QMUIContainer", "The popup windows are");
-        return;
-      }
+      if (!node.child("className") || node.name === "QMSceneViewer") return;
       const build = BUILDERS[node.name];
       if (build) build.call(this, node);
       else this.notShown(node.name, "\"" + node.name + "\" in the main window is");
@@ -200,7 +261,7 @@
     }
 
     widget(node, className) {
-      const element = make("div", "qm-widget " + className, this.stage);
+      const element = make("div", "qm-widget " + className, this.layer || this.stage);
       tag(element, node);
       place(element, node);
       return element;
@@ -248,6 +309,9 @@
     }
 
     clickRuns(element, node) {
+      const over = node.children("overAction").map(function (action) { return action.text(); })
+        .filter(function (text) { return text !== ""; });
+      if (over.length > 0) element.addEventListener("pointerenter", () => this.player.run(over));
       const actions = actionsOf(node);
       if (actions.length === 0) return;
       element.classList.add("qm-clickable");
@@ -477,6 +541,12 @@
       this.frameHandlers = [];
       this.closeMenu();
       this.markScene(scene.string("name", ""));
+      this.visited.add(scene.string("name", "").toLowerCase());
+      const map = this.mapNamed(scene.string("map", ""));
+      this.mapViewers.forEach((viewer) => {
+        if (map && map !== viewer.map) this.showMap(viewer, map);
+        else this.markMap(viewer);
+      });
       const set = scene.child("HotspotSet");
       if (!set || !this.pano) return;
       set.children().forEach((node) => {
@@ -499,10 +569,7 @@
       element.style.height = bounds.height + "px";
       element.style.opacity = String(node.number("alpha", 100) / 100);
       if (!node.bool("isInitShow", true)) element.style.display = "none";
-      this.stateImage(element, ["normalImg", "overImg", "pressImg"].map(function (key) {
-        const src = node.string(key, "");
-        return src === "" ? "" : folder + src;
-      }), "the hotspot \"" + name + "\"");
+      this.stateImage(element, stateSources(node, folder), "the hotspot \"" + name + "\"");
       this.hintOn(element, entryFile(folder, node.string("hint", "")));
       this.clickRuns(element, node);
       this.spots.push(this.pano.addSpot(element, bounds.x, bounds.y));
@@ -564,6 +631,279 @@
       this.spots.push({ remove: function () { svg.remove(); if (label) label.remove(); } });
     }
 
+    buildPopup(node) {
+      const name = node.string("name", "");
+      const element = make("div", "qm-popup", this.stage);
+      tag(element, node);
+      place(element, node);
+      element.style.backgroundColor = node.colour("bgColor", "transparent");
+      const image = node.string("bgImgPath", "");
+      if (image !== "") this.background(element, image, "the popup window \"" + name + "\"");
+      element.hidden = !node.bool("isInitShow", true);
+      const outer = this.layer;
+      this.layer = element;
+      node.children().forEach((child) => this.buildWidget(child));
+      this.layer = outer;
+      this.popups[name] = element;
+    }
+
+    popup(name) {
+      const element = Object.prototype.hasOwnProperty.call(this.popups, name) ? this.popups[name] : null;
+      if (!element) this.status("The tour has no popup window \"" + name + "\".");
+      return element;
+    }
+
+    // cell 0..8 puts the window at that anchor of the stage plus (x, y); 9 puts it beside
+    // the pointer; anything else leaves it where the configuration placed it.
+    openPopup(name, how) {
+      const element = this.popup(name);
+      if (!element) return;
+      if (how.cell >= 0 && how.cell <= 8) {
+        element.style.left = "calc(" + (how.cell % 3) * 50 + "% + " + how.x + "px)";
+        element.style.top = "calc(" + Math.floor(how.cell / 3) * 50 + "% + " + how.y + "px)";
+      } else if (how.cell === 9) {
+        element.style.left = this.pointer.x + 8 + "px";
+        element.style.top = this.pointer.y + 8 + "px";
+      }
+      if (how.hideOnLeave) {
+        element.addEventListener("pointerleave", () => this.closePopup(name, how), { once: true });
+      }
+      if (!element.hidden) return;
+      element.hidden = false;
+      transition(element, how, false);
+    }
+
+    closePopup(name, how) {
+      const element = this.popup(name);
+      if (!element || element.hidden) return;
+      transition(element, how, true).then(function () { element.hidden = true; });
+    }
+
+    toggleHotspots(where) {
+      const selector = { scene: ".qm-hotspot, .qm-polygon-layer, .qm-polygon-caption",
+                         map: ".qm-map-spot" }[where];
+      if (!selector) return false;
+      const scope = where === "scene" ? this.viewer : this.stage;
+      scope.querySelectorAll(selector).forEach(function (element) {
+        element.classList.toggle("qm-switched-off");
+      });
+      return true;
+    }
+
+    toggleRadars() {
+      this.stage.querySelectorAll(".qm-radar").forEach(function (element) {
+        element.classList.toggle("qm-switched-off");
+      });
+    }
+
+    toggleMapViewers() {
+      this.mapViewers.forEach(function (viewer) { viewer.element.hidden = !viewer.element.hidden; });
+    }
+
+    mapNamed(name) {
+      return this.maps.find(function (map) { return map.string("name", "") === name; }) || null;
+    }
+
+    switchMap(name, effect, time) {
+      const map = this.mapNamed(name);
+      if (!map) {
+        this.status("The tour has no map \"" + name + "\" to show.");
+        return;
+      }
+      this.mapViewers.forEach((viewer) => this.showMap(viewer, map, effect, time));
+    }
+
+    // The map the scene names, or else the one shown, or else the first.
+    sceneMap() {
+      const scene = this.player.current;
+      return (scene && this.mapNamed(scene.string("map", ""))) || this.maps[0] || null;
+    }
+
+    buildMapViewer(node) {
+      const element = this.widget(node, "qm-map-viewer");
+      element.style.backgroundColor = node.colour("bgColor", "transparent");
+      element.style.borderColor = node.colour("borderColor", "transparent");
+      element.hidden = !node.bool("isInitShow", true);
+      const pane = make("div", "qm-map-pane", element);
+      const plane = make("div", "qm-map-plane", pane);
+      const viewer = { node: node, element: element, pane: pane, plane: plane, map: null,
+                       bestFit: node.string("MapSizeMode", "ActualSize") === "BestFit",
+                       bars: [], radars: [] };
+      if (!viewer.bestFit && node.bool("isShowScrollbar", true)) {
+        ["HScrollbar", "VScrollbar"].forEach((key) => {
+          const bar = node.child(key);
+          if (bar) viewer.bars.push(this.buildMapScrollbar(viewer, bar, key === "HScrollbar"));
+        });
+        pane.addEventListener("scroll", () => viewer.bars.forEach(function (bar) { bar.update(); }));
+      }
+      this.mapViewers.push(viewer);
+      const map = this.sceneMap();
+      if (map) this.showMap(viewer, map);
+    }
+
+    // The publisher's scroll bar: a track picture, a bar picture and two buttons.
+    buildMapScrollbar(viewer, node, horizontal) {
+      const what = "the map viewer \"" + viewer.node.string("name", "") + "\"";
+      const bar = make("div", "qm-scrollbar " + (horizontal ? "qm-hbar" : "qm-vbar"), viewer.element);
+      const track = make("div", "qm-scroll-track", bar);
+      const back = node.string("bgImg", "");
+      if (back !== "") this.background(track, back, what);
+      const thumb = this.picture(node.string("barImg", ""), what);
+      thumb.className = "qm-scroll-thumb";
+      track.appendChild(thumb);
+      const step = (by) => { viewer.pane[horizontal ? "scrollLeft" : "scrollTop"] += by; };
+      node.children("QMScrollbarButton").forEach((button, i) => {
+        const control = make("div", "qm-scroll-button " + (i === 0 ? "qm-first" : "qm-last"), bar);
+        control.dataset.qmName = button.string("name", "");
+        this.stateImage(control, [button.string("normalImg", ""), "", button.string("pressImg", "")], what);
+        control.addEventListener("click", (event) => {
+          event.stopPropagation();
+          step(i === 0 ? -40 : 40);
+        });
+      });
+      track.addEventListener("click", (event) => {
+        if (event.target !== track) return;
+        const box = thumb.getBoundingClientRect();
+        const before = horizontal ? event.clientX < box.left : event.clientY < box.top;
+        const page = horizontal ? viewer.pane.clientWidth : viewer.pane.clientHeight;
+        step(before ? -page : page);
+      });
+      return {
+        update: function () {
+          const pane = viewer.pane;
+          const size = horizontal ? pane.scrollWidth - pane.clientWidth : pane.scrollHeight - pane.clientHeight;
+          bar.hidden = size <= 0;
+          viewer.element.classList.toggle(horizontal ? "qm-has-hbar" : "qm-has-vbar", size > 0);
+          if (size <= 0) return;
+          const room = (horizontal ? track.clientWidth - thumb.offsetWidth : track.clientHeight - thumb.offsetHeight);
+          const at = (horizontal ? pane.scrollLeft : pane.scrollTop) / size * Math.max(0, room);
+          thumb.style[horizontal ? "left" : "top"] = at + "px";
+        },
+      };
+    }
+
+    showMap(viewer, map, effect, time) {
+      const what = "the map \"" + map.string("name", "") + "\"";
+      const src = map.string("mapImg", "");
+      const folder = src.slice(0, src.lastIndexOf("/") + 1);
+      const width = map.number("mapWidth", 0);
+      const height = map.number("mapHeight", 0);
+      viewer.map = map;
+      viewer.element.dataset.qmMap = map.string("name", "");
+      viewer.plane.replaceChildren(this.picture(src, what));
+      viewer.plane.style.width = width + "px";
+      viewer.plane.style.height = height + "px";
+      if (viewer.bestFit) {
+        const box = viewer.node.rect("bounds") || { width: width, height: height };
+        const scale = width > 0 && height > 0 ? Math.min(box.width / width, box.height / height) : 1;
+        viewer.plane.style.transform = "scale(" + scale + ")";
+      }
+      this.followers = this.followers.filter(function (fn) { return !viewer.radars.includes(fn); });
+      viewer.radars = [];
+      const items = map.child("ItemSet");
+      (items ? items.children() : []).forEach((item) => {
+        if (item.name === "Radar") viewer.radars.push(this.buildRadar(viewer, item, folder));
+        else if (item.name === "Hotspot") this.buildMapSpot(viewer, item, folder);
+        else this.notShown(item.name, "\"" + item.name + "\" on a map is");
+      });
+      this.followers.push(...viewer.radars);
+      this.markMap(viewer);
+      viewer.bars.forEach(function (bar) { bar.update(); });
+      if (effect && effect !== "None") {
+        viewer.plane.animate([{ opacity: 0 }, { opacity: 1 }], { duration: Math.max(0, Number(time) || 0) * 1000 });
+      }
+    }
+
+    buildMapSpot(viewer, node, folder) {
+      const name = node.string("name", "");
+      const bounds = node.rect("bounds") || { x: 0, y: 0, width: 0, height: 0 };
+      const element = make("div", "qm-map-spot", viewer.plane);
+      tag(element, node);
+      element.style.left = bounds.x + "px";
+      element.style.top = bounds.y + "px";
+      element.style.width = bounds.width + "px";
+      element.style.height = bounds.height + "px";
+      element.style.opacity = String(node.number("alpha", 100) / 100);
+      if (!node.bool("isInitShow", true)) element.classList.add("qm-switched-off");
+      this.stateImage(element, stateSources(node, folder), "the map hotspot \"" + name + "\"");
+      this.hintOn(element, entryFile(folder, node.string("hint", "")));
+      this.clickRuns(element, node);
+    }
+
+    // A marker at its place on the map, the scan sector of its scene's view while that scene
+    // is shown, and its hot area that opens the scene at the radar's view.
+    buildRadar(viewer, node, folder) {
+      const name = node.string("name", "");
+      const what = "the radar \"" + name + "\"";
+      const element = make("div", "qm-radar", viewer.plane);
+      tag(element, node);
+      element.style.left = node.number("x", 0) + "px";
+      element.style.top = node.number("y", 0) + "px";
+      element.style.opacity = String(node.number("alpha", 100) / 100);
+      const scan = node.rect("scanBounds") || { x: -50, y: -50, width: 100, height: 100 };
+      const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+      svg.setAttribute("class", "qm-radar-scan");
+      svg.setAttribute("width", scan.width);
+      svg.setAttribute("height", scan.height);
+      svg.style.left = scan.x + "px";
+      svg.style.top = scan.y + "px";
+      const sector = document.createElementNS("http://www.w3.org/2000/svg", "path");
+      sector.setAttribute("fill", node.colour("borderColor", "rgb(91,129,168)"));
+      sector.setAttribute("fill-opacity", String(1 - node.number("transparence", 60) / 100));
+      svg.appendChild(sector);
+      element.appendChild(svg);
+      const marker = make("div", "qm-radar-marker", element);
+      const sources = stateSources(node, folder);
+      marker.appendChild(this.picture(sources[0], what));
+      const hot = node.rect("hotBounds") || { x: -10, y: -10, width: 20, height: 20 };
+      const area = make("div", "qm-radar-hot", element);
+      area.style.left = hot.x + "px";
+      area.style.top = hot.y + "px";
+      area.style.width = hot.width + "px";
+      area.style.height = hot.height + "px";
+      this.hintOn(area, entryFile(folder, node.string("hint", "")));
+      const scene = node.string("scene", "");
+      const look = (state) => {
+        const src = sources[state] || sources[0];
+        if (marker.firstChild.getAttribute("src") !== src) marker.firstChild.src = src;
+      };
+      area.addEventListener("pointerenter", () => look(1));
+      area.addEventListener("pointerleave", () => look(element.classList.contains("qm-visited") ? 2 : 0));
+      area.addEventListener("click", (event) => {
+        event.stopPropagation();
+        if (scene === "") return;
+        this.player.switchTo(scene, { pan: node.number("pan", 0), tilt: node.number("tilt", 0),
+                                      fov: node.number("fov", 90) });
+      });
+      const rx = scan.width / 2;
+      const ry = scan.height / 2;
+      const draw = (direction, opening) => {
+        sector.setAttribute("d", sectorPath(rx, ry, direction, opening));
+      };
+      draw(node.number("initAngle", 0), node.number("rangAngle", 90));
+      const follow = (view) => {
+        if (!element.classList.contains("qm-current")) return;
+        draw(radarDirection(node, view.pan), view.fov);
+      };
+      follow.radar = { element: element, scene: scene.toLowerCase(), look: look };
+      return follow;
+    }
+
+    // The radar of the scene shown sweeps; with DiffVisted the radars of scenes seen
+    // before rest on their press picture.
+    markMap(viewer) {
+      const current = this.player.current ? this.player.current.string("name", "").toLowerCase() : "";
+      const diff = viewer.node.bool("DiffVisted", true);
+      viewer.radars.forEach((follow) => {
+        const radar = follow.radar;
+        radar.element.classList.toggle("qm-current", radar.scene !== "" && radar.scene === current);
+        const visited = diff && radar.scene !== current && this.visited.has(radar.scene);
+        radar.element.classList.toggle("qm-visited", visited);
+        radar.look(visited ? 2 : 0);
+        if (radar.scene === current && this.pano) follow(this.pano.view());
+      });
+    }
+
     buildMenu() {
       this.menu = make("ul", "qm-menu", this.stage);
       this.menu.id = "qm-menu";
@@ -600,6 +940,12 @@
           this.menuEntry(name, () => this.player.switchTo(name));
         });
       }
+      if (system && system.bool("isShowMapToMenu", false) && this.mapViewers.length > 0) {
+        this.maps.forEach((map) => {
+          const name = map.string("name", "");
+          this.menuEntry(name, () => this.switchMap(name, "None", 0));
+        });
+      }
       if (this.menu.children.length === 0) return;
       const box = this.stage.getBoundingClientRect();
       this.menu.style.left = event.clientX - box.left + "px";
@@ -623,9 +969,13 @@
     QMThumbnail: Skin.prototype.buildThumbnails,
     QMCombobox: Skin.prototype.buildCombo,
     QMListBox: Skin.prototype.buildList,
+    QMUIContainer: Skin.prototype.buildPopup,
+    QMMapViewer: Skin.prototype.buildMapViewer,
   };
 
   return {
     create: function (root, options) { return new Skin(root, options); },
+    sectorPath: sectorPath,
+    radarDirection: radarDirection,
   };
 });

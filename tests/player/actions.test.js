@@ -28,7 +28,18 @@ function player() {
     autoRotate: (on) => log.push(["autoRotate", on]),
     setView: (view) => log.push(["setView", view.pan, view.tilt, view.fov]),
   };
-  const skin = { viewer: "viewer", showScene: (scene, folder) => log.push(["hotspots", scene.string("name"), folder]) };
+  const popups = { Info: { hidden: true } };
+  const skin = {
+    viewer: "viewer",
+    showScene: (scene, folder) => log.push(["hotspots", scene.string("name"), folder]),
+    switchMap: (name, effect, time) => log.push(["map", name, effect, time]),
+    toggleMapViewers: () => log.push(["mapViewers"]),
+    popup: (name) => popups[name] || null,
+    openPopup: (name, way) => { popups[name].hidden = false; log.push(["open", name, way]); },
+    closePopup: (name, way) => { popups[name].hidden = true; log.push(["close", name, way]); },
+    toggleHotspots: (where) => { log.push(["hotspots", where]); return where !== "gmap"; },
+    toggleRadars: () => log.push(["radars"]),
+  };
   const env = {
     status: (line) => log.push(["status", line]),
     open: (url, target) => log.push(["open", url, target]),
@@ -98,12 +109,42 @@ test("a call this player does not play, or cannot read, is one status line and n
   const { p, log } = player();
   p.start({});
   const before = log.length;
-  p.run(["openPopupWindow(Info,0,1,0,0,0,100,100,0)", "openPopupWindow(Other,0,1,0,0,0,100,100,0)",
-         "fullScreen(mapViewer)", "nextScene(", "mute()"]);
+  p.run(["spin(1)", "spin(2)", "fullScreen(mapViewer)", "nextScene(", "mute()"]);
   assert.deepEqual(log.slice(before), [
-    ["status", "The action \"openPopupWindow\" is not played by this player yet."],
+    ["status", "The action \"spin\" is not played by this player yet."],
     ["status", "The action \"fullScreen\" is not played by this player yet."],
     ["status", "The action \"nextScene(\" is not readable: no closing parenthesis."],
     ["status", "The action \"mute\" is not played by this player yet."],
   ]);
+});
+
+test("map and popup calls reach the skin with their arguments as written", () => {
+  const { p, log } = player();
+  p.start({});
+  const before = log.length;
+  p.run([
+    "switchToMap(Floor 1,FadeInFadeOut,3)",
+    "showMapviewer()",
+    "openPopupWindow(Info,1,2,3,8,-400,-300,400,300)",
+    "closePopupWindow(Info,0,1,5)",
+    "openPopupWindow(Info,-1,0,0,400,300)",
+    "showHidePopupWindow(Info,0,1,0,4,-200,-150,400,300,true)",
+    "showHidePopupWindow(Info,0,1,0,4,-200,-150,400,300,true)",
+    "showHideHotspot(map,All)",
+    "showHideRadar(map,All)",
+  ]);
+  const way = (effect, time, fly, cell, x, y, extra) => Object.assign({ effect, time, fly, cell, x, y }, extra);
+  assert.deepEqual(log.slice(before), [
+    ["map", "Floor 1", "FadeInFadeOut", 3],
+    ["mapViewers"],
+    ["open", "Info", way(1, 2, 3, 8, -400, -300)],
+    ["close", "Info", way(0, 1, 5, -1, 0, 0)],
+    ["open", "Info", way(-1, 0, 0, -1, 0, 0)],
+    ["close", "Info", way(0, 1, 0, 4, -200, -150)],
+    ["open", "Info", way(0, 1, 0, 4, -200, -150, { hideOnLeave: true })],
+    ["hotspots", "map"],
+    ["radars"],
+  ]);
+  p.run(["showHideHotspot(gmap,All)", "showHideRadar(gmap,All)"]);
+  assert.deepEqual(log.slice(-3).map((e) => e[0]), ["hotspots", "status", "status"]);
 });

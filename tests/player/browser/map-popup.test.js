@@ -1,0 +1,201 @@
+"use strict";
+// The whole player in headless Chromium, from disk without the file-access flag: a tour of
+// one scene with a map viewer, a radar of that scene, a button that opens a popup window
+// whose own button closes it, and language buttons.
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+
+const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
+const SIZE = { width: 800, height: 600 };
+const MAP = [240, 220, 40];
+const SECTOR = [200, 0, 0];
+const POPUP = [20, 40, 200];
+// The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
+const RADAR = { x: 160, y: 110 };
+
+let browser;
+let folder;
+
+// The publisher's scrambling of config.js, the inverse of what the player undoes.
+const BLOCK = 26;
+const KEY = [3, 10, 17, 24, 5, 12, 19, 0, 7, 14, 21, 2, 9, 16, 23, 4, 11, 18, 25, 6, 13, 20, 1, 8, 15, 22];
+function scramble(xml) {
+  const bytes = Buffer.from(xml, "utf8");
+  const out = Buffer.from(bytes);
+  let permuted = 0;
+  while (permuted < bytes.length - BLOCK) permuted += BLOCK;
+  for (let start = 0; start < permuted; start += BLOCK) {
+    for (let k = 0; k < BLOCK; k += 1) out[start + k] = bytes[start + KEY[k]];
+  }
+  return out.toString("latin1");
+}
+
+function el(name, content) {
+  return "<" + name + ">" + content + "</" + name + ">";
+}
+
+function widget(kind, name, z, location, bounds, inner) {
+  return el(kind, el("className", kind) + el("name", name) + el("alpha", 100) + el("zOrder", z) +
+    el("location", location) + el("bounds", bounds) + inner);
+}
+
+function button(name, z, bounds, picture, action) {
+  return widget("QMButton", name, z, 0, bounds, el("normalText", picture) + el("overText", "") +
+    el("pressText", "") + el("hint", "") + el("action", action));
+}
+
+const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
+  el("System", el("isMainWindowFullScreen", "false") + el("isEnabledMouseWheel", "true")) +
+  el("QMMainWindow", el("className", "QMMainWindow") + el("name", "QMMainWindow") + el("alpha", 100) +
+    el("bgColor", "255,0,0,0") + el("bgImage", "") + el("stageWidth", 800) + el("stageHeight", 600) +
+    el("QMUIContainer", el("className", "QMUIContainer") + el("name", "MainWindow") +
+      widget("QMSceneViewer", "SceneViewer", 0, 0, "0,0,800,600", el("bgColor", "255,0,0,0")) +
+      widget("QMMapViewer", "MapViewer", 1, 0, "10,10,300,200", el("bgColor", "255,255,255,255") +
+        el("borderColor", "255,0,0,0") + el("MapSizeMode", "ActualSize") + el("isShowScrollbar", "true") +
+        el("isInitShow", "true") + el("DiffVisted", "true")) +
+      button("Info", 2, "700,10,80,30", "images/info.png",
+        "openPopupWindow(InfoWindow,-1,0,0,4,-100,-75,200,150)") +
+      el("QMUIContainer", el("className", "QMUIContainer") + el("name", "InfoWindow") + el("alpha", 100) +
+        el("zOrder", 3) + el("location", 4) + el("bounds", "-100,-75,200,150") + el("isInitShow", "false") +
+        el("bgColor", "255," + POPUP) + el("bgImgPath", "") + el("alpha", 100) +
+        button("Close", 0, "170,0,30,30", "images/close.png", "closePopupWindow(InfoWindow,-1,0,0)")))) +
+  el("SceneSet", el("Scene", el("className", "SceneNode") + el("name", "Hall") + el("SceneKind", "Cube") +
+    el("pan", 0) + el("tilt", 0) + el("fov", 90) + el("minFov", 10) + el("maxFov", 120) + el("speed", 0) +
+    el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet", ""))) +
+  el("MapSet", el("Map", el("className", "MapNode") + el("name", "Plan") + el("MapEffectType", "None") +
+    el("effectTime", 0) + el("mapImg", "map/plan.png") + el("mapWidth", 300) + el("mapHeight", 200) +
+    el("ItemSet", el("Radar", el("className", "QMRadar") + el("name", "Radar0") + el("alpha", 100) +
+      el("x", "150.000000") + el("y", "100.000000") + el("scanBounds", "-60,-60,120,120") +
+      el("hotBounds", "-10,-10,20,20") + el("borderColor", "255," + SECTOR) + el("transparence", 0) +
+      el("pan", "0.000000") + el("tilt", "0.000000") + el("fov", "90.000000") + el("initAngle", "90.000000") +
+      el("correspondPan", "0.000000") + el("scene", "Hall") + el("raderShape", "Ellipse") +
+      el("rangAngle", "90.000000") + el("normalImg", "plan/radar.png") + el("pressImg", "") +
+      el("overImg", "") + el("hint", "plan/Radar0_hint.png"))) + el("zipPath", ""))) +
+  "</Root>";
+
+async function picture(page, file, size, colour) {
+  await page.setViewport(size);
+  await page.setContent("<body style='margin:0;background:rgb(" + colour + ")'></body>");
+  fs.mkdirSync(path.dirname(path.join(folder, file)), { recursive: true });
+  fs.writeFileSync(path.join(folder, file), await page.screenshot({ type: file.endsWith(".png") ? "png" : "jpeg" }));
+}
+
+test.before(async () => {
+  browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
+    args: ["--no-sandbox", "--disable-gpu"] });
+  folder = fs.mkdtempSync(path.join(os.tmpdir(), "qm-map-"));
+  fs.mkdirSync(path.join(folder, "javascript"));
+  fs.mkdirSync(path.join(folder, "style"));
+  for (const file of ["load.js", "qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js"]) {
+    fs.copyFileSync(path.join(RESOURCE, file), path.join(folder, "javascript", file));
+  }
+  fs.copyFileSync(path.join(RESOURCE, "qm.css"), path.join(folder, "style", "qm.css"));
+  fs.writeFileSync(path.join(folder, "index.html"), "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" +
+    "<link rel=\"stylesheet\" href=\"style/qm.css\"><script src=\"javascript/load.js\"></script></head><body></body></html>");
+  fs.writeFileSync(path.join(folder, "config.js"), "var config = " + JSON.stringify(scramble(CONFIG)) + ";\n");
+  const page = await browser.newPage();
+  for (let k = 0; k < 6; k += 1) {
+    for (const device of ["Pc", "Ipad", "Iphone"]) {
+      await picture(page, "scene/hall/" + device + "/hall_" + k + ".jpg", { width: 64, height: 64 }, [90, 90, 90]);
+    }
+  }
+  await picture(page, "map/plan.png", { width: 300, height: 200 }, MAP);
+  await picture(page, "map/plan/radar.png", { width: 8, height: 8 }, [0, 0, 0]);
+  await picture(page, "images/info.png", { width: 80, height: 30 }, [0, 160, 0]);
+  await picture(page, "images/close.png", { width: 30, height: 30 }, [250, 250, 250]);
+  await page.close();
+});
+
+test.after(async () => {
+  await browser.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+});
+
+async function openTour() {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.setViewport(SIZE);
+  await page.goto("file://" + path.join(folder, "index.html"));
+  await page.waitForFunction(() => document.body.dataset.qmScene === "Hall", { timeout: 10000 });
+  await settle(page);
+  return { page, errors };
+}
+
+async function settle(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+async function pixels(page, points) {
+  const png = (await page.screenshot({ type: "png" })).toString("base64");
+  return page.evaluate(async (data, points) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + data;
+    await img.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = img.width;
+    canvas.height = img.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(img, 0, 0);
+    return points.map(([x, y]) => Array.from(context.getImageData(Math.round(x), Math.round(y), 1, 1).data.slice(0, 3)));
+  }, png, points);
+}
+
+function near(actual, expected) {
+  return Math.max(...actual.map((v, i) => Math.abs(v - expected[i]))) <= 40;
+}
+
+// The middle of the arc of ring points, 40 pixels round the radar, that show the sector
+// (degrees counter-clockwise from the map's right).
+async function sectorMiddle(page) {
+  const angles = [];
+  for (let a = 0; a < 360; a += 5) angles.push(a);
+  const seen = await pixels(page, angles.map((a) => [RADAR.x + 40 * Math.cos(a * Math.PI / 180),
+                                                     RADAR.y - 40 * Math.sin(a * Math.PI / 180)]));
+  const hits = angles.filter((a, i) => near(seen[i], SECTOR));
+  assert.ok(hits.length > 0, "the sector shows");
+  const x = hits.reduce((sum, a) => sum + Math.cos(a * Math.PI / 180), 0);
+  const y = hits.reduce((sum, a) => sum + Math.sin(a * Math.PI / 180), 0);
+  return { middle: Math.atan2(y, x) * 180 / Math.PI, width: hits.length * 5 };
+}
+
+test("the map viewer shows its map and the radar's sector, which turns with a drag of the panorama", async () => {
+  const { page, errors } = await openTour();
+  const [map, outside] = await pixels(page, [[290, 190], [400, 300]]);
+  assert.ok(near(map, MAP), "map picture shows: " + map);
+  assert.ok(!near(outside, MAP), "nothing of the map beyond its viewer: " + outside);
+  const before = await sectorMiddle(page);
+  assert.ok(Math.abs(before.middle - 90) <= 6, "the sector looks up the map at pan 0: " + before.middle);
+  assert.ok(before.width >= 80 && before.width <= 100, "the sector is as wide as the view: " + before.width);
+  // Dragging right turns the view right: the sector turns clockwise.
+  await page.mouse.move(500, 400);
+  await page.mouse.down();
+  await page.mouse.move(650, 400, { steps: 5 });
+  await new Promise((r) => setTimeout(r, 600));
+  await page.mouse.up();
+  await new Promise((r) => setTimeout(r, 300));
+  await settle(page);
+  const after = await sectorMiddle(page);
+  assert.ok(after.middle < before.middle - 15, "the sector turned clockwise: " + before.middle + " -> " + after.middle);
+  assert.deepEqual(errors, []);
+  assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
+  await page.close();
+});
+
+test("the info button opens the popup window and its close button closes it", async () => {
+  const { page, errors } = await openTour();
+  const centre = [400, 330];
+  assert.ok(!near((await pixels(page, [centre]))[0], POPUP), "the popup starts hidden");
+  await page.mouse.click(740, 25);
+  await settle(page);
+  assert.ok(near((await pixels(page, [centre]))[0], POPUP), "the popup window opened at the centre");
+  await page.mouse.click(485, 240);
+  await settle(page);
+  assert.ok(!near((await pixels(page, [centre]))[0], POPUP), "the close button closed it");
+  assert.deepEqual(errors, []);
+  await page.close();
+});
