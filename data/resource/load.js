@@ -162,6 +162,8 @@
         else window.open(url, target);
       },
       pageAddress: function () { return window.location.href; },
+      print: function () { window.print(); },
+      close: function () { window.close(); },
       fullScreen: function (element) {
         if (document.fullscreenElement) document.exitFullscreen();
         else if (element.requestFullscreen) element.requestFullscreen().catch(function () {});

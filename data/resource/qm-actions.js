@@ -50,10 +50,22 @@
                             fov: scene.number("fov", 90) });
       player.pano.autoRotate(true);
     },
+    forward: function (player) { player.forward(); },
     fullScreen: function (player, args) {
-      if (args[0] !== "sceneViewer") return false;
-      player.fullScreen();
-      return true;
+      if (args[0] === "sceneViewer") player.env.fullScreen(player.skin.viewer);
+      else player.skin.mapViewers.forEach(function (viewer) { player.env.fullScreen(viewer.element); });
+    },
+    mute: function (player) { player.skin.toggleSound(); },
+    stopMovie: function (player) { player.skin.stopMovies(); },
+    print: function (player) { player.env.print(); },
+    closeWindow: function (player) { player.env.close(); },
+    // The author's own script, carried in the configuration; a fault in it is a status line.
+    executeScript: function (player, args) {
+      try {
+        new Function(args[0] || "")();
+      } catch (error) {
+        player.status("The tour's script failed: " + error.message);
+      }
     },
     switchToMap: function (player, args) {
       player.skin.switchMap(args[0] || "", args[1] || "None", number(args[2], 0));
@@ -110,6 +122,7 @@
       if (this.scenes.length === 0) this.status("The configuration holds no scene.");
       this.current = null;
       this.history = [];
+      this.ahead = [];
       this.pano = null;
       this.skin = null;
       this.reported = {};
@@ -177,6 +190,7 @@
         return;
       }
       if (this.current) this.history.push(this.current);
+      this.ahead = [];
       this.show(scene, view, transition);
     }
 
@@ -189,11 +203,16 @@
 
     back() {
       const scene = this.history.pop();
-      if (scene) this.show(scene, null);
+      if (!scene) return;
+      this.ahead.push(this.current);
+      this.show(scene, null);
     }
 
-    fullScreen() {
-      this.env.fullScreen(this.skin.viewer);
+    forward() {
+      const scene = this.ahead.pop();
+      if (!scene) return;
+      this.history.push(this.current);
+      this.show(scene, null);
     }
 
     open(url, target) {

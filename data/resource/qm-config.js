@@ -156,6 +156,9 @@
   function parseCalls(text, DOMParserClass) {
     const source = String(text).trim();
     if (source.startsWith("<mailTo>")) return [parseMail(source, DOMParserClass)];
+    // The publisher writes the author's script into its call as it stands, unescaped.
+    const script = /^executeScript\(([\s\S]*)\)$/.exec(source);
+    if (script) return [{ name: "executeScript", args: [script[1]] }];
     const calls = [];
     let at = 0;
     function fail(what) {

@@ -360,6 +360,16 @@
       this.request();
     }
 
+    // The speed controller's factor on the auto-rotation speed of the scene shown.
+    setSpeedFactor(factor) {
+      [this.scene, this.pending].forEach(function (scene) {
+        if (!scene) return;
+        if (scene.ownSpeed === undefined) scene.ownSpeed = scene.speed;
+        scene.speed = scene.ownSpeed * factor;
+      });
+      this.request();
+    }
+
     setWheelZoom(on) {
       this.wheelZoom = !!on;
     }

@@ -123,6 +123,9 @@
       this.followers = [];
       this.mapViewers = [];
       this.visited = new Set();
+      this.textAreas = {};
+      this.sound = null;
+      this.muted = false;
       const maps = this.root.child("MapSet");
       this.maps = maps ? maps.children("Map") : [];
       this.hint = make("img", "qm-hint", null);
@@ -269,8 +272,20 @@
 
     // A hint picture at the pointer while it is over the element. The publisher names a
     // hint picture for every button, drawn only when the button has a hint.
-    hintOn(element, src) {
+    hintOn(element, src, target) {
       if (!src) return;
+      if (target) {
+        // The hint goes to the text area the author named, in place of its own text.
+        element.addEventListener("pointerenter", () => {
+          const area = this.textAreas[target];
+          if (area) area.showHint(src);
+        });
+        element.addEventListener("pointerleave", () => {
+          const area = this.textAreas[target];
+          if (area) area.showHint(null);
+        });
+        return;
+      }
       element.addEventListener("pointerenter", () => {
         this.hint.onerror = () => { this.hint.style.display = "none"; };
         this.hint.src = src;
@@ -332,7 +347,7 @@
     buildButton(node) {
       const name = node.string("name", "");
       const element = this.buildStates(node, ["normalText", "overText", "pressText"], "the button");
-      this.hintOn(element, node.string("hint", ""));
+      this.hintOn(element, node.string("hint", ""), node.string("hintTarget", ""));
       const tabGroup = node.string("TabType", "");
       if (node.child("TabType")) {
         element.dataset.qmTab = tabGroup;
@@ -370,15 +385,18 @@
     }
 
     // The names of the shown scenes, matched to the list items the publisher wrote.
+    // A list names scenes or maps; choosing one shows it.
     sceneItem(element, name, what) {
       element.dataset.qmScene = name;
       element.title = name;
-      if (!this.player.hasScene(name)) {
-        this.status("The " + what + " lists \"" + name + "\", which is no scene of the tour.");
+      const map = this.player.hasScene(name) ? null : this.mapNamed(name);
+      if (!map && !this.player.hasScene(name)) {
+        this.status("The " + what + " lists \"" + name + "\", which is no scene or map of the tour.");
       }
       element.addEventListener("click", (event) => {
         event.stopPropagation();
-        this.player.switchTo(name);
+        if (map) this.switchMap(name, map.string("MapEffectType", "None"), map.number("effectTime", 0));
+        else this.player.switchTo(name);
       });
     }
 
@@ -542,6 +560,9 @@
       this.closeMenu();
       this.markScene(scene.string("name", ""));
       this.visited.add(scene.string("name", "").toLowerCase());
+      this.playSceneSound(scene);
+      if (this.rotateSpeed !== undefined && this.pano) this.pano.setSpeedFactor(this.rotateSpeed);
+      Object.values(this.textAreas).forEach(function (area) { area.show(); });
       const map = this.mapNamed(scene.string("map", ""));
       this.mapViewers.forEach((viewer) => {
         if (map && map !== viewer.map) this.showMap(viewer, map);
@@ -570,7 +591,7 @@
       element.style.opacity = String(node.number("alpha", 100) / 100);
       if (!node.bool("isInitShow", true)) element.style.display = "none";
       this.stateImage(element, stateSources(node, folder), "the hotspot \"" + name + "\"");
-      this.hintOn(element, entryFile(folder, node.string("hint", "")));
+      this.hintOn(element, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
       this.clickRuns(element, node);
       this.spots.push(this.pano.addSpot(element, bounds.x, bounds.y));
     }
@@ -603,7 +624,7 @@
       shape.addEventListener("pointerleave", function () { show(0); });
       shape.addEventListener("pointerdown", function () { show(2); });
       shape.addEventListener("pointerup", function () { show(1); });
-      this.hintOn(shape, entryFile(folder, node.string("hint", "")));
+      this.hintOn(shape, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
       this.clickRuns(shape, node);
       this.viewer.appendChild(svg);
       const caption = node.string("textImg", "");
@@ -809,6 +830,7 @@
       this.followers.push(...viewer.radars);
       this.markMap(viewer);
       viewer.bars.forEach(function (bar) { bar.update(); });
+      Object.values(this.textAreas).forEach(function (area) { area.show(); });
       if (effect && effect !== "None") {
         viewer.plane.animate([{ opacity: 0 }, { opacity: 1 }], { duration: Math.max(0, Number(time) || 0) * 1000 });
       }
@@ -826,7 +848,7 @@
       element.style.opacity = String(node.number("alpha", 100) / 100);
       if (!node.bool("isInitShow", true)) element.classList.add("qm-switched-off");
       this.stateImage(element, stateSources(node, folder), "the map hotspot \"" + name + "\"");
-      this.hintOn(element, entryFile(folder, node.string("hint", "")));
+      this.hintOn(element, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
       this.clickRuns(element, node);
     }
 
@@ -861,7 +883,7 @@
       area.style.top = hot.y + "px";
       area.style.width = hot.width + "px";
       area.style.height = hot.height + "px";
-      this.hintOn(area, entryFile(folder, node.string("hint", "")));
+      this.hintOn(area, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
       const scene = node.string("scene", "");
       const look = (state) => {
         const src = sources[state] || sources[0];
@@ -902,6 +924,154 @@
         radar.look(visited ? 2 : 0);
         if (radar.scene === current && this.pano) follow(this.pano.view());
       });
+    }
+
+    // A text area shows its items' pictures: all of them, or the one of the scene or map
+    // shown when it follows the scene viewer or the map viewer. A hint sent to it takes its
+    // place while the pointer is over the hint's owner.
+    buildTextArea(node) {
+      const name = node.string("name", "");
+      const what = "the text area \"" + name + "\"";
+      const element = this.widget(node, "qm-text-area");
+      element.style.backgroundColor = node.colour("bgColor", "transparent");
+      element.style.borderColor = node.colour("borderColor", "transparent");
+      element.classList.add("qm-align-" + ({ 256: "centre", 512: "right" }[node.number("align", 0)] || "left"));
+      const listen = node.child("listen");
+      const follows = listen ? listen.string("target", "") : "";
+      const items = node.children("BoxItem").map((item) => {
+        const image = this.picture(item.string("image", ""), what);
+        image.dataset.qmItem = item.string("dataName", "");
+        element.appendChild(image);
+        return image;
+      });
+      const hint = this.picture("", what, true);
+      hint.hidden = true;
+      element.appendChild(hint);
+      const show = () => {
+        const key = follows === "SceneViewer" ? (this.player.current ? this.player.current.string("name", "") : "")
+          : follows === "MapViewer" ? (this.mapViewers[0] && this.mapViewers[0].element.dataset.qmMap) || "" : null;
+        items.forEach(function (image) { image.hidden = key !== null && image.dataset.qmItem !== key; });
+      };
+      this.textAreas[name] = {
+        showHint: (src) => {
+          hint.hidden = !src;
+          if (src) hint.src = src;
+          items.forEach(function (image) { image.classList.toggle("qm-hinted", !!src); });
+        },
+        show: show,
+      };
+      show();
+    }
+
+    buildCompass(node) {
+      const element = this.widget(node, "qm-compass");
+      const needle = this.picture("resources/compass/compass.png", "the compass");
+      element.appendChild(needle);
+      const north = {};
+      const set = node.child("CompassDataSet");
+      (set ? set.children("CompassData") : []).forEach(function (data) {
+        north[data.string("sceneName", "")] = data.number("northPan", 0);
+      });
+      this.clickRuns(element, node);
+      // Turns so that its top points at the scene's north as the view turns.
+      this.followers.push((view) => {
+        const scene = this.player.current ? this.player.current.string("name", "") : "";
+        needle.style.transform = "rotate(" + ((north[scene] || 0) - view.pan) + "deg)";
+      });
+    }
+
+    // Flash containers: the sound and speed controllers are played with their own
+    // pictures; a Flash movie or Flash thumbnail strip has nothing a browser can show.
+    buildSwf(node) {
+      const path = node.string("path", "");
+      const file = path.slice(path.lastIndexOf("/") + 1).toLowerCase();
+      if (file === "sound.swf") {
+        const element = this.widget(node, "qm-module qm-clickable");
+        element.appendChild(this.picture("resources/sound/sound.png", "the sound controller"));
+        element.addEventListener("click", (event) => {
+          event.stopPropagation();
+          this.toggleSound();
+          element.classList.toggle("qm-selected", this.muted);
+        });
+      } else if (file === "speed.swf") {
+        const element = this.widget(node, "qm-module qm-clickable");
+        element.appendChild(this.picture("resources/speed/speed.png", "the speed controller"));
+        // The left half slows the auto-rotation, the right half speeds it up.
+        element.addEventListener("click", (event) => {
+          event.stopPropagation();
+          const box = element.getBoundingClientRect();
+          const faster = event.clientX - box.left > box.width / 2;
+          this.rotateSpeed = Math.min(4, Math.max(0, (this.rotateSpeed === undefined ? 1 : this.rotateSpeed) + (faster ? 0.5 : -0.5)));
+          this.pano.setSpeedFactor(this.rotateSpeed);
+        });
+      } else {
+        this.widget(node, "qm-flash");
+      }
+    }
+
+    buildVideo(node) {
+      const name = node.string("name", "");
+      const element = this.widget(node, "qm-video");
+      element.style.backgroundColor = node.colour("bgColor", "transparent");
+      const video = make("video", "", element);
+      const poster = node.string("waitImg", "");
+      if (poster !== "") video.poster = poster;
+      video.loop = node.bool("loop", false);
+      video.controls = node.number("skintype", 1) === 1;
+      video.playsInline = true;
+      video.addEventListener("error", () => {
+        this.status("The movie \"" + video.getAttribute("src") + "\" of the video \"" + name + "\" cannot be played.");
+      });
+      video.src = node.string("path", "");
+      this.clickRuns(element, node);
+      if (node.bool("autoPlay", false)) this.whenAllowed(() => video.play());
+    }
+
+    stopMovies() {
+      this.stage.querySelectorAll("video").forEach(function (video) {
+        video.pause();
+        video.currentTime = 0;
+      });
+    }
+
+    // Runs start(), a promise of playing; where the browser blocks sound until the user
+    // does something, again at the first pointer press or key.
+    whenAllowed(start) {
+      start().catch(function () {
+        const again = function () {
+          document.removeEventListener("pointerdown", again, true);
+          document.removeEventListener("keydown", again, true);
+          start().catch(function () {});
+        };
+        document.addEventListener("pointerdown", again, true);
+        document.addEventListener("keydown", again, true);
+      });
+    }
+
+    // The scene's own background sound while it is shown, else the tour's, which goes on
+    // playing from scene to scene.
+    playSceneSound(scene) {
+      const system = this.root.child("System");
+      const owner = scene.string("bgSound", "") !== "" ? scene : system;
+      const src = owner ? owner.string("bgSound", "") : "";
+      if (this.sound && this.sound.getAttribute("src") === src) return;
+      if (this.sound) this.sound.pause();
+      this.sound = null;
+      if (src === "") return;
+      const audio = new Audio();
+      audio.loop = owner.bool("soundLoop", false);
+      audio.addEventListener("error", () => this.status("The sound \"" + src + "\" is missing."));
+      audio.src = src;
+      this.sound = audio;
+      if (!this.muted) this.whenAllowed(() => (this.sound === audio && !this.muted ? audio.play() : Promise.resolve()));
+    }
+
+    toggleSound() {
+      this.muted = !this.muted;
+      if (!this.sound) return;
+      const audio = this.sound;
+      if (this.muted) audio.pause();
+      else this.whenAllowed(() => (this.sound === audio && !this.muted ? audio.play() : Promise.resolve()));
     }
 
     buildMenu() {
@@ -971,6 +1141,10 @@
     QMListBox: Skin.prototype.buildList,
     QMUIContainer: Skin.prototype.buildPopup,
     QMMapViewer: Skin.prototype.buildMapViewer,
+    QMTextArea: Skin.prototype.buildTextArea,
+    QMCompass: Skin.prototype.buildCompass,
+    QMSWFContainer: Skin.prototype.buildSwf,
+    QMVideo: Skin.prototype.buildVideo,
   };
 
   return {

@@ -45,6 +45,8 @@ function player() {
     open: (url, target) => log.push(["open", url, target]),
     pageAddress: () => "file:///tour/Demo.html",
     fullScreen: (element) => log.push(["fullScreen", element]),
+    print: () => log.push(["print"]),
+    close: () => log.push(["close window"]),
     parseCalls: (text) => QMConfig.parseCalls(text, DOMParser),
   };
   const p = QMActions.createPlayer(tour(), env);
@@ -109,12 +111,11 @@ test("a call this player does not play, or cannot read, is one status line and n
   const { p, log } = player();
   p.start({});
   const before = log.length;
-  p.run(["spin(1)", "spin(2)", "fullScreen(mapViewer)", "nextScene(", "mute()"]);
+  p.run(["spin(1)", "spin(2)", "nextScene(", "showHelp()"]);
   assert.deepEqual(log.slice(before), [
     ["status", "The action \"spin\" is not played by this player yet."],
-    ["status", "The action \"fullScreen\" is not played by this player yet."],
     ["status", "The action \"nextScene(\" is not readable: no closing parenthesis."],
-    ["status", "The action \"mute\" is not played by this player yet."],
+    ["status", "The action \"showHelp\" is not played by this player yet."],
   ]);
 });
 
@@ -147,4 +148,24 @@ test("map and popup calls reach the skin with their arguments as written", () =>
   ]);
   p.run(["showHideHotspot(gmap,All)", "showHideRadar(gmap,All)"]);
   assert.deepEqual(log.slice(-3).map((e) => e[0]), ["hotspots", "status", "status"]);
+});
+
+test("forward retraces the scenes that backward left, until a new switch", () => {
+  const { p, log } = player();
+  p.start({});
+  p.run(["nextScene()", "nextScene()", "backward()", "backward()", "forward()", "forward()", "forward()"]);
+  p.run(["backward()", "switchToScene(Pier,0,0,0,,0,0,0,0,0,0,0,,,)", "forward()"]);
+  const loads = log.filter((entry) => entry[0] === "load").map((entry) => entry[1]);
+  assert.deepEqual(loads, ["Pier", "Lighthouse", "Tower", "Lighthouse", "Pier", "Lighthouse", "Tower",
+                           "Lighthouse", "Pier"]);
+});
+
+test("the author's script runs as written, and its fault is one status line", () => {
+  const { p, log } = player();
+  p.start({});
+  p.run(["executeScript(globalThis.qmScriptRan = [1, 2].map((n) => n * 2))",
+         "executeScript(throw new Error(\"boom\"))", "print()", "closeWindow()"]);
+  assert.deepEqual(globalThis.qmScriptRan, [2, 4]);
+  delete globalThis.qmScriptRan;
+  assert.deepEqual(log.slice(-3), [["status", "The tour's script failed: boom"], ["print"], ["close window"]]);
 });

@@ -61,6 +61,8 @@ test("action calls are read as the publisher writes them, escapes undone", () =>
      [{ name: "linkURL", args: ["http://example.org/a?b=1&c=2", "_blank"] }]],
     ["  fullScreen(sceneViewer)  ", [{ name: "fullScreen", args: ["sceneViewer"] }]],
     ["", []],
+    ["executeScript(var a = f(1, \"x\\\\y\"); g(a))",
+     [{ name: "executeScript", args: ["var a = f(1, \"x\\\\y\"); g(a)"] }]],
     ["<mailTo><address>a&amp;b@example.org</address><subject><![CDATA[Hi <there>]]></subject>" +
      "<body><![CDATA[one%0d%0atwo ]]]]><![CDATA[> end]]></body></mailTo>",
      [{ name: "mailTo", args: ["a&b@example.org", "Hi <there>", "one%0d%0atwo ]]> end"] }]],

@@ -14,6 +14,7 @@ const SIZE = { width: 800, height: 600 };
 const MAP = [240, 220, 40];
 const SECTOR = [200, 0, 0];
 const POPUP = [20, 40, 200];
+const TEXT = [230, 120, 200];
 // The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
 const RADAR = { x: 160, y: 110 };
 
@@ -49,7 +50,8 @@ function button(name, z, bounds, picture, action) {
 }
 
 const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
-  el("System", el("isMainWindowFullScreen", "false") + el("isEnabledMouseWheel", "true")) +
+  el("System", el("isMainWindowFullScreen", "false") + el("isEnabledMouseWheel", "true") +
+    el("bgSound", "sounds/tour.wav") + el("soundLoop", "true")) +
   el("QMMainWindow", el("className", "QMMainWindow") + el("name", "QMMainWindow") + el("alpha", 100) +
     el("bgColor", "255,0,0,0") + el("bgImage", "") + el("stageWidth", 800) + el("stageHeight", 600) +
     el("QMUIContainer", el("className", "QMUIContainer") + el("name", "MainWindow") +
@@ -57,6 +59,15 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
       widget("QMMapViewer", "MapViewer", 1, 0, "10,10,300,200", el("bgColor", "255,255,255,255") +
         el("borderColor", "255,0,0,0") + el("MapSizeMode", "ActualSize") + el("isShowScrollbar", "true") +
         el("isInitShow", "true") + el("DiffVisted", "true")) +
+      widget("QMTextArea", "About", 4, 0, "10,500,200,60", el("align", 0) + el("bgColor", "255,255,255,255") +
+        el("borderColor", "255,0,0,0") + el("BoxDataSourceType", "None") +
+        el("listen", el("target", "SceneViewer") + el("type", "SCENE_CHANGE")) +
+        el("BoxItem", el("className", "QMStillImage") + el("dataName", "Garden") + el("image", "resources/garden.png")) +
+        el("BoxItem", el("className", "QMStillImage") + el("dataName", "Hall") + el("image", "resources/hall.png"))) +
+      widget("QMCompass", "Compass", 5, 0, "700,500,64,64", el("flashFile", "resources/compass.swf") +
+        el("inScene", "false") + el("CompassDataSet", el("CompassData", el("sceneName", "Hall") + el("northPan", 30)))) +
+      widget("QMSWFContainer", "SoundController", 6, 0, "620,500,40,40", el("path", "resources/sound.swf") +
+        el("inScene", "false")) +
       button("Info", 2, "700,10,80,30", "images/info.png",
         "openPopupWindow(InfoWindow,-1,0,0,4,-100,-75,200,150)") +
       el("QMUIContainer", el("className", "QMUIContainer") + el("name", "InfoWindow") + el("alpha", 100) +
@@ -84,6 +95,25 @@ async function picture(page, file, size, colour) {
   fs.writeFileSync(path.join(folder, file), await page.screenshot({ type: file.endsWith(".png") ? "png" : "jpeg" }));
 }
 
+// One second of 8-bit mono silence.
+function silence() {
+  const rate = 8000;
+  const header = Buffer.alloc(44);
+  header.write("RIFF", 0);
+  header.writeUInt32LE(36 + rate, 4);
+  header.write("WAVEfmt ", 8);
+  header.writeUInt32LE(16, 16);
+  header.writeUInt16LE(1, 20);
+  header.writeUInt16LE(1, 22);
+  header.writeUInt32LE(rate, 24);
+  header.writeUInt32LE(rate, 28);
+  header.writeUInt16LE(1, 32);
+  header.writeUInt16LE(8, 34);
+  header.write("data", 36);
+  header.writeUInt32LE(rate, 40);
+  return Buffer.concat([header, Buffer.alloc(rate, 128)]);
+}
+
 test.before(async () => {
   browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
     args: ["--no-sandbox", "--disable-gpu"] });
@@ -107,6 +137,13 @@ test.before(async () => {
   await picture(page, "map/plan/radar.png", { width: 8, height: 8 }, [0, 0, 0]);
   await picture(page, "images/info.png", { width: 80, height: 30 }, [0, 160, 0]);
   await picture(page, "images/close.png", { width: 30, height: 30 }, [250, 250, 250]);
+  await picture(page, "resources/hall.png", { width: 100, height: 40 }, TEXT);
+  await picture(page, "resources/garden.png", { width: 100, height: 40 }, [0, 0, 0]);
+  for (const module of ["compass", "sound"]) {
+    fs.cpSync(path.join(RESOURCE, module), path.join(folder, "resources", module), { recursive: true });
+  }
+  fs.mkdirSync(path.join(folder, "sounds"));
+  fs.writeFileSync(path.join(folder, "sounds", "tour.wav"), silence());
   await page.close();
 });
 
@@ -119,6 +156,15 @@ async function openTour() {
   const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(String(error)));
+  // Every sound or movie the player starts, to look at afterwards.
+  await page.evaluateOnNewDocument(() => {
+    window.qmMedia = [];
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function () {
+      if (!window.qmMedia.includes(this)) window.qmMedia.push(this);
+      return play.call(this);
+    };
+  });
   await page.setViewport(SIZE);
   await page.goto("file://" + path.join(folder, "index.html"));
   await page.waitForFunction(() => document.body.dataset.qmScene === "Hall", { timeout: 10000 });
@@ -181,6 +227,9 @@ test("the map viewer shows its map and the radar's sector, which turns with a dr
   await settle(page);
   const after = await sectorMiddle(page);
   assert.ok(after.middle < before.middle - 15, "the sector turned clockwise: " + before.middle + " -> " + after.middle);
+  // The compass turned back by as much as the view turned, from the scene's north.
+  const turned = await page.$eval(".qm-compass img", (img) => Number(/rotate\((-?[\d.]+)deg\)/.exec(img.style.transform)[1]));
+  assert.ok(Math.abs(turned - (30 - (90 - after.middle))) <= 8, "compass at " + turned + " for a sector at " + after.middle);
   assert.deepEqual(errors, []);
   assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
@@ -197,5 +246,21 @@ test("the info button opens the popup window and its close button closes it", as
   await settle(page);
   assert.ok(!near((await pixels(page, [centre]))[0], POPUP), "the close button closed it");
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("the text area shows the shown scene's text, and the tour's sound loops until the sound controller stops it", async () => {
+  const { page, errors } = await openTour();
+  assert.ok(near((await pixels(page, [[60, 520]]))[0], TEXT), "the Hall text shows first in the text area");
+  await page.mouse.click(5, 590);
+  await page.waitForFunction(() => window.qmMedia.some((m) => !m.paused));
+  const sound = () => page.evaluate(() => window.qmMedia.map((m) => [m.getAttribute("src"), m.loop, m.paused]));
+  assert.deepEqual(await sound(), [["sounds/tour.wav", true, false]]);
+  await page.mouse.click(640, 520);
+  assert.deepEqual(await sound(), [["sounds/tour.wav", true, true]]);
+  await page.mouse.click(640, 520);
+  await page.waitForFunction(() => !window.qmMedia[0].paused);
+  assert.deepEqual(errors, []);
+  assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
 });
