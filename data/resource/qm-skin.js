@@ -124,6 +124,12 @@
       this.mapViewers = [];
       this.visited = new Set();
       this.textAreas = {};
+      this.speakers = [];
+      // The tour starts in the first language it carries.
+      const system = this.root.child("System");
+      const zips = system ? system.child("MultiLanguageZip") : null;
+      this.languages = zips ? zips.children().map(function (language) { return language.name; }) : [];
+      this.language = this.languages[0] || "";
       this.sound = null;
       this.muted = false;
       const maps = this.root.child("MapSet");
@@ -304,15 +310,20 @@
     stateImage(element, sources, what) {
       const image = this.picture(sources[0], what);
       element.appendChild(image);
-      const loaded = sources.map(function (src, i) {
-        if (i === 0 || !src) return null;
-        const probe = new Image();
-        probe.src = src;
-        return probe;
-      });
+      // Probed by source, so a language that changes the sources is probed afresh.
+      const loaded = {};
+      const probe = (src) => {
+        if (!loaded[src]) {
+          loaded[src] = new Image();
+          loaded[src].src = src;
+        }
+        return loaded[src];
+      };
+      sources.slice(1).forEach(function (src) { if (src) probe(src); });
       const show = (state) => {
-        const probe = loaded[state];
-        image.src = probe && probe.complete && probe.naturalWidth > 0 ? sources[state] : sources[0];
+        const picture = state > 0 && sources[state] ? probe(sources[state]) : null;
+        const src = picture && picture.complete && picture.naturalWidth > 0 ? sources[state] : sources[0];
+        if (image.getAttribute("src") !== src) image.src = src;
       };
       // A selected tab button rests on its press picture.
       const rest = () => (element.dataset.qmTab !== undefined && element.classList.contains("qm-selected") ? 2 : 0);
@@ -321,6 +332,33 @@
       element.addEventListener("pointerdown", () => show(2));
       element.addEventListener("pointerup", () => show(1));
       return () => show(rest());
+    }
+
+    // A widget with pictures per language shows those of the tour's language, where the
+    // language gives one, and its own otherwise.
+    speaks(node, sources, showRest) {
+      const own = sources.slice();
+      const languages = node.child("multilanguage");
+      const given = {};
+      (languages ? languages.children() : []).forEach(function (language) {
+        const pictures = ["normalImg", "overImg", "pressImg"].map(function (key) { return language.string(key, ""); });
+        if (pictures.some(Boolean)) given[language.name] = pictures;
+      });
+      if (Object.keys(given).length === 0) return;
+      const speak = (name) => {
+        const pictures = given[name] || [];
+        own.forEach(function (src, i) { sources[i] = pictures[i] || src; });
+        showRest();
+      };
+      this.speakers.push({ languages: Object.keys(given), speak: speak });
+      speak(this.language);
+    }
+
+    setLanguage(name) {
+      this.language = name;
+      document.documentElement.lang = { english: "en", france: "fr", spanish: "es", german: "de",
+                                        italian: "it", japanese: "ja" }[name] || "";
+      this.speakers.forEach(function (speaker) { speaker.speak(name); });
     }
 
     clickRuns(element, node) {
@@ -340,6 +378,7 @@
       const element = this.widget(node, "qm-states");
       const sources = keys.map(function (key) { return node.string(key, ""); });
       element.qmShowRest = this.stateImage(element, sources, what + " \"" + node.string("name", "") + "\"");
+      this.speaks(node, sources, element.qmShowRest);
       this.clickRuns(element, node);
       return element;
     }
@@ -1108,6 +1147,15 @@
       if (system && system.bool("isShowSceneToMenu", false)) {
         this.player.sceneNames().forEach((name) => {
           this.menuEntry(name, () => this.player.switchTo(name));
+        });
+      }
+      // The visitor picks the tour's language here when widgets carry pictures per language.
+      const spoken = this.languages.filter((name) => this.speakers.some(function (speaker) {
+        return speaker.languages.includes(name);
+      }));
+      if (spoken.length > 1) {
+        spoken.forEach((name) => {
+          this.menuEntry(name, name === this.language ? null : () => this.setLanguage(name));
         });
       }
       if (system && system.bool("isShowMapToMenu", false) && this.mapViewers.length > 0) {

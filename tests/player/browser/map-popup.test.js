@@ -15,6 +15,8 @@ const MAP = [240, 220, 40];
 const SECTOR = [200, 0, 0];
 const POPUP = [20, 40, 200];
 const TEXT = [230, 120, 200];
+const ENGLISH = [200, 60, 20];
+const FRENCH = [20, 160, 160];
 // The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
 const RADAR = { x: 160, y: 110 };
 
@@ -51,7 +53,9 @@ function button(name, z, bounds, picture, action) {
 
 const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
   el("System", el("isMainWindowFullScreen", "false") + el("isEnabledMouseWheel", "true") +
-    el("bgSound", "sounds/tour.wav") + el("soundLoop", "true")) +
+    el("bgSound", "sounds/tour.wav") + el("soundLoop", "true") +
+    el("MultiLanguageZip", ["english", "france", "spanish"].map((language) =>
+      el(language, el("resZipPath", "multilanguage/" + language + ".zip"))).join(""))) +
   el("QMMainWindow", el("className", "QMMainWindow") + el("name", "QMMainWindow") + el("alpha", 100) +
     el("bgColor", "255,0,0,0") + el("bgImage", "") + el("stageWidth", 800) + el("stageHeight", 600) +
     el("QMUIContainer", el("className", "QMUIContainer") + el("name", "MainWindow") +
@@ -68,6 +72,11 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
         el("inScene", "false") + el("CompassDataSet", el("CompassData", el("sceneName", "Hall") + el("northPan", 30)))) +
       widget("QMSWFContainer", "SoundController", 6, 0, "620,500,40,40", el("path", "resources/sound.swf") +
         el("inScene", "false")) +
+      widget("QMButton", "Hello", 7, 0, "700,60,80,30", el("normalText", "images/hello.png") +
+        el("overText", "") + el("pressText", "") + el("hint", "") +
+        el("multilanguage", ["english", "france"].map((language) => el(language,
+          el("normalImg", "multilanguage/" + language + "/Hellon.png") + el("overImg", "") + el("pressImg", "") +
+          el("hint", ""))).join("") + el("spanish", ""))) +
       button("Info", 2, "700,10,80,30", "images/info.png",
         "openPopupWindow(InfoWindow,-1,0,0,4,-100,-75,200,150)") +
       el("QMUIContainer", el("className", "QMUIContainer") + el("name", "InfoWindow") + el("alpha", 100) +
@@ -138,6 +147,9 @@ test.before(async () => {
   await picture(page, "images/info.png", { width: 80, height: 30 }, [0, 160, 0]);
   await picture(page, "images/close.png", { width: 30, height: 30 }, [250, 250, 250]);
   await picture(page, "resources/hall.png", { width: 100, height: 40 }, TEXT);
+  await picture(page, "images/hello.png", { width: 80, height: 30 }, [128, 128, 128]);
+  await picture(page, "multilanguage/english/Hellon.png", { width: 80, height: 30 }, ENGLISH);
+  await picture(page, "multilanguage/france/Hellon.png", { width: 80, height: 30 }, FRENCH);
   await picture(page, "resources/garden.png", { width: 100, height: 40 }, [0, 0, 0]);
   for (const module of ["compass", "sound"]) {
     fs.cpSync(path.join(RESOURCE, module), path.join(folder, "resources", module), { recursive: true });
@@ -262,5 +274,22 @@ test("the text area shows the shown scene's text, and the tour's sound loops unt
   await page.waitForFunction(() => !window.qmMedia[0].paused);
   assert.deepEqual(errors, []);
   assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
+  await page.close();
+});
+
+test("the tour starts in its first language, and choosing another one changes the button's text", async () => {
+  const { page, errors } = await openTour();
+  const hello = [740, 75];
+  assert.ok(near((await pixels(page, [hello]))[0], ENGLISH), "English text first");
+  await page.mouse.click(400, 400, { button: "right" });
+  const entries = await page.$$eval(".qm-menu-entry", (items) => items.map((item) =>
+    [item.textContent, item.classList.contains("qm-disabled")]));
+  assert.deepEqual(entries, [["english", true], ["france", false]]);
+  const french = (await page.$$(".qm-menu-entry"))[1];
+  await french.click();
+  await settle(page);
+  assert.ok(near((await pixels(page, [hello]))[0], FRENCH), "French text after the switch");
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
+  assert.deepEqual(errors, []);
   await page.close();
 });
