@@ -237,7 +237,10 @@
         this.followers.forEach(function (fn) { fn(view); });
       });
       // The viewer follows the browser window when the stage or the viewer does.
-      window.addEventListener("resize", function () { pano.resize(); });
+      window.addEventListener("resize", () => {
+        pano.resize();
+        this.refreshBars();
+      });
       document.addEventListener("fullscreenchange", function () { pano.resize(); });
     }
 
@@ -612,6 +615,7 @@
       set.children().forEach((node) => {
         if (node.name === "Hotspot") this.buildHotspot(node, pictureFolder);
         else if (node.name === "QMCustomHotspot") this.buildPolygon(node, pictureFolder);
+        else if (node.name === "QMVideo") this.buildSceneVideo(node);
         else this.notShown(node.name, "\"" + node.name + "\" on a scene is");
       });
     }
@@ -730,6 +734,7 @@
       }
       if (!element.hidden) return;
       element.hidden = false;
+      this.refreshBars();
       transition(element, how, false);
     }
 
@@ -758,6 +763,12 @@
 
     toggleMapViewers() {
       this.mapViewers.forEach(function (viewer) { viewer.element.hidden = !viewer.element.hidden; });
+      this.refreshBars();
+    }
+
+    // Scroll bars measure the map against a viewer that shows.
+    refreshBars() {
+      this.mapViewers.forEach(function (viewer) { viewer.bars.forEach(function (bar) { bar.update(); }); });
     }
 
     mapNamed(name) {
@@ -1048,9 +1059,23 @@
       }
     }
 
-    buildVideo(node) {
+    // A movie on a scene stands at its pan and tilt and moves with the view.
+    buildSceneVideo(node) {
+      const bounds = node.rect("bounds");
+      if (!bounds) {
+        this.status("The video \"" + node.string("name", "") + "\" has no place on its scene.");
+        return;
+      }
+      const element = this.buildVideo(node, make("div", "qm-video qm-scene-video", null));
+      element.style.width = bounds.width + "px";
+      element.style.height = bounds.height + "px";
+      this.spots.push(this.pano.addSpot(element, bounds.x, bounds.y));
+    }
+
+    buildVideo(node, own) {
       const name = node.string("name", "");
-      const element = this.widget(node, "qm-video");
+      const element = own || this.widget(node, "qm-video");
+      tag(element, node);
       element.style.backgroundColor = node.colour("bgColor", "transparent");
       const video = make("video", "", element);
       const poster = node.string("waitImg", "");
@@ -1064,6 +1089,7 @@
       video.src = node.string("path", "");
       this.clickRuns(element, node);
       if (node.bool("autoPlay", false)) this.whenAllowed(() => video.play());
+      return element;
     }
 
     stopMovies() {

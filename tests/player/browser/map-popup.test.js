@@ -12,6 +12,7 @@ const puppeteer = require("puppeteer-core");
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const SIZE = { width: 800, height: 600 };
 const MAP = [240, 220, 40];
+const FAR = [40, 200, 40];
 const SECTOR = [200, 0, 0];
 const POPUP = [20, 40, 200];
 const TEXT = [230, 120, 200];
@@ -62,7 +63,12 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
       widget("QMSceneViewer", "SceneViewer", 0, 0, "0,0,800,600", el("bgColor", "255,0,0,0")) +
       widget("QMMapViewer", "MapViewer", 1, 0, "10,10,300,200", el("bgColor", "255,255,255,255") +
         el("borderColor", "255,0,0,0") + el("MapSizeMode", "ActualSize") + el("isShowScrollbar", "true") +
-        el("isInitShow", "true") + el("DiffVisted", "true")) +
+        el("isInitShow", "true") + el("DiffVisted", "true") +
+        el("HScrollbar", el("className", "QMScrollBar") + el("name", "hbar") + el("alpha", 100) +
+          el("ScrollBarDirection", "horizontal") + el("bgImg", "images/track.jpg") + el("barImg", "images/bar.jpg") +
+          ["left", "right"].map((side, i) => el("QMScrollbarButton", el("className", "QMButton") +
+            el("name", "scrollbutton" + (i + 1)) + el("alpha", 100) + el("normalImg", "images/" + side + ".jpg") +
+            el("pressImg", "images/" + side + ".jpg"))).join(""))) +
       widget("QMTextArea", "About", 4, 0, "10,500,200,60", el("align", 0) + el("bgColor", "255,255,255,255") +
         el("borderColor", "255,0,0,0") + el("BoxDataSourceType", "None") +
         el("listen", el("target", "SceneViewer") + el("type", "SCENE_CHANGE")) +
@@ -87,7 +93,7 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
     el("pan", 0) + el("tilt", 0) + el("fov", 90) + el("minFov", 10) + el("maxFov", 120) + el("speed", 0) +
     el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet", ""))) +
   el("MapSet", el("Map", el("className", "MapNode") + el("name", "Plan") + el("MapEffectType", "None") +
-    el("effectTime", 0) + el("mapImg", "map/plan.png") + el("mapWidth", 300) + el("mapHeight", 200) +
+    el("effectTime", 0) + el("mapImg", "map/plan.png") + el("mapWidth", 600) + el("mapHeight", 200) +
     el("ItemSet", el("Radar", el("className", "QMRadar") + el("name", "Radar0") + el("alpha", 100) +
       el("x", "150.000000") + el("y", "100.000000") + el("scanBounds", "-60,-60,120,120") +
       el("hotBounds", "-10,-10,20,20") + el("borderColor", "255," + SECTOR) + el("transparence", 0) +
@@ -142,7 +148,15 @@ test.before(async () => {
       await picture(page, "scene/hall/" + device + "/hall_" + k + ".jpg", { width: 64, height: 64 }, [90, 90, 90]);
     }
   }
-  await picture(page, "map/plan.png", { width: 300, height: 200 }, MAP);
+  // The map's left half in one colour, its right half, beyond the viewer, in another.
+  await page.setViewport({ width: 600, height: 200 });
+  await page.setContent("<body style='margin:0;display:flex'><div style='width:300px;height:200px;background:rgb(" +
+    MAP + ")'></div><div style='width:300px;height:200px;background:rgb(" + FAR + ")'></div></body>");
+  fs.mkdirSync(path.join(folder, "map"), { recursive: true });
+  fs.writeFileSync(path.join(folder, "map", "plan.png"), await page.screenshot({ type: "png" }));
+  for (const [file, size] of [["track", [260, 17]], ["bar", [26, 17]], ["left", [18, 17]], ["right", [18, 17]]]) {
+    await picture(page, "images/" + file + ".jpg", { width: size[0], height: size[1] }, [100, 100, 100]);
+  }
   await picture(page, "map/plan/radar.png", { width: 8, height: 8 }, [0, 0, 0]);
   await picture(page, "images/info.png", { width: 80, height: 30 }, [0, 160, 0]);
   await picture(page, "images/close.png", { width: 30, height: 30 }, [250, 250, 250]);
@@ -223,7 +237,7 @@ async function sectorMiddle(page) {
 
 test("the map viewer shows its map and the radar's sector, which turns with a drag of the panorama", async () => {
   const { page, errors } = await openTour();
-  const [map, outside] = await pixels(page, [[290, 190], [400, 300]]);
+  const [map, outside] = await pixels(page, [[290, 150], [400, 300]]);
   assert.ok(near(map, MAP), "map picture shows: " + map);
   assert.ok(!near(outside, MAP), "nothing of the map beyond its viewer: " + outside);
   const before = await sectorMiddle(page);
@@ -242,6 +256,10 @@ test("the map viewer shows its map and the radar's sector, which turns with a dr
   // The compass turned back by as much as the view turned, from the scene's north.
   const turned = await page.$eval(".qm-compass img", (img) => Number(/rotate\((-?[\d.]+)deg\)/.exec(img.style.transform)[1]));
   assert.ok(Math.abs(turned - (30 - (90 - after.middle))) <= 8, "compass at " + turned + " for a sector at " + after.middle);
+  // The map is wider than its viewer: the scroll bar's right button brings its far half in.
+  assert.ok(near((await pixels(page, [[290, 202]]))[0], [100, 100, 100]), "the scroll bar shows under the map");
+  for (let k = 0; k < 3; k += 1) await page.mouse.click(290, 202);
+  assert.ok(near((await pixels(page, [[280, 150]]))[0], FAR), "the map scrolled to its far half");
   assert.deepEqual(errors, []);
   assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
