@@ -17,6 +17,7 @@ const SECTOR = [200, 0, 0];
 const POPUP = [20, 40, 200];
 const TEXT = [230, 120, 200];
 const ENGLISH = [200, 60, 20];
+const HINT = [250, 150, 0];
 const FRENCH = [20, 160, 160];
 // The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
 const RADAR = { x: 160, y: 110 };
@@ -83,8 +84,9 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
         el("multilanguage", ["english", "france"].map((language) => el(language,
           el("normalImg", "multilanguage/" + language + "/Hellon.png") + el("overImg", "") + el("pressImg", "") +
           el("hint", ""))).join("") + el("spanish", ""))) +
-      button("Info", 2, "700,10,80,30", "images/info.png",
-        "openPopupWindow(InfoWindow,-1,0,0,4,-100,-75,200,150)") +
+      widget("QMButton", "Info", 2, 0, "700,10,80,30", el("normalText", "images/info.png") + el("overText", "") +
+        el("pressText", "") + el("hint", "resources/Info_Hint.png") + el("hintTarget", "About") +
+        el("action", "openPopupWindow(InfoWindow,-1,0,0,4,-100,-75,200,150)")) +
       el("QMUIContainer", el("className", "QMUIContainer") + el("name", "InfoWindow") + el("alpha", 100) +
         el("zOrder", 3) + el("location", 4) + el("bounds", "-100,-75,200,150") + el("isInitShow", "false") +
         el("bgColor", "255," + POPUP) + el("bgImgPath", "") + el("alpha", 100) +
@@ -161,6 +163,7 @@ test.before(async () => {
   await picture(page, "images/info.png", { width: 80, height: 30 }, [0, 160, 0]);
   await picture(page, "images/close.png", { width: 30, height: 30 }, [250, 250, 250]);
   await picture(page, "resources/hall.png", { width: 100, height: 40 }, TEXT);
+  await picture(page, "resources/Info_Hint.png", { width: 100, height: 40 }, HINT);
   await picture(page, "images/hello.png", { width: 80, height: 30 }, [128, 128, 128]);
   await picture(page, "multilanguage/english/Hellon.png", { width: 80, height: 30 }, ENGLISH);
   await picture(page, "multilanguage/france/Hellon.png", { width: 80, height: 30 }, FRENCH);
@@ -279,9 +282,14 @@ test("the info button opens the popup window and its close button closes it", as
   await page.close();
 });
 
-test("the text area shows the shown scene's text, and the tour's sound loops until the sound controller stops it", async () => {
+test("the text area shows the shown scene's text and the hint sent to it, and the tour's sound loops until the sound controller stops it", async () => {
   const { page, errors } = await openTour();
   assert.ok(near((await pixels(page, [[60, 520]]))[0], TEXT), "the Hall text shows first in the text area");
+  // The info button sends its hint to the text area while the pointer is over it.
+  await page.mouse.move(740, 25);
+  assert.ok(near((await pixels(page, [[60, 520]]))[0], HINT), "the button's hint shows in the text area");
+  await page.mouse.move(400, 400);
+  assert.ok(near((await pixels(page, [[60, 520]]))[0], TEXT), "the text is back when the pointer leaves");
   await page.mouse.click(5, 590);
   await page.waitForFunction(() => window.qmMedia.some((m) => !m.paused));
   const sound = () => page.evaluate(() => window.qmMedia.map((m) => [m.getAttribute("src"), m.loop, m.paused]));
