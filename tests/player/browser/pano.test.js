@@ -61,7 +61,7 @@ test.before(async () => {
     fs.copyFileSync(path.join(RESOURCE, file), path.join(folder, "javascript", file));
   }
   fs.writeFileSync(path.join(folder, "index.html"), `<!DOCTYPE html>
-<html><head><style>html,body{margin:0;height:100%;overflow:hidden}#viewer{position:absolute;inset:0}</style>
+<html><head><style>html,body{margin:0;height:100%;overflow:hidden}#viewer{position:absolute;inset:0;background:#000}</style>
 <script src="javascript/qm-config.js"></script><script src="javascript/qm-pano.js"></script></head>
 <body><div id="viewer"></div><script>
   window.statusLines = [];
