@@ -17,11 +17,13 @@
   }
 
   const table = {
-    // switchToScene(name, pan, tilt, fov, effect, time, ...): view 1 is where it opens.
+    // switchToScene(name, pan, tilt, fov, effect, time, ...): view 1 is where it opens,
+    // with the link's own transition.
     switchToScene: function (player, args) {
       const fov = number(args[3], 0);
       const view = fov > 0 ? { pan: number(args[1], 0), tilt: number(args[2], 0), fov: fov } : null;
-      player.switchTo(args[0] || "", view);
+      const transition = args[4] ? { effect: args[4], effectTime: number(args[5], 0) } : {};
+      player.switchTo(args[0] || "", view, transition);
     },
     nextScene: function (player) { player.step(1); },
     previousScene: function (player) { player.step(-1); },
@@ -132,14 +134,14 @@
       this.show(this.scenes[0], null, hooks);
     }
 
-    switchTo(name, view) {
+    switchTo(name, view, transition) {
       const scene = this.find(name);
       if (!scene) {
         this.status("The tour has no scene \"" + name + "\" to switch to.");
         return;
       }
       if (this.current) this.history.push(this.current);
-      this.show(scene, view);
+      this.show(scene, view, transition);
     }
 
     step(by) {

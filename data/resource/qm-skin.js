@@ -8,7 +8,7 @@
   "use strict";
 
   // Widgets that later work draws; until then each class gets one status line.
-  const NOT_SHOWN_YET = "is not shown by this player yet";
+  const NOT_SHOWN_YET = "not shown by this player yet";
 
   function make(tag, className, parent) {
     const element = document.createElement(tag);
@@ -41,6 +41,13 @@
     element.style.zIndex = String(node.number("zOrder", 0) + 1);
     element.style.opacity = String(node.number("alpha", 100) / 100);
     return bounds;
+  }
+
+  // A scene widget names its hint and caption pictures by the archive entry "owner/file";
+  // in the tour they lie in the owner's widget folder "owner_hs" beside its pictures.
+  function entryFile(folder, entry) {
+    const slash = entry.indexOf("/");
+    return entry === "" ? "" : folder + entry.slice(0, slash) + "_hs" + entry.slice(slash);
   }
 
   function actionsOf(node) {
@@ -98,6 +105,7 @@
       const main = this.root.child("QMMainWindow");
       const stage = make("div", "qm-stage", this.host);
       stage.id = "qm-stage";
+      stage.addEventListener("contextmenu", (event) => this.openMenu(event));
       if (!main) {
         this.status("The configuration has no main window; the tour is shown without its skin.");
         stage.classList.add("qm-fill");
@@ -114,7 +122,6 @@
       stage.style.backgroundColor = main.colour("bgColor", "transparent");
       const image = main.string("bgImage", "");
       if (image !== "") this.background(stage, image, "the main window");
-      stage.addEventListener("contextmenu", (event) => this.openMenu(event));
       return stage;
     }
 
@@ -128,7 +135,7 @@
       const node = container ? container.child("QMSceneViewer") : null;
       const viewer = make("div", "qm-viewer", this.stage);
       if (!node) {
-        this.status("The main window has no scene viewer; the panorama fills the window.");
+        if (container) this.status("The main window has no scene viewer; the panorama fills the window.");
         viewer.classList.add("qm-fill");
         return viewer;
       }
@@ -171,22 +178,21 @@
       if (this.player.current) this.markScene(this.player.current.string("name", ""));
     }
 
-    notShown(className, where) {
-      if (this.unknown[className]) return;
-      this.unknown[className] = true;
-      const what = /^QM/.test(className) ? "\"" + className + "\"" : className;
-      this.status(what.charAt(0).toUpperCase() + what.slice(1) + " " + where + " " + NOT_SHOWN_YET + ".");
+    notShown(what, line) {
+      if (this.unknown[what]) return;
+      this.unknown[what] = true;
+      this.status(line + " " + NOT_SHOWN_YET + ".");
     }
 
     buildWidget(node) {
       if (node.name === "className" || node.name === "name" || node.name === "QMSceneViewer") return;
       if (node.name === "QMUIContainer") {
-        this.notShown("popup windows", "of the main window");
+        this.notShown("QMUIContainer", "The popup windows are");
         return;
       }
       const build = BUILDERS[node.name];
       if (build) build.call(this, node);
-      else this.notShown(node.string("className", "") || node.name, "in the main window");
+      else this.notShown(node.name, "\"" + node.name + "\" in the main window is");
     }
 
     buildText(node) {
@@ -232,11 +238,13 @@
         const probe = loaded[state];
         image.src = probe && probe.complete && probe.naturalWidth > 0 ? sources[state] : sources[0];
       };
+      // A selected tab button rests on its press picture.
+      const rest = () => (element.dataset.qmTab !== undefined && element.classList.contains("qm-selected") ? 2 : 0);
       element.addEventListener("pointerenter", () => show(1));
-      element.addEventListener("pointerleave", () => show(0));
+      element.addEventListener("pointerleave", () => show(rest()));
       element.addEventListener("pointerdown", () => show(2));
       element.addEventListener("pointerup", () => show(1));
-      return show;
+      return () => show(rest());
     }
 
     clickRuns(element, node) {
@@ -252,7 +260,7 @@
     buildStates(node, keys, what) {
       const element = this.widget(node, "qm-states");
       const sources = keys.map(function (key) { return node.string(key, ""); });
-      this.stateImage(element, sources, what + " \"" + node.string("name", "") + "\"");
+      element.qmShowRest = this.stateImage(element, sources, what + " \"" + node.string("name", "") + "\"");
       this.clickRuns(element, node);
       return element;
     }
@@ -266,7 +274,9 @@
         element.dataset.qmTab = tabGroup;
         element.addEventListener("click", () => {
           this.stage.querySelectorAll(".qm-states[data-qm-tab]").forEach(function (other) {
-            if (other.dataset.qmTab === tabGroup) other.classList.remove("qm-selected");
+            if (other.dataset.qmTab !== tabGroup || other === element) return;
+            other.classList.remove("qm-selected");
+            other.qmShowRest();
           });
           element.classList.add("qm-selected");
         });
@@ -472,7 +482,7 @@
       set.children().forEach((node) => {
         if (node.name === "Hotspot") this.buildHotspot(node, pictureFolder);
         else if (node.name === "QMCustomHotspot") this.buildPolygon(node, pictureFolder);
-        else this.notShown(node.string("className", node.name), "on a scene");
+        else this.notShown(node.name, "\"" + node.name + "\" on a scene is");
       });
     }
 
@@ -493,8 +503,7 @@
         const src = node.string(key, "");
         return src === "" ? "" : folder + src;
       }), "the hotspot \"" + name + "\"");
-      const hint = node.string("hint", "");
-      this.hintOn(element, hint === "" ? "" : folder + hint);
+      this.hintOn(element, entryFile(folder, node.string("hint", "")));
       this.clickRuns(element, node);
       this.spots.push(this.pano.addSpot(element, bounds.x, bounds.y));
     }
@@ -527,14 +536,13 @@
       shape.addEventListener("pointerleave", function () { show(0); });
       shape.addEventListener("pointerdown", function () { show(2); });
       shape.addEventListener("pointerup", function () { show(1); });
-      const hint = node.string("hint", "");
-      this.hintOn(shape, hint === "" ? "" : folder + hint);
+      this.hintOn(shape, entryFile(folder, node.string("hint", "")));
       this.clickRuns(shape, node);
       this.viewer.appendChild(svg);
       const caption = node.string("textImg", "");
       let label = null;
       if (caption !== "") {
-        label = this.picture(folder + caption, "the polygon hotspot \"" + name + "\"", true);
+        label = this.picture(entryFile(folder, caption), "the polygon hotspot \"" + name + "\"", true);
         label.className = "qm-polygon-caption";
         this.viewer.appendChild(label);
       }

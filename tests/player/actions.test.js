@@ -7,7 +7,8 @@ const { DOMParser } = require("@xmldom/xmldom");
 const QMConfig = require("../../data/resource/qm-config.js");
 const QMActions = require("../../data/resource/qm-actions.js");
 
-// The tour's real configuration as the publisher wrote it for a project of three scenes.
+// The configuration the publisher wrote for a tour of three scenes with a button, a text, a
+// thumbnail strip, a combo box, a list box and hotspots.
 function tour() {
   const script = fs.readFileSync(path.join(__dirname, "fixtures", "three-scenes", "config.js"), "latin1");
   const scrambled = new Function(script + "; return config;")();
@@ -18,7 +19,10 @@ function tour() {
 function player() {
   const log = [];
   const pano = {
-    load: (scene, hooks) => { log.push(["load", scene.string("name"), scene.number("pan"), scene.number("fov")]); if (hooks.onReady) hooks.onReady(); },
+    load: (scene, hooks) => {
+      log.push(["load", scene.string("name"), scene.number("pan"), scene.number("fov"), hooks.effect, hooks.effectTime]);
+      if (hooks.onReady) hooks.onReady();
+    },
     turn: (dPan, dTilt) => log.push(["turn", dPan, dTilt]),
     zoom: (factor) => log.push(["zoom", Math.round(factor * 1000) / 1000]),
     autoRotate: (on) => log.push(["autoRotate", on]),
@@ -39,25 +43,25 @@ function player() {
 
 test("the tour starts on its first scene and the scene roads switch between its scenes", () => {
   const { p, log } = player();
-  assert.deepEqual(p.sceneNames(), ["pano1", "pano2", "pano3"]);
+  assert.deepEqual(p.sceneNames(), ["Pier", "Lighthouse", "Tower"]);
   p.start({ onReady: () => log.push(["ready"]) });
   p.run(["nextScene()", "nextScene()", "nextScene()", "previousScene()", "backward()", "backward()"]);
   const loads = log.filter((entry) => entry[0] === "load").map((entry) => entry[1]);
-  assert.deepEqual(loads, ["pano1", "pano2", "pano3", "pano1", "pano3", "pano1", "pano3"]);
+  assert.deepEqual(loads, ["Pier", "Lighthouse", "Tower", "Pier", "Tower", "Pier", "Tower"]);
   assert.ok(log.findIndex((e) => e[0] === "ready") > log.findIndex((e) => e[0] === "load"));
-  assert.deepEqual(log.find((e) => e[0] === "hotspots"), ["hotspots", "pano1", "scene/"]);
+  assert.deepEqual(log.find((e) => e[0] === "hotspots"), ["hotspots", "Pier", "scene/"]);
   assert.equal(log.filter((e) => e[0] === "status").length, 0);
 });
 
 test("a scene link opens its scene at the link's view, or at the scene's own without one", () => {
   const { p, log } = player();
   p.start({});
-  p.run(["switchToScene(pano3,30,-10,60,FadeInFadeOut,2,0,0,90,45,5,60,,,)"]);
-  p.run(["switchToScene(pano2,0,0,0,None,2,0,0,0,0,0,0,,,)"]);
+  p.run(["switchToScene(Tower,30,-10,60,FadeInFadeOut,2,0,0,90,45,5,60,,,)"]);
+  p.run(["switchToScene(Lighthouse,0,0,0,None,2,0,0,0,0,0,0,,,)"]);
   const loads = log.filter((e) => e[0] === "load");
-  assert.deepEqual(loads[1], ["load", "pano3", 30, 60]);
-  assert.equal(loads[2][1], "pano2");
-  assert.equal(loads[2][3], p.find("pano2").number("fov"));
+  assert.deepEqual(loads[1], ["load", "Tower", 30, 60, "FadeInFadeOut", 2]);
+  assert.equal(loads[2][1], "Lighthouse");
+  assert.equal(loads[2][3], p.find("Lighthouse").number("fov"));
   p.run(["switchToScene(nowhere,0,0,90,None,2,0,0,0,0,0,0,,,)"]);
   assert.deepEqual(log.at(-1), ["status", "The tour has no scene \"nowhere\" to switch to."]);
 });
