@@ -72,7 +72,11 @@
   // An SVG path of the sector of the ellipse (rx, ry) centred in its box, opening degrees
   // wide around direction.
   function sectorPath(rx, ry, direction, opening) {
-    const width = Math.max(0, Math.min(359.99, opening));
+    const width = Math.max(0, opening);
+    if (width >= 360) {
+      return "M 0 " + ry + " A " + rx + " " + ry + " 0 1 1 " + 2 * rx + " " + ry + " A " + rx + " " + ry +
+        " 0 1 1 0 " + ry + " Z";
+    }
     const point = function (degrees) {
       const a = degrees * Math.PI / 180;
       return (rx + rx * Math.cos(a)).toFixed(2) + " " + (ry - ry * Math.sin(a)).toFixed(2);
