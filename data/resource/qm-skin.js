@@ -124,6 +124,7 @@
       this.layer = null;
       this.popups = {};
       this.pointer = { x: 0, y: 0 };
+      this.trigger = null;
       this.followers = [];
       this.mapViewers = [];
       this.visited = new Set();
@@ -371,14 +372,24 @@
     clickRuns(element, node) {
       const over = node.children("overAction").map(function (action) { return action.text(); })
         .filter(function (text) { return text !== ""; });
-      if (over.length > 0) element.addEventListener("pointerenter", () => this.player.run(over));
+      if (over.length > 0) element.addEventListener("pointerenter", () => this.runFrom(element, over));
       const actions = actionsOf(node);
       if (actions.length === 0) return;
       element.classList.add("qm-clickable");
       element.addEventListener("click", (event) => {
         event.stopPropagation();
-        this.player.run(actions);
+        this.runFrom(element, actions);
       });
+    }
+
+    // Popup windows placed around, or hidden on leaving, the element whose actions run.
+    runFrom(element, actions) {
+      this.trigger = element;
+      try {
+        this.player.run(actions);
+      } finally {
+        this.trigger = null;
+      }
     }
 
     buildStates(node, keys, what) {
@@ -722,7 +733,8 @@
     }
 
     // cell 0..8 puts the window at that anchor of the stage plus (x, y); 9 puts it beside
-    // the pointer; anything else leaves it where the configuration placed it.
+    // the widget whose action opens it; anything else leaves it where the configuration
+    // placed it.
     openPopup(name, how) {
       const element = this.popup(name);
       if (!element) return;
@@ -730,11 +742,13 @@
         element.style.left = "calc(" + (how.cell % 3) * 50 + "% + " + how.x + "px)";
         element.style.top = "calc(" + Math.floor(how.cell / 3) * 50 + "% + " + how.y + "px)";
       } else if (how.cell === 9) {
-        element.style.left = this.pointer.x + 8 + "px";
-        element.style.top = this.pointer.y + 8 + "px";
+        const stage = this.stage.getBoundingClientRect();
+        const box = this.trigger ? this.trigger.getBoundingClientRect() : null;
+        element.style.left = (box ? box.right - stage.left : this.pointer.x) + 8 + "px";
+        element.style.top = (box ? box.top - stage.top : this.pointer.y) + 8 + "px";
       }
-      if (how.hideOnLeave) {
-        element.addEventListener("pointerleave", () => this.closePopup(name, how), { once: true });
+      if (how.hideOnLeave && this.trigger) {
+        this.trigger.addEventListener("pointerleave", () => this.closePopup(name, how), { once: true });
       }
       if (!element.hidden) return;
       element.hidden = false;

@@ -18,6 +18,7 @@ const POPUP = [20, 40, 200];
 const TEXT = [230, 120, 200];
 const ENGLISH = [200, 60, 20];
 const HINT = [250, 150, 0];
+const TIP = [120, 0, 160];
 const FRENCH = [20, 160, 160];
 // The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
 const RADAR = { x: 160, y: 110 };
@@ -87,6 +88,12 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
       widget("QMButton", "Info", 2, 0, "700,10,80,30", el("normalText", "images/info.png") + el("overText", "") +
         el("pressText", "") + el("hint", "resources/Info_Hint.png") + el("hintTarget", "About") +
         el("action", "openPopupWindow(InfoWindow,-1,0,0,4,-100,-75,200,150)")) +
+      widget("QMButton", "Tip", 8, 0, "500,100,80,30", el("normalText", "images/info.png") + el("overText", "") +
+        el("pressText", "") + el("hint", "") +
+        el("overAction", "showHidePopupWindow(Tip,-1,0,0,9,0,0,100,50,true)")) +
+      el("QMUIContainer", el("className", "QMUIContainer") + el("name", "Tip") + el("alpha", 100) +
+        el("zOrder", 9) + el("location", 0) + el("bounds", "0,0,100,50") + el("isInitShow", "false") +
+        el("bgColor", "255," + TIP) + el("bgImgPath", "") + el("alpha", 100)) +
       el("QMUIContainer", el("className", "QMUIContainer") + el("name", "InfoWindow") + el("alpha", 100) +
         el("zOrder", 3) + el("location", 4) + el("bounds", "-100,-75,200,150") + el("isInitShow", "false") +
         el("bgColor", "255," + POPUP) + el("bgImgPath", "") + el("alpha", 100) +
@@ -278,6 +285,13 @@ test("the info button opens the popup window and its close button closes it", as
   await page.mouse.click(485, 240);
   await settle(page);
   assert.ok(!near((await pixels(page, [centre]))[0], POPUP), "the close button closed it");
+  // A window shown while the pointer is over a button, beside it, hidden when it leaves.
+  const tip = [620, 130];
+  assert.ok(!near((await pixels(page, [tip]))[0], TIP), "the tip starts hidden");
+  await page.mouse.move(540, 115);
+  assert.ok(near((await pixels(page, [tip]))[0], TIP), "the tip shows beside its button");
+  await page.mouse.move(300, 400);
+  assert.ok(!near((await pixels(page, [tip]))[0], TIP), "the tip hides when the pointer leaves the button");
   assert.deepEqual(errors, []);
   await page.close();
 });
