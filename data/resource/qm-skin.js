@@ -622,7 +622,9 @@
       Object.values(this.textAreas).forEach(function (area) { area.show(); });
       const map = this.mapNamed(scene.string("map", ""));
       this.mapViewers.forEach((viewer) => {
-        if (map && map !== viewer.map) this.showMap(viewer, map);
+        if (map && map !== viewer.map) {
+          this.showMap(viewer, map, map.string("MapEffectType", "None"), map.number("effectTime", 0));
+        }
         else this.markMap(viewer);
       });
       const set = scene.child("HotspotSet");
@@ -899,9 +901,8 @@
       this.markMap(viewer);
       viewer.bars.forEach(function (bar) { bar.update(); });
       Object.values(this.textAreas).forEach(function (area) { area.show(); });
-      if (effect && effect !== "None") {
-        viewer.plane.animate([{ opacity: 0 }, { opacity: 1 }], { duration: Math.max(0, Number(time) || 0) * 1000 });
-      }
+      const code = { FadeInFadeOut: 0, Blinds: 2, ZoomIn: 3 }[effect];
+      if (code !== undefined) transition(viewer.pane, { effect: code, time: time, fly: 4 }, false);
     }
 
     buildMapSpot(viewer, node, folder) {

@@ -87,7 +87,7 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
           el("hint", ""))).join("") + el("spanish", ""))) +
       widget("QMButton", "Info", 2, 0, "700,10,80,30", el("normalText", "images/info.png") + el("overText", "") +
         el("pressText", "") + el("hint", "resources/Info_Hint.png") + el("hintTarget", "About") +
-        el("action", "openPopupWindow(InfoWindow,-1,0,0,4,-100,-75,200,150)")) +
+        el("action", "openPopupWindow(InfoWindow,0,0.5,0,4,-100,-75,200,150)")) +
       widget("QMButton", "Tip", 8, 0, "500,100,80,30", el("normalText", "images/info.png") + el("overText", "") +
         el("pressText", "") + el("hint", "") +
         el("overAction", "showHidePopupWindow(Tip,-1,0,0,9,0,0,100,50,true)")) +
@@ -280,7 +280,10 @@ test("the info button opens the popup window and its close button closes it", as
   const centre = [400, 330];
   assert.ok(!near((await pixels(page, [centre]))[0], POPUP), "the popup starts hidden");
   await page.mouse.click(740, 25);
-  await settle(page);
+  // It fades in over half a second.
+  const opacity = await page.$eval("[data-qm-name=InfoWindow]", (w) => Number(getComputedStyle(w).opacity));
+  assert.ok(opacity < 0.9, "the popup window is fading in: " + opacity);
+  await new Promise((r) => setTimeout(r, 700));
   assert.ok(near((await pixels(page, [centre]))[0], POPUP), "the popup window opened at the centre");
   await page.mouse.click(485, 240);
   await settle(page);
