@@ -333,8 +333,10 @@
         const src = picture && picture.complete && picture.naturalWidth > 0 ? sources[state] : sources[0];
         if (image.getAttribute("src") !== src) image.src = src;
       };
-      // A selected tab button rests on its press picture.
-      const rest = () => (element.dataset.qmTab !== undefined && element.classList.contains("qm-selected") ? 2 : 0);
+      // A selected tab button, and a map hotspot to a scene seen before, rest on their press
+      // picture.
+      const rest = () => (element.classList.contains("qm-visited") ||
+        (element.dataset.qmTab !== undefined && element.classList.contains("qm-selected")) ? 2 : 0);
       element.addEventListener("pointerenter", () => show(1));
       element.addEventListener("pointerleave", () => show(rest()));
       element.addEventListener("pointerdown", () => show(2));
@@ -819,7 +821,7 @@
       const plane = make("div", "qm-map-plane", pane);
       const viewer = { node: node, element: element, pane: pane, plane: plane, map: null,
                        bestFit: node.string("MapSizeMode", "ActualSize") === "BestFit",
-                       bars: [], radars: [] };
+                       bars: [], radars: [], spots: [] };
       if (!viewer.bestFit && node.bool("isShowScrollbar", true)) {
         ["HScrollbar", "VScrollbar"].forEach((key) => {
           const bar = node.child(key);
@@ -891,6 +893,7 @@
       }
       this.followers = this.followers.filter(function (fn) { return !viewer.radars.includes(fn); });
       viewer.radars = [];
+      viewer.spots = [];
       const items = map.child("ItemSet");
       (items ? items.children() : []).forEach((item) => {
         if (item.name === "Radar") viewer.radars.push(this.buildRadar(viewer, item, folder));
@@ -916,7 +919,15 @@
       element.style.height = bounds.height + "px";
       element.style.opacity = String(node.number("alpha", 100) / 100);
       if (!node.bool("isInitShow", true)) element.classList.add("qm-switched-off");
-      this.stateImage(element, stateSources(node, folder), "the map hotspot \"" + name + "\"");
+      const showRest = this.stateImage(element, stateSources(node, folder), "the map hotspot \"" + name + "\"");
+      const link = actionsOf(node).map((text) => {
+        try {
+          return this.player.env.parseCalls(text).find(function (call) { return call.name === "switchToScene"; });
+        } catch (error) {
+          return null;
+        }
+      }).find(Boolean);
+      if (link) viewer.spots.push({ element: element, scene: (link.args[0] || "").toLowerCase(), showRest: showRest });
       this.hintOn(element, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
       this.clickRuns(element, node);
     }
@@ -980,8 +991,8 @@
       return follow;
     }
 
-    // The radar of the scene shown sweeps; with DiffVisted the radars of scenes seen
-    // before rest on their press picture.
+    // The radar of the scene shown sweeps; with DiffVisted the radars and hotspots of
+    // scenes seen before rest on their press picture.
     markMap(viewer) {
       const current = this.player.current ? this.player.current.string("name", "").toLowerCase() : "";
       const diff = viewer.node.bool("DiffVisted", true);
@@ -992,6 +1003,10 @@
         radar.element.classList.toggle("qm-visited", visited);
         radar.look(visited ? 2 : 0);
         if (radar.scene === current && this.pano) follow(this.pano.view());
+      });
+      viewer.spots.forEach((spot) => {
+        spot.element.classList.toggle("qm-visited", diff && spot.scene !== current && this.visited.has(spot.scene));
+        spot.showRest();
       });
     }
 

@@ -19,6 +19,7 @@ const TEXT = [230, 120, 200];
 const ENGLISH = [200, 60, 20];
 const HINT = [250, 150, 0];
 const TIP = [120, 0, 160];
+const VISITED = [255, 0, 255];
 const FRENCH = [20, 160, 160];
 // The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
 const RADAR = { x: 160, y: 110 };
@@ -100,10 +101,17 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
         button("Close", 0, "170,0,30,30", "images/close.png", "closePopupWindow(InfoWindow,-1,0,0)")))) +
   el("SceneSet", el("Scene", el("className", "SceneNode") + el("name", "Hall") + el("SceneKind", "Cube") +
     el("pan", 0) + el("tilt", 0) + el("fov", 90) + el("minFov", 10) + el("maxFov", 120) + el("speed", 0) +
-    el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet", ""))) +
+    el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet", "")) +
+    el("Scene", el("className", "SceneNode") + el("name", "Garden") + el("SceneKind", "Cube") +
+      el("pan", 0) + el("tilt", 0) + el("fov", 90) + el("minFov", 10) + el("maxFov", 120) + el("speed", 0) +
+      el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet", ""))) +
   el("MapSet", el("Map", el("className", "MapNode") + el("name", "Plan") + el("MapEffectType", "None") +
     el("effectTime", 0) + el("mapImg", "map/plan.png") + el("mapWidth", 600) + el("mapHeight", 200) +
-    el("ItemSet", el("Radar", el("className", "QMRadar") + el("name", "Radar0") + el("alpha", 100) +
+    el("ItemSet", el("Hotspot", el("className", "QMHotspot") + el("name", "ToGarden") + el("alpha", 100) +
+      el("zOrder", 0) + el("bounds", "20,140,30,30") + el("isInitShow", "true") +
+      el("normalImg", "plan/garden_Normal.png") + el("pressImg", "plan/garden_Press.png") + el("overImg", "") +
+      el("hint", "") + el("action", "switchToScene(Garden,0,0,0,,0,0,0,0,0,0,0,,,)")) +
+      el("Radar", el("className", "QMRadar") + el("name", "Radar0") + el("alpha", 100) +
       el("x", "150.000000") + el("y", "100.000000") + el("scanBounds", "-60,-60,120,120") +
       el("hotBounds", "-10,-10,20,20") + el("borderColor", "255," + SECTOR) + el("transparence", 0) +
       el("pan", "0.000000") + el("tilt", "0.000000") + el("fov", "90.000000") + el("initAngle", "90.000000") +
@@ -166,6 +174,8 @@ test.before(async () => {
   for (const [file, size] of [["track", [260, 17]], ["bar", [26, 17]], ["left", [18, 17]], ["right", [18, 17]]]) {
     await picture(page, "images/" + file + ".jpg", { width: size[0], height: size[1] }, [100, 100, 100]);
   }
+  await picture(page, "map/plan/garden_Normal.png", { width: 30, height: 30 }, [0, 0, 0]);
+  await picture(page, "map/plan/garden_Press.png", { width: 30, height: 30 }, VISITED);
   await picture(page, "map/plan/radar.png", { width: 8, height: 8 }, [0, 0, 0]);
   await picture(page, "images/info.png", { width: 80, height: 30 }, [0, 160, 0]);
   await picture(page, "images/close.png", { width: 30, height: 30 }, [250, 250, 250]);
@@ -334,5 +344,22 @@ test("the tour starts in its first language, and choosing another one changes th
   assert.ok(near((await pixels(page, [hello]))[0], FRENCH), "French text after the switch");
   assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("a map hotspot to a scene seen before rests on its press picture; the radar opens its scene", async () => {
+  const { page, errors } = await openTour();
+  const spot = [45, 165];
+  assert.ok(near((await pixels(page, [spot]))[0], [0, 0, 0]), "not visited at first");
+  await page.mouse.click(...spot);
+  await page.waitForFunction(() => document.body.dataset.qmScene === "Garden", { timeout: 10000 });
+  await page.mouse.move(400, 400);
+  assert.ok(near((await pixels(page, [spot]))[0], [0, 0, 0]), "the scene shown is not marked");
+  await page.mouse.click(RADAR.x, RADAR.y);
+  await page.waitForFunction(() => document.body.dataset.qmScene === "Hall", { timeout: 10000 });
+  await page.mouse.move(400, 400);
+  assert.ok(near((await pixels(page, [spot]))[0], VISITED), "the garden, seen before, is marked");
+  assert.deepEqual(errors, []);
+  assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
 });
