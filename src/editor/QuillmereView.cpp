@@ -468,11 +468,13 @@ void QuillmereView::OnLeftDown(wxMouseEvent& event)
             if (!ctrl)
                 selected.clear();
             m_dragMode = DRAG_RUBBER_BAND;
-            if (m_pCanvas && !m_pCanvas->HasCapture())
-                m_pCanvas->CaptureMouse();
             Notify(this, EVENT_SELECTION_CHANGED);
         }
     }
+    // A held gesture keeps the pointer, so losing it mid-way is told to the canvas.
+    if (m_dragMode != DRAG_NONE && m_dragMode != DRAG_POLYGON && m_pCanvas &&
+        !m_pCanvas->HasCapture())
+        m_pCanvas->CaptureMouse();
     RefreshCanvas();
 }
 
@@ -729,6 +731,38 @@ void QuillmereView::OnLeftUp(wxMouseEvent& event)
     m_totalOffset = wxPoint(0, 0);
     m_nHandle = 0;
     m_nPerspCorner = 0;
+    RefreshCanvas();
+}
+
+void QuillmereView::CancelGesture()
+{
+    std::unique_ptr<wxCommand> applied;
+    if (m_pModel)
+    {
+        const auto& selected = m_pModel->m_arrSelected;
+        if (m_dragMode == DRAG_PERSP_MOVING && !m_perspBefore.empty())
+            applied = std::make_unique<CPerspWidgetCmd>(selected, m_perspBefore);
+        else if (m_dragMode == DRAG_MOVING && m_nHandle != 0 && m_totalOffset != wxPoint(0, 0))
+            applied = std::make_unique<CResizeIrregCmd>(selected, m_totalOffset, m_nHandle);
+        else if (m_dragMode == DRAG_MOVING && m_totalOffset != wxPoint(0, 0))
+            applied = std::make_unique<CMoveWidgetCmd>(selected, m_totalOffset);
+    }
+    // What the drag applied so far goes back; the history is left as it was.
+    if (applied)
+    {
+        applied->Undo();
+        for (CWidget* widget : m_pModel->m_arrSelected)
+            widget->OnSize();
+    }
+    if (m_dragMode != DRAG_POLYGON)
+        m_dragMode = DRAG_NONE;
+    m_dragRect = wxRect(0, 0, 0, 0);
+    m_perspBefore.clear();
+    m_totalOffset = wxPoint(0, 0);
+    m_nHandle = 0;
+    m_nPerspCorner = 0;
+    if (m_pCanvas)
+        m_pCanvas->SetCursor(wxCursor(wxCURSOR_ARROW));
     RefreshCanvas();
 }
 
