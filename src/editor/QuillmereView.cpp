@@ -946,6 +946,15 @@ void QuillmereView::CreateWidget(wxPoint point, WidgetType type)
         return;
     if (CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
         prototype->m_strParentName = popup->GetName();
+    // On a scene or a map a widget lies on the picture: a click beside it places the widget
+    // at the nearest edge.
+    const wxSize picture = m_pCanvas ? m_pCanvas->GetPictureSize() : wxSize(0, 0);
+    if (EditsPicture(doc) && picture.x > 0 && picture.y > 0)
+    {
+        const wxSize size = prototype->GetWidgetRect().GetSize();
+        point.x = std::max(0, std::min(point.x, picture.x - size.x));
+        point.y = std::max(0, std::min(point.y, picture.y - size.y));
+    }
     SubmitCommand(new CCreateWidgetCmd(m_pModel, prototype.get(), point));
 }
 

@@ -354,6 +354,33 @@ TEST_F(CanvasTest, GuideAndRulerDragsWhosePointerIsTakenChangeNoGuide)
     EXPECT_EQ(History().GetCommands().GetCount(), 0u);
 }
 
+// A click beside the picture of a scene places the widget on the picture's nearest edge;
+// a click on the picture places it where it was.
+TEST_F(CanvasTest, WidgetsPlacedOnAPictureLieOnIt)
+{
+    CScene* scene = EditScene();
+    const wxRect picture(0, 0, 400, 200);
+    const wxPoint clicks[] = {wxPoint(-150, 20), wxPoint(450, 250), wxPoint(-30, -40),
+                              wxPoint(120, 60)};
+    for (const WidgetType type : {WIDGET_HOTSPOT, WIDGET_RADAR})
+    {
+        for (const wxPoint& at : clicks)
+        {
+            m_pView->SetWidgetType(type);
+            Press(at);
+            Release(at);
+            const auto& made = scene->m_pGraphDrawModel->m_arrWidgets;
+            ASSERT_FALSE(made.empty());
+            const wxRect rect = made.back()->GetWidgetRect();
+            EXPECT_TRUE(picture.Contains(rect)) << type << " at " << at.x << "," << at.y
+                                                << ": " << rect.x << "," << rect.y;
+        }
+        EXPECT_EQ(scene->m_pGraphDrawModel->m_arrWidgets.back()->GetWidgetRect().GetTopLeft(),
+                  clicks[3]);
+    }
+    m_pDoc->m_nEditStatus = EDIT_MAIN_WINDOW;
+}
+
 TEST_F(CanvasTest, PolygonDrawingHasNoCornerLimit)
 {
     m_pDoc->m_nEditStatus = EDIT_SCENE;
