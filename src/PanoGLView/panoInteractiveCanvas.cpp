@@ -441,6 +441,8 @@ void panoInteractiveCanvas::OnLeftDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
+    // Its keys turn and zoom the view, so a click gives it the keyboard.
+    SetFocus();
     m_panSpeed = m_tiltSpeed = m_fovSpeed = 0;
     clearAllKeyAndButtonStates();
     if (!HasCapture())

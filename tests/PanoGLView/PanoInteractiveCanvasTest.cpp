@@ -4,6 +4,8 @@
 #include "PanoGLView/zqkUpdataTextEvent.h"
 #include "support/CaptureLoss.h"
 
+#include <wx/textctrl.h>
+
 #include <cmath>
 
 namespace
@@ -278,6 +280,19 @@ TEST_F(PanoInteractiveCanvasTest, ADragWhoseCaptureIsTakenStopsAtOnce)
     const double stopped = View(*canvas).pan;
     CanvasProbe::Tick(*canvas, 3);
     EXPECT_EQ(View(*canvas).pan, stopped) << "no glide after the drag ended";
+}
+
+TEST_F(PanoInteractiveCanvasTest, AClickGivesTheCanvasTheKeyboard)
+{
+    panoInteractiveCanvas* canvas = SphereCanvas();
+    auto* other = new wxTextCtrl(m_pPanel, wxID_ANY, "", wxPoint(420, 10));
+    other->SetFocus();
+    wxYield();
+    ASSERT_EQ(wxWindow::FindFocus(), other);
+    Mouse(*canvas, wxEVT_LEFT_DOWN, wxPoint(200, 150), true);
+    Mouse(*canvas, wxEVT_LEFT_UP, wxPoint(200, 150));
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), canvas);
 }
 
 TEST_F(PanoInteractiveCanvasTest, ZoomStopsAtOneAndAtOneHundredEightyDegrees)
