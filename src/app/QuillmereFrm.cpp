@@ -185,6 +185,7 @@ wxBEGIN_EVENT_TABLE(QuillmereFrm, wxDocParentFrame)
     EVT_UPDATE_UI(ID_PREVIEW, QuillmereFrm::OnUpdateUI)
     EVT_UPDATE_UI(ID_PUBLISH, QuillmereFrm::OnUpdateUI)
     EVT_UPDATE_UI(ID_FACEBOOK, QuillmereFrm::OnUpdateUI)
+    EVT_UPDATE_UI_RANGE(ID_ALIGN_LEFT, ID_SEND_TO_BACK, QuillmereFrm::OnUpdateLayout)
     wx__DECLARE_EVT1(wxEVT_CAPTIONBAR, ID_FOLDBAR_PROPERTY,
                      wxCommandEventHandler(QuillmereFrm::OnPressCaption))
     EVT_MENU_RANGE(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, QuillmereFrm::OnChangeLanguage)
@@ -748,6 +749,12 @@ void QuillmereFrm::OnUpdateUI(wxUpdateUIEvent& event)
         return;
     wxDocManager* manager = GetDocumentManager();
     event.Enable(manager && manager->GetCurrentDocument());
+}
+
+void QuillmereFrm::OnUpdateLayout(wxUpdateUIEvent& event)
+{
+    // An open view answers first; reaching the frame means there is none to lay out.
+    event.Enable(false);
 }
 
 wxString QuillmereFrm::GetPreviewProgram()

@@ -1204,7 +1204,10 @@ void QuillmereView::OnSpacedVertical(wxCommandEvent&)
 void QuillmereView::OnUpdateUI(wxUpdateUIEvent& event)
 {
     if (!m_pModel)
+    {
+        event.Enable(false);
         return;
+    }
     const int id = event.GetId();
     const size_t count = m_pModel->m_arrSelected.size();
     if (id == ID_SPACED_HORIZONTAL || id == ID_SPACED_VERTICAL)

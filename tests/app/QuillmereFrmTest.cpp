@@ -184,6 +184,21 @@ TEST_F(QuillmereFrmTest, PreviewAndPublishNeedAProject)
     }
 }
 
+// With no project open nothing can be aligned, spaced or reordered.
+TEST_F(QuillmereFrmTest, LayoutToolsAreOffWithoutAView)
+{
+    for (int id = ID_ALIGN_LEFT; id <= ID_SEND_TO_BACK; ++id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(m_pFrame);
+        m_pFrame->ProcessWindowEvent(update);
+        EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << id;
+    }
+    m_pFrame->m_pToolBar->UpdateWindowUI();
+    for (int id : {ID_ALIGN_LEFT, ID_ALIGN_BOTTOM, ID_SPACE_VERTICAL, ID_SEND_TO_BACK})
+        EXPECT_FALSE(m_pFrame->m_pToolBar->GetToolEnabled(id)) << id;
+}
+
 TEST_F(QuillmereFrmTest, NotebookWaitsBehindTheGreyPlaceholder)
 {
     wxAuiNotebook* book = m_pFrame->m_pAuiNotebook;
