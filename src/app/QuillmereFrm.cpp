@@ -203,7 +203,7 @@ QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const w
       m_mapLanguages(100), m_timer(this), m_uploader(std::make_unique<wxHttpUploader>())
 {
     wxLogMessage("about Init");
-    m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Orvanthel"),
+    m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Quillmere"),
                                      wxDefaultPosition, wxSize(481, 294),
                                      wxBORDER_NONE | wxSTAY_ON_TOP);
     wxLogMessage("about Init end");
@@ -915,7 +915,7 @@ void QuillmereFrm::OnChangeLanguage(wxCommandEvent& event)
     SelectedLanguage(label);
     const int answer = wxMessageBox(
         _("#0005005 To make display of the interface language complete, it is suggested to "
-          "restart Orvanthel."),
+          "restart Quillmere."),
         _("Lumidrax Quillmere"), wxYES_NO | wxICON_INFORMATION, this);
     if (answer == wxYES && Close(false))
     {
