@@ -38,6 +38,10 @@ wxSliderButton::wxSliderButton(wxWindow* parent, wxSize* extra, wxWindowID id,
                                long style, const wxValidator& validator, const wxString& name)
     : wxBitmapButton(parent, id, bitmap, pos, size, style, validator, name), m_pExtra(extra)
 {
+    // A size below the toolkit's padding around the picture cannot be drawn; it grows.
+    wxSize drawable = size;
+    drawable.IncTo(GetBestSize());
+    SetInitialSize(drawable);
 }
 
 void wxSliderButton::setBuddy(wxTextCtrl* text)

@@ -1,3 +1,4 @@
+#include "support/ToolkitComplaints.h"
 #include "wxWidgetsEx/ControlTest.h"
 #include "wxWidgetsEx/wxSliderButton.h"
 
@@ -43,6 +44,24 @@ protected:
     wxSliderButton* m_pButton = nullptr;
     std::vector<int> m_reports;
 };
+
+// The pages ask for 15 x 20 pixels, less than GTK's padding around the picture; GTK then
+// complains at every drawing that the content width is negative.
+TEST_F(SliderButtonTest, AButtonAskedTooSmallTakesASizeTheToolkitCanDraw)
+{
+    ToolkitComplaints complaints;
+    auto* small = new wxSliderButton(Frame(), nullptr, wxID_ANY, Solid(*wxBLACK),
+                                     wxPoint(200, 100), wxSize(15, 20));
+    for (int i = 0; i < 5; ++i)
+    {
+        Frame()->Refresh();
+        Frame()->Update();
+        wxYield();
+    }
+    EXPECT_GE(small->GetSize().x, small->GetBestSize().x);
+    EXPECT_GE(small->GetSize().y, small->GetBestSize().y);
+    EXPECT_EQ(complaints.Lines(), "");
+}
 
 TEST_F(SliderButtonTest, RangeIsRelativeWithOffset)
 {
