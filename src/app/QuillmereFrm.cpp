@@ -51,6 +51,7 @@ namespace
 {
 const int kSplitterStyle = wxSP_3DSASH | wxSP_3DBORDER | wxBORDER_NONE;
 const long kPanelStyle = wxTAB_TRAVERSAL | wxBORDER_NONE;
+const int kPropertyPaneHeight = 220;
 
 struct ToolEntry
 {
@@ -278,7 +279,8 @@ void QuillmereFrm::CreateGUIControls()
     m_pPropertyActionPanel = new CPropertyActionPanel(m_pPropertyFoldBar, wxID_ANY,
                                                       wxDefaultPosition, wxDefaultSize,
                                                       kPanelStyle);
-    m_pPropertyFoldBar->AddFoldPanelWindow(m_propertyFoldPanel, m_pPropertyActionPanel);
+    m_pPropertyFoldBar->AddFoldPanelWindow(m_propertyFoldPanel, m_pPropertyActionPanel,
+                                           wxFPB_ALIGN_WIDTH | wxFPB_FILL_HEIGHT);
 
     // The user can neither close, move nor split the three pages.
     m_pAuiNotebook = new wxAuiNotebook(m_pEditorSplitter, ID_NOTEBOOK, wxDefaultPosition,
@@ -302,7 +304,8 @@ void QuillmereFrm::CreateGUIControls()
     m_pToolSplitter->SplitVertically(m_pToolBarPanel, m_pSideSplitter, 50, wxLEFT);
     m_pSideSplitter->SplitVertically(m_pToolBarSplitter, sideBar, 240, wxRIGHT);
     m_pToolBarSplitter->SplitHorizontally(m_pToolBar, m_pEditorSplitter, 42, wxUP);
-    m_pEditorSplitter->SplitHorizontally(placeholder, m_pPropertyFoldBar, 220, wxDOWN);
+    m_pEditorSplitter->SplitHorizontally(placeholder, m_pPropertyFoldBar, kPropertyPaneHeight,
+                                         wxDOWN);
 }
 
 wxFoldPanelBar* QuillmereFrm::CreateSideFoldBar(wxWindow* parent)
@@ -662,7 +665,11 @@ void QuillmereFrm::OnUpdate(Event_Type event)
 
 void QuillmereFrm::OnPressCaption(wxCommandEvent&)
 {
-    m_pEditorSplitter->SetPanelSize(m_pPropertyFoldBar->GetPanelsHeight() + 8);
+    // The open panel fills the pane and its pages scroll in it, so the open pane takes its
+    // own height, not the panel's.
+    m_pEditorSplitter->SetPanelSize(m_propertyFoldPanel->IsExpanded()
+                                        ? kPropertyPaneHeight
+                                        : m_pPropertyFoldBar->GetPanelsHeight() + 8);
 }
 
 void QuillmereFrm::OnSize(wxSizeEvent& event)
