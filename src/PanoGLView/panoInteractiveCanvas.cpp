@@ -2,6 +2,7 @@
 
 #include "PanoGLView/zqkUpdataTextEvent.h"
 #include "prefs/Config.h"
+#include "wxWidgetsEx/CaptureLost.h"
 
 #include <wx/dcmemory.h>
 #include <wx/log.h>
@@ -46,6 +47,7 @@ wxBEGIN_EVENT_TABLE(panoInteractiveCanvas, panoCanvas)
     EVT_LEFT_DOWN(panoInteractiveCanvas::OnLeftDown)
     EVT_LEFT_UP(panoInteractiveCanvas::OnLeftUp)
     EVT_MOTION(panoInteractiveCanvas::OnMotion)
+    EVT_MOUSE_CAPTURE_LOST(panoInteractiveCanvas::OnCaptureLost)
     EVT_ENTER_WINDOW(panoInteractiveCanvas::OnEnterOrLeave)
     EVT_LEAVE_WINDOW(panoInteractiveCanvas::OnEnterOrLeave)
     EVT_MOUSEWHEEL(panoInteractiveCanvas::OnWheel)
@@ -439,6 +441,8 @@ void panoInteractiveCanvas::OnLeftDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
+    // Its keys turn and zoom the view, so a click gives it the keyboard.
+    SetFocus();
     m_panSpeed = m_tiltSpeed = m_fovSpeed = 0;
     clearAllKeyAndButtonStates();
     if (!HasCapture())
@@ -474,6 +478,18 @@ void panoInteractiveCanvas::OnLeftUp(wxMouseEvent& event)
     if (m_boundaryMode != -1)
         setBoundary(event.GetPosition());
     AfterButton(event.GetPosition());
+}
+
+void panoInteractiveCanvas::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    // The release goes to another window: the view stops where it is, with no glide.
+    CaptureLost::Forget(this);
+    clearAllKeyAndButtonStates();
+    m_timer.Stop();
+    m_panSpeed = m_tiltSpeed = m_fovSpeed = 0;
+    m_dragOffset = wxPoint(0, 0);
+    SetCursor(m_cursors[CURSOR_NEUTRAL]);
+    updateStatusText();
 }
 
 void panoInteractiveCanvas::OnMotion(wxMouseEvent& event)

@@ -51,6 +51,7 @@ namespace
 {
 const int kSplitterStyle = wxSP_3DSASH | wxSP_3DBORDER | wxBORDER_NONE;
 const long kPanelStyle = wxTAB_TRAVERSAL | wxBORDER_NONE;
+const int kPropertyPaneHeight = 220;
 
 struct ToolEntry
 {
@@ -185,6 +186,7 @@ wxBEGIN_EVENT_TABLE(QuillmereFrm, wxDocParentFrame)
     EVT_UPDATE_UI(ID_PREVIEW, QuillmereFrm::OnUpdateUI)
     EVT_UPDATE_UI(ID_PUBLISH, QuillmereFrm::OnUpdateUI)
     EVT_UPDATE_UI(ID_FACEBOOK, QuillmereFrm::OnUpdateUI)
+    EVT_UPDATE_UI_RANGE(ID_ALIGN_LEFT, ID_SEND_TO_BACK, QuillmereFrm::OnUpdateLayout)
     wx__DECLARE_EVT1(wxEVT_CAPTIONBAR, ID_FOLDBAR_PROPERTY,
                      wxCommandEventHandler(QuillmereFrm::OnPressCaption))
     EVT_MENU_RANGE(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, QuillmereFrm::OnChangeLanguage)
@@ -202,7 +204,7 @@ QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const w
       m_mapLanguages(100), m_timer(this), m_uploader(std::make_unique<wxHttpUploader>())
 {
     wxLogMessage("about Init");
-    m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Orvanthel"),
+    m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Quillmere"),
                                      wxDefaultPosition, wxSize(481, 294),
                                      wxBORDER_NONE | wxSTAY_ON_TOP);
     wxLogMessage("about Init end");
@@ -277,7 +279,8 @@ void QuillmereFrm::CreateGUIControls()
     m_pPropertyActionPanel = new CPropertyActionPanel(m_pPropertyFoldBar, wxID_ANY,
                                                       wxDefaultPosition, wxDefaultSize,
                                                       kPanelStyle);
-    m_pPropertyFoldBar->AddFoldPanelWindow(m_propertyFoldPanel, m_pPropertyActionPanel);
+    m_pPropertyFoldBar->AddFoldPanelWindow(m_propertyFoldPanel, m_pPropertyActionPanel,
+                                           wxFPB_ALIGN_WIDTH | wxFPB_FILL_HEIGHT);
 
     // The user can neither close, move nor split the three pages.
     m_pAuiNotebook = new wxAuiNotebook(m_pEditorSplitter, ID_NOTEBOOK, wxDefaultPosition,
@@ -301,7 +304,8 @@ void QuillmereFrm::CreateGUIControls()
     m_pToolSplitter->SplitVertically(m_pToolBarPanel, m_pSideSplitter, 50, wxLEFT);
     m_pSideSplitter->SplitVertically(m_pToolBarSplitter, sideBar, 240, wxRIGHT);
     m_pToolBarSplitter->SplitHorizontally(m_pToolBar, m_pEditorSplitter, 42, wxUP);
-    m_pEditorSplitter->SplitHorizontally(placeholder, m_pPropertyFoldBar, 220, wxDOWN);
+    m_pEditorSplitter->SplitHorizontally(placeholder, m_pPropertyFoldBar, kPropertyPaneHeight,
+                                         wxDOWN);
 }
 
 wxFoldPanelBar* QuillmereFrm::CreateSideFoldBar(wxWindow* parent)
@@ -661,7 +665,11 @@ void QuillmereFrm::OnUpdate(Event_Type event)
 
 void QuillmereFrm::OnPressCaption(wxCommandEvent&)
 {
-    m_pEditorSplitter->SetPanelSize(m_pPropertyFoldBar->GetPanelsHeight() + 8);
+    // The open panel fills the pane and its pages scroll in it, so the open pane takes its
+    // own height, not the panel's.
+    m_pEditorSplitter->SetPanelSize(m_propertyFoldPanel->IsExpanded()
+                                        ? kPropertyPaneHeight
+                                        : m_pPropertyFoldBar->GetPanelsHeight() + 8);
 }
 
 void QuillmereFrm::OnSize(wxSizeEvent& event)
@@ -748,6 +756,12 @@ void QuillmereFrm::OnUpdateUI(wxUpdateUIEvent& event)
         return;
     wxDocManager* manager = GetDocumentManager();
     event.Enable(manager && manager->GetCurrentDocument());
+}
+
+void QuillmereFrm::OnUpdateLayout(wxUpdateUIEvent& event)
+{
+    // An open view answers first; reaching the frame means there is none to lay out.
+    event.Enable(false);
 }
 
 wxString QuillmereFrm::GetPreviewProgram()
@@ -908,7 +922,7 @@ void QuillmereFrm::OnChangeLanguage(wxCommandEvent& event)
     SelectedLanguage(label);
     const int answer = wxMessageBox(
         _("#0005005 To make display of the interface language complete, it is suggested to "
-          "restart Orvanthel."),
+          "restart Quillmere."),
         _("Lumidrax Quillmere"), wxYES_NO | wxICON_INFORMATION, this);
     if (answer == wxYES && Close(false))
     {

@@ -90,6 +90,7 @@ public:
     void OnExportskin(wxCommandEvent& event);
     void OnPreferences(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnUpdateLayout(wxUpdateUIEvent& event);
     void OnPressCaption(wxCommandEvent& event);
     void OnChangeLanguage(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);

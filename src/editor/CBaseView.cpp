@@ -1,4 +1,5 @@
 #include "editor/CBaseView.h"
+#include "wxWidgetsEx/CaptureLost.h"
 
 #include "PanoGLView/CGoogleMapCtrl.h"
 #include "PanoGLView/panoInteractiveCanvas.h"
@@ -47,6 +48,7 @@ wxBEGIN_EVENT_TABLE(CBaseView, wxScrolled<wxWindow>)
     EVT_LEFT_UP(CBaseView::OnLeftUp)
     EVT_LEFT_DCLICK(CBaseView::OnLeftDClick)
     EVT_MOTION(CBaseView::OnMouseMove)
+    EVT_MOUSE_CAPTURE_LOST(CBaseView::OnCaptureLost)
     EVT_ENTER_WINDOW(CBaseView::OnEnterWindow)
     EVT_KEY_DOWN(CBaseView::OnKeyDown)
     EVT_KEY_UP(CBaseView::OnKeyUp)
@@ -456,6 +458,28 @@ void CBaseView::OnMouseMove(wxMouseEvent& event)
 {
     if (!HandleGuidesMouseMove(event) && m_pView)
         m_pView->OnMouseMove(event);
+}
+
+void CBaseView::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    CaptureLost::Forget(this);
+    if (!m_bGuideDragging)
+    {
+        if (m_pView)
+            m_pView->CancelGesture();
+        return;
+    }
+    // The guide stays where it was.
+    m_bGuideDragging = false;
+    if (m_nDraggedGuide >= 0 && m_nDraggedGuide < static_cast<int>(m_arrGuides.GetCount()))
+    {
+        GuideLine& guide = m_arrGuides[m_nDraggedGuide];
+        RefreshGuide(guide, guide.dragPosition);
+        guide.dragPosition = guide.position;
+        RefreshGuide(guide, guide.position);
+    }
+    m_nDraggedGuide = -1;
+    SetCursor(wxCursor(wxCURSOR_ARROW));
 }
 
 void CBaseView::OnEnterWindow(wxMouseEvent& event)

@@ -37,6 +37,11 @@ public:
     wxSize GetCanvasSize() const { return wxSize(m_nCanvasWidth, m_nCanvasHeight); }
     float GetZoom() const { return m_fZoom; }
     wxPoint GetPictureOffset() const { return m_ptPictureOffset; }
+    // The edited scene's or map's picture in document pixels; empty when none is shown.
+    wxSize GetPictureSize() const
+    {
+        return m_bmpPicture.IsOk() ? m_bmpPicture.GetSize() : wxSize(0, 0);
+    }
     wxPoint GetPopupOffset() const { return m_ptPopupOffset; }
 
     void ClientToDoc(wxPoint& point) const;
@@ -121,6 +126,7 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnEnterWindow(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);

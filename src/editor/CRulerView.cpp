@@ -1,4 +1,5 @@
 #include "editor/CRulerView.h"
+#include "wxWidgetsEx/CaptureLost.h"
 
 #include "editor/CBaseView.h"
 
@@ -13,6 +14,7 @@ wxBEGIN_EVENT_TABLE(CRulerView, wxPanel)
     EVT_LEFT_DOWN(CRulerView::OnLeftDown)
     EVT_LEFT_UP(CRulerView::OnLeftUp)
     EVT_MOTION(CRulerView::OnMotion)
+    EVT_MOUSE_CAPTURE_LOST(CRulerView::OnCaptureLost)
     EVT_ENTER_WINDOW(CRulerView::OnSkip)
     EVT_LEAVE_WINDOW(CRulerView::OnSkip)
 wxEND_EVENT_TABLE()
@@ -222,6 +224,14 @@ void CRulerView::OnMotion(wxMouseEvent& event)
     }
     const GuideLine guide = GuideAt(client);
     m_pCanvas->ShowRulerLine(guide.orientation, guide.position);
+}
+
+void CRulerView::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    // No release will come: the drag ends without a guide.
+    CaptureLost::Forget(this);
+    if (m_pCanvas)
+        m_pCanvas->ShowRulerLine(0, wxPoint());
 }
 
 void CRulerView::OnLeftUp(wxMouseEvent& event)

@@ -34,6 +34,7 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnSkip(wxMouseEvent& event);
 
     bool IsHorizontal() const { return m_nOrientation == 1; }

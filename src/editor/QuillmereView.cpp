@@ -468,11 +468,13 @@ void QuillmereView::OnLeftDown(wxMouseEvent& event)
             if (!ctrl)
                 selected.clear();
             m_dragMode = DRAG_RUBBER_BAND;
-            if (m_pCanvas && !m_pCanvas->HasCapture())
-                m_pCanvas->CaptureMouse();
             Notify(this, EVENT_SELECTION_CHANGED);
         }
     }
+    // A held gesture keeps the pointer, so losing it mid-way is told to the canvas.
+    if (m_dragMode != DRAG_NONE && m_dragMode != DRAG_POLYGON && m_pCanvas &&
+        !m_pCanvas->HasCapture())
+        m_pCanvas->CaptureMouse();
     RefreshCanvas();
 }
 
@@ -732,6 +734,38 @@ void QuillmereView::OnLeftUp(wxMouseEvent& event)
     RefreshCanvas();
 }
 
+void QuillmereView::CancelGesture()
+{
+    std::unique_ptr<wxCommand> applied;
+    if (m_pModel)
+    {
+        const auto& selected = m_pModel->m_arrSelected;
+        if (m_dragMode == DRAG_PERSP_MOVING && !m_perspBefore.empty())
+            applied = std::make_unique<CPerspWidgetCmd>(selected, m_perspBefore);
+        else if (m_dragMode == DRAG_MOVING && m_nHandle != 0 && m_totalOffset != wxPoint(0, 0))
+            applied = std::make_unique<CResizeIrregCmd>(selected, m_totalOffset, m_nHandle);
+        else if (m_dragMode == DRAG_MOVING && m_totalOffset != wxPoint(0, 0))
+            applied = std::make_unique<CMoveWidgetCmd>(selected, m_totalOffset);
+    }
+    // What the drag applied so far goes back; the history is left as it was.
+    if (applied)
+    {
+        applied->Undo();
+        for (CWidget* widget : m_pModel->m_arrSelected)
+            widget->OnSize();
+    }
+    if (m_dragMode != DRAG_POLYGON)
+        m_dragMode = DRAG_NONE;
+    m_dragRect = wxRect(0, 0, 0, 0);
+    m_perspBefore.clear();
+    m_totalOffset = wxPoint(0, 0);
+    m_nHandle = 0;
+    m_nPerspCorner = 0;
+    if (m_pCanvas)
+        m_pCanvas->SetCursor(wxCursor(wxCURSOR_ARROW));
+    RefreshCanvas();
+}
+
 void QuillmereView::OnLeftDClick(wxMouseEvent& event)
 {
     ReleaseCapture();
@@ -912,6 +946,15 @@ void QuillmereView::CreateWidget(wxPoint point, WidgetType type)
         return;
     if (CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
         prototype->m_strParentName = popup->GetName();
+    // On a scene or a map a widget lies on the picture: a click beside it places the widget
+    // at the nearest edge.
+    const wxSize picture = m_pCanvas ? m_pCanvas->GetPictureSize() : wxSize(0, 0);
+    if (EditsPicture(doc) && picture.x > 0 && picture.y > 0)
+    {
+        const wxSize size = prototype->GetWidgetRect().GetSize();
+        point.x = std::max(0, std::min(point.x, picture.x - size.x));
+        point.y = std::max(0, std::min(point.y, picture.y - size.y));
+    }
     SubmitCommand(new CCreateWidgetCmd(m_pModel, prototype.get(), point));
 }
 
@@ -1161,7 +1204,10 @@ void QuillmereView::OnSpacedVertical(wxCommandEvent&)
 void QuillmereView::OnUpdateUI(wxUpdateUIEvent& event)
 {
     if (!m_pModel)
+    {
+        event.Enable(false);
         return;
+    }
     const int id = event.GetId();
     const size_t count = m_pModel->m_arrSelected.size();
     if (id == ID_SPACED_HORIZONTAL || id == ID_SPACED_VERTICAL)

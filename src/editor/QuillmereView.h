@@ -55,6 +55,10 @@ public:
     virtual void OnKeyDown(wxKeyEvent& event) = 0;
     virtual void OnKeyUp(wxKeyEvent& event) = 0;
 
+    // Ends a held gesture whose release will not come (the pointer was taken by another
+    // window): what it moved goes back and nothing is recorded.
+    void CancelGesture();
+
     void SetWidgetType(WidgetType type);
     WidgetType GetWidgetType() const { return m_widgetType; }
     void SetCursor();

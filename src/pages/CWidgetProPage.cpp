@@ -645,7 +645,13 @@ bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxSt
         return false;
     }
     if (!wxDirExists(doc->GetProjectDir()))
+    {
+        wxGPMessageBox(wxString::Format(_("The project folder %s is missing, so the file %s "
+                                          "cannot be copied into it."),
+                                        doc->GetProjectDir(), source),
+                       _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);
         return false;
+    }
     const wxString folder = doc->ResolvePath(dir);
     wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
     const wxFileName from(source);

@@ -6,11 +6,13 @@ class wxCaptionBar;
 class wxWindow;
 
 // Where a window added to a fold panel goes: stretched to the panel's width, or at its
-// own width.
+// own width; with wxFPB_FILL_HEIGHT it also takes the bar's height left below it, so a
+// window that scrolls shows its whole content in any bar.
 enum
 {
     wxFPB_ALIGN_LEFT = 0,
-    wxFPB_ALIGN_WIDTH = 1
+    wxFPB_ALIGN_WIDTH = 1,
+    wxFPB_FILL_HEIGHT = 2
 };
 
 // One foldable section: a caption bar and the windows below it.

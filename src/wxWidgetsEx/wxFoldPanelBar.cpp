@@ -80,7 +80,10 @@ void wxFoldPanelBar::RedoLayout()
             const int w = (entry.m_nFlags & wxFPB_ALIGN_WIDTH)
                               ? std::max(0, width - entry.m_nLeftSpacing - entry.m_nRightSpacing)
                               : entry.m_pWindow->GetSize().x;
-            entry.m_pWindow->SetSize(entry.m_nLeftSpacing, y, w, entry.m_pWindow->GetSize().y);
+            const int h = (entry.m_nFlags & wxFPB_FILL_HEIGHT)
+                              ? std::max(0, GetClientSize().y - y - entry.m_nYSpacing)
+                              : entry.m_pWindow->GetSize().y;
+            entry.m_pWindow->SetSize(entry.m_nLeftSpacing, y, w, h);
             y += entry.m_pWindow->GetSize().y;
         }
         if (bOpen && !panel->m_entries.empty())

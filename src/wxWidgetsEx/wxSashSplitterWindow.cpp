@@ -141,10 +141,13 @@ const char* const* wxSashSplitterWindow::ButtonImage() const
 
 void wxSashSplitterWindow::DrawSash(wxDC& dc)
 {
-    // Layout draws through a client context too; before the window is on screen such a
-    // context paints the desktop instead.
-    if (!IsShownOnScreen())
+    // Layout draws through a client context too, which before the frame is placed and
+    // shown paints the screen at its corner instead: there the sash waits for a paint.
+    if (dynamic_cast<wxClientDC*>(&dc) && !dynamic_cast<wxPaintDC*>(&dc))
+    {
+        Refresh();
         return;
+    }
     const wxSize client = GetClientSize();
     if (HasFlag(wxSP_3DBORDER))
         wxRendererNative::Get().DrawSplitterBorder(this, dc, wxRect(client));

@@ -5,6 +5,7 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 wxDialog* wxSliderButton::m_pDlgSlider = nullptr;
@@ -38,6 +39,10 @@ wxSliderButton::wxSliderButton(wxWindow* parent, wxSize* extra, wxWindowID id,
                                long style, const wxValidator& validator, const wxString& name)
     : wxBitmapButton(parent, id, bitmap, pos, size, style, validator, name), m_pExtra(extra)
 {
+    // A size below the toolkit's padding around the picture cannot be drawn; it grows.
+    wxSize drawable = size;
+    drawable.IncTo(GetBestSize());
+    SetInitialSize(drawable);
 }
 
 void wxSliderButton::setBuddy(wxTextCtrl* text)
@@ -45,6 +50,7 @@ void wxSliderButton::setBuddy(wxTextCtrl* text)
     m_pBuddy = text;
     if (!text)
         return;
+    FitBuddy();
     if (m_bUseFocus)
         text->Connect(wxID_ANY, wxEVT_KILL_FOCUS,
                       wxFocusEventHandler(wxSliderButton::OnKillFocusOpa), nullptr, this);
@@ -59,6 +65,7 @@ void wxSliderButton::setMaxRange(int value)
     m_nOffset = m_nMin;
     m_nMin = 0;
     m_nMax -= m_nOffset;
+    FitBuddy();
 }
 
 void wxSliderButton::setMinRange(int value)
@@ -67,6 +74,20 @@ void wxSliderButton::setMinRange(int value)
     m_nOffset = value;
     m_nMin = 0;
     m_nMax -= value;
+    FitBuddy();
+}
+
+void wxSliderButton::FitBuddy()
+{
+    if (!m_pBuddy)
+        return;
+    // The field shows both ends of the range whole, a minus sign included; it only grows.
+    const int width = std::max(m_pBuddy->GetSizeFromText(IntText(m_nMin + m_nOffset)).x,
+                               m_pBuddy->GetSizeFromText(IntText(m_nMax + m_nOffset)).x);
+    if (m_pBuddy->GetSize().x >= width)
+        return;
+    m_pBuddy->SetMinSize(wxSize(width, m_pBuddy->GetMinSize().y));
+    m_pBuddy->SetSize(wxSize(width, m_pBuddy->GetSize().y));
 }
 
 void wxSliderButton::setBuddyValue()

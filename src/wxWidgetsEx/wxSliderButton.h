@@ -61,6 +61,7 @@ private:
     void OnKillFocusOpa(wxFocusEvent& event);
     void OnTextChangeEvent(wxCommandEvent& event);
     void Report(int value);
+    void FitBuddy();
 
     int m_nValue = 0;
     int m_nMin = 0;

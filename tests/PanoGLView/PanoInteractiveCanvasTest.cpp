@@ -2,6 +2,9 @@
 // status event, still images and limits set by pointer.
 #include "PanoGLView/PanoFixture.h"
 #include "PanoGLView/zqkUpdataTextEvent.h"
+#include "support/CaptureLoss.h"
+
+#include <wx/textctrl.h>
 
 #include <cmath>
 
@@ -259,6 +262,37 @@ TEST_F(PanoInteractiveCanvasTest, KeysAndDragsMoveTheViewAndTheWheelDoesNot)
     Mouse(*canvas, wxEVT_MOUSEWHEEL, wxPoint(200, 150), false, 240);
     EXPECT_EQ(View(*canvas).fov, settled.fov);
     EXPECT_EQ(View(*canvas).pan, settled.pan);
+}
+
+TEST_F(PanoInteractiveCanvasTest, ADragWhoseCaptureIsTakenStopsAtOnce)
+{
+    panoInteractiveCanvas* canvas = SphereCanvas();
+    Mouse(*canvas, wxEVT_LEFT_DOWN, wxPoint(200, 150), true);
+    Mouse(*canvas, wxEVT_MOTION, wxPoint(300, 150), true);
+    CanvasProbe::Tick(*canvas, 2);
+    ASSERT_TRUE(canvas->HasCapture());
+
+    // Another window takes the pointer: the release never comes.
+    CaptureLoss::Happen();
+    EXPECT_FALSE(canvas->HasCapture());
+    EXPECT_FALSE(canvas->anyKeysOrButtonsAreDown());
+    EXPECT_FALSE(CanvasProbe::Timing(*canvas));
+    const double stopped = View(*canvas).pan;
+    CanvasProbe::Tick(*canvas, 3);
+    EXPECT_EQ(View(*canvas).pan, stopped) << "no glide after the drag ended";
+}
+
+TEST_F(PanoInteractiveCanvasTest, AClickGivesTheCanvasTheKeyboard)
+{
+    panoInteractiveCanvas* canvas = SphereCanvas();
+    auto* other = new wxTextCtrl(m_pPanel, wxID_ANY, "", wxPoint(420, 10));
+    other->SetFocus();
+    wxYield();
+    ASSERT_EQ(wxWindow::FindFocus(), other);
+    Mouse(*canvas, wxEVT_LEFT_DOWN, wxPoint(200, 150), true);
+    Mouse(*canvas, wxEVT_LEFT_UP, wxPoint(200, 150));
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), canvas);
 }
 
 TEST_F(PanoInteractiveCanvasTest, ZoomStopsAtOneAndAtOneHundredEightyDegrees)

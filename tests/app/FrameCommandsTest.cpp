@@ -440,6 +440,9 @@ TEST_F(FrameCommandsTest, LanguageSwitchStoresChoiceAndOffersRestart)
         Command(id);
         ASSERT_EQ(answers.GetShown().size(), 1u);
         EXPECT_EQ(answers.GetShown()[0].m_strTitle, "Lumidrax Quillmere (fr)");
+        EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+                  "#0005005 To make display of the interface language complete, it is "
+                  "suggested to restart Quillmere.");
     }
     EXPECT_TRUE(Singleton<Config>::Get()->Language.StartsWith("French"));
     EXPECT_FALSE(m_core.m_bRestart);
@@ -453,7 +456,7 @@ TEST_F(FrameCommandsTest, LanguageSwitchStoresChoiceAndOffersRestart)
 
 const char* const kGermanRestartQuestion =
     "#0005005 Damit die Oberfläche vollständig in der neuen Sprache erscheint, wird "
-    "empfohlen, Orvanthel neu zu starten.";
+    "empfohlen, Quillmere neu zu starten.";
 
 // The toolkit's description of a language, which names it in the menu and the preferences.
 wxString Described(const char* canonical)
@@ -567,6 +570,7 @@ TEST_F(FrameCommandsTest, AboutOpensAndClosesOnAClick)
     MakeFrame();
     AboutSplashWnd* about = m_pFrame->m_pAboutWnd;
     EXPECT_TRUE(about->GetVersionText().StartsWith("Version:7.10."));
+    EXPECT_EQ(about->GetTitle(), "Lumidrax Quillmere");
     ModalAnswerer answers;
     answers.Answer([about](wxDialog* shown) {
         EXPECT_EQ(shown, about);

@@ -1,12 +1,15 @@
 #include "app/AppCore.h"
 #include "app/QuillmereFrm.h"
+#include "actions/CPropertyActionPanel.h"
 #include "app/QuillmereIds.h"
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
+#include "pages/CBasePropertyPage.h"
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "support/ToolkitComplaints.h"
+#include "wxWidgetsEx/wxFoldPanelBar.h"
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
 
 #include <wx/app.h>
@@ -181,6 +184,45 @@ TEST_F(QuillmereFrmTest, PreviewAndPublishNeedAProject)
             EXPECT_FALSE(update.GetSetEnabled());
         else
             EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << id;
+    }
+}
+
+// With no project open nothing can be aligned, spaced or reordered.
+TEST_F(QuillmereFrmTest, LayoutToolsAreOffWithoutAView)
+{
+    for (int id = ID_ALIGN_LEFT; id <= ID_SEND_TO_BACK; ++id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(m_pFrame);
+        m_pFrame->ProcessWindowEvent(update);
+        EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << id;
+    }
+    m_pFrame->m_pToolBar->UpdateWindowUI();
+    for (int id : {ID_ALIGN_LEFT, ID_ALIGN_BOTTOM, ID_SPACE_VERTICAL, ID_SEND_TO_BACK})
+        EXPECT_FALSE(m_pFrame->m_pToolBar->GetToolEnabled(id)) << id;
+}
+
+// The property panel lies inside its pane and each page scrolls down to its last row,
+// whatever the page's height.
+TEST_F(QuillmereFrmTest, EveryPropertyPageCanBeReadWhole)
+{
+    m_pFrame->Show();
+    for (int i = 0; i < 3; ++i)
+        wxYield();
+    wxFoldPanelBar* bar = m_pFrame->m_pPropertyFoldBar;
+    CPropertyActionPanel* panel = m_pFrame->m_pPropertyActionPanel;
+    CBasePropertyPage* host = panel->GetPropertyPage();
+    const wxRect pane = bar->GetScreenRect();
+    EXPECT_LE(panel->GetScreenRect().GetBottom(), pane.GetBottom()) << "the panel is cut off";
+    for (int id = 0; id < PROP_PANEL_COUNT; ++id)
+    {
+        wxWindow* page = host->GetPage(id);
+        if (!page)
+            continue;
+        host->ShowPropPanel(id);
+        wxYield();
+        EXPECT_LE(host->GetScreenRect().GetBottom(), pane.GetBottom()) << id;
+        EXPECT_GE(host->GetVirtualSize().y, page->GetBestSize().y) << id;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/CPopupWindowSetModel.h"
 #include "model/QuillmereDoc.h"
 #include "model/WidgetTestSupport.h"
+#include "support/CaptureLoss.h"
 #include "widgets/CPopupWindowCtrl.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,18 @@ protected:
         for (int k = 1; k <= 4; ++k)
             Move(from + wxPoint(step.x * k / 4, step.y * k / 4), ctrl);
         Release(to);
+    }
+    // A vertical guide through document x `docX`; returns it as recorded.
+    GuideLine AddVerticalGuide(int docX)
+    {
+        wxPoint at(docX, 0);
+        m_pCanvas->DocToClient(at);
+        GuideLine guide;
+        guide.orientation = wxVERTICAL;
+        guide.position = guide.dragPosition =
+            wxPoint(at.x + m_pCanvas->GetViewStart().x * 10, 0);
+        m_pCanvas->AddGuideLine(guide);
+        return guide;
     }
     // Whether the canvas kept the key for itself.
     bool Key(wxEventType type, int code, bool ctrl = false, bool alt = false)
@@ -202,12 +215,7 @@ TEST_F(CanvasTest, KeysTheCanvasDoesNotUseReachTheMenuBar)
 TEST_F(CanvasTest, SelectedWidgetsAllTakeEveryStepAndGuidesDoNotPullThem)
 {
     // A vertical guide 2 pixels beside where the first widget's left edge passes.
-    wxPoint at(142, 0);
-    m_pCanvas->DocToClient(at);
-    GuideLine guide;
-    guide.orientation = wxVERTICAL;
-    guide.position = guide.dragPosition = wxPoint(at.x + m_pCanvas->GetViewStart().x * 10, 0);
-    m_pCanvas->AddGuideLine(guide);
+    AddVerticalGuide(142);
 
     struct Case
     {
@@ -270,6 +278,107 @@ TEST_F(CanvasTest, PerspectiveDragIsOneEntry)
     EXPECT_EQ(Widget(0)->GetPtPersp(1), corner);
     History().Redo();
     EXPECT_EQ(Widget(0)->GetPtPersp(1), corner + wxPoint(-20, -10));
+}
+
+// A menu, a dialog or the window manager takes the pointer in the middle of a gesture: the
+// release never comes, so the gesture ends there, undone, with nothing in the history.
+TEST_F(CanvasTest, GesturesWhosePointerIsTakenEndWithNothingHalfDone)
+{
+    const wxRect home(100, 100, 80, 40);
+    Press(wxPoint(120, 110));
+    Move(wxPoint(140, 120));
+    Move(wxPoint(170, 140));
+    ASSERT_NE(Widget(0)->GetWidgetRect(), home);
+    ASSERT_TRUE(m_pCanvas->HasCapture());
+    CaptureLoss::Happen();
+    EXPECT_EQ(Widget(0)->GetWidgetRect(), home) << "the move goes back";
+    EXPECT_EQ(m_pView->GetDragMode(), DRAG_NONE);
+    Release(wxPoint(170, 140));
+    EXPECT_EQ(Widget(0)->GetWidgetRect(), home);
+
+    const wxPoint corner = Widget(0)->GetHandleRect(5).GetPosition() + wxPoint(3, 3);
+    Move(corner);
+    Press(corner);
+    Move(corner + wxPoint(10, 10));
+    Move(corner + wxPoint(40, 20));
+    ASSERT_NE(Widget(0)->GetWidgetRect(), home);
+    CaptureLoss::Happen();
+    EXPECT_EQ(Widget(0)->GetWidgetRect(), home) << "the resize goes back";
+    Release(corner + wxPoint(40, 20));
+
+    Widget(0)->m_bCanPersp = true;
+    Widget(0)->InitPointPersp();
+    const wxPoint persp = Widget(0)->GetPtPersp(1);
+    Move(persp);
+    Press(persp);
+    Move(persp + wxPoint(-10, -5));
+    Move(persp + wxPoint(-20, -10));
+    ASSERT_NE(Widget(0)->GetPtPersp(1), persp);
+    CaptureLoss::Happen();
+    EXPECT_EQ(Widget(0)->GetPtPersp(1), persp) << "the corner goes back";
+    Release(persp + wxPoint(-20, -10));
+
+    Press(wxPoint(50, 450));
+    Move(wxPoint(450, 600));
+    CaptureLoss::Happen();
+    EXPECT_EQ(m_pView->GetDragMode(), DRAG_NONE) << "the band ends";
+
+    EXPECT_EQ(History().GetCommands().GetCount(), 0u);
+    EXPECT_FALSE(m_pDoc->IsModified());
+}
+
+TEST_F(CanvasTest, GuideAndRulerDragsWhosePointerIsTakenChangeNoGuide)
+{
+    const GuideLine guide = AddVerticalGuide(200);
+    Move(wxPoint(200, 250));
+    Press(wxPoint(200, 250));
+    Move(wxPoint(230, 250));
+    ASSERT_TRUE(m_pCanvas->HasCapture());
+    CaptureLoss::Happen();
+    Release(wxPoint(230, 250));
+    ASSERT_EQ(m_pCanvas->GetGuideLines().GetCount(), 1u);
+    EXPECT_EQ(m_pCanvas->GetGuideLines()[0].position, guide.position);
+    EXPECT_EQ(m_pCanvas->GetGuideLines()[0].dragPosition, guide.position);
+
+    auto* ruler = new CRulerView(m_pFrame, wxID_ANY, wxDefaultPosition, wxSize(400, 25));
+    ruler->m_nOrientation = 0;
+    ruler->m_pCanvas = m_pCanvas;
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    ruler->GetEventHandler()->ProcessEvent(down);
+    ASSERT_TRUE(ruler->HasCapture());
+    CaptureLoss::Happen();
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetPosition(ruler->ScreenToClient(m_pCanvas->ClientToScreen(wxPoint(150, 40))));
+    ruler->GetEventHandler()->ProcessEvent(up);
+    EXPECT_EQ(m_pCanvas->GetGuideLines().GetCount(), 1u);
+    EXPECT_EQ(History().GetCommands().GetCount(), 0u);
+}
+
+// A click beside the picture of a scene places the widget on the picture's nearest edge;
+// a click on the picture places it where it was.
+TEST_F(CanvasTest, WidgetsPlacedOnAPictureLieOnIt)
+{
+    CScene* scene = EditScene();
+    const wxRect picture(0, 0, 400, 200);
+    const wxPoint clicks[] = {wxPoint(-150, 20), wxPoint(450, 250), wxPoint(-30, -40),
+                              wxPoint(120, 60)};
+    for (const WidgetType type : {WIDGET_HOTSPOT, WIDGET_RADAR})
+    {
+        for (const wxPoint& at : clicks)
+        {
+            m_pView->SetWidgetType(type);
+            Press(at);
+            Release(at);
+            const auto& made = scene->m_pGraphDrawModel->m_arrWidgets;
+            ASSERT_FALSE(made.empty());
+            const wxRect rect = made.back()->GetWidgetRect();
+            EXPECT_TRUE(picture.Contains(rect)) << type << " at " << at.x << "," << at.y
+                                                << ": " << rect.x << "," << rect.y;
+        }
+        EXPECT_EQ(scene->m_pGraphDrawModel->m_arrWidgets.back()->GetWidgetRect().GetTopLeft(),
+                  clicks[3]);
+    }
+    m_pDoc->m_nEditStatus = EDIT_MAIN_WINDOW;
 }
 
 TEST_F(CanvasTest, PolygonDrawingHasNoCornerLimit)

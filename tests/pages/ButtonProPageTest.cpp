@@ -323,6 +323,24 @@ TEST_F(ButtonProPageTest, PictureThatDoesNotLoadIsRefusedWithItsMessage)
     EXPECT_FALSE(wxFileExists(InProject(kMainDir + "fake2.png")));
 }
 
+TEST_F(ButtonProPageTest, PictureRefusedForAMissingProjectFolderSaysWhy)
+{
+    const size_t before = Commands();
+    const wxString picture = WritePicture("out/plain.png");
+    const wxString projectDir = m_pDoc->m_strProjectDir;
+    m_pDoc->m_strProjectDir = PathOf("moved-away");
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    Pick(CButtonProPage::IMAGE_NORMAL, picture);
+    m_pDoc->m_strProjectDir = projectDir;
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+              "The project folder " + PathOf("moved-away") + " is missing, so the file " +
+                  picture + " cannot be copied into it.");
+    EXPECT_EQ(m_pPage->GetImagePicker(CButtonProPage::IMAGE_NORMAL)->GetPath(), "");
+    EXPECT_EQ(Commands(), before);
+}
+
 TEST_F(ButtonProPageTest, TypeBoxShowsTheTabFieldAndTabDialogStartsFromTheButton)
 {
     ChooseType(CButtonCtrl::BUTTON_TAB);

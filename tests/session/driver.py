@@ -16,9 +16,9 @@ import shutil
 import subprocess
 import time
 
-# Lines of the program's standard error that mean the toolkit saw a fault.
-FAULT_LINE = re.compile(r"Gtk-CRITICAL|GLib-CRITICAL|GLib-GObject-CRITICAL|"
-                        r"Gdk-CRITICAL|assert", re.IGNORECASE)
+# Lines of the program's standard error that mean the toolkit saw a fault: a critical or a
+# warning of any GLib log domain (Gtk, Gdk, GLib-GObject, ...), or an assertion.
+FAULT_LINE = re.compile(r"-(CRITICAL|WARNING) \*\*|assert", re.IGNORECASE)
 
 
 class StepFailed(Exception):
@@ -189,8 +189,10 @@ class Session:
             path = os.path.join(self.out, folder)
             os.makedirs(path, mode=0o700, exist_ok=True)
             self.env[variable] = path
+        # No session bus and no desktop settings store: GTK keeps its settings (the file
+        # dialog's) in memory instead of warning at every write.
         self.env.update({"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "NO_AT_BRIDGE": "1",
-                         "GDK_BACKEND": "x11"})
+                         "GDK_BACKEND": "x11", "GSETTINGS_BACKEND": "memory"})
         for variable in ("DBUS_SESSION_BUS_ADDRESS", "GTK_THEME", "GTK_MODULES"):
             self.env.pop(variable, None)
         self.state = {}

@@ -114,6 +114,22 @@ def editing_tabs(s):
     s.wait_look("the editing tabs instead of the grey placeholder", shows_canvas)
 
 
+SASH_GREY = (112, 112, 112)      # the splitters' sash bars
+
+
+@step
+def nothing_beside_the_frame(s):
+    """Outside the main frame the screen shows nothing of the program: the splitters laid
+    out before the frame was placed left no sash bar at the screen's corner."""
+    frame = s.state["frame"]
+    shot = s.look()
+    left = 0, 0, frame.x, shot.height
+    below = frame.x, frame.y + frame.height, frame.width, shot.height - frame.y - frame.height
+    for name, area in (("left of", left), ("below", below)):
+        grey = shot.count(*area, near(SASH_GREY, 2)) if area[2] > 0 and area[3] > 0 else 0
+        check(grey == 0, "%d pixels of a sash bar %s the main frame" % (grey, name))
+
+
 @step
 def project_from_template(s):
     """A second new project, from the skin library's template, after declining to save

@@ -208,6 +208,27 @@ wxImage ScreenPixels(const wxRect& area)
     dc.SelectObject(wxNullBitmap);
     return copy.ConvertToImage();
 }
+
+// Paints `area` of the screen white, a colour no sash has, and returns its pixels.
+wxImage WhiteScreen(const wxRect& area)
+{
+    {
+        wxScreenDC screen;
+        screen.SetBrush(*wxWHITE_BRUSH);
+        screen.SetPen(*wxWHITE_PEN);
+        screen.DrawRectangle(area);
+    }
+    return ScreenPixels(area);
+}
+
+int ChangedPixels(const wxImage& before, const wxImage& after)
+{
+    int changed = 0;
+    for (int y = 0; y < before.GetHeight(); ++y)
+        for (int x = 0; x < before.GetWidth(); ++x)
+            changed += before.GetRed(x, y) != after.GetRed(x, y);
+    return changed;
+}
 } // namespace
 
 // Laying out a splitter whose window is not on screen yet draws nowhere: not on the
@@ -215,14 +236,8 @@ wxImage ScreenPixels(const wxRect& area)
 TEST(SashSplitterScreen, LayoutBeforeShowingLeavesTheScreenAlone)
 {
     const wxRect area(40, 40, 300, 200);
-    {
-        // A known colour on the screen where the hidden window will lie.
-        wxScreenDC screen;
-        screen.SetBrush(*wxWHITE_BRUSH);
-        screen.SetPen(*wxWHITE_PEN);
-        screen.DrawRectangle(area);
-    }
-    const wxImage before = ScreenPixels(area);
+    // A known colour on the screen where the hidden window will lie.
+    const wxImage before = WhiteScreen(area);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "hidden", area.GetPosition(), area.GetSize());
     auto* splitter = new wxSashSplitterWindow(frame, wxID_ANY, wxDefaultPosition,
                                               area.GetSize(), wxSP_3DSASH | wxBORDER_NONE);
@@ -232,9 +247,31 @@ TEST(SashSplitterScreen, LayoutBeforeShowingLeavesTheScreenAlone)
     frame->Destroy();
     wxTheApp->ProcessIdle();
     ASSERT_TRUE(before.IsOk() && after.IsOk());
-    int changed = 0;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            changed += before.GetRed(x, y) != after.GetRed(x, y);
-    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(ChangedPixels(before, after), 0);
+}
+
+// The main frame's start: made at the screen's corner, centred and maximized while still
+// hidden, its splitters laid out before it is shown. The sash was drawn at the screen's
+// corner then, a grey bar that stayed beside the frame for the whole session.
+TEST(SashSplitterScreen, AFrameLaidOutWhileHiddenLeavesNoBarOnTheScreen)
+{
+    const wxRect area(60, 0, 40, 300);
+    const wxImage before = WhiteScreen(area);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Main", wxDefaultPosition, wxSize(960, 720));
+    auto* splitter = new wxSashSplitterWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                              wxSP_3DSASH | wxSP_3DBORDER | wxBORDER_NONE);
+    splitter->SetMinimumPaneSize(75);
+    splitter->SplitVertically(new wxPanel(splitter), new wxPanel(splitter), 50, wxLEFT);
+    frame->Centre(wxBOTH);
+    frame->Maximize(true);
+    for (int i = 0; i < 5; ++i)
+    {
+        wxYield();
+        wxTheApp->ProcessIdle();
+    }
+    const wxImage after = ScreenPixels(area);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+    EXPECT_EQ(ChangedPixels(before, after), 0);
 }

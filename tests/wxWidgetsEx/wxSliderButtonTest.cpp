@@ -1,3 +1,4 @@
+#include "support/ToolkitComplaints.h"
 #include "wxWidgetsEx/ControlTest.h"
 #include "wxWidgetsEx/wxSliderButton.h"
 
@@ -43,6 +44,45 @@ protected:
     wxSliderButton* m_pButton = nullptr;
     std::vector<int> m_reports;
 };
+
+// The pages ask for 15 x 20 pixels, less than GTK's padding around the picture; GTK then
+// complains at every drawing that the content width is negative.
+TEST_F(SliderButtonTest, AButtonAskedTooSmallTakesASizeTheToolkitCanDraw)
+{
+    ToolkitComplaints complaints;
+    auto* small = new wxSliderButton(Frame(), nullptr, wxID_ANY, Solid(*wxBLACK),
+                                     wxPoint(200, 100), wxSize(15, 20));
+    for (int i = 0; i < 5; ++i)
+    {
+        Frame()->Refresh();
+        Frame()->Update();
+        wxYield();
+    }
+    EXPECT_GE(small->GetSize().x, small->GetBestSize().x);
+    EXPECT_GE(small->GetSize().y, small->GetBestSize().y);
+    EXPECT_EQ(complaints.Lines(), "");
+}
+
+// A 40-pixel field showed -180 as "-18" and 4000 as "400".
+TEST_F(SliderButtonTest, TheBuddyShowsBothEndsOfTheRangeWhole)
+{
+    const struct
+    {
+        int m_nMin, m_nMax;
+        const char* m_pWidest;
+    } ranges[] = {{-180, 180, "-180"}, {0, 4000, "4000"}, {-100, 100, "-100"}};
+    for (const auto& range : ranges)
+    {
+        auto* field = new wxTextCtrl(Frame(), wxID_ANY, "0", wxPoint(10, 10), wxSize(40, -1));
+        auto* slider = new wxSliderButton(Frame(), nullptr, wxID_ANY, Solid(*wxBLACK));
+        slider->setBuddy(field);
+        slider->setMaxRange(range.m_nMax);
+        slider->setMinRange(range.m_nMin);
+        const int needed = field->GetSizeFromText(range.m_pWidest).x;
+        EXPECT_GE(field->GetSize().x, needed) << range.m_pWidest;
+        EXPECT_GE(field->GetMinSize().x, needed) << range.m_pWidest << ": a sizer keeps it";
+    }
+}
 
 TEST_F(SliderButtonTest, RangeIsRelativeWithOffset)
 {
