@@ -8,6 +8,7 @@
 #include "model/CScene.h"
 #include "model/QuillmereDoc.h"
 #include "publish/CSphere2Cube.h"
+#include "publish/PictureBuffer.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -127,7 +128,8 @@ int RunHtml5ScenesBench(const wxString& dir)
         const double cpuStart = CpuNow();
         const double wallStart = Now();
         wxString error;
-        if (!scene.BuildSceneSethtml5(out, "sphere", error))
+        PictureBuffer pixels;
+        if (!scene.BuildSceneSethtml5(out, "sphere", pixels, error))
         {
             std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
             return 1;
