@@ -12,6 +12,7 @@
 #include "model/CMainWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
 #include "model/QuillmereDoc.h"
+#include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CLoadingWinPanel.h"
@@ -295,6 +296,15 @@ void QuillmereFrm::CreateGUIControls()
     m_pAuiNotebook->AddPage(m_pMainWinPanel, _("MainWindow"), true);
     m_pAuiNotebook->AddPage(m_pPopupWinPanel, _("PopupWindow"), false);
     wxPanel* placeholder = CreatePlaceholder();
+    // The editor and the lists are painted once a project is read, not while.
+    if (auto* manager = wxDynamicCast(GetDocumentManager(), QuillmereDocManager))
+    {
+        for (wxWindow* window : {static_cast<wxWindow*>(m_pAuiNotebook),
+                                 static_cast<wxWindow*>(m_pResourceListPanel),
+                                 static_cast<wxWindow*>(m_pObjectListPanel)})
+            manager->HoldPaintingWhileReading(window);
+    }
+
 
     CreateMenuBar();
 
