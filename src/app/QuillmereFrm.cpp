@@ -198,15 +198,12 @@ wxBEGIN_EVENT_TABLE(QuillmereFrm, wxDocParentFrame)
 wxEND_EVENT_TABLE()
 
 QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const wxPoint& pos,
-                           const wxSize& size, long style, const wxString& name)
+                           const wxSize& size, long style, const wxString& name,
+                           AboutSplashWnd* splash)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, title, pos, size, style, name),
-      m_mapLanguages(100), m_timer(this), m_uploader(std::make_unique<wxHttpUploader>())
+      m_mapLanguages(100), m_pAboutWnd(splash ? splash : AboutSplashWnd::Make()), m_timer(this),
+      m_uploader(std::make_unique<wxHttpUploader>())
 {
-    wxLogMessage("about Init");
-    m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Orvanthel"),
-                                     wxDefaultPosition, wxSize(481, 294),
-                                     wxBORDER_NONE | wxSTAY_ON_TOP);
-    wxLogMessage("about Init end");
     CreateGUIControls();
     m_pShownTimer = new wxTimer(this, ID_SHOWN_TIMER);
     m_pShownTimer->StartOnce(500);
@@ -304,7 +301,6 @@ void QuillmereFrm::CreateGUIControls()
                                  static_cast<wxWindow*>(m_pObjectListPanel)})
             manager->HoldPaintingWhileReading(window);
     }
-
 
     CreateMenuBar();
 
