@@ -1,13 +1,15 @@
 // Times the HTML5 player's pictures of one large sphere (strip picture and the "Pc",
-// "Ipad" and "Iphone" faces) against a general panorama remapper making six bilinear
-// quality-75 cube faces at the same three sizes.
+// "Ipad" and "Iphone" faces) against a plain threaded program and a general panorama
+// remapper, each making six bilinear quality-75 cube faces at the same three sizes, and
+// the pictures of ten such scenes in a row against ten times one.
 #include "Html5ScenesBench.h"
 
 #include "BenchSphere.h"
+#include "FacesAnchor.h"
 
 #include "model/CScene.h"
 #include "model/QuillmereDoc.h"
-#include "publish/CSphere2Cube.h"
+#include "publish/PictureBuffer.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@ namespace
 const int kWidth = 8000;
 const int kHeight = 4000;
 const int kRuns = 3;
+const int kScenes = 10;
+const std::vector<int> kSides{1272, 1000, 500};
 
 struct Times
 {
@@ -100,6 +105,18 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+Times MedianTimes(const std::vector<Times>& runs)
+{
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    for (const Times& run : runs)
+    {
+        cpu.push_back(run.cpu);
+        wall.push_back(run.wall);
+    }
+    return {Median(cpu), Median(wall)};
+}
 } // namespace
 
 int RunHtml5ScenesBench(const wxString& dir)
@@ -118,27 +135,54 @@ int RunHtml5ScenesBench(const wxString& dir)
     CScene scene;
     scene.m_strImage = picture;
     scene.m_nSceneType = SCENE_SPHERICAL;
-    std::vector<double> cpu;
-    std::vector<double> wall;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        const wxString out = dir + wxString::Format("/ours%d/", run);
+    int made = 0;
+    // The scene's pictures, into a fresh folder, with `pixels` kept from the caller.
+    auto pictures = [&](PictureBuffer& pixels) {
+        const wxString out = dir + wxString::Format("/ours%d/", made++);
         wxFileName::Mkdir(out, 0777, wxPATH_MKDIR_FULL);
-        const double cpuStart = CpuNow();
-        const double wallStart = Now();
         wxString error;
-        if (!scene.BuildSceneSethtml5(out, "sphere", error))
+        if (!scene.BuildSceneSethtml5(out, "sphere", pixels, error))
         {
             std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
-            return 1;
+            std::exit(1);
         }
-        cpu.push_back(CpuNow() - cpuStart);
-        wall.push_back(Now() - wallStart);
+    };
+    auto timed = [](const auto& step) {
+        const double cpuStart = CpuNow();
+        const double wallStart = Now();
+        step();
+        return Times{CpuNow() - cpuStart, Now() - wallStart};
+    };
+
+    // One scene as a publish of one makes it, and the plain program, in turn.
+    std::vector<Times> ours;
+    std::vector<Times> anchor;
+    for (int run = 0; run < kRuns; ++run)
+    {
+        ours.push_back(timed([&] {
+            PictureBuffer pixels;
+            pictures(pixels);
+        }));
+        const std::string out = std::string(dir.utf8_str()) + "/anchor";
+        wxFileName::Mkdir(out, 0777, wxPATH_MKDIR_FULL);
+        anchor.push_back(timed([&] {
+            if (!MakeAnchorFaces(std::string(picture.utf8_str()), kSides, out))
+                std::exit(1);
+        }));
     }
-    const Times ours{Median(cpu), Median(wall)};
+    // Ten scenes as the scene set makes them: one picture memory for all.
+    const Times ten = timed([&] {
+        PictureBuffer pixels;
+        for (int n = 0; n < kScenes; ++n)
+            pictures(pixels);
+    });
+
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    const double peak = self.ru_maxrss / 1024.0;
 
     Times remapper;
-    for (const int side : {2546, 1000, 500})
+    for (const int side : kSides)
     {
         const wxString project = dir + wxString::Format("/faces%d.pto", side);
         if (!WriteFacesProject(project, picture, side) ||
@@ -152,16 +196,28 @@ int RunHtml5ScenesBench(const wxString& dir)
         }
     }
 
-    std::printf("sphere: %d x %d JPEG q90, %lld bytes; cube face %d\n", kWidth, kHeight,
-                static_cast<long long>(wxFileName::GetSize(picture).GetValue()),
-                CSphere2Cube::CalCubeHeight(kHeight));
-    std::printf("HTML5 pictures (strip, Pc 1272, Ipad 1000, Iphone 500; median of %d): "
+    const Times one = MedianTimes(ours);
+    const Times plain = MedianTimes(anchor);
+    std::printf("sphere: %d x %d JPEG q90, %lld bytes; faces 1272, 1000 and 500\n", kWidth,
+                kHeight, static_cast<long long>(wxFileName::GetSize(picture).GetValue()));
+    std::printf("HTML5 pictures of one scene (strip and faces; median of %d): "
                 "CPU %8.1f ms   wall %8.1f ms\n",
-                kRuns, ours.cpu, ours.wall);
-    std::printf("nona, six bilinear q75 faces at 2546, 1000 and 500:                     "
+                kRuns, one.cpu, one.wall);
+    std::printf("plain threaded program, the same faces (median of %d):      "
+                "CPU %8.1f ms   wall %8.1f ms\n",
+                kRuns, plain.cpu, plain.wall);
+    std::printf("nona, the same faces (one run per size):                     "
                 "CPU %8.1f ms   wall %8.1f ms\n",
                 remapper.cpu, remapper.wall);
-    std::printf("ratio: CPU %.3f   wall %.3f\n", ours.cpu / remapper.cpu,
-                ours.wall / remapper.wall);
+    std::printf("HTML5 pictures of %d scenes in a row:                          "
+                "CPU %8.1f ms   wall %8.1f ms\n",
+                kScenes, ten.cpu, ten.wall);
+    std::printf("peak memory of the process: %.1f MB\n", peak);
+    std::printf("ratio to the plain program: CPU %.2f   wall %.2f\n", one.cpu / plain.cpu,
+                one.wall / plain.wall);
+    std::printf("ratio to nona:              CPU %.3f   wall %.3f\n", one.cpu / remapper.cpu,
+                one.wall / remapper.wall);
+    std::printf("%d scenes to %d times one:  CPU %.2f   wall %.2f\n", kScenes, kScenes,
+                ten.cpu / (kScenes * one.cpu), ten.wall / (kScenes * one.wall));
     return 0;
 }

@@ -10,7 +10,6 @@
 #include "model/CMapSetModel.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
-#include "model/MemoryReuse.h"
 #include "model/QuillmereDoc.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CHotspotCtrl.h"
@@ -147,8 +146,6 @@ int main(int argc, char** argv)
         return TileOnce(argv[2], argv[3]);
     if (argc == 2 && std::string(argv[1]) == "--tiles")
         return RunTileBench(argv[0]);
-    // The program's own memory setting, so that both sides run as they would in it.
-    KeepFreedMemoryForReuse();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
     {

@@ -39,9 +39,20 @@ AboutSplashWnd::AboutSplashWnd(wxWindow* parent, int id, const wxString& title,
       m_font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS))
 {
     m_bmpPicture = MakePicture();
-    m_strVersion = _("Version:") + GetProductVersion("qm700macversion.ini");
+    m_strProductVersion = GetProductVersion("qm700macversion.ini");
     m_timer.Start(kTickMilliseconds);
     Centre(wxBOTH);
+}
+
+AboutSplashWnd* AboutSplashWnd::Make()
+{
+    return new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Quillmere"), wxDefaultPosition,
+                              wxSize(481, 294), wxBORDER_NONE | wxSTAY_ON_TOP);
+}
+
+wxString AboutSplashWnd::GetVersionText() const
+{
+    return _("Version:") + m_strProductVersion;
 }
 
 AboutSplashWnd::~AboutSplashWnd()
@@ -71,7 +82,7 @@ void AboutSplashWnd::OnPaint(wxPaintEvent&)
     if (m_bmpPicture.IsOk())
         dc.DrawBitmap(m_bmpPicture, 0, 0, true);
     dc.SetFont(m_font);
-    dc.DrawText(m_strVersion, 270, 104);
+    dc.DrawText(GetVersionText(), 270, 104);
     dc.SetClippingRegion(kCreditsBox);
     dc.SetDeviceOrigin(kCreditsBox.x, kCreditsBox.y);
     const int lineHeight = dc.GetCharHeight();

@@ -16,12 +16,16 @@ public:
                    const wxSize& size, long style, const wxString& name = wxString());
     ~AboutSplashWnd() override;
 
+    // The program's splash and About box, hidden.
+    static AboutSplashWnd* Make();
+
     // Prepares the window for use as the About box, which stays until clicked.
     void ReSetWnd();
     // A closed window scrolls nothing: hiding it stops the timer.
     bool Show(bool show = true) override;
 
-    const wxString& GetVersionText() const { return m_strVersion; }
+    // In the interface language in force, which the frame sets after the splash shows.
+    wxString GetVersionText() const;
     int GetCreditsPos() const { return m_nCreditsPos; }
     bool IsAutoClose() const { return m_bAutoClose; }
     bool IsTimerRunning() const { return m_timer.IsRunning(); }
@@ -35,7 +39,7 @@ private:
     int m_nCreditsPos = 150;
     wxTimer m_timer;
     wxBitmap m_bmpPicture;
-    wxString m_strVersion;
+    wxString m_strProductVersion;
     wxFont m_font;
     bool m_bAutoClose = true;
 

@@ -301,6 +301,10 @@ wxMenu* AppCore::GetMenuEidt()
 
 bool AppCore::Start()
 {
+    // The splash is on screen before anything else is set up, and covers that time.
+    AboutSplashWnd* splash = AboutSplashWnd::Make();
+    splash->Show();
+    WaitForFirstPaint();
     InitFonts();
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
     AssociateFileType();
@@ -316,10 +320,10 @@ bool AppCore::Start()
                       wxCLASSINFO(MainWindowView), wxTEMPLATE_VISIBLE);
 
     m_pFrame = new QuillmereFrm(manager, _("Quillmere"), wxDefaultPosition, wxSize(960, 720),
-                                wxDEFAULT_FRAME_STYLE, "Main Frame");
+                                wxDEFAULT_FRAME_STYLE, "Main Frame", splash);
     m_pFrame->Centre(wxBOTH);
     m_pFrame->Maximize(true);
-    m_pFrame->m_pAboutWnd->ShowModal();
+    splash->ShowModal();
 
     const bool desktopOpened = manager->GetCurrentDocument() != nullptr;
     m_pFrame->Show(true);
@@ -330,7 +334,8 @@ bool AppCore::Start()
     {
         if (m_strCmdLinePath.empty() && Singleton<Config>::Get()->StartPage == 0)
             return StartPage() || Fail();
-        PaintBeforeReading();
+        // The frame draws once before a long read blocks the event loop.
+        WaitForFirstPaint();
         if (!OpenFirstProject() && !StartPage())
             return Fail();
     }
@@ -340,10 +345,10 @@ bool AppCore::Start()
     return true;
 }
 
-void AppCore::PaintBeforeReading()
+void AppCore::WaitForFirstPaint()
 {
-    // The X server answers the frame's mapping in its own time: wait for the first paint,
-    // with input shut out so that nothing the user clicks runs before the project is read.
+    // The X server answers a window's mapping in its own time: wait for the first paint,
+    // with input shut out so that nothing the user clicks runs before its time.
     FirstPaintWatch watch;
     wxWindowDisabler noInput;
     wxStopWatch clock;

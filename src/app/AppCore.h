@@ -86,8 +86,8 @@ public:
     bool m_bQuitAtStart = false;
 
 private:
-    // Lets the shown frame draw once before a long read blocks the event loop.
-    void PaintBeforeReading();
+    // Lets the window just shown draw once before long work blocks the event loop.
+    void WaitForFirstPaint();
     bool OpenFirstProject();
     bool OpenCmdLineProject();
     bool Fail();

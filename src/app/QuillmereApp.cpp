@@ -1,7 +1,5 @@
 #include "app/QuillmereApp.h"
 
-#include "model/MemoryReuse.h"
-
 #include <wx/debug.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -10,7 +8,6 @@ QuillmereApp::QuillmereApp()
 {
     // A failed toolkit check must never stop a user's session with a dialog.
     wxSetAssertHandler(nullptr);
-    KeepFreedMemoryForReuse();
 }
 
 bool QuillmereApp::OnInit()

@@ -12,6 +12,7 @@
 #include "model/CMainWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
 #include "model/QuillmereDoc.h"
+#include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CLoadingWinPanel.h"
@@ -199,15 +200,12 @@ wxBEGIN_EVENT_TABLE(QuillmereFrm, wxDocParentFrame)
 wxEND_EVENT_TABLE()
 
 QuillmereFrm::QuillmereFrm(wxDocManager* manager, const wxString& title, const wxPoint& pos,
-                           const wxSize& size, long style, const wxString& name)
+                           const wxSize& size, long style, const wxString& name,
+                           AboutSplashWnd* splash)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, title, pos, size, style, name),
-      m_mapLanguages(100), m_timer(this), m_uploader(std::make_unique<wxHttpUploader>())
+      m_mapLanguages(100), m_pAboutWnd(splash ? splash : AboutSplashWnd::Make()), m_timer(this),
+      m_uploader(std::make_unique<wxHttpUploader>())
 {
-    wxLogMessage("about Init");
-    m_pAboutWnd = new AboutSplashWnd(nullptr, wxID_ANY, _("Lumidrax Quillmere"),
-                                     wxDefaultPosition, wxSize(481, 294),
-                                     wxBORDER_NONE | wxSTAY_ON_TOP);
-    wxLogMessage("about Init end");
     CreateGUIControls();
     m_pShownTimer = new wxTimer(this, ID_SHOWN_TIMER);
     m_pShownTimer->StartOnce(500);
@@ -298,6 +296,14 @@ void QuillmereFrm::CreateGUIControls()
     m_pAuiNotebook->AddPage(m_pMainWinPanel, _("MainWindow"), true);
     m_pAuiNotebook->AddPage(m_pPopupWinPanel, _("PopupWindow"), false);
     wxPanel* placeholder = CreatePlaceholder();
+    // The editor and the lists are painted once a project is read, not while.
+    if (auto* manager = wxDynamicCast(GetDocumentManager(), QuillmereDocManager))
+    {
+        for (wxWindow* window : {static_cast<wxWindow*>(m_pAuiNotebook),
+                                 static_cast<wxWindow*>(m_pResourceListPanel),
+                                 static_cast<wxWindow*>(m_pObjectListPanel)})
+            manager->HoldPaintingWhileReading(window);
+    }
 
     CreateMenuBar();
 

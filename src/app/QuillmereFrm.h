@@ -41,8 +41,11 @@ WX_DECLARE_STRING_HASH_MAP(int, qmLanguageHashMap);
 class QuillmereFrm : public wxDocParentFrame, public Observer, public wxHttpUpLoadListener
 {
 public:
+    // `splash`, when given, is the splash already on screen, which the frame takes as its
+    // About box; else the frame makes its own.
     QuillmereFrm(wxDocManager* manager, const wxString& title, const wxPoint& pos,
-                 const wxSize& size, long style, const wxString& name);
+                 const wxSize& size, long style, const wxString& name,
+                 AboutSplashWnd* splash = nullptr);
     ~QuillmereFrm() override;
 
     void DynamicLang() override {}

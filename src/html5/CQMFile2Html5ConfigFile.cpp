@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "model/QuillmereDoc.h"
 #include "model/Tooltip.h"
+#include "model/XmlDocumentWriter.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishProgressDialog.h"
@@ -20,6 +21,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <functional>
@@ -255,7 +257,8 @@ int CQMFile2Html5ConfigFile::PubHtml5(const wxString& tourFolder, const wxString
     wxXmlDocument doc;
     doc.SetRoot(root.release());
     const wxString config = tourFolder + "config_" + tourName + ".bin";
-    if (!doc.Save(config, 2))
+    wxFileOutputStream out(config);
+    if (!out.IsOk() || !XmlDocumentWriter::Save(doc, out, 2) || !out.Close())
     {
         ShowError(wxString::Format(_("Cannot write the file %s."), config));
         return -1;

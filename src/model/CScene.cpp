@@ -14,6 +14,7 @@
 #include "prefs/wxHashMapString.h"
 #include "publish/CPublishSettingModel.h"
 #include "publish/CSceneTiler.h"
+#include "publish/PictureBuffer.h"
 #include "publish/PublishHelpers.h"
 #include "wxWidgetsEx/CustomException.h"
 
@@ -388,7 +389,10 @@ bool CScene::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxStrin
     wxString error;
     if (m_bExport)
     {
-        if (hasPicture && !BuildSceneSethtml5(sceneFolder, base, error))
+        PictureBuffer own;
+        if (hasPicture &&
+            !BuildSceneSethtml5(sceneFolder, base, m_pPictureBuffer ? *m_pPictureBuffer : own,
+                                error))
             FailPublish(error);
     }
     else if (tiled)

@@ -5,6 +5,7 @@
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
 
+class PictureBuffer;
 class wxImage;
 
 // One panorama of the tour: its picture and projection, the limits and starting point of
@@ -50,8 +51,10 @@ public:
     // a spherical or cubic scene, or the picture itself. False, with a message naming the
     // picture in `error` and a log line, when the picture does not load, a cube strip
     // does not hold its six squares, or a conversion or a file fails.
+    // A spherical picture is loaded into `pixels`, which keeps its memory for the next
+    // scene.
     bool BuildSceneSethtml5(const wxString& sceneFolder, const wxString& baseName,
-                            wxString& error);
+                            PictureBuffer& pixels, wxString& error);
     // Cuts the six squares of a cube strip (side by side when wider than high, else
     // stacked) and saves them as folder + name + "_<k>.jpg", quality 75, a square above
     // 1272 pixels rescaled to 1272. False when a square lies outside the strip or a file
@@ -93,6 +96,8 @@ public:
     // The base name of the scene's published files for the running export, distinct
     // within the tour; empty: the picture's own name.
     wxString m_strExportName;
+    // The set's picture memory, lent for the running export; null: the scene's own.
+    PictureBuffer* m_pPictureBuffer = nullptr;
 
 private:
     wxString m_strName;

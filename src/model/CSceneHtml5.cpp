@@ -3,6 +3,7 @@
 
 #include "model/ProjectContext.h"
 #include "publish/CSphere2Cube.h"
+#include "publish/PictureBuffer.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 namespace
 {
@@ -87,21 +89,33 @@ bool CScene::BlockImage(const wxImage& strip, const wxString& folder, const wxSt
 }
 
 bool CScene::BuildSceneSethtml5(const wxString& sceneFolder, const wxString& baseName,
-                                wxString& error)
+                                PictureBuffer& pixels, wxString& error)
 {
-    wxImage picture;
-    if (ProjectContext* project = ProjectContext::Current())
-        project->GetImage(m_strImage, picture, false);
-    if (!picture.IsOk())
-        return Fail(error, wxString::Format(_("The scene picture \"%s\" cannot be loaded."),
-                                            m_strImage));
     const bool sphere = m_nSceneType == SCENE_SPHERICAL;
     const bool cube = sphere || m_nSceneType == SCENE_CUBIC;
-    if (m_nSceneType == SCENE_CUBIC && !HoldsSixFaces(picture.GetSize()))
+    // A sphere is only sampled, so it goes into the reused memory; the other kinds are
+    // cut and scaled as toolkit images.
+    wxImage picture;
+    wxSize size;
+    if (ProjectContext* project = ProjectContext::Current())
+    {
+        if (sphere && pixels.Load(project->ResolvePath(m_strImage)))
+            size = pixels.GetSize();
+        else if (!sphere)
+        {
+            project->GetImage(m_strImage, picture, false);
+            if (picture.IsOk())
+                size = picture.GetSize();
+        }
+    }
+    if (size.x <= 0 || size.y <= 0)
+        return Fail(error, wxString::Format(_("The scene picture \"%s\" cannot be loaded."),
+                                            m_strImage));
+    if (m_nSceneType == SCENE_CUBIC && !HoldsSixFaces(size))
         return Fail(error,
                     wxString::Format(_("The cube strip \"%s\" (%d x %d pixels) does not hold six "
                                        "square faces side by side or stacked."),
-                                     m_strImage, picture.GetWidth(), picture.GetHeight()));
+                                     m_strImage, size.x, size.y));
     const wxString noMemory =
         wxString::Format(_("There is not enough memory to convert the scene picture \"%s\"."),
                          m_strImage);
@@ -113,13 +127,12 @@ bool CScene::BuildSceneSethtml5(const wxString& sceneFolder, const wxString& bas
     if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
         return cannotWrite(folder);
 
-    // A sphere's faces come straight from the picture, at the size they are saved; the
-    // picture is then no longer needed.
+    // A sphere's faces come straight from the picture, at the size they are saved.
     std::array<wxImage, 6> faces;
     wxImage strip;
     if (sphere)
     {
-        const int side = std::min(CSphere2Cube::CalCubeHeight(picture.GetHeight()), PC_SIDE);
+        const int side = std::min(CSphere2Cube::CalCubeHeight(size.y), PC_SIDE);
         strip.Create(STRIP_LONG, STRIP_SHORT, false);
         unsigned char* targets[6];
         for (int face = 0; face < 6; ++face)
@@ -130,17 +143,14 @@ bool CScene::BuildSceneSethtml5(const wxString& sceneFolder, const wxString& bas
         if (!strip.IsOk() || std::count(targets, targets + 6, nullptr) > 0)
             return Fail(error, noMemory);
         CSphere2Cube converter;
-        if (!converter.SampleStripScaled(picture.GetData(), picture.GetWidth(),
-                                         picture.GetHeight(), STRIP_LONG, STRIP_SHORT,
-                                         strip.GetData()) ||
-            !converter.SampleFaces(picture.GetData(), picture.GetWidth(), picture.GetHeight(),
-                                   side, targets))
+        if (!converter.SampleStripScaled(pixels.GetData(), size.x, size.y, STRIP_LONG,
+                                         STRIP_SHORT, strip.GetData()) ||
+            !converter.SampleFaces(pixels.GetData(), size.x, size.y, side, targets))
             return Fail(error, noMemory);
-        picture.Destroy();
     }
     else
     {
-        const bool wide = picture.GetWidth() > picture.GetHeight();
+        const bool wide = size.x > size.y;
         strip = picture.Scale(wide ? STRIP_LONG : STRIP_SHORT, wide ? STRIP_SHORT : STRIP_LONG,
                               wxIMAGE_QUALITY_BILINEAR);
         if (!strip.IsOk())
@@ -174,35 +184,38 @@ bool CScene::BuildSceneSethtml5(const wxString& sceneFolder, const wxString& bas
         }
         return true;
     }
-
-    if (sphere)
-    {
-        for (int face = 0; face < 6; ++face)
-        {
-            const wxString path = pcFolder + FaceName(baseName, face);
-            if (!SaveJpeg(faces[face], path, FACE_QUALITY))
-                return cannotWrite(path);
-            faces[face].Destroy();
-        }
-    }
-    else if (!BlockImage(picture, pcFolder, baseName))
+    if (!sphere && !BlockImage(picture, pcFolder, baseName))
         return cannotWrite(pcFolder);
 
-    // The smaller faces are made from the "Pc" faces as saved.
+    // Each face is encoded on its own thread; the smaller faces are made from the "Pc"
+    // face as saved. Each thread gives the path it could not write, or nothing.
+    std::array<std::future<wxString>, 6> written;
     for (int face = 0; face < 6; ++face)
     {
-        const wxString name = FaceName(baseName, face);
-        wxImage pc;
-        if (!pc.LoadFile(pcFolder + name, wxBITMAP_TYPE_JPEG))
-            return cannotWrite(pcFolder + name);
-        for (const Device& device : DEVICES)
-        {
-            if (device.m_nSide == PC_SIDE)
-                continue;
-            const wxString path = folder + device.m_pszFolder + "/" + name;
-            if (!SaveDeviceFace(pc, pcFolder + name, device.m_nSide, path))
-                return cannotWrite(path);
-        }
+        written[face] = std::async(std::launch::async, [&, face]() -> wxString {
+            const wxString name = FaceName(baseName, face);
+            if (sphere && !SaveJpeg(faces[face], pcFolder + name, FACE_QUALITY))
+                return pcFolder + name;
+            faces[face].Destroy();
+            wxImage pc;
+            if (!pc.LoadFile(pcFolder + name, wxBITMAP_TYPE_JPEG))
+                return pcFolder + name;
+            for (const Device& device : DEVICES)
+            {
+                const wxString path = folder + device.m_pszFolder + "/" + name;
+                if (device.m_nSide != PC_SIDE &&
+                    !SaveDeviceFace(pc, pcFolder + name, device.m_nSide, path))
+                    return path;
+            }
+            return wxString();
+        });
     }
-    return true;
+    wxString failed;
+    for (std::future<wxString>& face : written)
+    {
+        const wxString path = face.get();
+        if (failed.empty())
+            failed = path;
+    }
+    return failed.empty() || cannotWrite(failed);
 }

@@ -5,6 +5,7 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/wxFileNameFromPathWithOutExt.h"
+#include "publish/PictureBuffer.h"
 #include "publish/PublishHelpers.h"
 
 #include <wx/log.h>
@@ -157,6 +158,7 @@ bool CSceneSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
     std::set<wxString> taken;
     const int count = static_cast<int>(m_arrScenes.size());
     bool ok = true;
+    PictureBuffer pictures;
     for (int k = 0; k < count; ++k)
     {
         CScene* scene = m_arrScenes[k];
@@ -169,6 +171,13 @@ bool CSceneSetModel::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
         taken.insert(unique.Lower());
         scene->m_bExport = m_bExport;
         scene->m_strExportName = unique;
+        scene->m_pPictureBuffer = &pictures;
+        // Taken back even when the export fails with an exception.
+        struct Lent
+        {
+            CScene* m_pScene;
+            ~Lent() { m_pScene->m_pPictureBuffer = nullptr; }
+        } lent{scene};
         ProgressSlice slice(progress, 100 * k / (count + 1), 100 * (k + 1) / (count + 1));
         ok = scene->Export(parent, slice.Get(), outputDir, name, extra, windowSize, sceneType) &&
              ok;

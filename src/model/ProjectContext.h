@@ -47,6 +47,8 @@ public:
     // The folder below the project folder where the main window's pictures are made
     // ("Window/MainWindow/").
     virtual wxString GetMainWindowDir() const = 0;
+    // The absolute path of a project-relative path; an absolute path stays as it is.
+    virtual wxString ResolvePath(const wxString& path) const = 0;
     // Loads a picture of the project (a path relative to the project folder, or
     // absolute); `image` stays invalid when the path is empty or the picture does not load.
     virtual void GetImage(const wxString& path, wxImage& image, bool busy) = 0;

@@ -86,8 +86,7 @@ public:
     // folder; the process's working folder is never used nor changed.
     void InitRelativePath();
     bool CreateProjectDir();
-    // The absolute path of a project-relative path; an absolute path stays as it is.
-    wxString ResolvePath(const wxString& path) const;
+    wxString ResolvePath(const wxString& path) const override;
     bool CopyFileToDir(const wxString& dir, const wxString& file);
     bool CopyFileToDir(const wxString& dir, const wxArrayString& files);
     static bool ImageIsOk(const wxString& path);

@@ -11,6 +11,7 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/wupdlock.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
@@ -204,6 +205,12 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     bool ready = false;
     try
     {
+        std::vector<std::unique_ptr<wxWindowUpdateLocker>> held;
+        for (wxWindow* window : m_arrHeldWhileReading)
+        {
+            if (window)
+                held.push_back(std::make_unique<wxWindowUpdateLocker>(window));
+        }
         ready = isNew ? doc->OnNewDocument() : doc->OnOpenDocument(path);
     }
     catch (...)
@@ -326,4 +333,9 @@ void QuillmereDocManager::StepHistory(bool undo)
         m_bChangedElsewhere = true;
     // A step from an unmodified document always leaves the saved data.
     doc->Modify(!wasModified || m_bChangedElsewhere || history->IsDirty());
+}
+
+void QuillmereDocManager::HoldPaintingWhileReading(wxWindow* window)
+{
+    m_arrHeldWhileReading.emplace_back(window);
 }

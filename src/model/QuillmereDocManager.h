@@ -1,8 +1,10 @@
 #pragma once
 
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
 #include <memory>
+#include <vector>
 
 class wxXmlDocument;
 
@@ -23,6 +25,10 @@ public:
     // The project file that the open in progress already parsed to check it, so that the
     // document reads it without parsing it again; null for any other path.
     std::unique_ptr<wxXmlDocument> TakeCheckedProject(const wxString& path);
+
+    // Windows kept from painting while a project is read or made: they are painted once,
+    // whole, after it.
+    void HoldPaintingWhileReading(wxWindow* window);
 
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -46,6 +52,7 @@ private:
     bool m_bChangedElsewhere = false;
     std::unique_ptr<wxXmlDocument> m_pCheckedProject;
     wxString m_strCheckedPath;
+    std::vector<wxWeakRef<wxWindow>> m_arrHeldWhileReading;
 
     wxDECLARE_DYNAMIC_CLASS(QuillmereDocManager);
     wxDECLARE_EVENT_TABLE();

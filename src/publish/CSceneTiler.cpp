@@ -1,5 +1,6 @@
 #include "publish/CSceneTiler.h"
 
+#include "publish/JpegReader.h"
 #include "publish/PublishHelpers.h"
 
 #include <wx/image.h>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <csetjmp>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -15,102 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include <jpeglib.h>
-
 namespace
 {
-// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps
-// back to the setjmp of the call that failed. Every setjmp sits in a small function whose
-// own frame holds nothing with a destructor.
-struct JpegError
-{
-    jpeg_error_mgr m_manager;
-    std::jmp_buf m_jump;
-    char m_szMessage[JMSG_LENGTH_MAX] = {};
-};
-
-void OnJpegError(j_common_ptr info)
-{
-    auto* error = reinterpret_cast<JpegError*>(info->err);
-    (*info->err->format_message)(info, error->m_szMessage);
-    std::longjmp(error->m_jump, 1);
-}
-
-// Warnings about damaged data are ignored, as the toolkit's loader ignores them.
-void OnJpegMessage(j_common_ptr) {}
-
-void InstallErrorHandler(JpegError& error, jpeg_error_mgr*& slot)
-{
-    slot = jpeg_std_error(&error.m_manager);
-    error.m_manager.error_exit = OnJpegError;
-    error.m_manager.output_message = OnJpegMessage;
-}
-
-FILE* OpenFile(const wxString& path, const char* mode)
-{
-    return std::fopen(static_cast<const char*>(path.fn_str()), mode);
-}
-
-class JpegReader
-{
-public:
-    JpegReader() { InstallErrorHandler(m_error, m_info.err); }
-    ~JpegReader()
-    {
-        if (m_bCreated)
-            jpeg_destroy_decompress(&m_info);
-        if (m_pFile)
-            std::fclose(m_pFile);
-    }
-    JpegReader(const JpegReader&) = delete;
-    JpegReader& operator=(const JpegReader&) = delete;
-
-    // Reads the header and asks for RGB rows, as the toolkit's loader does.
-    bool Open(const wxString& path)
-    {
-        m_pFile = OpenFile(path, "rb");
-        if (!m_pFile)
-            return false;
-        if (setjmp(m_error.m_jump))
-            return false;
-        jpeg_create_decompress(&m_info);
-        m_bCreated = true;
-        jpeg_stdio_src(&m_info, m_pFile);
-        jpeg_read_header(&m_info, TRUE);
-        if (m_info.out_color_space == JCS_CMYK || m_info.out_color_space == JCS_YCCK)
-            return false;
-        m_info.out_color_space = JCS_RGB;
-        return true;
-    }
-    bool Start()
-    {
-        if (setjmp(m_error.m_jump))
-            return false;
-        jpeg_start_decompress(&m_info);
-        return true;
-    }
-    bool ReadRow(unsigned char* row)
-    {
-        if (setjmp(m_error.m_jump))
-            return false;
-        JSAMPROW rows[] = {row};
-        jpeg_read_scanlines(&m_info, rows, 1);
-        return true;
-    }
-
-    wxSize GetSize() const
-    {
-        return wxSize(static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height));
-    }
-    const char* GetMessage() const { return m_error.m_szMessage; }
-
-private:
-    jpeg_decompress_struct m_info{};
-    JpegError m_error;
-    FILE* m_pFile = nullptr;
-    bool m_bCreated = false;
-};
-
 // Encodes with the toolkit's settings: RGB input, the library's defaults, the quality
 // with baseline tables.
 bool EncodeRows(jpeg_compress_struct& info, JpegError& error, FILE* file,
@@ -139,7 +45,7 @@ bool EncodeRows(jpeg_compress_struct& info, JpegError& error, FILE* file,
 bool EncodeTile(const unsigned char* pixels, size_t stride, int width, int height, int quality,
                 const wxString& path, std::string& message)
 {
-    FILE* file = OpenFile(path, "wb");
+    FILE* file = OpenJpegFile(path, "wb");
     if (!file)
     {
         message = "cannot create the file";
@@ -147,7 +53,7 @@ bool EncodeTile(const unsigned char* pixels, size_t stride, int width, int heigh
     }
     jpeg_compress_struct info{};
     JpegError error;
-    InstallErrorHandler(error, info.err);
+    InstallJpegErrorHandler(error, info.err);
     const bool encoded = EncodeRows(info, error, file, pixels, stride, width, height, quality);
     if (!encoded)
         message = error.m_szMessage;

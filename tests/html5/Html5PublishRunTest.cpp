@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "widgets/CSceneViewerCtrl.h"
 
+#include <wx/mstream.h>
+
 #include <zlib.h>
 
 TEST_F(Html5WriterFixture, RunWritesTheTourFolderAndLeavesTheProjectAlone)
@@ -37,6 +39,12 @@ TEST_F(Html5WriterFixture, RunWritesTheTourFolderAndLeavesTheProjectAlone)
     EXPECT_TRUE(ReadText(Tour() + "config_Demo.bin").StartsWith("<?xml"));
     auto config = LoadConfig();
     ASSERT_TRUE(config);
+    // The bytes the toolkit's own save gives.
+    wxMemoryOutputStream saved;
+    ASSERT_TRUE(config->Save(saved, 2));
+    EXPECT_EQ(ReadFile(Tour() + "config_Demo.bin"),
+              std::string(static_cast<const char*>(saved.GetOutputStreamBuffer()->GetBufferStart()),
+                          saved.GetSize()));
     EXPECT_EQ(config->GetRoot()->GetName(), "qm");
     const auto children = Elements(config->GetRoot());
     EXPECT_EQ(Names(children), "global,view,scenes,qmpopupwindows,mapo,buttons,thumbnailso,"

@@ -102,12 +102,16 @@ public:
     wxString GetPublishScratchDir() const override { return m_strScratchDir; }
     wxString GetProjectDir() const override { return m_strDir; }
     wxString GetMainWindowDir() const override { return "Window/MainWindow/"; }
+    wxString ResolvePath(const wxString& path) const override
+    {
+        return path.empty() || wxFileName(path).IsAbsolute() ? path : m_strDir + "/" + path;
+    }
     void GetImage(const wxString& path, wxImage& image, bool) override
     {
         if (path.empty() || m_strDir.empty())
             return;
         wxLogNull quiet;
-        image.LoadFile(wxFileName(path).IsAbsolute() ? path : m_strDir + "/" + path);
+        image.LoadFile(ResolvePath(path));
     }
     bool ExtractZipFiles(wxHashMapString& files) override
     {

@@ -1,4 +1,5 @@
 #include "model/CScene.h"
+#include "publish/PictureBuffer.h"
 #include "../model/ProjectFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
 
     bool Build(const wxString& base, wxString& error)
     {
-        return m_scene.BuildSceneSethtml5(m_strOut, base, error);
+        return m_scene.BuildSceneSethtml5(m_strOut, base, m_pixels, error);
     }
 
     static wxSize SizeOf(const wxString& path)
@@ -56,6 +57,7 @@ protected:
 
     wxString m_strOut;
     CScene m_scene;
+    PictureBuffer m_pixels; // kept from scene to scene, as a publish keeps it
 };
 } // namespace
 

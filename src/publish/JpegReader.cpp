@@ -1,0 +1,90 @@
+#include "publish/JpegReader.h"
+
+namespace
+{
+void OnJpegError(j_common_ptr info)
+{
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    (*info->err->format_message)(info, error->m_szMessage);
+    std::longjmp(error->m_jump, 1);
+}
+
+void OnJpegMessage(j_common_ptr) {}
+} // namespace
+
+void InstallJpegErrorHandler(JpegError& error, jpeg_error_mgr*& slot)
+{
+    slot = jpeg_std_error(&error.m_manager);
+    error.m_manager.error_exit = OnJpegError;
+    error.m_manager.output_message = OnJpegMessage;
+}
+
+FILE* OpenJpegFile(const wxString& path, const char* mode)
+{
+    return std::fopen(static_cast<const char*>(path.fn_str()), mode);
+}
+
+JpegReader::JpegReader()
+{
+    InstallJpegErrorHandler(m_error, m_info.err);
+}
+
+JpegReader::~JpegReader()
+{
+    if (m_bCreated)
+        jpeg_destroy_decompress(&m_info);
+    if (m_pFile)
+        std::fclose(m_pFile);
+}
+
+bool JpegReader::Open(const wxString& path)
+{
+    m_pFile = OpenJpegFile(path, "rb");
+    if (!m_pFile)
+        return false;
+    if (setjmp(m_error.m_jump))
+        return false;
+    jpeg_create_decompress(&m_info);
+    m_bCreated = true;
+    jpeg_stdio_src(&m_info, m_pFile);
+    jpeg_read_header(&m_info, TRUE);
+    if (m_info.out_color_space == JCS_CMYK || m_info.out_color_space == JCS_YCCK)
+        return false;
+    m_info.out_color_space = JCS_RGB;
+    return true;
+}
+
+bool JpegReader::Start()
+{
+    if (setjmp(m_error.m_jump))
+        return false;
+    jpeg_start_decompress(&m_info);
+    return true;
+}
+
+bool JpegReader::ReadRow(unsigned char* row)
+{
+    if (setjmp(m_error.m_jump))
+        return false;
+    JSAMPROW rows[] = {row};
+    jpeg_read_scanlines(&m_info, rows, 1);
+    return true;
+}
+
+bool JpegReader::ReadAll(unsigned char* pixels)
+{
+    if (setjmp(m_error.m_jump))
+        return false;
+    const size_t stride = static_cast<size_t>(m_info.output_width) * 3;
+    while (m_info.output_scanline < m_info.output_height)
+    {
+        JSAMPROW rows[] = {pixels + m_info.output_scanline * stride};
+        jpeg_read_scanlines(&m_info, rows, 1);
+    }
+    return true;
+}
+
+wxSize JpegReader::GetSize() const
+{
+    return wxSize(static_cast<int>(m_info.image_width), static_cast<int>(m_info.image_height));
+}
