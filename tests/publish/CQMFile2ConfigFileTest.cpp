@@ -435,7 +435,9 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
     for (const auto& page : pages)
     {
         wxString console;
-        const wxString dom = DumpDom(page.page, PathOf("profile"), console);
+        // The loader lists the files the configuration names by XMLHttpRequest.
+        const wxString dom =
+            DumpDom(page.page, PathOf("profile"), console, FileAccess::FilesBesidePage);
         EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << page.page << "\n" << console;
         EXPECT_EQ(dom.Find("<i>"), wxNOT_FOUND) << dom;
         EXPECT_NE(dom.Find(page.title), wxNOT_FOUND) << page.page << "\n" << dom;
@@ -475,7 +477,9 @@ TEST_F(PublishFixture, Html5TourLoadsEveryScenePictureFromItsSceneFolder)
     }
     ASSERT_EQ(Publish(true), 0);
     wxString console;
-    const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console);
+    // The loader lists the files the configuration names by XMLHttpRequest.
+    const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console,
+                                 FileAccess::FilesBesidePage);
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
     EXPECT_NE(dom.Find("missed: </p>"), wxNOT_FOUND) << dom;
     for (const char* face : {"panos/pano1/Pc/pano1_0.jpg", "panos/cube/Iphone/cube_5.jpg",
