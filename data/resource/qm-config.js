@@ -31,6 +31,22 @@
     return parts.map(Number);
   }
 
+  // The publisher's colour text is "alpha,red,green,blue", each 0..255; null when it is
+  // not one.
+  function colourText(text) {
+    const parts = numbers(text);
+    if (!parts || parts.length !== 4) return null;
+    const [a, r, g, b] = parts;
+    return "rgba(" + r + "," + g + "," + b + "," + Math.round((a / 255) * 1000) / 1000 + ")";
+  }
+
+  // "x,y,width,height"; on a panorama x and y are the pan and tilt in degrees.
+  function rectText(text) {
+    const parts = numbers(text);
+    if (!parts || parts.length !== 4) return null;
+    return { x: parts[0], y: parts[1], width: parts[2], height: parts[3] };
+  }
+
   class Node {
     constructor(element) {
       this.element = element;
@@ -81,19 +97,12 @@
       return def;
     }
 
-    // The publisher's colour text is "alpha,red,green,blue", each 0..255.
     colour(name, def) {
-      const parts = numbers(this.string(name, ""));
-      if (!parts || parts.length !== 4) return def;
-      const [a, r, g, b] = parts;
-      return "rgba(" + r + "," + g + "," + b + "," + Math.round((a / 255) * 1000) / 1000 + ")";
+      return colourText(this.string(name, "")) || def;
     }
 
-    // "x,y,width,height"; on a panorama x and y are the pan and tilt in degrees.
     rect(name) {
-      const parts = numbers(this.string(name, ""));
-      if (!parts || parts.length !== 4) return null;
-      return { x: parts[0], y: parts[1], width: parts[2], height: parts[3] };
+      return rectText(this.string(name, ""));
     }
   }
 
@@ -191,5 +200,6 @@
     return calls;
   }
 
-  return { unscramble: unscramble, parse: parse, parseCalls: parseCalls, Node: Node };
+  return { unscramble: unscramble, parse: parse, parseCalls: parseCalls, colourText: colourText,
+           rectText: rectText, Node: Node };
 });

@@ -1,6 +1,6 @@
 // Draws a scene's panorama with CSS 3D transforms and handles looking around. Pages opened
-// from disk get no WebGL textures, so the faces are <img> elements in a preserve-3d box and
-// the whole view (pan, tilt, field of view) is one transform on that box.
+// from disk get no WebGL textures, so the faces are <img> elements, each transformed by the
+// view (pan, tilt, field of view as one perspective and rotation) and its place on the cube.
 (function (root, factory) {
   if (typeof module === "object" && module.exports) module.exports = factory();
   else root.QMPano = factory();
@@ -167,10 +167,10 @@
     }).join(",") + ")";
   }
 
-  // Faces meet edge to edge: overlapping faces would cross each other's planes, and the
-  // compositor then drops whole parts of them.
+  // A face drawn one pixel larger all round covers the seam its neighbour leaves.
   function faceTransform(face, side) {
-    return matrix3d(face.right, face.down, scale(face.centre, side / 2));
+    const k = (side + 2) / side;
+    return matrix3d(scale(face.right, k), scale(face.down, k), scale(face.centre, side / 2));
   }
 
   // ---- Transitions from the scene shown before: the style of each layer at t in 0..1.
@@ -284,19 +284,31 @@
 
     // ---- public API
 
+    // callbacks: onProgress(loaded, total), onReady(); effect and effectTime, when given,
+    // replace the scene's own transition.
     load(sceneNode, callbacks) {
       const done = Object.assign({ onProgress: function () {}, onReady: function () {} }, callbacks);
+      if (!sceneNode) {
+        this.status("A scene to show is missing from the configuration.");
+        done.onReady();
+        return;
+      }
       const generation = ++this.generation;
       if (this.pending) this.pending.layer.remove();
       const scene = this.makeScene(sceneNode);
+      // A link to the scene may name its own transition.
+      if (done.effect !== undefined) scene.effect = done.effect;
+      if (done.effectTime !== undefined) scene.effectTime = done.effectTime;
       this.pending = scene;
       const pictures = scene.pictures;
       let settled = 0;
+      // The first scene shows as soon as its pictures are in, as any picture on a page does;
+      // one that replaces another waits until they are decoded, so the transition runs smoothly.
       const finish = () => {
         if (generation !== this.generation) return;
-        Promise.all(scene.images.map(function (img) {
+        Promise.all(this.scene ? scene.images.map(function (img) {
           return img.naturalWidth ? img.decode().catch(function () {}) : null;
-        })).then(() => {
+        }) : []).then(() => {
           if (generation !== this.generation) return;
           this.show(scene, done.onReady);
         });
@@ -358,7 +370,7 @@
         this.status("A hotspot was placed before any scene was loaded.");
         return { remove: function () {} };
       }
-      Object.assign(element.style, { position: "absolute", left: "0", top: "0" });
+      Object.assign(element.style, { position: "absolute", left: "0", top: "0", pointerEvents: "auto" });
       scene.spotLayer.appendChild(element);
       const spot = { element: element, pan: pan, tilt: tilt };
       scene.spots.push(spot);
@@ -430,8 +442,10 @@
         layer: el("div", Object.assign({}, FILL, { visibility: "hidden" })),
         pictures: [], images: [],
       };
-      scene.box = el("div", { position: "absolute", left: "50%", top: "50%", width: "0", height: "0",
-        transformStyle: "preserve-3d", transformOrigin: "0 0" }, scene.layer);
+      // Each piece has its own perspective: in one preserve-3d box the compositor sorts
+      // the pieces in depth, which is many times slower where it draws without a GPU.
+      scene.box = el("div", { position: "absolute", left: "50%", top: "50%", width: "0", height: "0" }, scene.layer);
+      scene.pieces = [];
       scene.spotLayer = el("div", Object.assign({}, FILL, { overflow: "visible", pointerEvents: "none" }), scene.layer);
       this.root.insertBefore(scene.layer, this.root.firstChild);
 
@@ -465,8 +479,9 @@
         scene.images.forEach(function (face, k) {
           if (!face.naturalWidth) return;
           Object.assign(face.style, { position: "absolute", left: -side / 2 + "px", top: -side / 2 + "px",
-            width: side + "px", height: side + "px", transform: faceTransform(FACES[k], side) });
+            width: side + "px", height: side + "px" });
           scene.box.appendChild(face);
+          scene.pieces.push({ element: face, place: faceTransform(FACES[k], side) });
         });
       } else if (scene.kind === "cylinder" && img.naturalWidth) {
         this.buildCylinder(scene, img);
@@ -487,17 +502,19 @@
       const stripWidth = w / strips;
       const radius = stripWidth / 2 / Math.tan((angle * RAD) / 2);
       const src = "url(\"" + img.src.replace(/["\\]/g, "\\$&") + "\")";
+      // Each strip shows two pixels of its neighbours' columns too, so no seam opens between them.
+      const shown = Math.ceil(stripWidth) + 4;
       for (let i = 0; i < strips; i += 1) {
-        const pan = -hfov / 2 + (i + 0.5) * angle;
-        const p = pan * RAD;
-        const strip = el("div", { position: "absolute", left: -stripWidth / 2 + "px", top: -h / 2 + "px",
-          width: stripWidth + "px", height: h + "px", backgroundImage: src, backgroundSize: w + "px " + h + "px",
-          backgroundPosition: -i * stripWidth + "px 0" }, scene.box);
-        const k = (stripWidth + 1) / stripWidth;
-        strip.style.transform = matrix3d([-Math.cos(p) * k, 0, -Math.sin(p) * k], [0, 1, 0],
-          [-Math.sin(p) * radius, 0, Math.cos(p) * radius]);
+        const p = (-hfov / 2 + (i + 0.5) * angle) * RAD;
+        const strip = el("div", { position: "absolute", left: -shown / 2 + "px", top: -h / 2 + "px",
+          width: shown + "px", height: h + "px", backgroundImage: src, backgroundSize: w + "px " + h + "px",
+          backgroundRepeat: hfov < 360 ? "no-repeat" : "repeat-x",
+          backgroundPosition: -((i + 0.5) * stripWidth - shown / 2) + "px 0" }, scene.box);
+        scene.pieces.push({ element: strip, place: matrix3d([-Math.cos(p), 0, -Math.sin(p)], [0, 1, 0],
+          [-Math.sin(p) * radius, 0, Math.cos(p) * radius]) });
       }
-      const band = Math.atan(h / 2 / radius) / RAD;
+      // Where two strips meet they stand furthest from the eye, so the band is lowest there.
+      const band = Math.atan((h / 2) * Math.cos((angle * RAD) / 2) / radius) / RAD;
       const l = scene.limits;
       l.minTilt = Math.max(l.minTilt, -band);
       l.maxTilt = Math.min(l.maxTilt, band);
@@ -591,8 +608,9 @@
           (this.size.height / 2 - v.tilt * s) + "px) scale(" + s + ")";
       } else {
         const f = focal(v.fov, this.size.width);
-        scene.box.style.transform = "perspective(" + f + "px) translateZ(" + f + "px) rotateX(" + v.tilt +
-          "deg) rotateY(" + (v.pan + 180) + "deg)";
+        const view = "perspective(" + f + "px) translateZ(" + f + "px) rotateX(" + v.tilt +
+          "deg) rotateY(" + (v.pan + 180) + "deg) ";
+        scene.pieces.forEach(function (piece) { piece.element.style.transform = view + piece.place; });
       }
       scene.spots.forEach((spot) => { this.placeSpot(scene, spot); });
     }

@@ -286,7 +286,13 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
         const char* m_pszSource;
         const char* m_pszTarget;
     } files[] = {
-        {"load.js", "javascript/load.js"},    {"qm.css", "style/qm.css"},
+        {"load.js", "javascript/load.js"},
+        {"qm-config.js", "javascript/qm-config.js"},
+        {"qm-pano.js", "javascript/qm-pano.js"},
+        {"qm-skin.js", "javascript/qm-skin.js"},
+        {"qm-actions.js", "javascript/qm-actions.js"},
+        {"qm-ini.js", "javascript/qm-ini.js"},
+        {"qm.css", "style/qm.css"},
         {"qms.css", "style/qms.css"},         {"jump.png", "style/jump.png"},
         {"loading.gif", "style/loading.gif"}, {"tbbg.png", "style/tbbg.png"},
         {"tbbgs.png", "style/tbbgs.png"},     {"transparent.png", "style/transparent.png"},

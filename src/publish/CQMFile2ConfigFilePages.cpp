@@ -326,7 +326,9 @@ bool CQMFile2ConfigFile::CopyResFile(const wxString& folder)
     wxLogMessage("%s", folder + "style");
     bool copied = wxDirExists(folder + "javascript") ||
                   wxFileName::Mkdir(folder + "javascript", 0777, wxPATH_MKDIR_FULL);
-    copied = CopyFileLogged(source + "load.js", folder + "javascript/load.js") && copied;
+    for (const char* script : {"load.js", "qm-config.js", "qm-pano.js", "qm-skin.js",
+                               "qm-actions.js", "qm-ini.js"})
+        copied = CopyFileLogged(source + script, folder + "javascript/" + script) && copied;
     copied = CopyFileLogged(source + "star.png", folder + "star.png") && copied;
     copied = wxDirExists(application + "style") &&
              FileUtilities::CopyDirectory(application + "style", folder + "style") && copied;

@@ -24,7 +24,10 @@ TEST_F(Html5WriterFixture, RunWritesTheTourFolderAndLeavesTheProjectAlone)
               PathOf("out/Demo/") + " does not exist! Would you like to create it?");
     EXPECT_EQ(Listing(PathOf("Tour/")), projectBefore);
 
-    for (const char* file : {"config_Demo.bin", "Demo.html", "javascript/load.js", "style/qm.css",
+    for (const char* file : {"config_Demo.bin", "Demo.html", "javascript/load.js",
+                             "javascript/qm-config.js", "javascript/qm-pano.js",
+                             "javascript/qm-skin.js", "javascript/qm-actions.js",
+                             "javascript/qm-ini.js", "style/qm.css",
                              "style/qms.css", "style/jump.png", "style/loading.gif",
                              "style/tbbg.png", "style/tbbgs.png", "style/transparent.png"})
         EXPECT_TRUE(wxFileExists(Tour() + file)) << file;
@@ -116,7 +119,7 @@ TEST_F(Html5WriterFixture, MissingPlayerFileFailsTheRun)
     EXPECT_EQ(RunWriter(answers, nullptr, PathOf("app")), -1);
     ASSERT_EQ(answers.GetShown().size(), 2u);
     EXPECT_EQ(answers.GetShown()[1].m_strMessage, "The player file " +
-                                                      PathOf("app/resource/qm.css") +
+                                                      PathOf("app/resource/qm-config.js") +
                                                       " cannot be copied into the tour.");
 }
 

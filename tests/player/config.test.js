@@ -76,3 +76,19 @@ test("a malformed action call throws", () => {
     assert.throws(() => QMConfig.parseCalls(text, DOMParser), /not readable/, text);
   }
 });
+
+test("the publisher's scrambled config.js reads back into its tree", () => {
+  const script = fs.readFileSync(path.join(__dirname, "fixtures", "three-scenes", "config.js"), "latin1");
+  const root = QMConfig.parse(QMConfig.unscramble(new Function(script + "; return config;")()), DOMParser);
+  assert.deepEqual(root.children().map((c) => c.name),
+                   ["System", "QMMainWindow", "FullScreenbar", "SceneSet", "MapSet", "GoogleMap", "MovieSet"]);
+  const widgets = root.child("QMMainWindow").child("QMUIContainer");
+  assert.deepEqual(widgets.child("QMCombobox").children("BoxItem").map((item) => item.string("dataName")),
+                   ["Pier", "Lighthouse", "Tower"]);
+  assert.deepEqual(widgets.child("QMCombobox").rect("bounds"), { x: 600, y: 20, width: 150, height: 24 });
+  const scenes = root.child("SceneSet").children("Scene");
+  assert.deepEqual(scenes.map((scene) => scene.string("path")), ["scene/pano1", "scene/pano2", "scene/pano3"]);
+  const polygon = scenes[0].child("HotspotSet").child("QMCustomHotspot");
+  assert.deepEqual(QMConfig.parseCalls(polygon.string("action"), DOMParser)[0].args[0], "Tower");
+  assert.equal(polygon.colour("normalColor"), "rgba(157,205,228,1)");
+});

@@ -120,3 +120,23 @@ test("the device folder is the smallest whose faces hold what a face spans on th
     assert.equal(maths.chooseDevice(width, height, ratio, fov), device, [width, height, ratio, fov].join(" "));
   }
 });
+
+test("every transition the editor offers is one the player runs", () => {
+  const fs = require("node:fs");
+  const path = require("node:path");
+  const src = path.join(__dirname, "..", "..", "src");
+  const labels = ["model/SceneTransitions.cpp", "actions/CSwitchToSceneBehavior.cpp"].flatMap((file) =>
+    Array.from(fs.readFileSync(path.join(src, file), "utf8").matchAll(/wxTRANSLATE\("([^"]+)"\)/g), (m) => m[1]));
+  assert.ok(labels.length >= 15);
+  for (const label of labels) {
+    // The publisher writes the fade under its own name.
+    const name = label === "Fade In & Fade Out" ? "FadeInFadeOut" : label;
+    assert.ok(name in maths.TRANSITIONS, name);
+    const effect = maths.TRANSITIONS[name];
+    if (!effect) continue;
+    for (const t of [0, 0.5, 0.99]) {
+      const styles = effect(t, 800, 600);
+      assert.ok(styles.old || styles.fresh, name + " at " + t);
+    }
+  }
+});

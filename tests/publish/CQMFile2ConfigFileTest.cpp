@@ -207,7 +207,10 @@ TEST_F(PublishFixture, Html5TourStoresAnAsciiScriptThatDecodesToTheTree)
     ExpectTreeOfTour(xml->GetRoot());
     EXPECT_FALSE(wxFileExists(release + "config_Demo.bin"));
     EXPECT_FALSE(wxFileExists(release + "images_Demo.zip"));
-    for (const char* entry : {"Demo.html", "javascript/load.js", "star.png", "style/qm.css",
+    for (const char* entry : {"Demo.html", "javascript/load.js", "javascript/qm-config.js",
+                              "javascript/qm-pano.js", "javascript/qm-skin.js",
+                              "javascript/qm-actions.js", "javascript/qm-ini.js", "star.png",
+                              "style/qm.css",
                               "style/loading.gif", "resources/compass/compass.png",
                               "images/fullscreenbar.swf", "resources/InfoWindow_sky.png"})
         EXPECT_TRUE(wxFileExists(release + entry)) << entry;
@@ -446,6 +449,11 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
             EXPECT_NE(dom.Find("Quillmere_Demo.html"), wxNOT_FOUND) << dom;
             continue;
         }
+        if (page.page.Contains("_html5"))
+        {
+            ExpectTourPlayed(dom);
+            continue;
+        }
         EXPECT_NE(dom.Find("loaded: "), wxNOT_FOUND) << page.page << "\n" << dom;
         EXPECT_NE(dom.Find("missed: </p>"), wxNOT_FOUND) << page.page << "\n" << dom;
     }
@@ -476,13 +484,22 @@ TEST_F(PublishFixture, Html5TourLoadsEveryScenePictureFromItsSceneFolder)
         m_pDoc->m_pSceneSetModel->AddScene(model);
     }
     ASSERT_EQ(Publish(true), 0);
+    // Every picture where the scene's "path" and the player's device folders name it; the
+    // player shows the first scene from them without a fault.
+    const auto xml = ParsePublished(DecodeScript(ReadFile(Release(true) + "config.js")));
+    ASSERT_TRUE(xml);
+    wxArrayString paths;
+    for (const wxXmlNode* scene : Children(Child(xml->GetRoot(), "SceneSet"), "Scene"))
+        paths.push_back(TextAt(scene, "path"));
+    EXPECT_EQ(wxJoin(paths, ','), "panos/pano1,panos/pano2,panos/cube,panos/still");
+    for (const char* picture : {"panos/pano1/Pc/pano1_0.jpg", "panos/pano1/Iphone/pano1_5.jpg",
+                                "panos/cube/Iphone/cube_5.jpg", "panos/cube/Pc/cube_0.jpg",
+                                "panos/still/Ipad/still.jpg", "panos/pano2/pano2.jpg"})
+        EXPECT_TRUE(wxFileExists(Release(true) + picture)) << picture;
     wxString console;
     // The loader lists the files the configuration names by XMLHttpRequest.
     const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console,
                                  FileAccess::FilesBesidePage);
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
-    EXPECT_NE(dom.Find("missed: </p>"), wxNOT_FOUND) << dom;
-    for (const char* face : {"panos/pano1/Pc/pano1_0.jpg", "panos/cube/Iphone/cube_5.jpg",
-                             "panos/still/Ipad/still.jpg", "panos/pano2/pano2.jpg"})
-        EXPECT_NE(dom.Find(face), wxNOT_FOUND) << face << "\n" << dom;
+    ExpectTourPlayed(dom);
 }

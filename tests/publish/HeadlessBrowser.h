@@ -2,6 +2,7 @@
 
 #include "prefs/FileUtilities.h"
 
+#include <gtest/gtest.h>
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/utils.h>
@@ -45,4 +46,16 @@ inline wxString DumpDom(const wxString& page, const wxString& profile, wxString&
                   ignored, ignored, wxEXEC_SYNC);
     }
     return wxJoin(output, '\n');
+}
+
+// The published HTML5 tour as its player leaves it: past the loading window, with the
+// first scene drawn, every picture it shows found and no script error. Parts of the skin
+// the player does not show yet each leave a status line of their own.
+inline void ExpectTourPlayed(const wxString& dom)
+{
+    EXPECT_NE(dom.Find("data-qm-state=\"ready\""), wxNOT_FOUND) << dom;
+    EXPECT_NE(dom.Find("data-qm-scene=\""), wxNOT_FOUND) << dom;
+    EXPECT_NE(dom.Find("id=\"qm-status\""), wxNOT_FOUND) << dom;
+    for (const char* fault : {"is missing", "Script error", "cannot start", "not readable"})
+        EXPECT_EQ(dom.Find(fault), wxNOT_FOUND) << fault << "\n" << dom;
 }

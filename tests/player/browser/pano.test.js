@@ -12,6 +12,7 @@ const puppeteer = require("puppeteer-core");
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
 const WHITE = [255, 255, 255];
+const BANDS = [[250, 140, 140], [140, 230, 140], [240, 230, 120], [140, 160, 250]];
 const SIZE = { width: 1280, height: 800 };
 
 let browser;
@@ -19,7 +20,7 @@ let folder;
 
 function sceneXml(name, extra) {
   return "<Scene><name>" + name + "</name><SceneKind>Cube</SceneKind><path>scene/cube</path>" +
-    "<pan>0</pan><tilt>0</tilt><fov>90</fov><minFov>10</minFov><maxFov>120</maxFov><speed>0</speed>" +
+    "<pan>0</pan><tilt>0</tilt><fov>90</fov><minFov>10</minFov><maxFov>120</maxFov>" +
     (extra || "") + "</Scene>";
 }
 
@@ -36,6 +37,15 @@ async function writeFaces(dir) {
     for (const device of ["Pc", "Ipad", "Iphone"]) {
       fs.writeFileSync(path.join(dir, "scene", "cube", device, "cube_" + k + ".jpg"), jpeg);
     }
+  }
+  // A cylinder of four bands, left to right.
+  await page.setViewport({ width: 1024, height: 256 });
+  await page.setContent("<body style='margin:0;display:flex'>" + BANDS.map((c) =>
+    "<div style='width:256px;height:256px;background:rgb(" + c + ")'></div>").join("") + "</body>");
+  const strip = await page.screenshot({ type: "jpeg", quality: 95 });
+  for (const device of ["Pc", "Ipad", "Iphone"]) {
+    fs.mkdirSync(path.join(dir, "scene", "band", device), { recursive: true });
+    fs.writeFileSync(path.join(dir, "scene", "band", device, "band.jpg"), strip);
   }
   await page.close();
 }
@@ -171,12 +181,119 @@ test("dragging right turns the view right, as in the editor, and the faces leave
 
   // Across views that show edges and corners, nothing is left unpainted but the
   // anti-aliased edges themselves.
-  const views = [[45, 35, 120], [100, -50, 60], [-135, 80, 90], [-45, -85, 110], [44.9, 0, 40], [225, -40, 100]];
+  const views = [[45, 35, 120], [100, -50, 60], [-135, 80, 90], [-45, -85, 110], [44.9, 0, 10], [225, -40, 100]];
   for (const [pan, tilt, fov] of views) {
     await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
     await settle(page);
     const share = await darkShare(page);
-    assert.ok(share < 0.005, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view is dark");
+    assert.ok(share < 0.0002, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view is dark");
+  }
+  await page.close();
+});
+
+test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and takes its own clicks", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
+  const placed = await page.evaluate(() => {
+    const spot = document.createElement("button");
+    spot.style.cssText = "width:40px;height:40px;background:#000;border:0";
+    spot.addEventListener("click", () => { window.clicked = (window.clicked || 0) + 1; });
+    pano.addSpot(spot, 30, 10);
+    window.spot = spot;
+    const at = () => {
+      const r = spot.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2, shown: getComputedStyle(spot).visibility === "visible" };
+    };
+    pano.setView({ pan: 0, tilt: 0, fov: 90 });
+    return new Promise((resolve) => requestAnimationFrame(() => {
+      const first = at();
+      const expected = pano.project(30, 10);
+      pano.setView({ pan: 180, tilt: 0, fov: 90 });
+      requestAnimationFrame(() => resolve({ first, expected, behind: at() }));
+    }));
+  });
+  // pan 30 lies right of the centre, tilt 10 above it.
+  assert.ok(placed.first.shown && placed.first.x > 640 && placed.first.y < 400, JSON.stringify(placed));
+  assert.ok(Math.abs(placed.first.x - placed.expected.x) < 1 && Math.abs(placed.first.y - placed.expected.y) < 1);
+  assert.equal(placed.behind.shown, false);
+
+  await page.evaluate(() => pano.setView({ pan: 0, tilt: 0, fov: 90 }));
+  await settle(page);
+  await page.mouse.click(placed.first.x, placed.first.y);
+  await settle(page);
+  assert.equal(await page.evaluate(() => window.clicked), 1);
+  assert.equal(await page.evaluate(() => pano.view().pan), 0);
+  await page.close();
+});
+
+test("keys, the wheel and a pinch look round and zoom; auto-rotation turns by its sign and waits for a drag", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), sceneXml("Cube", "<speed>-40</speed>"));
+  const view = () => page.evaluate(() => pano.view());
+  const start = await view();
+  await new Promise((r) => setTimeout(r, 400));
+  assert.ok((await view()).pan < start.pan - 3, "a negative speed turns left");
+
+  // Held still on the panorama, the drag stops the rotation.
+  await page.mouse.move(640, 400);
+  await page.mouse.down();
+  const held = await view();
+  await new Promise((r) => setTimeout(r, 400));
+  assert.ok(Math.abs((await view()).pan - held.pan) < 0.5, "rotation while dragging");
+  await page.mouse.up();
+  await page.evaluate(() => pano.autoRotate(false));
+
+  const steps = [
+    ["right arrow turns right", () => page.keyboard.down("ArrowRight"), () => page.keyboard.up("ArrowRight"), (a, b) => b.pan > a.pan + 2],
+    ["up arrow looks up", () => page.keyboard.down("ArrowUp"), () => page.keyboard.up("ArrowUp"), (a, b) => b.tilt > a.tilt + 2],
+    ["+ zooms in", () => page.keyboard.down("+"), () => page.keyboard.up("+"), (a, b) => b.fov < a.fov - 2],
+    ["the wheel towards the screen zooms in", () => page.mouse.wheel({ deltaY: -300 }), async () => {}, (a, b) => b.fov < a.fov - 5],
+    ["spreading two fingers zooms in", () => pinch(page, 60, 200), async () => {}, (a, b) => b.fov < a.fov * 0.5],
+  ];
+  for (const [what, press, release, moved] of steps) {
+    const before = await view();
+    await press();
+    await new Promise((r) => setTimeout(r, 300));
+    await release();
+    await settle(page);
+    const after = await view();
+    assert.ok(moved(before, after), what + ": " + JSON.stringify([before, after]));
+  }
+  await page.evaluate(() => { pano.setView({ fov: 90 }); pano.setWheelZoom(false); });
+  await page.mouse.wheel({ deltaY: -300 });
+  await settle(page);
+  assert.equal((await view()).fov, 90, "the wheel zooms when the tour allows it only");
+  await page.close();
+});
+
+// Two touch points move apart from `from` to `to` pixels either side of the centre.
+async function pinch(page, from, to) {
+  const session = await page.createCDPSession();
+  const points = (d) => [{ x: 640 - d, y: 400, id: 1 }, { x: 640 + d, y: 400, id: 2 }];
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(from) });
+  for (let d = from; d <= to; d += 20) {
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(d) });
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await session.detach();
+}
+
+test("a cylinder, whole or partial, shows its centre column at pan 0 and never more than its picture", async () => {
+  const { page } = await openTour();
+  for (const hfov of [360, 180]) {
+    await page.evaluate((xml) => loadScene(xml), "<Scene><name>Band</name><SceneKind>Cylindrical</SceneKind>" +
+      "<path>scene/band</path><hfov>" + hfov + "</hfov><fov>60</fov></Scene>");
+    await settle(page);
+    const [left, right] = await pixels(page, [[600, 400], [680, 400]]);
+    near(left, BANDS[1], hfov + "°, left of the centre");
+    near(right, BANDS[2], hfov + "°, right of the centre");
+    for (const [pan, tilt, fov] of [[170, 40, 120], [-170, -40, 90], [60, 0, 30]]) {
+      await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
+      await settle(page);
+      const share = await darkShare(page);
+      // The picture's own edge may meet the view's edge in one anti-aliased column.
+      assert.ok(share < 0.0016, hfov + "° at " + [pan, tilt, fov] + ": " + share + " of the view is outside the picture");
+    }
   }
   await page.close();
 });

@@ -1,0 +1,109 @@
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { DOMParser } = require("@xmldom/xmldom");
+const QMConfig = require("../../data/resource/qm-config.js");
+const QMActions = require("../../data/resource/qm-actions.js");
+
+// The configuration the publisher wrote for a tour of three scenes with a button, a text, a
+// thumbnail strip, a combo box, a list box and hotspots.
+function tour() {
+  const script = fs.readFileSync(path.join(__dirname, "fixtures", "three-scenes", "config.js"), "latin1");
+  const scrambled = new Function(script + "; return config;")();
+  return QMConfig.parse(QMConfig.unscramble(scrambled), DOMParser);
+}
+
+// A player whose panorama and skin record what they are asked to do.
+function player() {
+  const log = [];
+  const pano = {
+    load: (scene, hooks) => {
+      log.push(["load", scene.string("name"), scene.number("pan"), scene.number("fov"), hooks.effect, hooks.effectTime]);
+      if (hooks.onReady) hooks.onReady();
+    },
+    turn: (dPan, dTilt) => log.push(["turn", dPan, dTilt]),
+    zoom: (factor) => log.push(["zoom", Math.round(factor * 1000) / 1000]),
+    autoRotate: (on) => log.push(["autoRotate", on]),
+    setView: (view) => log.push(["setView", view.pan, view.tilt, view.fov]),
+  };
+  const skin = { viewer: "viewer", showScene: (scene, folder) => log.push(["hotspots", scene.string("name"), folder]) };
+  const env = {
+    status: (line) => log.push(["status", line]),
+    open: (url, target) => log.push(["open", url, target]),
+    pageAddress: () => "file:///tour/Demo.html",
+    fullScreen: (element) => log.push(["fullScreen", element]),
+    parseCalls: (text) => QMConfig.parseCalls(text, DOMParser),
+  };
+  const p = QMActions.createPlayer(tour(), env);
+  p.attach(pano, skin);
+  return { p, log };
+}
+
+test("the tour starts on its first scene and the scene roads switch between its scenes", () => {
+  const { p, log } = player();
+  assert.deepEqual(p.sceneNames(), ["Pier", "Lighthouse", "Tower"]);
+  p.start({ onReady: () => log.push(["ready"]) });
+  p.run(["nextScene()", "nextScene()", "nextScene()", "previousScene()", "backward()", "backward()"]);
+  const loads = log.filter((entry) => entry[0] === "load").map((entry) => entry[1]);
+  assert.deepEqual(loads, ["Pier", "Lighthouse", "Tower", "Pier", "Tower", "Pier", "Tower"]);
+  assert.ok(log.findIndex((e) => e[0] === "ready") > log.findIndex((e) => e[0] === "load"));
+  assert.deepEqual(log.find((e) => e[0] === "hotspots"), ["hotspots", "Pier", "scene/"]);
+  assert.equal(log.filter((e) => e[0] === "status").length, 0);
+});
+
+test("a scene link opens its scene at the link's view, or at the scene's own without one", () => {
+  const { p, log } = player();
+  p.start({});
+  p.run(["switchToScene(Tower,30,-10,60,FadeInFadeOut,2,0,0,90,45,5,60,,,)"]);
+  p.run(["switchToScene(Lighthouse,0,0,0,None,2,0,0,0,0,0,0,,,)"]);
+  const loads = log.filter((e) => e[0] === "load");
+  assert.deepEqual(loads[1], ["load", "Tower", 30, 60, "FadeInFadeOut", 2]);
+  assert.equal(loads[2][1], "Lighthouse");
+  assert.equal(loads[2][3], p.find("Lighthouse").number("fov"));
+  p.run(["switchToScene(nowhere,0,0,90,None,2,0,0,0,0,0,0,,,)"]);
+  assert.deepEqual(log.at(-1), ["status", "The tour has no scene \"nowhere\" to switch to."]);
+});
+
+test("view calls drive the panorama and link calls open what they name", () => {
+  const cases = [
+    ["left(10)", ["turn", -10, 0]],
+    ["right(5)", ["turn", 5, 0]],
+    ["up(20)", ["turn", 0, 20]],
+    ["down(20)", ["turn", 0, -20]],
+    ["zoomIn(25)", ["zoom", 0.8]],
+    ["zoomOut(25)", ["zoom", 1.25]],
+    ["stop()", ["autoRotate", false]],
+    ["reset()", ["autoRotate", true]],
+    ["fullScreen(sceneViewer)", ["fullScreen", "viewer"]],
+    ["linkURL(http://example.org/a\\,b,_self)", ["open", "http://example.org/a,b", "_self"]],
+    ["linkURL(sounds/intro.html,myFrame)", ["open", "sounds/intro.html", "myFrame"]],
+    ["linkURL(http://example.org)", ["open", "http://example.org", "_blank"]],
+    ["<mailTo><address>a@example.org</address><subject><![CDATA[Hi & bye]]></subject>" +
+     "<body><![CDATA[See%0d%0a%TOUR_URL%]]></body></mailTo>",
+     ["open", "mailto:a%40example.org?subject=Hi%20%26%20bye&body=See%0D%0Afile%3A%2F%2F%2Ftour%2FDemo.html", "_self"]],
+    ["linkURL(javascript:alert\\(1\\),_self)",
+     ["status", "The link \"javascript:alert(1)\" runs a script and is not opened."]],
+  ];
+  for (const [call, expected] of cases) {
+    const { p, log } = player();
+    p.start({});
+    p.run([call]);
+    assert.deepEqual(log.at(-1), expected, call);
+  }
+});
+
+test("a call this player does not play, or cannot read, is one status line and nothing else", () => {
+  const { p, log } = player();
+  p.start({});
+  const before = log.length;
+  p.run(["openPopupWindow(Info,0,1,0,0,0,100,100,0)", "openPopupWindow(Other,0,1,0,0,0,100,100,0)",
+         "fullScreen(mapViewer)", "nextScene(", "mute()"]);
+  assert.deepEqual(log.slice(before), [
+    ["status", "The action \"openPopupWindow\" is not played by this player yet."],
+    ["status", "The action \"fullScreen\" is not played by this player yet."],
+    ["status", "The action \"nextScene(\" is not readable: no closing parenthesis."],
+    ["status", "The action \"mute\" is not played by this player yet."],
+  ]);
+});
