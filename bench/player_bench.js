@@ -55,22 +55,21 @@ async function firstFrame(browser, url) {
                             { timeout: 30000 });
   const result = await tab.evaluate(() => ({
     time: performance.getEntriesByName("qm-first-frame")[0].startTime,
-    faces: performance.getEntriesByType("resource").map((entry) => entry.name)
+    faces: Array.from(document.images, (image) => image.currentSrc)
       .filter((name) => /\/scene\/.*_\d\.jpg$/.test(name)),
   }));
   await tab.context.close();
   return result;
 }
 
-// The six pictures as plain <img> elements; shown once decoded and painted.
+// The six pictures as plain <img> elements; shown at the first frame after they loaded.
 function plainPage(folder, faces) {
   const page = path.join(folder, "plain.html");
   const images = faces.map((face) =>
     '<img src="' + face + '" style="width:400px;height:400px">').join("");
   fs.writeFileSync(page, "<!DOCTYPE html><html><body>" + images + "<script>" +
-    "window.addEventListener('load', () => Promise.all(Array.from(document.images, " +
-    "(image) => image.decode())).then(() => requestAnimationFrame(() => " +
-    "performance.mark('shown'))));</script></body></html>");
+    "window.addEventListener('load', () => requestAnimationFrame(() => " +
+    "performance.mark('shown')));</script></body></html>");
   return pathToFileURL(page).href;
 }
 
@@ -115,13 +114,13 @@ async function dragRate(browser, url) {
            worst: Math.max(...gaps) };
 }
 
-async function phoneFaces(browser, url) {
-  const tab = await freshTab(browser, { width: 390, height: 844, deviceScaleFactor: 1,
+async function phoneFaces(browser, url, deviceScaleFactor) {
+  const tab = await freshTab(browser, { width: 390, height: 844, deviceScaleFactor,
                                         isMobile: true, hasTouch: true });
   await tab.goto(url);
   await tour.waitReady(tab);
-  const faces = await tab.evaluate(() => performance.getEntriesByType("resource")
-    .map((entry) => entry.name).filter((name) => /\/scene\/.*\.jpg$/.test(name)));
+  const faces = await tab.evaluate(() => Array.from(document.images, (image) => image.currentSrc)
+    .filter((name) => /\/scene\/.*\.jpg$/.test(name)));
   await tab.context.close();
   return faces;
 }
@@ -148,7 +147,9 @@ async function main() {
     for (let run = 0; run < runs; ++run)
       plain.push(await plainShown(browser, plainUrl));
     const drag = await dragRate(browser, url);
-    const phone = await phoneFaces(browser, url);
+    const phones = [];
+    for (const ratio of [1, 3])
+      phones.push([ratio, await phoneFaces(browser, url, ratio)]);
     const firstMs = median(player);
     const plainMs = median(plain);
     const devices = [...new Set(faces.map((face) => face.split("/").slice(-2)[0]))];
@@ -157,9 +158,13 @@ async function main() {
                 firstMs.toFixed(1), plainMs.toFixed(1), (firstMs / plainMs).toFixed(2));
     console.log("drag on 1280 x 800: %s frames a second, longest frame %s ms (goal 60)",
                 drag.fps.toFixed(1), drag.worst.toFixed(1));
-    const larger = phone.filter((face) => !face.includes("/Iphone/"));
-    console.log("phone 390 x 844: %d scene pictures, %d not from Iphone%s", phone.length,
-                larger.length, larger.length ? ": " + larger.join(" ") : "");
+    for (const [ratio, phone] of phones) {
+      const larger = phone.filter((face) => !face.includes("/Iphone/"));
+      console.log("phone 390 x 844 at pixel ratio %d: %d scene pictures, %d not from Iphone%s",
+                  ratio, phone.length, larger.length,
+                  larger.length ? ": " + larger.map((face) => path.basename(path.dirname(face)) +
+                                                    "/" + path.basename(face)).join(" ") : "");
+    }
   } finally {
     await browser.close();
     fs.rmSync(path.dirname(folder), { recursive: true, force: true });

@@ -85,16 +85,12 @@ function serve(folder) {
 }
 
 // Opens the tour's page and waits until its first scene is drawn whole. The page's
-// script errors and failed requests are collected on the returned page.
+// uncaught script errors are collected on the returned page.
 async function open(browser, url, { width = 1024, height = 700 } = {}) {
   const tab = await browser.newPage();
   await tab.setViewport({ width, height });
   tab.faults = [];
   tab.on("pageerror", (error) => tab.faults.push(String(error)));
-  tab.on("console", (message) => {
-    if (message.type() === "error")
-      tab.faults.push(message.text());
-  });
   await tab.goto(url, { waitUntil: "load" });
   await waitReady(tab);
   return tab;

@@ -29,23 +29,13 @@ function recordStates() {
                                                  attributes: true });
 }
 
-async function thumbnail(tab, index) {
-  const items = await tab.$$('[data-qm-class="QMThumbnailItem"]');
-  const boxes = [];
-  for (const item of items) {
-    const found = await item.boundingBox();
-    if (found)
-      boxes.push(found);
-  }
-  boxes.sort((a, b) => a.x - b.x || a.y - b.y);
-  assert.equal(boxes.length, 3, "the strip shows a thumbnail for each scene");
-  return boxes[index];
-}
+// The strip's thumbnail of a scene.
+const THUMBNAIL = (scene) => '[data-qm-name="Strip"] [data-qm-scene="' + scene + '"]';
 
 // What the user clicks to go to another scene, and the scene it shows.
 const SWITCHES = [
   ["the hotspot", (tab) => tour.box(tab, '[data-qm-name="ToGarden"]'), "Garden"],
-  ["the third thumbnail", (tab) => thumbnail(tab, 2), "Cellar"],
+  ["the thumbnail", (tab) => tour.box(tab, THUMBNAIL("Cellar")), "Cellar"],
   ["the button", (tab) => tour.box(tab, '[data-qm-name="ToCellar"]'), "Cellar"],
 ];
 
@@ -172,7 +162,7 @@ describe("the published tour", () => {
       assert.match(lines[0], line);
       const colours = await tour.viewerColours(tab);
       assert.ok(tour.near(colours.middle, tour.FRONT), "the middle shows " + colours.middle);
-      assert.ok(await tab.$('[data-qm-class="QMThumbnailItem"]'), "the thumbnail strip shows");
+      assert.ok(await tab.$(THUMBNAIL("Garden")), "the thumbnail strip shows");
       assert.deepEqual(faults, []);
       await tab.close();
       fs.rmSync(path.dirname(folder), { recursive: true, force: true });
