@@ -235,7 +235,7 @@
     Walk: function (t) { return { old: { transform: "scale(" + (1 + t) + ")", opacity: 1 - t } }; },
   };
   TRANSITIONS["Walk Through"] = TRANSITIONS.Walk;
-  // The publisher writes the other names as the scene page stores them.
+  // The fade keeps its label when the scene was stored in another language than the publish ran in.
   TRANSITIONS["Fade In & Fade Out"] = TRANSITIONS.FadeInFadeOut;
 
   // ---- The renderer.
@@ -258,7 +258,7 @@
     constructor(container, options) {
       this.container = container;
       this.status = (options && options.status) || function () {};
-      this.root = el("div", Object.assign({}, FILL, { touchAction: "none", userSelect: "none", background: "#000" }), container);
+      this.root = el("div", Object.assign({}, FILL, { touchAction: "none", userSelect: "none" }), container);
       this.root.className = "qm-pano";
       this.size = { width: 1, height: 1 };
       this.scene = null;

@@ -13,7 +13,9 @@ const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
 const WHITE = [255, 255, 255];
 const BANDS = [[250, 140, 140], [140, 230, 140], [240, 230, 120], [140, 160, 250]];
-const SIZE = { width: 1280, height: 800 };
+const SIZE = { width: 800, height: 500 };
+const CX = SIZE.width / 2;
+const CY = SIZE.height / 2;
 
 let browser;
 let folder;
@@ -59,7 +61,7 @@ test.before(async () => {
     fs.copyFileSync(path.join(RESOURCE, file), path.join(folder, "javascript", file));
   }
   fs.writeFileSync(path.join(folder, "index.html"), `<!DOCTYPE html>
-<html><head><style>html,body{margin:0;height:100%;overflow:hidden}#viewer{position:absolute;inset:0}</style>
+<html><head><style>html,body{margin:0;height:100%;overflow:hidden}#viewer{position:absolute;inset:0;background:#000}</style>
 <script src="javascript/qm-config.js"></script><script src="javascript/qm-pano.js"></script></head>
 <body><div id="viewer"></div><script>
   window.statusLines = [];
@@ -168,15 +170,15 @@ test("the view's centre shows the face the editor's canvas shows, the right way 
 test("dragging right turns the view right, as in the editor, and the faces leave no gap", async () => {
   const { page } = await openTour();
   await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
-  await page.mouse.move(640, 400);
+  await page.mouse.move(CX, CY);
   await page.mouse.down();
-  await page.mouse.move(760, 400, { steps: 4 });
+  await page.mouse.move(CX + 80, CY, { steps: 4 });
   await page.waitForFunction(() => pano.view().pan > 60);
   await page.mouse.up();
   const pan = await page.evaluate(() => pano.view().pan);
   assert.ok(pan > 60 && pan < 120, "pan " + pan);
   await settle(page);
-  const [centre] = await pixels(page, [[660, 420]]);
+  const [centre] = await pixels(page, [[CX + 20, CY + 20]]);
   near(centre, COLOURS[3], "after the drag");
 
   // Across views that show edges and corners, nothing is left unpainted but the
@@ -213,7 +215,7 @@ test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and
     }));
   });
   // pan 30 lies right of the centre, tilt 10 above it.
-  assert.ok(placed.first.shown && placed.first.x > 640 && placed.first.y < 400, JSON.stringify(placed));
+  assert.ok(placed.first.shown && placed.first.x > CX && placed.first.y < CY, JSON.stringify(placed));
   assert.ok(Math.abs(placed.first.x - placed.expected.x) < 1 && Math.abs(placed.first.y - placed.expected.y) < 1);
   assert.equal(placed.behind.shown, false);
 
@@ -235,7 +237,7 @@ test("keys, the wheel and a pinch look round and zoom; auto-rotation turns by it
   assert.ok((await view()).pan < start.pan - 3, "a negative speed turns left");
 
   // Held still on the panorama, the drag stops the rotation.
-  await page.mouse.move(640, 400);
+  await page.mouse.move(CX, CY);
   await page.mouse.down();
   const held = await view();
   await new Promise((r) => setTimeout(r, 400));
@@ -269,7 +271,7 @@ test("keys, the wheel and a pinch look round and zoom; auto-rotation turns by it
 // Two touch points move apart from `from` to `to` pixels either side of the centre.
 async function pinch(page, from, to) {
   const session = await page.createCDPSession();
-  const points = (d) => [{ x: 640 - d, y: 400, id: 1 }, { x: 640 + d, y: 400, id: 2 }];
+  const points = (d) => [{ x: CX - d, y: CY, id: 1 }, { x: CX + d, y: CY, id: 2 }];
   await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(from) });
   for (let d = from; d <= to; d += 20) {
     await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(d) });
@@ -284,7 +286,7 @@ test("a cylinder, whole or partial, shows its centre column at pan 0 and never m
     await page.evaluate((xml) => loadScene(xml), "<Scene><name>Band</name><SceneKind>Cylindrical</SceneKind>" +
       "<path>scene/band</path><hfov>" + hfov + "</hfov><fov>60</fov></Scene>");
     await settle(page);
-    const [left, right] = await pixels(page, [[600, 400], [680, 400]]);
+    const [left, right] = await pixels(page, [[CX - 40, CY], [CX + 40, CY]]);
     near(left, BANDS[1], hfov + "°, left of the centre");
     near(right, BANDS[2], hfov + "°, right of the centre");
     for (const [pan, tilt, fov] of [[170, 40, 120], [-170, -40, 90], [60, 0, 30]]) {
@@ -299,7 +301,7 @@ test("a cylinder, whole or partial, shows its centre column at pan 0 and never m
 });
 
 test("a phone-sized window loads the phone faces and a desktop window the large ones", async () => {
-  for (const [viewport, device] of [[{ width: 375, height: 667 }, "Iphone"], [SIZE, "Pc"],
+  for (const [viewport, device] of [[{ width: 375, height: 667 }, "Iphone"], [{ width: 1280, height: 800 }, "Pc"],
     [{ width: 375, height: 667, deviceScaleFactor: 2 }, "Ipad"]]) {
     const { page, requested } = await openTour(viewport);
     await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
@@ -311,16 +313,17 @@ test("a phone-sized window loads the phone faces and a desktop window the large 
 
 test("a missing face shows the rest with one status line; a transition ends on the new scene", async () => {
   const { page, errors } = await openTour();
-  fs.renameSync(path.join(folder, "scene/cube/Pc/cube_3.jpg"), path.join(folder, "scene/cube/Pc/held.jpg"));
+  const devices = ["Pc", "Ipad", "Iphone"].map((device) => path.join(folder, "scene", "cube", device));
+  devices.forEach((dir) => fs.renameSync(path.join(dir, "cube_3.jpg"), path.join(dir, "held.jpg")));
   try {
     await page.evaluate((xml) => loadScene(xml), sceneXml("First"));
   } finally {
-    fs.renameSync(path.join(folder, "scene/cube/Pc/held.jpg"), path.join(folder, "scene/cube/Pc/cube_3.jpg"));
+    devices.forEach((dir) => fs.renameSync(path.join(dir, "held.jpg"), path.join(dir, "cube_3.jpg")));
   }
   const lines = await page.evaluate(() => statusLines);
   assert.equal(lines.length, 1);
   assert.match(lines[0], /cube_3\.jpg/);
-  const [centre] = await pixels(page, [[660, 420]]);
+  const [centre] = await pixels(page, [[CX + 20, CY + 20]]);
   near(centre, COLOURS[2], "beside the missing face");
 
   const started = Date.now();
