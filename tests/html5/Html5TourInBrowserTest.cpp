@@ -124,9 +124,10 @@ TEST_F(Html5WriterFixture, PublishedTourLoadsInABrowser)
     const wxString artifacts = Config::GetAppDir() + "artifacts/";
     wxFileName::Mkdir(artifacts, 0777, wxPATH_MKDIR_FULL);
     wxString console;
+    // The loader reads the configuration and lists the files it names by XMLHttpRequest.
     const wxString dom =
-        DumpDom(Tour() + "Demo.html", PathOf("profile"), console, wxString(),
-                artifacts + "html5-tour.png");
+        DumpDom(Tour() + "Demo.html", PathOf("profile"), console, FileAccess::FilesBesidePage,
+                wxString(), artifacts + "html5-tour.png");
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
     EXPECT_NE(dom.Find("read: config_Demo.bin, "), wxNOT_FOUND) << dom;
     EXPECT_NE(dom.Find("failed: </p>"), wxNOT_FOUND) << dom;

@@ -438,7 +438,10 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
     for (const auto& page : pages)
     {
         wxString console;
-        const wxString dom = DumpDom(page.page, PathOf("profile"), console);
+        // The Flash form's page lists the files its configuration names by XMLHttpRequest.
+        const wxString dom = DumpDom(page.page, PathOf("profile"), console,
+                                     page.page.Contains("_html5") ? FileAccess::AsUsersBrowser
+                                                                  : FileAccess::FilesBesidePage);
         EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << page.page << "\n" << console;
         EXPECT_EQ(dom.Find("<i>"), wxNOT_FOUND) << dom;
         EXPECT_NE(dom.Find(page.title), wxNOT_FOUND) << page.page << "\n" << dom;
@@ -495,7 +498,8 @@ TEST_F(PublishFixture, Html5TourLoadsEveryScenePictureFromItsSceneFolder)
                                 "panos/still/Ipad/still.jpg", "panos/pano2/pano2.jpg"})
         EXPECT_TRUE(wxFileExists(Release(true) + picture)) << picture;
     wxString console;
-    const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console);
+    const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console,
+                                 FileAccess::AsUsersBrowser);
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
     ExpectTourPlayed(dom);
 }

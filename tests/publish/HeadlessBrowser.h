@@ -7,22 +7,31 @@
 #include <wx/string.h>
 #include <wx/utils.h>
 
+// What a page opened from disk may read by script. A user's browser refuses it the files
+// beside the page; only a flag lets it read them, and that flag hides the faults users meet.
+enum class FileAccess
+{
+    AsUsersBrowser,
+    FilesBesidePage,
+};
+
 // The page as a headless browser leaves it, with its console on `console`; empty
 // without a browser. An empty user agent keeps the browser's own. With `screenshot`, a
 // picture of the page is saved there as well.
 inline wxString DumpDom(const wxString& page, const wxString& profile, wxString& console,
-                        const wxString& userAgent = wxString(),
+                        FileAccess access, const wxString& userAgent = wxString(),
                         const wxString& screenshot = wxString())
 {
     const wxString browser = FileUtilities::FindInPath("chromium");
     if (browser.empty())
         return wxString();
-    // The tour reads its files beside the page, which a browser allows file pages only
-    // when told; the outer limit keeps a stuck browser from holding the suite.
+    // The outer limit keeps a stuck browser from holding the suite.
     wxString command = "timeout 180 " + browser +
-                       " --headless --no-sandbox --disable-gpu --allow-file-access-from-files"
+                       " --headless --no-sandbox --disable-gpu"
                        " --enable-logging=stderr --v=0 --virtual-time-budget=5000"
                        " --user-data-dir=\"" + profile + "\" ";
+    if (access == FileAccess::FilesBesidePage)
+        command += "--allow-file-access-from-files ";
     if (!userAgent.empty())
         command += "--user-agent=\"" + userAgent + "\" ";
     const wxString url = " \"file://" + page + "\"";

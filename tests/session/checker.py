@@ -4,6 +4,8 @@ Each check belongs to the step of the session that made what it looks for; a pro
 that lacks it fails naming that step, so a fault shows where on the road it began.
 """
 
+import os
+import subprocess
 import xml.etree.ElementTree as ElementTree
 
 from driver import StepFailed
@@ -21,6 +23,7 @@ class Road:
     undone_x = "300"
     text = "Welcome"
     caption = "Quay"
+    colours = [(240, 140, 20), (60, 120, 200), (40, 160, 70)]  # the scenes' pictures
 
 
 def _main_window(root):
@@ -135,3 +138,40 @@ def check_copy(path, copy, step="road_save_as"):
                               ElementTree.parse(copy).getroot(), "")
     if difference:
         raise StepFailed("%s: %s" % (step, difference))
+
+
+DEVICES = ("Pc", "Ipad", "Iphone")
+TOP_FACE = 4
+
+
+def _tour_pictures(scene):
+    """The pictures of a scene in an HTML5 tour: six cube faces, or the still picture,
+    in each device's folder."""
+    base = os.path.splitext(os.path.basename(scene.findtext("Image") or ""))[0]
+    if scene.findtext("SceneKind") == "Still Image":
+        names = [base + ".jpg"]
+    else:
+        names = ["%s_%d.jpg" % (base, face) for face in range(6)]
+    return [os.path.join("scene", base, device, name) for device in DEVICES for name in names]
+
+
+def _middle(path):
+    """The colour in the middle of a picture, decoded by ImageMagick."""
+    done = subprocess.run(["convert", path, "-gravity", "center", "-crop", "1x1+0+0",
+                           "-depth", "8", "rgb:-"], capture_output=True, timeout=60)
+    return tuple(done.stdout[:3]) if done.returncode == 0 and len(done.stdout) >= 3 else None
+
+
+def check_tour(path, tour, step="road_publish_html5", tolerance=30):
+    """The HTML5 tour published from the project holds every scene's pictures; a sphere's
+    top face, or a still picture, shows the scene's colour in its middle."""
+    scenes = _scenes(ElementTree.parse(path).getroot())
+    for scene, colour in zip(scenes, Road.colours):
+        pictures = _tour_pictures(scene)
+        for picture in pictures:
+            if not os.path.isfile(os.path.join(tour, picture)):
+                raise StepFailed("%s: the tour lacks %s" % (step, picture))
+        shown = pictures[0 if len(pictures) == len(DEVICES) else TOP_FACE]
+        middle = _middle(os.path.join(tour, shown))
+        if middle is None or any(abs(a - b) > tolerance for a, b in zip(middle, colour)):
+            raise StepFailed("%s: %s shows %s, not %s" % (step, shown, middle, colour))

@@ -40,6 +40,10 @@ PLACES = {
     "frame: Undo tool": (388, 46),
     "frame: Redo tool": (426, 46),
     "frame: notebook's tab labels": (88, 80),   # their top-left corner; 360 x 12 pixels
+    "publish settings: Flash VR": (166, 95),
+    "publish settings: Flash VR(Swf)": (166, 132),
+    "publish settings: Html5": (166, 169),
+    "html5 reminder: OK": (-46, -22),
 }
 
 

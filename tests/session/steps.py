@@ -8,6 +8,7 @@ step acts with the mouse and keyboard, checks what the user sees and leaves a
 screenshot.
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -17,7 +18,8 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checker  # noqa: E402
-from driver import StepFailed, check, ink_runs, near, run, step, wait_for, xdotool  # noqa: E402
+from driver import (Shot, StepFailed, check, ink_runs, near, run, step, wait_for,  # noqa: E402
+                    xdotool)
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -1504,6 +1506,75 @@ def road_save_as(s):
     wait_for("the copy", lambda: os.path.isfile(copy))
     checker.check_copy(s.state["project"], copy)
     s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# The road's project as an HTML5 tour in a browser -------------------------------------
+
+TOUR_FORMATS = ("publish settings: Html5", "publish settings: Flash VR",
+                "publish settings: Flash VR(Swf)")
+
+
+def road_tour(s):
+    return os.path.join(s.home, "Quillmere", "Output", ROAD, "_html5")
+
+
+@step
+def road_publish_html5(s):
+    """The road's project again: File > Publish, Html5 ticked and both Flash formats
+    unticked on the Format page, then Publish; the tour's folder holds every scene's
+    pictures."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    s.state["frame"] = main_frame(s)
+    dialog = open_publish_settings(s)
+    for box in TOUR_FORMATS:
+        before = set(w.wid for w in s.windows())
+        s.click(*dialog.place(box))
+        time.sleep(0.5)
+        # Ticking Html5 first shows a reminder about the format, closed with its OK.
+        reminder = next((w for w in s.windows() if w.wid not in before), None)
+        if reminder:
+            s.look("reminder")
+            s.click(*reminder.place("html5 reminder: OK"))
+            s.wait_gone("the reminder", reminder)
+    s.look("formats")
+    s.focus(dialog)
+    s.key("alt+p")
+    # The run ends with a message that lists the project files it could not copy (the
+    # widgets' hint pictures, never drawn); OK closes it.
+    def finished():
+        for window in s.windows():
+            if window.name == "Lumidrax Quillmere":
+                s.look("message")
+                s.focus(window)
+                s.key("Return")
+        return s.find_window(name="Publish Settings") is None
+    wait_for("the publish run to end", finished, timeout=180, interval=1.0)
+    page = os.path.join(road_tour(s), ROAD + ".html")
+    check(os.path.isfile(page), "no tour page " + page)
+    checker.check_tour(s.state["project"], road_tour(s))
+    s.state["tour page"] = page
+
+
+@step
+def road_tour_in_browser(s):
+    """The tour's page opened from disk in headless Chromium: its scene viewer shows the
+    first scene's orange."""
+    shot = os.path.join(s.out, "%02d-%s-tour.png" % (s.step_number, s.step_name))
+    done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                "tour_shot.js"), s.state["tour page"], shot],
+                          capture_output=True, text=True, timeout=120)
+    check(done.returncode == 0, "the tour did not show its first scene: " + done.stderr)
+    shown = json.loads(done.stdout)
+    check(not shown["faults"], "script errors in the tour: %s" % shown["faults"])
+    x, y, width, height = shown["box"]
+    orange = Shot(shot).count(x, y, width, height, near(PANORAMA_ORANGE, 30))
+    check(orange > width * height // 3,
+          "the scene viewer shows %d orange pixels of %d" % (orange, width * height))
+    # The publish settings went into the project.
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
 
 

@@ -2,13 +2,15 @@
 passes, and a project missing one step's work fails naming that step."""
 
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from checker import check_copy, check_project  # noqa: E402
+from checker import Road, check_copy, check_project, check_tour  # noqa: E402
 from driver import StepFailed  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "session")
@@ -53,6 +55,53 @@ class CheckerTest(unittest.TestCase):
             check_copy(fixture("road.qm"), fixture("road-undone-x-kept.qm"))
         self.assertTrue(str(failure.exception).startswith("road_save_as:"))
         self.assertIn("/Button/X", str(failure.exception))
+
+
+def write_tour(folder, colours):
+    """A tour of the road's scenes as the publish writes it, with small pictures of the
+    given colours: two spheres' six faces and a still picture per device."""
+    for base, colour, names in (("dock", colours[0], ["dock_%d.jpg" % f for f in range(6)]),
+                                ("pier", colours[1], ["pier_%d.jpg" % f for f in range(6)]),
+                                ("still", colours[2], ["still.jpg"])):
+        picture = os.path.join(folder, base + ".jpg")
+        subprocess.run(["convert", "-size", "8x8", "xc:rgb(%d,%d,%d)" % colour, picture],
+                       check=True, timeout=60)
+        for device in ("Pc", "Ipad", "Iphone"):
+            path = os.path.join(folder, "scene", base, device)
+            os.makedirs(path)
+            for name in names:
+                shutil.copy(picture, os.path.join(path, name))
+
+
+class TourCheckerTest(unittest.TestCase):
+    def test_a_tour_of_the_road_passes_and_a_fault_names_its_picture(self):
+        cases = [("whole", None, None),
+                 ("a face missing", lambda tour: os.remove(
+                     os.path.join(tour, "scene", "pier", "Iphone", "pier_3.jpg")),
+                  "lacks scene/pier/Iphone/pier_3.jpg"),
+                 ("a still picture of another colour", lambda tour: subprocess.run(
+                     ["convert", "-size", "8x8", "xc:rgb(0,0,0)",
+                      os.path.join(tour, "scene", "still", "Pc", "still.jpg")], check=True),
+                  "scene/still/Pc/still.jpg shows (0, 0, 0)")]
+        for name, fault, detail in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as tour:
+                write_tour(tour, Road.colours)
+                if fault is None:
+                    check_tour(fixture("road.qm"), tour)
+                    continue
+                fault(tour)
+                with self.assertRaises(StepFailed) as failure:
+                    check_tour(fixture("road.qm"), tour)
+                self.assertTrue(str(failure.exception).startswith("road_publish_html5:"))
+                self.assertIn(detail, str(failure.exception))
+
+    def test_the_top_face_shows_the_sphere_s_colour(self):
+        with tempfile.TemporaryDirectory() as tour:
+            write_tour(tour, [(0, 0, 255)] + Road.colours[1:])
+            with self.assertRaises(StepFailed) as failure:
+                check_tour(fixture("road.qm"), tour)
+            self.assertIn("scene/dock/Pc/dock_4.jpg shows", str(failure.exception))
+
 
 if __name__ == "__main__":
     unittest.main()

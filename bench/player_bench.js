@@ -1,0 +1,177 @@
+#!/usr/bin/env node
+// The published tour's player in headless Chromium, opened from disk:
+//   - the time from navigation start to its first drawn panorama frame, against the time
+//     the browser takes to show the same six face pictures on a plain page;
+//   - the frame rate while the user drags on a 1280 x 800 window;
+//   - which face pictures a phone-sized window loads.
+// The fixture tour of the suite gets photo-like faces of the sizes the publish writes
+// ("Pc" 1272, "Ipad" 1000, "Iphone" 500 pixels), as a tour of real photographs has.
+//
+//   node bench/player_bench.js [published tour folder] [runs]
+"use strict";
+
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+const tour = require("../tests/player/browser/tour.js");
+
+const SIDES = { Pc: 1272, Ipad: 1000, Iphone: 500 };
+const SCENE = "harbour";
+
+// Replaces every face of the first scene with a deterministic photo-like picture.
+function photoFaces(folder) {
+  const scene = path.join(folder, "scene", SCENE);
+  for (const [device, side] of Object.entries(SIDES)) {
+    const base = path.join(os.tmpdir(), "qm-bench-" + side + ".png");
+    if (!fs.existsSync(base))
+      execFileSync("convert", ["-size", side + "x" + side, "-seed", "7", "plasma:fractal", base]);
+    for (let face = 0; face < 6; ++face) {
+      execFileSync("convert", [base, "-modulate", "100,100," + (40 + face * 30), "-quality", "85",
+                               path.join(scene, device, SCENE + "_" + face + ".jpg")]);
+    }
+  }
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// A tab in a context of its own, so no run finds the pictures of another in a cache.
+async function freshTab(browser, viewport) {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.setViewport(viewport);
+  tab.context = context;
+  return tab;
+}
+
+async function firstFrame(browser, url) {
+  const tab = await freshTab(browser, { width: 1280, height: 800 });
+  await tab.goto(url);
+  await tab.waitForFunction(() => performance.getEntriesByName("qm-first-frame").length > 0,
+                            { timeout: 30000 });
+  const result = await tab.evaluate(() => ({
+    time: performance.getEntriesByName("qm-first-frame")[0].startTime,
+    faces: Array.from(document.images, (image) => image.currentSrc)
+      .filter((name) => /\/scene\/.*_\d\.jpg$/.test(name)),
+  }));
+  await tab.context.close();
+  return result;
+}
+
+// The six pictures as plain <img> elements; shown at the first frame after they loaded.
+function plainPage(folder, faces) {
+  const page = path.join(folder, "plain.html");
+  const images = faces.map((face) =>
+    '<img src="' + face + '" style="width:400px;height:400px">').join("");
+  fs.writeFileSync(page, "<!DOCTYPE html><html><body>" + images + "<script>" +
+    "window.addEventListener('load', () => requestAnimationFrame(() => " +
+    "performance.mark('shown')));</script></body></html>");
+  return pathToFileURL(page).href;
+}
+
+async function plainShown(browser, url) {
+  const tab = await freshTab(browser, { width: 1280, height: 800 });
+  await tab.goto(url);
+  await tab.waitForFunction(() => performance.getEntriesByName("shown").length > 0,
+                            { timeout: 30000 });
+  const time = await tab.evaluate(() => performance.getEntriesByName("shown")[0].startTime);
+  await tab.context.close();
+  return time;
+}
+
+// Frames drawn while the mouse drags across the panorama for about two seconds.
+async function dragRate(browser, url) {
+  const tab = await freshTab(browser, { width: 1280, height: 800 });
+  await tab.goto(url);
+  await tour.waitReady(tab);
+  const area = await tour.box(tab, tour.VIEWER);
+  const y = area.y + area.height / 2;
+  await tab.evaluate(() => {
+    window.qmFrames = [];
+    const record = (time) => {
+      window.qmFrames.push(time);
+      requestAnimationFrame(record);
+    };
+    requestAnimationFrame(record);
+  });
+  await tab.mouse.move(area.x + area.width * 0.2, y);
+  await tab.mouse.down();
+  const start = Date.now();
+  for (let step = 0; Date.now() - start < 2000; ++step) {
+    const along = (step % 60) / 60;
+    await tab.mouse.move(area.x + area.width * (0.2 + 0.6 * along), y);
+    await new Promise((done) => setTimeout(done, 8));
+  }
+  await tab.mouse.up();
+  const frames = await tab.evaluate(() => window.qmFrames);
+  await tab.context.close();
+  const gaps = frames.slice(1).map((time, i) => time - frames[i]);
+  return { fps: 1000 * gaps.length / (frames[frames.length - 1] - frames[0]),
+           worst: Math.max(...gaps) };
+}
+
+async function phoneFaces(browser, url, deviceScaleFactor) {
+  const tab = await freshTab(browser, { width: 390, height: 844, deviceScaleFactor,
+                                        isMobile: true, hasTouch: true });
+  await tab.goto(url);
+  await tour.waitReady(tab);
+  const faces = await tab.evaluate(() => Array.from(document.images, (image) => image.currentSrc)
+    .filter((name) => /\/scene\/.*\.jpg$/.test(name)));
+  await tab.context.close();
+  return faces;
+}
+
+async function main() {
+  const source = process.argv[2] || process.env.QM_PLAYER_TOUR || "build/player-tour";
+  const runs = Number(process.argv[3] || 5);
+  process.env.QM_PLAYER_TOUR = source;
+  const folder = tour.copyTour();
+  photoFaces(folder);
+  const url = pathToFileURL(tour.page(folder)).href;
+  const browser = await tour.launch();
+  try {
+    const player = [];
+    let faces = [];
+    for (let run = 0; run < runs; ++run) {
+      const result = await firstFrame(browser, url);
+      player.push(result.time);
+      faces = result.faces;
+    }
+    const plainUrl = plainPage(folder, faces.map((face) => path.relative(folder,
+                                                                          new URL(face).pathname)));
+    const plain = [];
+    for (let run = 0; run < runs; ++run)
+      plain.push(await plainShown(browser, plainUrl));
+    const drag = await dragRate(browser, url);
+    const phones = [];
+    for (const ratio of [1, 3])
+      phones.push([ratio, await phoneFaces(browser, url, ratio)]);
+    const firstMs = median(player);
+    const plainMs = median(plain);
+    const devices = [...new Set(faces.map((face) => face.split("/").slice(-2)[0]))];
+    console.log("first scene: six faces from %s, %d runs each, medians", devices.join(", "), runs);
+    console.log("player's first frame %s ms   plain page %s ms   ratio %s (goal <= 1.3)",
+                firstMs.toFixed(1), plainMs.toFixed(1), (firstMs / plainMs).toFixed(2));
+    console.log("drag on 1280 x 800: %s frames a second, longest frame %s ms (goal 60)",
+                drag.fps.toFixed(1), drag.worst.toFixed(1));
+    for (const [ratio, phone] of phones) {
+      const larger = phone.filter((face) => !face.includes("/Iphone/"));
+      console.log("phone 390 x 844 at pixel ratio %d: %d scene pictures, %d not from Iphone%s",
+                  ratio, phone.length, larger.length,
+                  larger.length ? ": " + larger.map((face) => path.basename(path.dirname(face)) +
+                                                    "/" + path.basename(face)).join(" ") : "");
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(path.dirname(folder), { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

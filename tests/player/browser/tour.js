@@ -1,0 +1,190 @@
+// Opens the published fixture tour in headless Chromium as a user does, and reads the
+// colours of what it shows from screenshots.
+"use strict";
+
+const { spawn } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const vm = require("node:vm");
+const puppeteer = require("puppeteer-core");
+const { PNG } = require("pngjs");
+
+// The fixture's scenes: the first one's six cube faces in the strip's order, the others
+// one colour all round.
+const SCENES = {
+  Harbour: [[220, 40, 40], [40, 180, 60], [40, 80, 220], [230, 200, 40], [200, 60, 200],
+            [40, 200, 210]],
+  Garden: [[240, 140, 20]],
+  Cellar: [[120, 70, 40]],
+};
+// Looking along pan 0 and tilt 0, the editor's canvas shows the strip's third face.
+const FRONT = SCENES.Harbour[2];
+const TOLERANCE = 40;
+
+// The tour the suite's publish step wrote; CTest names its folder.
+function publishedTour() {
+  const folder = process.env.QM_PLAYER_TOUR;
+  if (!folder || !fs.existsSync(path.join(folder, "config.js")))
+    throw new Error("QM_PLAYER_TOUR names no published tour: " + folder);
+  return folder;
+}
+
+function page(folder) {
+  const pages = fs.readdirSync(folder).filter((name) => name.endsWith(".html"));
+  if (pages.length !== 1)
+    throw new Error("the tour folder holds " + pages.length + " pages, not one");
+  return path.join(folder, pages[0]);
+}
+
+function scratch(prefix) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+}
+
+// A copy of the tour that a test may change.
+function copyTour() {
+  const copy = path.join(scratch("qm-tour-"), "tour");
+  fs.cpSync(publishedTour(), copy, { recursive: true });
+  return copy;
+}
+
+// A fresh profile and no flag that widens what a page from disk may read.
+async function launch() {
+  const args = ["--disable-background-networking", "--disable-component-update",
+                "--no-first-run", "--disable-gpu"];
+  if (process.getuid && process.getuid() === 0)
+    args.push("--no-sandbox");
+  const profile = scratch("qm-profile-");
+  const browser = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium", headless: true, args, userDataDir: profile,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// `python3 -m http.server` on a free port of 127.0.0.1, serving `folder`.
+function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                     "--directory", folder], { stdio: ["ignore", "pipe", "pipe"] });
+    // The server ends with the tests, however they end.
+    process.on("exit", () => server.kill());
+    let said = "";
+    server.stdout.on("data", (chunk) => {
+      said += chunk;
+      const port = /port (\d+)/.exec(said);
+      if (port)
+        resolve({ url: "http://127.0.0.1:" + port[1] + "/", stop: () => server.kill() });
+    });
+    server.on("exit", (code) => reject(new Error("http.server ended with " + code + ": " + said)));
+  });
+}
+
+// Opens the tour's page and waits until its first scene is drawn whole. The page's
+// uncaught script errors are collected on the returned page.
+async function open(browser, url, { width = 1024, height = 700 } = {}) {
+  const tab = await browser.newPage();
+  await tab.setViewport({ width, height });
+  tab.faults = [];
+  tab.on("pageerror", (error) => tab.faults.push(String(error)));
+  await tab.goto(url, { waitUntil: "load" });
+  await waitReady(tab);
+  return tab;
+}
+
+async function waitReady(tab) {
+  await tab.waitForFunction(() => document.body.dataset.qmState === "ready" &&
+                            document.body.dataset.qmScene, { timeout: 15000 });
+}
+
+async function waitScene(tab, name) {
+  await tab.waitForFunction((want) => document.body.dataset.qmScene === want,
+                            { timeout: 15000 }, name);
+}
+
+async function box(tab, selector) {
+  const element = await tab.waitForSelector(selector, { visible: true, timeout: 10000 });
+  const found = await element.boundingBox();
+  if (!found)
+    throw new Error(selector + " has no box");
+  return found;
+}
+
+const VIEWER = '[data-qm-class="QMSceneViewer"]';
+
+// Clicks the middle of an element's box with the mouse.
+async function clickOn(tab, selector, button = "left") {
+  const { x, y, width, height } = await box(tab, selector);
+  await tab.mouse.click(x + width / 2, y + height / 2, { button });
+}
+
+// The colours on a grid of points inside the scene viewer, row by row; the middle one is
+// at index `middle` of the result.
+async function viewerColours(tab, steps = 9) {
+  const area = await box(tab, VIEWER);
+  const shot = PNG.sync.read(Buffer.from(await tab.screenshot({
+    clip: { x: Math.round(area.x), y: Math.round(area.y), width: Math.floor(area.width),
+            height: Math.floor(area.height) },
+  })));
+  const colours = [];
+  for (let row = 1; row < steps; ++row) {
+    for (let column = 1; column < steps; ++column) {
+      const x = Math.floor(shot.width * column / steps);
+      const y = Math.floor(shot.height * row / steps);
+      const i = (y * shot.width + x) * 4;
+      colours.push([shot.data[i], shot.data[i + 1], shot.data[i + 2]]);
+    }
+  }
+  colours.middle = colours[Math.floor(colours.length / 2)];
+  return colours;
+}
+
+function near(colour, expected, tolerance = TOLERANCE) {
+  return colour.every((value, i) => Math.abs(value - expected[i]) <= tolerance);
+}
+
+// How many of the colours belong to a scene's faces.
+function share(colours, scene) {
+  return colours.filter((c) => SCENES[scene].some((face) => near(c, face))).length /
+         colours.length;
+}
+
+// The configuration's text as the publisher scrambled it into config.js, and its inverse,
+// found by unscrambling a block of distinct letters with the player's own reader.
+function readConfig(folder) {
+  const { unscramble } = require("../../../data/resource/qm-config.js");
+  const context = {};
+  vm.runInNewContext(fs.readFileSync(path.join(folder, "config.js"), "latin1"), context);
+  return unscramble(context.config);
+}
+
+function writeConfig(folder, xml) {
+  const { unscramble } = require("../../../data/resource/qm-config.js");
+  const probe = Array.from({ length: 27 }, (_, i) => String.fromCharCode(65 + i)).join("");
+  const moved = unscramble(probe);
+  const bytes = Buffer.from(xml, "utf8");
+  const block = moved.length - 1;
+  const scrambled = Buffer.from(bytes);
+  let permuted = 0;
+  while (permuted < bytes.length - block)
+    permuted += block;
+  for (let start = 0; start < permuted; start += block) {
+    for (let j = 0; j < block; ++j)
+      scrambled[start + moved.charCodeAt(j) - 65] = bytes[start + j];
+  }
+  let body = "";
+  for (const byte of scrambled) {
+    body += byte < 0x20 || byte >= 0x80 || byte === 0x27 || byte === 0x5c
+      ? "\\x" + byte.toString(16).padStart(2, "0") : String.fromCharCode(byte);
+  }
+  fs.writeFileSync(path.join(folder, "config.js"), "var config = '" + body + "';", "latin1");
+}
+
+module.exports = {
+  SCENES, FRONT, VIEWER, publishedTour, page, copyTour, launch, serve, open, waitReady,
+  waitScene, box, clickOn, viewerColours, near, share, readConfig, writeConfig,
+};
