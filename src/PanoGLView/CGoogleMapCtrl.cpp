@@ -27,6 +27,7 @@
 #include <wx/webview.h>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 
 namespace
@@ -38,6 +39,22 @@ constexpr int kDefaultMarkerSize = 20;
 // The page posts mouse activity here: the toolkit hands a web view's mouse events to no
 // handler of ours.
 const char kMouseHandler[] = "qmMouse";
+
+// A text as the value of an address's query: every byte but the unreserved ones escaped.
+wxString QueryValue(const wxString& text)
+{
+    wxString out;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    for (size_t i = 0; i < utf8.length(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(utf8.data()[i]);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            out += static_cast<char>(c);
+        else
+            out += wxString::Format("%%%02X", c);
+    }
+    return out;
+}
 
 class WebViewRunner : public MapScriptRunner
 {
@@ -173,7 +190,8 @@ CGoogleMapCtrl::CGoogleMapCtrl(wxWindow* parent, int id, const wxPoint& pos, con
             wxLogWarning("online map: no mouse messages from the page");
         const wxString page = GetPagePath();
         wxLogMessage("online map page: %s", page);
-        m_pWebView->LoadURL(wxFileSystem::FileNameToURL(wxFileName(page)));
+        m_pWebView->LoadURL(wxFileSystem::FileNameToURL(wxFileName(page)) + "?tiles=" +
+                            QueryValue(Singleton<Config>::Get()->MapTileAddress));
     }
     else
         wxLogWarning("online map: no web view on this system");
@@ -223,7 +241,7 @@ void CGoogleMapCtrl::OnLoaded(wxWebViewEvent& event)
 {
     wxLogDebug("online map loaded: %s", event.GetURL());
     // The web view first reports its empty page; only ours counts.
-    if (wxFileSystem::URLToFileName(event.GetURL()).GetFullPath() !=
+    if (wxFileSystem::URLToFileName(event.GetURL().BeforeFirst('?')).GetFullPath() !=
         wxFileName(GetPagePath()).GetFullPath())
         return;
     OnPageLoaded();

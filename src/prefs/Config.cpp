@@ -284,6 +284,8 @@ void Config::ReadCommon(const wxXmlNode* node)
             wxParseNode(child, MainWinModelSize, true);
         else if (name == "SkinsAddress")
             wxParseNode(child, SkinsAddress, SkinsAddress);
+        else if (name == "MapTileAddress")
+            wxParseNode(child, MapTileAddress, MapTileAddress);
     }
 }
 
@@ -302,6 +304,7 @@ wxXmlNode* Config::BuildCommon()
     node->AddChild(wxCreateNode("Level", Level));
     node->AddChild(wxCreateNode("MainWinModelSize", MainWinModelSize));
     node->AddChild(wxCreateNode("SkinsAddress", SkinsAddress));
+    node->AddChild(wxCreateNode("MapTileAddress", MapTileAddress));
     return node;
 }
 

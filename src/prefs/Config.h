@@ -152,4 +152,6 @@ public:
     bool MainWinModelSize = true;
     // Opened by the skin library's "Get More Skins".
     wxString SkinsAddress = "https://skins.quillmere.example/";
+    // Where the online-map page takes its map tiles, with {z}, {x} and {y} in the address.
+    wxString MapTileAddress = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
 };

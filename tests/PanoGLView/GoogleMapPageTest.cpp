@@ -1,6 +1,9 @@
 // The online-map editor with its real web view and our page, driven by the mouse.
 #include "PanoGLView/MapFixture.h"
+#include "PanoGLView/TileServer.h"
 #include "editor/QuillmereView.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -31,6 +34,25 @@ wxString Ask(wxWebView* view, const wxString& script)
     view->RunScript(script, &answer);
     return answer;
 }
+
+// What the page draws at a point: the tile under it, and the overlay's pixel there.
+wxString TileAt(wxWebView* view, wxPoint at)
+{
+    return Ask(view, wxString::Format(
+        "(function(){var x=%d,y=%d,found='none';"
+        "document.querySelectorAll('.leaflet-tile-loaded').forEach(function(t){"
+        "var r=t.getBoundingClientRect();"
+        "if(x>=r.left&&x<r.right&&y>=r.top&&y<r.bottom)found=t.src;});return found;})()",
+        at.x, at.y));
+}
+wxString OverlayAt(wxWebView* view, wxPoint at)
+{
+    return Ask(view, wxString::Format(
+        "Array.from(document.getElementById('overlay').getContext('2d')"
+        ".getImageData(%d,%d,1,1).data.slice(0,3)).join(',')", at.x, at.y));
+}
+
+const wxColour kTileColour(40, 160, 90);
 } // namespace
 
 class GoogleMapPageTest : public MapFixture
@@ -39,6 +61,9 @@ protected:
     void SetUp() override
     {
         MapFixture::SetUp();
+        // No test reaches past this machine: without a tile server of its own, the page
+        // asks a port where nothing answers.
+        Singleton<Config>::Get()->MapTileAddress = TileServer::DeadAddress();
         m_pFrame->Show();
         wxYield();
     }
@@ -71,7 +96,8 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
     wxWebView* view = map->GetWebView();
-    EXPECT_TRUE(view->GetCurrentURL().EndsWith("/resource/GoogleMap.html")) << view->GetCurrentURL();
+    EXPECT_TRUE(view->GetCurrentURL().Contains("/resource/GoogleMap.html?tiles=http%3A%2F%2F127.0.0.1"))
+        << view->GetCurrentURL();
     EXPECT_EQ(map->GetBridge().Call("GetCenterAndLayer"), "116.397128,39.916527,12");
 
     m_pView->SetWidgetType(WIDGET_HOTSPOT);
@@ -118,4 +144,61 @@ TEST_F(GoogleMapPageTest, AStoredPolygonDescriptionRunsNoScript)
     ASSERT_NE(map, nullptr) << "the page never loaded";
     EXPECT_EQ(Ask(map->GetWebView(), "typeof window.qmInjected"), "undefined");
     EXPECT_EQ(map->GetBridge().Call("String", {"polygons.length"}), "1");
+}
+
+TEST_F(GoogleMapPageTest, DrawsTheTilesOfTheTileAddressUnderTheMarkers)
+{
+    TileServer server(PathOf("tiles"), 116.397128, 39.916527, 12, kTileColour);
+    ASSERT_FALSE(server.Address().empty()) << "the tile server did not start";
+    Singleton<Config>::Get()->MapTileAddress = server.Address();
+    CGoogleMapCtrl* map = LoadedMap();
+    ASSERT_NE(map, nullptr) << "the page never loaded";
+    wxWebView* view = map->GetWebView();
+    ASSERT_TRUE(WaitFor([view] {
+        return Ask(view, "String(document.querySelectorAll('.leaflet-tile-loaded').length > 4)") == "true";
+    })) << "no tile arrived";
+    EXPECT_EQ(Ask(view, "document.getElementById('status').style.display"), "none");
+    const wxSize size = view->GetClientSize();
+    const wxPoint open(size.x / 2 - 60, size.y / 2 - 40);
+    EXPECT_TRUE(TileAt(view, open).StartsWith(server.Address().BeforeFirst('{'))) << TileAt(view, open);
+    EXPECT_EQ(OverlayAt(view, open), "0,0,0") << "the grid is drawn over the tiles";
+
+    // A marker placed with the mouse lands where it was clicked on the tiles.
+    m_pView->SetWidgetType(WIDGET_RADAR);
+    const wxPoint spot(size.x / 2 + 40, size.y / 2 + 20);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(view->ClientToScreen(spot));
+    wxYield();
+    mouse.MouseClick();
+    CRadarCtrl* radar = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (CWidget* widget : MapLayer().m_arrWidgets)
+            if (auto* placed = dynamic_cast<CRadarCtrl*>(widget))
+                radar = placed;
+        return radar != nullptr;
+    })) << "no radar placed";
+    const wxString pixel = map->GetBridge().Call(
+        "GetPixelByLatLng", {wxString::FromCDouble(radar->m_dLat), wxString::FromCDouble(radar->m_dLng)});
+    long x = 0, y = 0;
+    ASSERT_TRUE(pixel.BeforeFirst(',').ToLong(&x) && pixel.AfterFirst(',').ToLong(&y)) << pixel;
+    EXPECT_LE(std::abs(x - spot.x), 1) << pixel;
+    EXPECT_LE(std::abs(y - spot.y), 1) << pixel;
+    EXPECT_EQ(OverlayAt(view, spot), "58,120,200") << "the radar is not drawn where it was placed";
+}
+
+TEST_F(GoogleMapPageTest, WithoutTilesTheGridStandsInAndOneLineSaysSo)
+{
+    CGoogleMapCtrl* map = LoadedMap();
+    ASSERT_NE(map, nullptr) << "the page never loaded";
+    wxWebView* view = map->GetWebView();
+    ASSERT_TRUE(WaitFor([view] {
+        return Ask(view, "document.getElementById('status').style.display") == "block";
+    })) << "no line about the missing tiles";
+    EXPECT_TRUE(Ask(view, "document.getElementById('status').textContent").Contains("could not be loaded"));
+    const wxSize size = view->GetClientSize();
+    const wxPoint open(size.x / 2 - 61, size.y / 2 - 41);
+    EXPECT_EQ(TileAt(view, open), "none");
+    // The viewer asks for the satellite map: the grid takes its darker colours.
+    EXPECT_EQ(OverlayAt(view, open), "53,82,58") << "no grid stands in for the map";
+    EXPECT_EQ(map->GetBridge().Call("GetCenterAndLayer"), "116.397128,39.916527,12");
 }

@@ -61,6 +61,7 @@ std::vector<Preference> AllPreferences()
         PREF(Level, 9),
         PREF(MainWinModelSize, false),
         PREF(SkinsAddress, "https://skins.test/"),
+        PREF(MapTileAddress, "http://127.0.0.1:8000/{z}/{x}/{y}.png"),
         PREF(LoadingWindow.BgColor, wxColour(1, 2, 3)),
         PREF(LoadingWindow.ProgressLoadingTextColor, wxColour(4, 5, 6, 7)),
         PREF(LoadingWindow.ProgressBarColor, wxColour(8, 9, 10)),
