@@ -268,10 +268,16 @@ int CQMFile2ConfigFile::StartPublish()
         m_strTourName = settings->FileName;
         m_strTourName.Trim(true).Trim(false);
     }
-    if (!IsValidTourName(m_strTourName) || !IsValidTourName(settings->PopupFilenamePrefix))
+    if (!IsValidTourName(m_strTourName))
     {
         ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
                                    m_strTourName));
+        return -1;
+    }
+    if (!IsValidTourName(settings->PopupFilenamePrefix))
+    {
+        ShowError(wxString::Format(_("The popup filename prefix \"%s\" cannot name a file."),
+                                   settings->PopupFilenamePrefix));
         return -1;
     }
     // The scene folder becomes part of every scene path the players read.
