@@ -2,6 +2,8 @@
 // at its end.
 #include "PublishFixture.h"
 
+#include "actions/CLinkURLBehavior.h"
+#include "widgets/CButtonCtrl.h"
 #include "widgets/CMediaVideoCtrl.h"
 #include "widgets/MediaFixture.h"
 
@@ -70,4 +72,31 @@ TEST_F(PublishProblemsTest, SingleFileSwfOnAMachineWithoutTheConverterNamesTheVi
               1u)
         << messages[0];
     EXPECT_TRUE(wxFileExists(PathOf("out/Demo/_swf/Demo.swf")));
+}
+
+TEST_F(PublishProblemsTest, LinkToAPageOutsideTheProjectIsOneLineAtTheEnd)
+{
+    WriteFile("elsewhere.html", "<p>not the project's</p>");
+    for (const char* name : {"Info", "More"})
+    {
+        auto button = std::make_unique<CButtonCtrl>();
+        button->SetWidgetName(name);
+        auto link = std::make_unique<CLinkURLBehavior>();
+        link->URL = PathOf("elsewhere.html");
+        link->Target = "_blank";
+        button->AddBehavior(std::move(link));
+        AddToMainWindow(std::move(button));
+    }
+    for (const bool html5 : {false, true})
+    {
+        SCOPED_TRACE(html5 ? "html5" : "flash");
+        const std::vector<wxString> messages = PublishAndRead(html5);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(Count(messages[0], "The page " + PathOf("elsewhere.html") + " lies outside the "
+                                     "project and is not copied into the tour; its link is "
+                                     "published as it is."),
+                  1u)
+            << messages[0];
+        EXPECT_FALSE(wxFileExists(Release(html5) + "sounds/elsewhere.html"));
+    }
 }
