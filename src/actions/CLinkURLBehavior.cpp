@@ -59,19 +59,25 @@ bool CLinkURLBehavior::Export(wxXmlNode* parent, CPublishProgressDialog*, wxStri
 {
     if (!IsLocalPage())
         return AddCall(parent, "linkURL(" + CallArg(URL) + "," + CallArg(Target) + ")");
-    if (!ProjectContext::Current())
+    ProjectContext* project = ProjectContext::Current();
+    if (!project)
         return false;
-    const wxString fileName = wxFileName(URL).GetFullName();
     const wxString page = ProjectPage();
     if (page.empty())
-        wxLogMessage(_("Failed to Copy the file %s"), URL);
-    else
     {
-        wxHashMapString copies;
-        copies[page] = outputDir + "sounds/" + fileName;
-        if (ProjectContext* project = ProjectContext::Current())
-            project->ExtractZipFiles(copies);
+        // Only the project's own files go into a tour: the link stays as the user gave it.
+        const wxString warning = wxString::Format(
+            _("The page %s lies outside the project and is not copied into the tour; its "
+              "link is published as it is."),
+            URL);
+        wxLogMessage("%s", warning);
+        project->AddPublishWarning(warning);
+        return AddCall(parent, "linkURL(" + CallArg(URL) + "," + CallArg(Target) + ")");
     }
+    const wxString fileName = wxFileName(URL).GetFullName();
+    wxHashMapString copies;
+    copies[page] = outputDir + "sounds/" + fileName;
+    project->ExtractZipFiles(copies);
     return AddCall(parent,
                    "linkURL(" + CallArg("sounds/" + fileName) + "," + CallArg(Target) + ")");
 }

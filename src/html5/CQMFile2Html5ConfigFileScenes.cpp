@@ -9,6 +9,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CSphere2Cube.h"
 #include "publish/PublishHelpers.h"
+#include "wxWidgetsEx/CustomException.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -168,11 +169,15 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneSet(CPublishProgressDialog* progre
                 ProgressSlice conversion(range.Get(), 0, 80);
                 CSphere2Cube converter;
                 unsigned char* strip = nullptr;
-                if (converter.Convert2Cube(picture.GetData(), width, height, strip, 0) == 1)
+                if (converter.Convert2Cube(picture.GetData(), width, height, strip,
+                                           conversion.Get(), 0, 100, 0) == 1)
                 {
                     const int side = converter.GetCubeHeight();
                     picture.SetData(strip, side * 6, side);
                 }
+                else if (converter.IsCancelled())
+                    throw CustomException(CustomException::ERROR_USER_CANCELLED,
+                                          "user cancelled the cube conversion");
                 else
                 {
                     failed.Add(scene.GetName());

@@ -56,6 +56,9 @@ public:
     // is logged and remembered, so a publish run names them all at its end; false only
     // without a project folder.
     virtual bool ExtractZipFiles(wxHashMapString& files) = 0;
+    // Notes a problem that does not stop the publish run (a video not converted, a link
+    // published as it is); the run names each distinct one to the user at its end.
+    virtual void AddPublishWarning(const wxString& line) = 0;
     virtual bool HasSceneSet() const = 0;
     // The scene set's scenes in set order.
     virtual std::vector<SceneRef> GetScenes() const = 0;

@@ -92,6 +92,7 @@ public:
     static bool ImageIsOk(const wxString& path);
     bool CopyResToProject(const wxString& name);
     bool ExtractZipFiles(wxHashMapString& files) override;
+    void AddPublishWarning(const wxString& line) override;
     bool ReplaceFile(const wxString& target, const wxString& source);
     void GetImage(const wxString& path, wxImage& image, bool busy) override;
     wxBitmap GetImage(const wxString& path, unsigned long size);
@@ -162,6 +163,8 @@ public:
     // Project files that ExtractZipFiles could not copy, in order; the publish run
     // empties it before it starts and names them when it ends.
     wxArrayString m_arrMissedFiles;
+    // What AddPublishWarning noted, each line once; kept and named the same way.
+    wxArrayString m_arrPublishWarnings;
 
     bool m_bHasSceneViewer = false;
     bool m_bHasMapViewer = false;

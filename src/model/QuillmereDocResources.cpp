@@ -159,6 +159,12 @@ bool QuillmereDoc::ExtractZipFiles(wxHashMapString& files)
     return true;
 }
 
+void QuillmereDoc::AddPublishWarning(const wxString& line)
+{
+    if (m_arrPublishWarnings.Index(line) == wxNOT_FOUND)
+        m_arrPublishWarnings.push_back(line);
+}
+
 bool QuillmereDoc::ReplaceFile(const wxString& target, const wxString& source)
 {
     if (!wxDirExists(m_strProjectDir))

@@ -1,5 +1,6 @@
 #include "publish/CFLVFile.h"
 
+#include <wx/strconv.h>
 #include <wx/wfstream.h>
 
 #include <cmath>
@@ -241,8 +242,19 @@ bool CFLVFile::readScriptDataString(wxInputStream* in, wxString& out)
     std::string bytes(length, '\0');
     if (length > 0 && !ReadExact(in, &bytes[0], length))
         return false;
+    // UTF-8, whatever the locale. The toolkit's decoder hands back what it cannot decode
+    // as bytes moved to U+100000.., as a lone surrogate or as a value past Unicode: each
+    // of those becomes U+FFFD.
+    const wxString decoded(bytes.data(), wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA),
+                           bytes.size());
     out.clear();
-    for (unsigned char c : bytes)
-        out += wxUniChar(c);
+    out.reserve(decoded.length());
+    for (const wxUniChar c : decoded)
+    {
+        const wxUint32 v = c.GetValue();
+        const bool invalid =
+            (v >= 0x100000 && v <= 0x1000FF) || (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF;
+        out += invalid ? wxUniChar(0xFFFD) : c;
+    }
     return true;
 }

@@ -36,6 +36,8 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxColour kPageColour(235, 233, 237);
@@ -468,6 +470,9 @@ void CPublishSettingsDlg::InitDialog()
         m_pMenuGrid->SetCellValue(static_cast<int>(row), 0, settings->MenuItems[row].name);
         m_pMenuGrid->SetCellValue(static_cast<int>(row), 1, settings->MenuItems[row].action);
     }
+    m_moreMenuItems.assign(
+        settings->MenuItems.begin() + std::min<size_t>(settings->MenuItems.size(), kMenuRows),
+        settings->MenuItems.end());
 
     m_bSceneBlocks = settings->IsSceneBlocks;
     m_bLoadedBlur = settings->IsBlur;
@@ -552,6 +557,7 @@ bool CPublishSettingsDlg::SaveData2Model()
         if (!name.empty())
             items.push_back({name, m_pMenuGrid->GetCellValue(row, 1)});
     }
+    items.insert(items.end(), m_moreMenuItems.begin(), m_moreMenuItems.end());
     settings->MenuItems = std::move(items);
 
     settings->IsSceneBlocks = m_bSceneBlocks;

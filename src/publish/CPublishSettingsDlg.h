@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class wxBitmapButton;
 class wxCheckBox;
@@ -18,6 +19,7 @@ class wxFilePicker;
 class CLinkURLBehavior;
 class CPublishSettingModel;
 class CQMFile2ConfigFile;
+struct MenuItem;
 
 // The publish settings of the open project: formats, names and folders, page and player
 // options, scene picture options, the next tour and the right-click menu. Validators
@@ -147,6 +149,8 @@ private:
     wxString m_strPopupPrefix;
     wxString m_strSceneFolder;
     wxString m_strTemplate;
+    // The menu entries past the grid's rows, stored again as they were loaded.
+    std::vector<MenuItem> m_moreMenuItems;
     // Passed through unchanged.
     bool m_bInitFullScreenState = false;
     bool m_bShowToolbar = false;

@@ -85,17 +85,28 @@ bool WriteBytes(const wxString& path, const void* data, size_t size)
     return file.IsOpened() && file.Write(data, size) == size && file.Close();
 }
 
-// Names the project files that did not reach the tour, once.
-void ReportMissedFiles(QuillmereDoc& doc)
+void ForgetProblems(QuillmereDoc& doc)
 {
-    if (doc.m_arrMissedFiles.empty())
-        return;
-    wxString list;
-    for (const wxString& file : doc.m_arrMissedFiles)
-        list += "\n" + file;
     doc.m_arrMissedFiles.clear();
-    wxMessageBox(_("These project files could not be copied into the tour:") + list,
-                 _("Lumidrax Quillmere"), wxOK | wxICON_WARNING);
+    doc.m_arrPublishWarnings.clear();
+}
+
+// Names the project files that did not reach the tour and the other problems of the run,
+// in one message.
+void ReportProblems(QuillmereDoc& doc)
+{
+    wxString text;
+    if (!doc.m_arrMissedFiles.empty())
+    {
+        text = _("These project files could not be copied into the tour:");
+        for (const wxString& file : doc.m_arrMissedFiles)
+            text += "\n" + file;
+    }
+    if (!doc.m_arrPublishWarnings.empty())
+        text += (text.empty() ? "" : "\n\n") + wxJoin(doc.m_arrPublishWarnings, '\n', '\0');
+    ForgetProblems(doc);
+    if (!text.empty())
+        wxMessageBox(text, _("Lumidrax Quillmere"), wxOK | wxICON_WARNING);
 }
 } // namespace
 
@@ -268,10 +279,16 @@ int CQMFile2ConfigFile::StartPublish()
         m_strTourName = settings->FileName;
         m_strTourName.Trim(true).Trim(false);
     }
-    if (!IsValidTourName(m_strTourName) || !IsValidTourName(settings->PopupFilenamePrefix))
+    if (!IsValidTourName(m_strTourName))
     {
         ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
                                    m_strTourName));
+        return -1;
+    }
+    if (!IsValidTourName(settings->PopupFilenamePrefix))
+    {
+        ShowError(wxString::Format(_("The popup filename prefix \"%s\" cannot name a file."),
+                                   settings->PopupFilenamePrefix));
         return -1;
     }
     // The scene folder becomes part of every scene path the players read.
@@ -300,7 +317,7 @@ int CQMFile2ConfigFile::StartPublish()
         own = std::make_unique<CPublishProgressDialog>(_("Publish"),
                                                        _("Creating configuration..."));
     CPublishProgressDialog* top = m_pProgress ? m_pProgress : own.get();
-    m_pDoc->m_arrMissedFiles.clear();
+    ForgetProblems(*m_pDoc);
     int result = -1;
     try
     {
@@ -331,10 +348,10 @@ int CQMFile2ConfigFile::StartPublish()
             if (wxFileExists(config))
                 wxRemoveFile(config);
         }
-        m_pDoc->m_arrMissedFiles.clear();
+        ForgetProblems(*m_pDoc);
         return -1;
     }
-    ReportMissedFiles(*m_pDoc);
+    ReportProblems(*m_pDoc);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "publish/CSWFFile.h"
 
+#include <wx/log.h>
 #include <wx/wfstream.h>
 
 #include <zlib.h>
@@ -56,6 +57,9 @@ int Pixels(int twips)
 
 bool CSWFFile::ReadSwfFile(const wxString& path)
 {
+    // A movie that cannot be opened is the caller's to report; the toolkit's own message
+    // would be a box of its own.
+    wxLogNull quiet;
     wxFileInputStream in(path);
     return in.IsOk() && ReadSwfFile(&in);
 }

@@ -1,11 +1,14 @@
 #include "publish/CSphere2Cube.h"
 
+#include "publish/CPublishProgressDialog.h"
+
 #include <wx/log.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -241,34 +244,56 @@ void CSphere2Cube::SampleRows(const unsigned char* rgb, const std::vector<int>& 
         helper.join();
 }
 
+bool CSphere2Cube::SetProgress(int percent)
+{
+    m_bGoOn = m_pProgress->Update(percent, true, wxString());
+    return m_bGoOn;
+}
+
 int CSphere2Cube::Convert2Cube(const unsigned char* rgb, int width, int height,
-                               unsigned char*& out, int face)
+                               unsigned char*& out, CPublishProgressDialog* progress,
+                               int progressFrom, int, int face)
 {
     out = nullptr;
+    m_pProgress = progress;
     if (face < 0 || face > 6 || !Prepare(rgb, width, height))
         return -1;
     const int n = m_nCubeHeight;
     const int first = face == 0 ? 0 : (face - 1) * n;
     const int count = face == 0 ? m_nStripWidth : n;
     const size_t rowBytes = static_cast<size_t>(count) * 3;
-    const size_t bytes = rowBytes * n;
-    auto* buffer = static_cast<unsigned char*>(std::malloc(bytes));
+    // Freed on every way out but success, a cancel thrown by a report included.
+    std::unique_ptr<unsigned char, decltype(&std::free)> buffer(
+        static_cast<unsigned char*>(std::malloc(rowBytes * n)), &std::free);
     if (!buffer)
     {
         wxLogError("R_S2C: fail to allocate memory size= %lu KB",
-                   static_cast<unsigned long>(bytes / 1024));
+                   static_cast<unsigned long>(rowBytes * n / 1024));
         return -1;
     }
+    if (m_pProgress && (!m_bGoOn || !SetProgress(progressFrom)))
+        return -1;
     std::vector<int> columns(count);
     for (int c = 0; c < count; ++c)
         columns[c] = first + c;
-    std::vector<int> rows(n);
-    for (int r = 0; r < n; ++r)
-        rows[r] = r;
-    SampleRows(rgb, columns, rows, [&](size_t r, const unsigned char* pixels) {
-        std::copy(pixels, pixels + rowBytes, buffer + r * rowBytes);
-    });
-    out = buffer;
+    // Rows go in bands that end where a report is due, after rows 0, 100, 200, …; the
+    // reports come from this thread, between the bands.
+    const int step = m_pProgress ? 100 : n;
+    for (int start = 0; start < n;)
+    {
+        const int end = std::min(n, start == 0 && m_pProgress ? 1 : start + step);
+        std::vector<int> rows;
+        for (int r = start; r < end; ++r)
+            rows.push_back(r);
+        SampleRows(rgb, columns, rows, [&](size_t r, const unsigned char* pixels) {
+            std::copy(pixels, pixels + rowBytes, buffer.get() + rows[r] * rowBytes);
+        });
+        const int last = end - 1;
+        if (m_pProgress && last % 100 == 0 && !SetProgress(100 * last / n))
+            return -1;
+        start = end;
+    }
+    out = buffer.release();
     return 1;
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+class CPublishProgressDialog;
+
 // Turns an equirectangular RGB picture (the toolkit image's layout: rows of RGB triples
 // without gaps) into the six faces of a cube of side N = (int)(2·height/π + 0.5). Side
 // by side the faces make the strip, 6N × N: 0..3 the side faces a quarter turn apart
@@ -21,8 +23,14 @@ public:
     // `face` 0 makes the whole strip, 6N × N; `face` f in 1..6 only face f − 1, N × N.
     // Gives 1 with `out` a malloc'd buffer the caller owns (so wxImage::SetData can take
     // it), or -1 with `out` null when the picture is empty or the buffer cannot be had.
+    // With `progress` it reports `progressFrom` first, then after rows 0, 100, 200, … the
+    // share of rows done (0..100), and gives -1 once a report answered false; a cancel
+    // thrown by a report passes through. `progressTo` is not used.
     int Convert2Cube(const unsigned char* rgb, int width, int height, unsigned char*& out,
+                     CPublishProgressDialog* progress, int progressFrom, int progressTo,
                      int face);
+    // True once a progress report answered false; it stays so for this converter.
+    bool IsCancelled() const { return !m_bGoOn; }
 
     // Face `face` (0..5) at side × side as wxImage::Rescale with nearest-neighbour
     // resampling makes it from the whole N × N face, into `out` (side·side·3 bytes).
@@ -42,6 +50,9 @@ private:
     // `rows` and its pixels at `columns`.
     using RowSink = std::function<void(size_t, const unsigned char*)>;
 
+    // Reports `percent` to the progress dialog; false, kept in the go-on flag, once it
+    // answers false.
+    bool SetProgress(int percent);
     // Fixes N and the scales for a width × height picture; false for an empty one.
     bool Prepare(const unsigned char* rgb, int width, int height);
     // Strip pixels at strip `columns` (0..6N−1) of strip `rows` (0..N−1).
@@ -54,4 +65,6 @@ private:
     int m_nWidth = 0;
     double m_dScale = 0;  // H / π, pixels per radian down
     double m_dScaleX = 0; // across: H / π, or W / 2π for a picture narrower than 2:1
+    CPublishProgressDialog* m_pProgress = nullptr; // not owned
+    bool m_bGoOn = true;
 };

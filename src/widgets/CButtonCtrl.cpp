@@ -794,22 +794,31 @@ bool CButtonCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wx
 
     EnsurePublishFolder(resourcesFolder);
     const wxString project = ProjectFolder();
-    auto hintPicture = [&](const Tooltip& hint, const wxString& file, int state) {
+    // Whether the hint has a picture: its own image, or one rendered from its text (an
+    // empty text renders none, and a picture left from an earlier publish is not it).
+    auto hintPicture = [&](const Tooltip& hint, const wxString& file, int state,
+                           bool& made) {
         if (!hint.m_strImage.empty() && !project.empty() && wxFileExists(project + hint.m_strImage))
+        {
+            made = true;
             return hint.m_strImage;
-        if (!render.empty())
-            SaveToBmp(render + file, hint.m_strHint, state);
+        }
+        made = !render.empty() && SaveToBmp(render + file, hint.m_strHint, state);
         return render + file;
     };
+    bool madeHints[2] = {false, false};
     const wxString hintFiles[2] = {
-        FileNameOf(hintPicture(m_tooltip, name + "_Hint.png", STATE_HINT)),
-        FileNameOf(hintPicture(m_tooltipSel, name + "_SelHint.png", STATE_SEL_HINT))};
+        FileNameOf(hintPicture(m_tooltip, name + "_Hint.png", STATE_HINT, madeHints[0])),
+        FileNameOf(hintPicture(m_tooltipSel, name + "_SelHint.png", STATE_SEL_HINT,
+                               madeHints[1]))};
     copies.clear();
     entries.clear();
-    for (const wxString& file : hintFiles)
+    for (int k = 0; k < 2; ++k)
     {
-        copies[render + file] = resourcesFolder + file;
-        entries["resources/" + file] = resourcesFolder + file;
+        if (!madeHints[k])
+            continue;
+        copies[render + hintFiles[k]] = resourcesFolder + hintFiles[k];
+        entries["resources/" + hintFiles[k]] = resourcesFolder + hintFiles[k];
     }
     if (ProjectContext* project = ProjectContext::Current())
         project->ExtractZipFiles(copies);

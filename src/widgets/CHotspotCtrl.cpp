@@ -294,8 +294,8 @@ void CHotspotCtrl::HSDrawText(wxBitmap* target, const wxString& text, const wxCo
     const int iw = picture.IsOk() ? picture.GetWidth() : 0;
     const int ih = picture.IsOk() ? picture.GetHeight() : 0;
 
-    if (text.empty())
-        m_nTextAlign = 4;
+    // An empty caption is drawn as picture only; the stored placement stays for the next one.
+    const int align = text.empty() ? 4 : m_nTextAlign;
     wxBitmap layer = NewMaskBitmap(W, H);
     wxCoord cw = 0, ch = 0;
     int blockW, blockH;
@@ -312,9 +312,9 @@ void CHotspotCtrl::HSDrawText(wxBitmap* target, const wxString& text, const wxCo
         else
         {
             int limit = W, lineHeight = ch;
-            if (m_nTextAlign == 0 || m_nTextAlign == 1)
+            if (align == 0 || align == 1)
                 limit = W - iw;
-            else if (m_nTextAlign == 2 || m_nTextAlign == 3)
+            else if (align == 2 || align == 3)
                 lineHeight = ch + std::min(H - ch - ih, 0);
             int width = limit, height = 0;
             wxTextWrapperEx wrapper;
@@ -331,7 +331,7 @@ void CHotspotCtrl::HSDrawText(wxBitmap* target, const wxString& text, const wxCo
     const int x0 = std::max((W - cw - iw) / 2, 0);
     const int top = std::max((H - blockH - ih) / 2, 0);
     wxImage out = TransparentImage(W, H);
-    switch (m_nTextAlign)
+    switch (align)
     {
     case 0:
         PasteBlock(out, textLayer, wxRect(0, 0, W - iw - 2, blockH),

@@ -483,17 +483,27 @@ bool CMediaVideoCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress
 
 bool CMediaVideoCtrl::ConvertVideo(const wxString& copiedVideo)
 {
-    const ProjectContext* project = ProjectContext::Current();
+    ProjectContext* project = ProjectContext::Current();
     wxString scratch = project ? project->GetPublishScratchDir() : wxString();
+    wxString problem;
     if (scratch.empty() || !wxDirExists(scratch))
+        problem = wxString::Format(
+            _("The video %s cannot be converted: this publish has no scratch folder."),
+            m_strVideoFile);
+    else
     {
-        wxLogError(_("The video %s cannot be converted: this publish has no scratch folder."),
-                   m_strVideoFile);
-        return false;
+        if (!wxFileName::IsPathSeparator(scratch.Last()))
+            scratch += "/";
+        problem = RunVideoConverter(
+            copiedVideo, scratch + wxFileName(copiedVideo).GetName() + ".swf", m_strVideoFile);
     }
-    if (!wxFileName::IsPathSeparator(scratch.Last()))
-        scratch += "/";
-    return RunVideoConverter(copiedVideo, scratch + wxFileName(copiedVideo).GetName() + ".swf");
+    if (problem.empty())
+        return true;
+    // The tour lacks the movie: the user hears of it when the publish ends.
+    wxLogError("%s", problem);
+    if (project)
+        project->AddPublishWarning(problem);
+    return false;
 }
 
 void CMediaVideoCtrl::ExportVideoCtrlImg(wxXmlNode* node, CPublishProgressDialog*,

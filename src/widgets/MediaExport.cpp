@@ -179,17 +179,15 @@ bool SaveJpeg(const wxImage& picture, const wxString& path)
     return saved;
 }
 
-bool RunVideoConverter(const wxString& input, const wxString& output)
+wxString RunVideoConverter(const wxString& input, const wxString& output,
+                           const wxString& shownName)
 {
     wxPathList paths;
     paths.AddEnvList("PATH");
     const wxString converter = paths.FindAbsoluteValidPath(CONVERTER);
     if (converter.empty() || !wxFileName::IsFileExecutable(converter))
-    {
-        wxLogError(_("The video converter \"%s\" was not found; %s was not converted."),
-                   CONVERTER, input);
-        return false;
-    }
+        return wxString::Format(_("The video converter \"%s\" was not found; %s was not converted."),
+                                CONVERTER, shownName);
     // Each path is one whole argument: no shell ever sees a file name.
     const std::vector<wxString> args = {converter, "-i", input, "-y", output};
     std::vector<const wchar_t*> argv;
@@ -207,9 +205,7 @@ bool RunVideoConverter(const wxString& input, const wxString& output)
     const long code = wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS, &process);
     wxLogMessage("command '%s' terminated with exit code %ld.", line, code);
     if (code != 0)
-    {
-        wxLogError(_("The video converter failed on %s (exit code %ld)."), input, code);
-        return false;
-    }
-    return true;
+        return wxString::Format(_("The video converter failed on %s (exit code %ld)."),
+                                shownName, code);
+    return wxString();
 }

@@ -55,6 +55,8 @@ void TakeMovieSize(CWidget& widget, const wxString& path, wxRect& saved);
 bool SaveJpeg(const wxImage& picture, const wxString& path);
 
 // Runs the video converter found on the PATH as "<converter> -i <input> -y <output>", each
-// path one argument and no shell in between, and waits for it. False, with a message and
-// a log line, when there is no converter, it cannot be started or it does not exit with 0.
-bool RunVideoConverter(const wxString& input, const wxString& output);
+// path one argument and no shell in between, and waits for it. Empty when it converted;
+// otherwise the message for the user, naming the video as `shownName`, when there is no
+// converter, it cannot be started or it does not exit with 0.
+wxString RunVideoConverter(const wxString& input, const wxString& output,
+                           const wxString& shownName);

@@ -68,16 +68,27 @@ TEST_F(WebLinkPublish, ProjectPageIsCopiedIntoTheTour)
     EXPECT_FALSE(wxFileExists(PathOf("out/sounds/stray.html")));
 }
 
-TEST_F(WebLinkPublish, PageOutsideTheProjectIsNotRead)
+TEST_F(WebLinkPublish, PageOutsideTheProjectIsNotReadAndItsLinkStaysWithAWarning)
 {
     Link(PathOf("secret.html"));
     Link("pages/../../secret.html", "_blank");
+    Link(PathOf("secret.html"), "_top"); // the same page again: one warning
     Link("pages/missing.html");
-    EXPECT_EQ(Publish(), (std::vector<wxString>{"linkURL(sounds/secret.html,_self)",
-                                                "linkURL(sounds/secret.html,_blank)",
+    EXPECT_EQ(Publish(), (std::vector<wxString>{"linkURL(" + PathOf("secret.html") + ",_self)",
+                                                "linkURL(pages/../../secret.html,_blank)",
+                                                "linkURL(" + PathOf("secret.html") + ",_top)",
                                                 "linkURL(sounds/missing.html,_self)"}));
     wxArrayString copied;
     EXPECT_EQ(wxDir::GetAllFiles(PathOf("out/sounds"), &copied), 0u) << copied.front();
+    const wxString tail = " lies outside the project and is not copied into the tour; its link "
+                          "is published as it is.";
+    EXPECT_EQ(std::vector<wxString>(m_pDoc->m_arrPublishWarnings.begin(),
+                                    m_pDoc->m_arrPublishWarnings.end()),
+              (std::vector<wxString>{"The page " + PathOf("secret.html") + tail,
+                                     "The page pages/../../secret.html" + tail}));
+    EXPECT_EQ(std::vector<wxString>(m_pDoc->m_arrMissedFiles.begin(),
+                                    m_pDoc->m_arrMissedFiles.end()),
+              std::vector<wxString>{"pages/missing.html"});
 }
 
 TEST_F(WebLinkPublish, OptimizeKeepsLinkedPages)

@@ -2,15 +2,22 @@
 #include "dialogs/PromptUserDlg.h"
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/QuillmereDoc.h"
+#include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
+
+#include <regex>
+#include <string>
 
 namespace
 {
@@ -94,6 +101,8 @@ TEST(PromptUserDlg, TextsFollowTheOutputAndReminderIsRead)
                                                   : "/help/publishing_settings.htm"))
             << link->GetURL();
         EXPECT_TRUE(link->GetURL().StartsWith("file://"));
+        EXPECT_TRUE(wxFileExists(wxFileName::URLToFileName(link->GetURL()).GetFullPath()))
+            << link->GetURL();
 
         ModalAnswerer answerer;
         answerer.Answer([](wxDialog* d) {
@@ -199,4 +208,28 @@ TEST_F(TypeSelectTest, AddSelectAndOk)
     EXPECT_EQ(dialog.GetTypes()[1], "Window");
     EXPECT_EQ(types.size(), 1u) << "the caller's list changes only when it copies back";
     EXPECT_EQ(current, "Door");
+}
+
+TEST(HelpPages, TheProgramsPagesAreShippedAndLinkOnlyToShippedFiles)
+{
+    const wxString folder = Config::GetAppDir() + "help/";
+    // The Help menu and the start page open the first; the reminders link to the others.
+    for (const char* page : {"quillmere.htm", "html5_tour.htm", "publishing_settings.htm"})
+        EXPECT_TRUE(wxFileExists(folder + page)) << page;
+    wxArrayString pages;
+    wxDir::GetAllFiles(folder, &pages, "*.htm", wxDIR_FILES);
+    ASSERT_GE(pages.size(), 3u);
+    const std::regex reference("(?:href|src)=\"([^\"]*)\"");
+    for (const wxString& page : pages)
+    {
+        wxString text;
+        ASSERT_TRUE(wxFFile(page).ReadAll(&text, wxConvUTF8)) << page;
+        const std::string html = text.utf8_string();
+        for (std::sregex_iterator it(html.begin(), html.end(), reference), end; it != end; ++it)
+        {
+            const wxString target = wxString::FromUTF8((*it)[1].str()).BeforeFirst('#');
+            EXPECT_FALSE(target.empty() || target.Contains(":")) << page << ": " << target;
+            EXPECT_TRUE(wxFileExists(folder + target)) << page << ": " << target;
+        }
+    }
 }

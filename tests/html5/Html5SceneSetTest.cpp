@@ -197,7 +197,7 @@ TEST_F(Html5SceneSetTest, SphereFacesComeFromTheStripOfItsCube)
     ASSERT_TRUE(sphere.IsOk());
     CSphere2Cube converter;
     unsigned char* strip = nullptr;
-    ASSERT_EQ(converter.Convert2Cube(sphere.GetData(), 4000, 2000, strip, 0), 1);
+    ASSERT_EQ(converter.Convert2Cube(sphere.GetData(), 4000, 2000, strip, nullptr, 0, 100, 0), 1);
     ASSERT_EQ(converter.GetCubeHeight(), 1273);
     wxImage cube(7638, 1273, strip);
     const wxString again = PathOf("again/");

@@ -135,6 +135,7 @@ public:
         }
         return true;
     }
+    void AddPublishWarning(const wxString& line) override { m_arrWarnings.push_back(line); }
     bool HasSceneSet() const override { return m_bHasSceneSet; }
     std::vector<SceneRef> GetScenes() const override { return m_scenes; }
     void SetSceneThumbnail(size_t index, const wxBitmap& thumb) override
@@ -157,4 +158,5 @@ public:
     bool m_bHasSceneSet = true;
     std::vector<SceneRef> m_scenes;
     wxArrayString m_arrMissed;
+    wxArrayString m_arrWarnings;
 };

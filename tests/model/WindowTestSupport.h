@@ -68,12 +68,29 @@ public:
         return false;
     }
 
+    // The lines at warning level or above: those a GUI log target shows in a box.
+    std::vector<wxString> Alerts() const
+    {
+        std::vector<wxString> alerts;
+        for (size_t i = 0; i < m_lines.size(); ++i)
+        {
+            if (m_levels[i] <= wxLOG_Warning)
+                alerts.push_back(m_lines[i]);
+        }
+        return alerts;
+    }
+
     std::vector<wxString> m_lines;
 
 protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { m_lines.push_back(msg); }
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
+    {
+        m_lines.push_back(msg);
+        m_levels.push_back(level);
+    }
 
 private:
+    std::vector<wxLogLevel> m_levels;
     wxLog* m_pPrevious;
     wxLogLevel m_nPreviousLevel;
 };

@@ -149,9 +149,18 @@ TEST_F(PublishSettingsDlgTest, SaveStoresTheDialogAndCancelNothing)
     EXPECT_EQ(Press(wxID_APPLY), wxID_APPLY);
     EXPECT_EQ(Settings().FileName, "Changed");
     EXPECT_FALSE(Settings().IsOpenOutputDirAfterPublished);
-    ASSERT_EQ(Settings().MenuItems.size(), 2u);
-    EXPECT_EQ(Settings().MenuItems[1].name, "Three");
-    EXPECT_EQ(Settings().MenuItems[1].action, "u3");
+    // The entry past the grid's rows is kept as it was, on every store.
+    const std::vector<std::pair<wxString, wxString>> stored = {
+        {"One", "u1"}, {"Three", "u3"}, {"Four", "u4"}};
+    for (int press = 0; press < 2; ++press)
+    {
+        if (press > 0)
+            EXPECT_EQ(Press(wxID_APPLY), wxID_APPLY);
+        std::vector<std::pair<wxString, wxString>> items;
+        for (const MenuItem& item : Settings().MenuItems)
+            items.emplace_back(item.name, item.action);
+        EXPECT_EQ(items, stored) << "store " << press + 1;
+    }
     EXPECT_EQ(Settings().customMouseFlash, "Window/cursor.swf");
     EXPECT_EQ(Settings().NextTour->Target, "_blank");
     EXPECT_TRUE(Settings().NextTour->IsFrame);

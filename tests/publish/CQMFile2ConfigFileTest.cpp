@@ -279,6 +279,21 @@ TEST_F(PublishFixture, UnsafeTourNamesTouchNothing)
     }
 }
 
+TEST_F(PublishFixture, UnsafePopupPrefixIsRefusedByItsOwnName)
+{
+    for (const wxString& prefix : {wxString(""), wxString(".."), wxString("a/b")})
+    {
+        m_pDoc->m_pPublishSettingModel->PopupFilenamePrefix = prefix;
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK);
+        EXPECT_EQ(Run(false), -1) << prefix;
+        ASSERT_EQ(answers.GetShown().size(), 1u) << prefix;
+        EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+                  "The popup filename prefix \"" + prefix + "\" cannot name a file.");
+        EXPECT_FALSE(wxDirExists(PathOf("out"))) << prefix;
+    }
+}
+
 TEST_F(PublishFixture, LargeScenesSwitchPictureScramblingOffForTheRunOnly)
 {
     CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;

@@ -1,5 +1,8 @@
 #include "publish/CSphere2Cube.h"
 
+#include "publish/CPublishProgressDialog.h"
+#include "wxWidgetsEx/CustomException.h"
+
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
@@ -39,7 +42,7 @@ Buffer Convert(const wxImage& picture, int face, int& n)
     CSphere2Cube converter;
     unsigned char* out = nullptr;
     EXPECT_EQ(converter.Convert2Cube(picture.GetData(), picture.GetWidth(), picture.GetHeight(),
-                                     out, face),
+                                     out, nullptr, 0, 100, face),
               1);
     n = converter.GetCubeHeight();
     return Buffer(out);
@@ -287,16 +290,98 @@ TEST(CSphere2CubeTest, KeptPixelsMatchTheToolkitsResamplingOfTheWholeStrip)
     }
 }
 
+namespace
+{
+// A publish's progress window that records each report of a range and, from report
+// `stopAt` on, answers false, or has its Cancel pressed first.
+class ScriptedProgress : public CPublishProgressDialog
+{
+public:
+    ScriptedProgress(size_t stopAt, bool press)
+        : CPublishProgressDialog("Publish", "converting"), m_nStopAt(stopAt), m_bPress(press)
+    {
+    }
+
+    using CPublishProgressDialog::Update;
+    bool Update(int percent, bool, const wxString& message) override
+    {
+        m_reports.push_back(percent);
+        if (m_reports.size() < m_nStopAt)
+            return true;
+        if (!m_bPress)
+            return false;
+        EnableAbort(false);
+        return CPublishProgressDialog::Update(percent, true, message);
+    }
+
+    std::vector<int> m_reports;
+
+private:
+    size_t m_nStopAt;
+    bool m_bPress;
+};
+} // namespace
+
+TEST(CSphere2CubeTest, ReportsEveryHundredRowsAndStopsWhenTheProgressSaysSo)
+{
+    const wxImage picture = Noise(2000, 1000); // N = 637
+    unsigned char* plain = nullptr;
+    ASSERT_EQ(CSphere2Cube().Convert2Cube(picture.GetData(), 2000, 1000, plain, nullptr, 0, 100,
+                                          0),
+              1);
+    const Buffer expected(plain);
+    const size_t bytes = 6 * 637 * 637 * 3;
+
+    {
+        SCOPED_TRACE("followed to the end");
+        ScriptedProgress progress(1000, false);
+        CSphere2Cube converter;
+        unsigned char* out = nullptr;
+        ASSERT_EQ(converter.Convert2Cube(picture.GetData(), 2000, 1000, out, &progress, 5, 60, 0),
+                  1);
+        const Buffer strip(out);
+        EXPECT_EQ(progress.m_reports, (std::vector<int>{5, 0, 15, 31, 47, 62, 78, 94}));
+        EXPECT_EQ(std::memcmp(strip.get(), expected.get(), bytes), 0);
+        EXPECT_FALSE(converter.IsCancelled());
+    }
+    {
+        SCOPED_TRACE("answered false after row 100");
+        ScriptedProgress progress(3, false);
+        CSphere2Cube converter;
+        unsigned char* out = reinterpret_cast<unsigned char*>(&converter);
+        EXPECT_EQ(converter.Convert2Cube(picture.GetData(), 2000, 1000, out, &progress, 0, 100, 0),
+                  -1);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(progress.m_reports, (std::vector<int>{0, 0, 15}));
+        EXPECT_TRUE(converter.IsCancelled());
+        // The converter stays stopped: a second picture is refused before any work.
+        EXPECT_EQ(converter.Convert2Cube(picture.GetData(), 2000, 1000, out, &progress, 0, 100, 3),
+                  -1);
+        EXPECT_EQ(progress.m_reports.size(), 3u);
+    }
+    {
+        SCOPED_TRACE("cancelled after row 0");
+        ScriptedProgress progress(2, true);
+        CSphere2Cube converter;
+        unsigned char* out = nullptr;
+        EXPECT_THROW(
+            converter.Convert2Cube(picture.GetData(), 2000, 1000, out, &progress, 0, 100, 0),
+            CustomException);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(progress.m_reports, (std::vector<int>{0, 0}));
+    }
+}
+
 TEST(CSphere2CubeTest, RefusesWhatItCannotConvert)
 {
     const wxImage picture = Noise(20, 10);
     CSphere2Cube converter;
     unsigned char* out = reinterpret_cast<unsigned char*>(&converter);
-    EXPECT_EQ(converter.Convert2Cube(nullptr, 20, 10, out, 0), -1);
+    EXPECT_EQ(converter.Convert2Cube(nullptr, 20, 10, out, nullptr, 0, 100, 0), -1);
     EXPECT_EQ(out, nullptr);
     out = reinterpret_cast<unsigned char*>(&converter);
-    EXPECT_EQ(converter.Convert2Cube(picture.GetData(), 0, 10, out, 0), -1);
+    EXPECT_EQ(converter.Convert2Cube(picture.GetData(), 0, 10, out, nullptr, 0, 100, 0), -1);
     EXPECT_EQ(out, nullptr);
-    EXPECT_EQ(converter.Convert2Cube(picture.GetData(), 20, 10, out, 7), -1);
+    EXPECT_EQ(converter.Convert2Cube(picture.GetData(), 20, 10, out, nullptr, 0, 100, 7), -1);
     EXPECT_EQ(out, nullptr);
 }

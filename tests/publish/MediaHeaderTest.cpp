@@ -313,6 +313,37 @@ TEST(CFLVFile, LyingAndHostileFilesEndCleanly)
     EXPECT_FALSE(missing.ReadFLVFile("/nonexistent/video.flv", true));
 }
 
+TEST(CFLVFile, NamesAndTextsAreUtf8WithBadBytesReplaced)
+{
+    struct Case
+    {
+        const char* what;
+        std::string widthName;
+        int expectWidth;
+    } cases[] = {
+        {"plain", "width", 64},
+        {"valid UTF-8 after the key", "width\xc3\xa9", 64},
+        {"bytes of no UTF-8 after the key", "width\xff\xfe\xc0\x80", 64},
+        {"a cut sequence before the key", "\xe2\x82width", -1},
+        {"Latin-1 in the key", "w\xef" "dth", -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Bytes vars;
+        PutString(vars, "encoder");
+        vars.push_back(2);
+        PutString(vars, "Caf\xe9 \xed\xa0\x80 \xf5\x80\x80\x80");
+        PutNumber(vars, c.widthName, 64);
+        PutNumber(vars, "height", 48);
+        Bytes file = FlvHeader();
+        PutTag(file, 18, Metadata(vars, 3));
+        const FlvResult r = ReadFlv(file, false);
+        EXPECT_EQ(r.width, c.expectWidth);
+        EXPECT_EQ(r.height, 48) << "the values after the text are read";
+    }
+}
+
 TEST(CFLVFile, SizesOutsideIntCountAsUnknown)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -87,21 +87,6 @@ protected:
         Place(*centre, 8);
         popups.AddPopupWindow(centre, false);
 
-        // The online map's and the scenes' hotspots have no caption, which the hotspot
-        // stores as placement 4 once it is drawn; the sample is taken as a drawn project
-        // would hold it.
-        std::vector<CGraphDrawModel*> layers = {m_pDoc->m_pGoogleMapModel->m_pGraphDrawModel.get()};
-        for (CScene* scene : m_pDoc->m_pSceneSetModel->GetScenes())
-            layers.push_back(scene->m_pGraphDrawModel.get());
-        for (CGraphDrawModel* layer : layers)
-        {
-            for (CWidget* widget : layer->m_arrWidgets)
-            {
-                if (auto* hotspot = dynamic_cast<CHotspotCtrl*>(widget))
-                    hotspot->m_nTextAlign = 4;
-            }
-        }
-
         std::unique_ptr<CWidget> viewer = CGoogleMapViewerCtrl().Create(wxPoint(20, 20));
         static_cast<CGoogleMapViewerCtrl*>(viewer.get())->m_strKey = wxString('k', 49);
         m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.push_back(viewer.release());

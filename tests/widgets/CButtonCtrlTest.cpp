@@ -375,6 +375,21 @@ TEST_F(CButtonCtrlExportTest, NormalButton)
     EXPECT_TRUE(wxFileExists(ProjectFile("Window/MainWindow/Button1_Normal.png")));
 }
 
+TEST_F(CButtonCtrlExportTest, EmptyHintsAskForNoPicture)
+{
+    CButtonCtrl button;
+    button.SetWidgetName("Button1");
+    // A picture left by an earlier publish, when the hint still had a text.
+    WritePicture("Window/MainWindow/Button1_SelHint.png", 8, 8);
+    wxXmlNode* element = Export(button);
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(m_project->m_arrMissed.empty()) << wxJoin(m_project->m_arrMissed, ' ');
+    EXPECT_FALSE(wxFileExists(m_strOut + "resources_tour.zip"));
+    EXPECT_FALSE(wxFileExists(m_strOut + "resources/Button1_SelHint.png"));
+    EXPECT_EQ(ChildText(element, "hint"), "resources/Button1_Hint.png");
+    EXPECT_EQ(ChildText(element, "selhint"), "resources/Button1_SelHint.png");
+}
+
 TEST_F(CButtonCtrlExportTest, TabButton)
 {
     CButtonCtrl button;

@@ -165,7 +165,7 @@ TEST_F(CHotspotCtrlTest, ReadTakesChildrenInAnyOrderAndSkipsUnknownOnes)
     EXPECT_EQ(online.m_nTextAlign, 2);
 }
 
-TEST_F(CHotspotCtrlTest, ColourModeIsStoredAsImageFalseAndEmptyCaptionAsPlacementFour)
+TEST_F(CHotspotCtrlTest, ColourModeIsStoredAsImageFalseAndDrawingKeepsThePlacement)
 {
     auto spot = Spot(wxRect(0, 0, 40, 40));
     spot->m_bColorMode = true;
@@ -177,7 +177,7 @@ TEST_F(CHotspotCtrlTest, ColourModeIsStoredAsImageFalseAndEmptyCaptionAsPlacemen
     wxXmlNode parent(wxXML_ELEMENT_NODE, "CommonWidget");
     ASSERT_TRUE(spot->Write(&parent));
     EXPECT_EQ(ChildText(parent.GetChildren(), "IsImage"), "false");
-    EXPECT_EQ(ChildText(parent.GetChildren(), "textAlign"), "4");
+    EXPECT_EQ(ChildText(parent.GetChildren(), "textAlign"), "3");
     EXPECT_EQ(ChildNames(parent.GetChildren()),
               (std::vector<wxString>{"Index", "Name", "X", "Y", "Width", "Height", "NormalImage",
                                      "MouseDownImage", "MouseOverImage", "Tooltip", "IsZoom",
@@ -295,11 +295,14 @@ TEST_F(CHotspotCtrlTest, CaptionPlacementsPutTheTextAroundThePicture)
                                                   << "x" << ink.height;
         }
     }
-    // An empty caption switches the placement to "picture only" for good.
+    // An empty caption is drawn as picture only and leaves the stored placement alone.
     auto spot = Spot(wxRect(0, 0, W, H));
+    spot->SetMouseNormalImage("Scene/Hotspot/red.png", true, true);
     wxBitmap composed;
     spot->HSDrawText(&composed, "", *wxBLUE, font, nullptr, nullptr, IMAGE_NORMAL);
-    EXPECT_EQ(spot->m_nTextAlign, 4);
+    EXPECT_EQ(BoxOf(composed.ConvertToImage(), IsRed),
+              wxRect(wxPoint((W - iw) / 2 - 1, (H - ih) / 2 - 1), wxSize(iw, ih)));
+    EXPECT_EQ(spot->m_nTextAlign, 3);
 }
 
 TEST_F(CHotspotCtrlTest, WrappedCaptionAboveATallBlockIsClipped)

@@ -366,6 +366,7 @@ TEST_F(VideoConverterTest, ConverterGetsEachPathAsOneArgumentAndWritesIntoTheScr
 TEST_F(VideoConverterTest, FailingOrMissingConverterOrScratchFolderFailsTheExport)
 {
     ASSERT_TRUE(media::WriteFlv(ProjectFile("Window/MainWindow/clip.flv"), 64, 48, 1));
+    // Each failure is logged and kept for the end of the publish, naming the project's video.
     {
         InstallStub(3);
         LogCapture log;
@@ -386,6 +387,14 @@ TEST_F(VideoConverterTest, FailingOrMissingConverterOrScratchFolderFailsTheExpor
         EXPECT_FALSE(ExportVideo("Window/MainWindow/clip.flv"));
         EXPECT_FALSE(wxFileExists(m_strRecord));
     }
+    EXPECT_EQ(std::vector<wxString>(m_project->m_arrWarnings.begin(),
+                                    m_project->m_arrWarnings.end()),
+              (std::vector<wxString>{
+                  "The video converter failed on Window/MainWindow/clip.flv (exit code 3).",
+                  "The video converter \"ffmpeg\" was not found; Window/MainWindow/clip.flv "
+                  "was not converted.",
+                  "The video Window/MainWindow/clip.flv cannot be converted: this publish has "
+                  "no scratch folder."}));
 }
 
 TEST_F(VideoConverterTest, PreviewsAndRunsWithoutTheFlagNeverStartIt)

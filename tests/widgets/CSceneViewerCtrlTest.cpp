@@ -86,6 +86,7 @@ TEST_F(CSceneViewerCtrlTest, BrokenFilesGiveTheFallbacksAndALogLine)
         EXPECT_EQ(viewer.GetMovieSize(), wxSize(0, 0));
         EXPECT_TRUE(log.Contains(c.frame));
         EXPECT_TRUE(log.Contains(c.movie));
+        EXPECT_EQ(log.Alerts(), std::vector<wxString>{});
     }
 }
 
@@ -275,6 +276,8 @@ TEST_F(CSceneViewerExportTest, MissingFilesAreLoggedAndLeftOut)
     EXPECT_EQ(ChildText(node, "swfFile"), "");
     EXPECT_TRUE(log.Contains("Window/MainWindow/gone.swf extract fail."));
     EXPECT_TRUE(log.Contains("gone.png"));
+    // Named at the end of the publish with the other files it could not copy.
+    EXPECT_TRUE(m_project->m_arrMissed.Index("Window/MainWindow/gone.swf") != wxNOT_FOUND);
     EXPECT_TRUE(ZipEntries(m_strOut + "images_tour.zip").empty());
 }
 
