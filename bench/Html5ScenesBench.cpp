@@ -6,6 +6,7 @@
 
 #include "BenchSphere.h"
 #include "FacesAnchor.h"
+#include "Median.h"
 
 #include "model/CScene.h"
 #include "model/QuillmereDoc.h"
@@ -98,12 +99,6 @@ bool WriteFacesProject(const wxString& path, const wxString& picture, int side)
         std::fprintf(file, "i w%d h%d f4 v360 y%d p%d r0 Eev0 n\"%s\"\n", kWidth, kHeight,
                      turn[0], turn[1], static_cast<const char*>(picture.utf8_str()));
     return std::fclose(file) == 0;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 Times MedianTimes(const std::vector<Times>& runs)

@@ -1,6 +1,7 @@
 #include "TileBench.h"
 
 #include "BenchSphere.h"
+#include "Median.h"
 
 #include "publish/CSceneTiler.h"
 
@@ -53,12 +54,6 @@ bool RunChild(const std::vector<std::string>& args, ChildRun& run)
     run.milliseconds = (end.tv_sec - start.tv_sec) * 1000.0 + (end.tv_nsec - start.tv_nsec) / 1e6;
     run.peakMegabytes = usage.ru_maxrss / 1024.0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 } // namespace
 

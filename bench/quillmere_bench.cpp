@@ -2,6 +2,7 @@
 // the same file, in CPU time. Run under a display (xvfb-run): widgets belong to the GUI
 // library. "--tiles" times the tiling of a large panorama instead (TileBench.h).
 #include "Html5ScenesBench.h"
+#include "Median.h"
 #include "TileBench.h"
 
 #include "model/CGraphDrawModel.h"
@@ -40,7 +41,7 @@ const int kMaps = 200;
 const int kMainWidgets = 1000;
 const int kWidgetsPerScene = 3;
 const int kWidgetsPerMap = 5;
-const int kRuns = 7;
+const int kRounds = 7;
 
 template <class T>
 void AddWidget(CGraphDrawModel& layer, int x, int y)
@@ -107,7 +108,7 @@ struct Step
 // all of them alike.
 void TimeInTurn(std::vector<Step*> steps)
 {
-    for (int round = 0; round < kRuns; ++round)
+    for (int round = 0; round < kRounds; ++round)
     {
         for (Step* step : steps)
         {
@@ -122,12 +123,6 @@ void TimeInTurn(std::vector<Step*> steps)
             step->times.push_back(CpuMilliseconds() - start);
         }
     }
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // What a careful program does for a large file: one buffer in front of the file.

@@ -79,7 +79,8 @@ def write(name, px):
     body = "\n".join(lines) + "\n" + ",\n".join(rows) + "};\n"
     path = os.path.join(os.path.dirname(__file__), "..", "src", "panels", "xpm", name + ".xpm")
     with open(path, "w") as out:
-        out.write("/* XPM */\nstatic const char* const %s_xpm[] = {\n%s" % (name, body))
+        # Several sources in one unity batch may include the same picture.
+        out.write("/* XPM */\n#pragma once\nstatic const char* const %s_xpm[] = {\n%s" % (name, body))
 
 
 GREY = (128, 128, 128)

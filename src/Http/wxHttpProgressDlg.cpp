@@ -14,7 +14,7 @@ namespace
 enum
 {
     ID_CANCEL_UPLOAD = 10014,
-    ID_STATUS = 10016,
+    ID_PROGRESS_STATUS = 10016,
     ID_GAUGE = 10017
 };
 } // namespace
@@ -47,7 +47,7 @@ void wxHttpProgressDlg::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     SetSizer(column);
     column->Add(50, 0, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_pStatus = new zqHyperlinkCtrl(this, ID_STATUS, wxString(), wxDefaultPosition,
+    m_pStatus = new zqHyperlinkCtrl(this, ID_PROGRESS_STATUS, wxString(), wxDefaultPosition,
                                     wxDefaultSize, 0, "zqHyperlinkCtrl");
     m_pStatus->SetNormalColour(wxColour(0, 0, 255));
     m_pStatus->SetVisitedColour(wxColour(0, 0, 255));

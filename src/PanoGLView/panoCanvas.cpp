@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/math.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 
@@ -16,18 +17,6 @@
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
-
-double Radians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180.0 / kPi;
-}
-
 // Column-major 4 x 4 matrices, as OpenGL keeps them.
 using Matrix = std::array<float, 16>;
 
@@ -59,8 +48,8 @@ Matrix Rotation(double degrees, double x, double y, double z)
     x /= length;
     y /= length;
     z /= length;
-    const double c = std::cos(Radians(degrees));
-    const double s = std::sin(Radians(degrees));
+    const double c = std::cos(wxDegToRad(degrees));
+    const double s = std::sin(wxDegToRad(degrees));
     const double t = 1.0 - c;
     m[0] = float(x * x * t + c);
     m[1] = float(y * x * t + z * s);
@@ -341,12 +330,12 @@ void panoCanvas::createSphereTexture(const wxImage* image)
 
     m_segmentsX = int(std::ceil(float(m_meshSegments) / float(m_tilesX)));
     m_segmentsY = int(std::ceil(float(m_meshSegments) / float(2 * m_tilesY)));
-    m_tileAngleX = Radians(m_imageRange.pan.max - m_imageRange.pan.min) / m_tilesX;
-    m_tileAngleY = Radians(m_imageRange.tilt.max - m_imageRange.tilt.min) / m_tilesY;
+    m_tileAngleX = wxDegToRad(m_imageRange.pan.max - m_imageRange.pan.min) / m_tilesX;
+    m_tileAngleY = wxDegToRad(m_imageRange.tilt.max - m_imageRange.tilt.min) / m_tilesY;
     m_segmentAngleX = m_tileAngleX / m_segmentsX;
     m_segmentAngleY = m_tileAngleY / m_segmentsY;
-    m_tiltOrigin = Radians(m_imageRange.tilt.min) + kPi / 2;
-    m_panOrigin = Radians(m_imageRange.pan.min) + kPi;
+    m_tiltOrigin = wxDegToRad(m_imageRange.tilt.min) + M_PI / 2;
+    m_panOrigin = wxDegToRad(m_imageRange.pan.min) + M_PI;
     m_texScaleX = double(w) / T;
     m_texScaleY = double(h) / T;
     m_ready = true;
@@ -454,17 +443,17 @@ void panoCanvas::incrementPosition(CPosition change)
 
 CPosition panoCanvas::getPanTilt(int x, int y, const CPosition& change) const
 {
-    const double t = std::tan(Radians(change.fov + m_position.fov) / 2);
-    const double P = Radians(180 + WrapPan(m_position.pan + change.pan));
-    const double T = Radians(m_position.tilt + change.tilt);
+    const double t = std::tan(wxDegToRad(change.fov + m_position.fov) / 2);
+    const double P = wxDegToRad(180 + WrapPan(m_position.pan + change.pan));
+    const double T = wxDegToRad(m_position.tilt + change.tilt);
     // Before the first size event the window centre stands for every pixel.
     const double ex = m_clientWidth > 0 ? (double(x) / m_clientWidth - 0.5) * 2 * t * m_aspect : 0;
     const double ey = m_clientHeight > 0 ? (double(y) / m_clientHeight - 0.5) * 2 * t : 0;
     const double X = std::cos(P) * ex - std::sin(T) * std::sin(P) * ey + std::cos(T) * std::sin(P);
     const double Z = std::sin(P) * ex + std::sin(T) * std::cos(P) * ey - std::cos(P) * std::cos(T);
     CPosition result;
-    result.pan = Degrees(std::atan2(X, -Z));
-    result.tilt = Degrees(std::atan2(std::cos(T) * ey + std::sin(T), std::sqrt(X * X + Z * Z))) + 90;
+    result.pan = wxRadToDeg(std::atan2(X, -Z));
+    result.tilt = wxRadToDeg(std::atan2(std::cos(T) * ey + std::sin(T), std::sqrt(X * X + Z * Z))) + 90;
     result.fov = m_position.fov;
     return result;
 }
@@ -542,17 +531,17 @@ void panoCanvas::showSphere()
             c += 360;
         a += 360;
     }
-    const int turn = int(std::floor(2 * kPi / m_tileAngleX));
-    int e = int(std::floor(Radians(b - c) / m_tileAngleX));
-    int g = int(std::floor(Radians(a - c) / m_tileAngleX));
+    const int turn = int(std::floor(2 * M_PI / m_tileAngleX));
+    int e = int(std::floor(wxDegToRad(b - c) / m_tileAngleX));
+    int g = int(std::floor(wxDegToRad(a - c) / m_tileAngleX));
     if (e < 0)
         e += turn;
     if (g < 0)
         g += turn;
     const double o = 90 + m_imageRange.tilt.min;
     const int firstRow =
-        std::max(0, int(std::floor(Radians(m_viewExtent.tilt.min - o) / m_tileAngleY)));
-    const int lastRow = std::min(int(std::floor(Radians(m_viewExtent.tilt.max - o) / m_tileAngleY)),
+        std::max(0, int(std::floor(wxDegToRad(m_viewExtent.tilt.min - o) / m_tileAngleY)));
+    const int lastRow = std::min(int(std::floor(wxDegToRad(m_viewExtent.tilt.max - o) / m_tileAngleY)),
                                  m_tilesY - 1);
     for (int r = firstRow; r <= lastRow; ++r)
         for (int k = 0; k < m_tilesX; ++k)
@@ -563,9 +552,9 @@ void panoCanvas::showSphere()
         }
 
     const auto vertex = [this](int r, int k, int band, int m) {
-        const double phi = m_tiltOrigin - kPi / 2 + r * m_tileAngleY + band * m_segmentAngleY;
+        const double phi = m_tiltOrigin - M_PI / 2 + r * m_tileAngleY + band * m_segmentAngleY;
         const double lambda =
-            m_panOrigin - kPi / 2 + (k + 1) * m_tileAngleX - m * m_segmentAngleX;
+            m_panOrigin - M_PI / 2 + (k + 1) * m_tileAngleX - m * m_segmentAngleX;
         glTexCoord2d(m_texScaleX * (1.0 - double(m) / m_segmentsX),
                      m_texScaleY * double(band) / m_segmentsY);
         glVertex3d(std::cos(phi) * std::cos(lambda), -std::sin(phi),

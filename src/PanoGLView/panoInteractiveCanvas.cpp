@@ -6,24 +6,14 @@
 
 #include <wx/dcmemory.h>
 #include <wx/log.h>
+#include <wx/math.h>
 
 #include <cmath>
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kTimerId = 1;
 constexpr int kAutoPlayPeriod = 20;
-
-double Radians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180.0 / kPi;
-}
 
 // Public pan (-180..180) of a sphere pan; stored tilt of a sphere tilt.
 double PublicPan(double spherePan)
@@ -187,8 +177,8 @@ bool panoInteractiveCanvas::SetPosition(double pan, double tilt, double fov)
     wxLogDebug("pan: %d, tilt: %d fov is: %d", int(pan), int(tilt), int(fov));
     if (!TakeClientSize())
         return false;
-    const double vertical = Degrees(
-        2 * std::atan(double(m_clientHeight) / m_clientWidth * std::tan(Radians(fov) / 2)));
+    const double vertical = wxRadToDeg(
+        2 * std::atan(double(m_clientHeight) / m_clientWidth * std::tan(wxDegToRad(fov) / 2)));
     clearAllKeyAndButtonStates();
     m_timer.Stop();
     CPosition view;
@@ -371,7 +361,7 @@ void panoInteractiveCanvas::updateStatusText()
     event.SetEventObject(this);
     event.pan = centre.pan < 0 ? centre.pan + 180 : centre.pan - 180;
     event.tilt = 90 - centre.tilt;
-    event.fov = Degrees(2 * std::atan(std::tan(Radians(m_position.fov) / 2) * m_clientWidth /
+    event.fov = wxRadToDeg(2 * std::atan(std::tan(wxDegToRad(m_position.fov) / 2) * m_clientWidth /
                                       m_clientHeight));
     wxPostEvent(GetParent()->GetEventHandler(), event);
 }
@@ -795,14 +785,14 @@ void panoInteractiveCanvas::showPanTiltLine(double angle, float red, float green
 {
     constexpr int kSegments = 128;
     glColor4f(red, green, blue, 0.2f);
-    const double a = Radians(angle);
+    const double a = wxDegToRad(angle);
     if (panLine)
     {
         // Half a great circle from the upper pole to the lower one.
         glBegin(GL_LINE_STRIP);
         for (int k = 0; k <= kSegments / 2; ++k)
         {
-            const double theta = k * 2 * kPi / kSegments;
+            const double theta = k * 2 * M_PI / kSegments;
             glVertex3d(std::sin(theta) * std::sin(a), std::cos(theta),
                        -std::cos(a) * std::sin(theta));
         }
@@ -812,7 +802,7 @@ void panoInteractiveCanvas::showPanTiltLine(double angle, float red, float green
         glBegin(GL_LINE_LOOP);
         for (int k = 0; k < kSegments; ++k)
         {
-            const double theta = k * 2 * kPi / kSegments;
+            const double theta = k * 2 * M_PI / kSegments;
             glVertex3d(std::sin(a) * std::sin(theta), std::cos(a), -std::cos(theta) * std::sin(a));
         }
     }

@@ -85,8 +85,8 @@ const ToolEntry kTools[] = {
     {ID_ALIGN_MIDDLE, wxTRANSLATE("Align Middle"), "layout_middle0.png", "layout_middle1.png"},
     {ID_ALIGN_BOTTOM, wxTRANSLATE("Align Bottom"), "layout_bottom0.png", "layout_bottom1.png"},
     {wxID_SEPARATOR, nullptr, nullptr, nullptr},
-    {ID_SPACE_HORIZONTAL, wxTRANSLATE("Spaced Horizontal"), "SpacedH0.png", "SpacedH1.png"},
-    {ID_SPACE_VERTICAL, wxTRANSLATE("Spaced Vertical"), "SpacedV0.png", "SpacedV1.png"},
+    {ID_SPACED_HORIZONTAL, wxTRANSLATE("Spaced Horizontal"), "SpacedH0.png", "SpacedH1.png"},
+    {ID_SPACED_VERTICAL, wxTRANSLATE("Spaced Vertical"), "SpacedV0.png", "SpacedV1.png"},
     {wxID_SEPARATOR, nullptr, nullptr, nullptr},
     {ID_BRING_TO_FRONT, wxTRANSLATE("Bring to Front"), "bring_front0.png", "bring_front1.png"},
     {ID_SEND_TO_BACK, wxTRANSLATE("Send to Back"), "send_back0.png", "send_back1.png"},
@@ -437,8 +437,8 @@ void QuillmereFrm::CreateMenuBar()
     layout->Append(ID_ALIGN_MIDDLE, _("Align Middle"));
     layout->Append(ID_ALIGN_BOTTOM, _("Align Bottom"));
     layout->AppendSeparator();
-    layout->Append(ID_SPACE_HORIZONTAL, _("Spaced Horizontal"));
-    layout->Append(ID_SPACE_VERTICAL, _("Spaced Vertical"));
+    layout->Append(ID_SPACED_HORIZONTAL, _("Spaced Horizontal"));
+    layout->Append(ID_SPACED_VERTICAL, _("Spaced Vertical"));
     layout->AppendSeparator();
     layout->Append(ID_BRING_TO_FRONT, _("Bring to Front\tCtrl+F"));
     layout->Append(ID_SEND_TO_BACK, _("Send to Back\tCtrl+B"));

@@ -1,6 +1,9 @@
 #pragma once
 
-// The program's own command identifiers; the toolkit's standard ones keep their names.
+#include "editor/EditCommandIds.h"
+
+// The program's own command identifiers; the toolkit's standard ones keep their names and
+// the editing commands' ids (6242 to 6251) are the editing view's.
 enum QuillmereCommandId
 {
     ID_FOLDBAR_PROPERTY = 6001,
@@ -11,16 +14,6 @@ enum QuillmereCommandId
     ID_LANGUAGE = 6006,
     ID_LANGUAGE_FIRST = 6007,
     ID_LANGUAGE_LAST = 6241,
-    ID_ALIGN_LEFT = 6242,
-    ID_ALIGN_CENTER = 6243,
-    ID_ALIGN_RIGHT = 6244,
-    ID_ALIGN_TOP = 6245,
-    ID_ALIGN_MIDDLE = 6246,
-    ID_ALIGN_BOTTOM = 6247,
-    ID_SPACE_HORIZONTAL = 6248,
-    ID_SPACE_VERTICAL = 6249,
-    ID_BRING_TO_FRONT = 6250,
-    ID_SEND_TO_BACK = 6251,
     ID_HELP_TOPICS = 6252,
     ID_WEB_SITE = 6253,
     ID_BUG_REPORT = 6255,

@@ -11,17 +11,17 @@
 
 namespace
 {
-ProjectContext* g_pCurrent = nullptr;
+ProjectContext* g_pCurrentContext = nullptr;
 }
 
 ProjectContext* ProjectContext::Current()
 {
-    return g_pCurrent;
+    return g_pCurrentContext;
 }
 
 void ProjectContext::SetCurrent(ProjectContext* context)
 {
-    g_pCurrent = context;
+    g_pCurrentContext = context;
 }
 
 bool ProjectContext::PrepareLanguageFolders()

@@ -2,15 +2,15 @@
 
 namespace
 {
-ProjectWidgetHost* g_pCurrent = nullptr;
+ProjectWidgetHost* g_pCurrentHost = nullptr;
 }
 
 ProjectWidgetHost* ProjectWidgetHost::Current()
 {
-    return g_pCurrent;
+    return g_pCurrentHost;
 }
 
 void ProjectWidgetHost::SetCurrent(ProjectWidgetHost* host)
 {
-    g_pCurrent = host;
+    g_pCurrentHost = host;
 }

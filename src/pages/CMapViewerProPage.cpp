@@ -22,8 +22,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMapViewerProPage, wxPanel);
 
 namespace
 {
-const int kMinSize = 10;
-const int kMaxSize = 10000;
+const int kMinMapSize = 10;
+const int kMaxMapSize = 10000;
 
 int LeadingOrZero(const wxString& text)
 {
@@ -157,7 +157,7 @@ void CMapViewerProPage::GeometryEdited()
     bool replaced = false;
     const auto bound = [&](GeometryField field, const char* fallback) {
         const int size = LeadingOrZero(m_strGeometry[field]);
-        if (size >= kMinSize && size <= kMaxSize)
+        if (size >= kMinMapSize && size <= kMaxMapSize)
             return;
         m_strGeometry[field] = fallback;
         GetGeometryField(field)->ChangeValue(fallback);

@@ -13,7 +13,6 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
@@ -22,12 +21,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMediaVideoProPage, wxPanel);
 
 namespace
 {
-const int kStyleStandard = 1;
-
-wxStaticLine* VerticalLine(wxWindow* page)
-{
-    return new wxStaticLine(page, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL);
-}
+const int kVideoStyleStandard = 1;
 } // namespace
 
 CMediaVideoProPage::CMediaVideoProPage() : CWidgetProPage(WIDGET_VIDEO) {}
@@ -44,7 +38,7 @@ void CMediaVideoProPage::CreateControls()
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(top);
     CreateCommonBlock(top, wxBitmap(Video32_xpm));
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
 
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     auto colourPicker = [this](ColourKind kind, bool allowNull, const wxColour& start) {
@@ -94,7 +88,7 @@ void CMediaVideoProPage::CreateControls()
     playRow->Add(m_pAutoPlayBox, 0, center, 2);
     m_pLoopBox = checkBox(_("Loop"), &m_bLoop);
     playRow->Add(m_pLoopBox, 0, center, 2);
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     top->Add(right, 0, wxALL, 3);
@@ -140,8 +134,8 @@ void CMediaVideoProPage::LoadProperties(const CWidget& live)
     m_nStyle = static_cast<int>(video.m_nStyle);
     m_arrColours[COLOUR_TRACK] = video.m_clrTrack;
     m_arrColours[COLOUR_SLIDE] = video.m_clrSlider;
-    m_arrColour[COLOUR_TRACK]->Enable(m_nStyle == kStyleStandard);
-    m_arrColour[COLOUR_SLIDE]->Enable(m_nStyle == kStyleStandard);
+    m_arrColour[COLOUR_TRACK]->Enable(m_nStyle == kVideoStyleStandard);
+    m_arrColour[COLOUR_SLIDE]->Enable(m_nStyle == kVideoStyleStandard);
 }
 
 void CMediaVideoProPage::FillScratch(CWidget& scratch, const CWidget& live)
@@ -210,8 +204,8 @@ void CMediaVideoProPage::OnCheckBox(wxCommandEvent& event)
 
 void CMediaVideoProPage::OnChoice(wxCommandEvent& event)
 {
-    m_arrColour[COLOUR_TRACK]->Enable(event.GetSelection() == kStyleStandard);
-    m_arrColour[COLOUR_SLIDE]->Enable(event.GetSelection() == kStyleStandard);
+    m_arrColour[COLOUR_TRACK]->Enable(event.GetSelection() == kVideoStyleStandard);
+    m_arrColour[COLOUR_SLIDE]->Enable(event.GetSelection() == kVideoStyleStandard);
     Validate();
 }
 

@@ -17,7 +17,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
@@ -34,11 +33,6 @@ int WholeOrMinusOne(const wxString& text)
 {
     long value;
     return ParseCLong(text, value) ? static_cast<int>(value) : -1;
-}
-
-wxStaticLine* VerticalLine(wxWindow* page)
-{
-    return new wxStaticLine(page, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL);
 }
 } // namespace
 
@@ -61,7 +55,7 @@ void CSceneViewerProPage::CreateControls()
     GetNameField()->SetBackgroundColour(GetBackgroundColour());
     GetAnchorPicker()->Hide();
     Bind(wxEVT_INIT_DIALOG, &CSceneViewerProPage::OnInitDialog, this);
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
 
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     auto colourPicker = [this](ColourKind kind) {
@@ -93,7 +87,7 @@ void CSceneViewerProPage::CreateControls()
                                    wxGenericValidator(&m_bDiffVisit));
     second->Add(m_pVisitedBox, 0, wxALL, 3);
     m_pVisitedBox->Bind(wxEVT_CHECKBOX, &CSceneViewerProPage::OnApplyCommand, this);
-    top->Add(VerticalLine(this), 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    AddVerticalLine(top);
 
     // A grid keeps its rows at their own height where a box would squeeze them, and a
     // squeezed check box gets less room than its own mark.

@@ -29,7 +29,7 @@ namespace
 {
 const int kDefaultSize = 10;
 
-wxSizerFlags Cell()
+wxSizerFlags FontCell()
 {
     return wxSizerFlags().Align(wxALIGN_CENTER_VERTICAL).Border(wxALL, 3);
 }
@@ -68,29 +68,29 @@ void wxFontSetDialog::CreateControls()
     SetSizer(column);
 
     auto* fontRow = new wxBoxSizer(wxHORIZONTAL);
-    fontRow->Add(new wxStaticText(this, wxID_STATIC, _("A")), Cell());
+    fontRow->Add(new wxStaticText(this, wxID_STATIC, _("A")), FontCell());
     wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
     faces.Sort();
     m_pFaceCombo = new wxAutoComboBox(this, wxID_ANY, wxString(), wxDefaultPosition,
                                       wxSize(150, -1), faces, 0, wxDefaultValidator,
                                       "Auto Text Control");
-    fontRow->Add(m_pFaceCombo, Cell());
+    fontRow->Add(m_pFaceCombo, FontCell());
     m_pSizeText = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(30, -1));
-    fontRow->Add(m_pSizeText, Cell());
+    fontRow->Add(m_pSizeText, FontCell());
     m_pSizeSlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
                                        wxDefaultPosition, wxSize(15, 20));
     m_pSizeSlider->setBuddy(m_pSizeText);
     m_pSizeSlider->setMaxRange(100);
     m_pSizeSlider->setMinRange(0);
-    fontRow->Add(m_pSizeSlider, Cell());
+    fontRow->Add(m_pSizeSlider, FontCell());
     m_pColour = new wxColourPicker(this, wxID_ANY, false, wxColour(213, 223, 233));
-    fontRow->Add(m_pColour, Cell());
+    fontRow->Add(m_pColour, FontCell());
     m_pBoldBtn = new wxCustomButton(this, wxID_ANY, wxBitmap(pref_bold_xpm), wxDefaultPosition,
                                     wxDefaultSize, wxCUSBUT_TOGGLE);
     m_pItalicBtn = new wxCustomButton(this, wxID_ANY, wxBitmap(pref_italic_xpm),
                                       wxDefaultPosition, wxDefaultSize, wxCUSBUT_TOGGLE);
-    fontRow->Add(m_pBoldBtn, Cell());
-    fontRow->Add(m_pItalicBtn, Cell());
+    fontRow->Add(m_pBoldBtn, FontCell());
+    fontRow->Add(m_pItalicBtn, FontCell());
     column->Add(fontRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     m_pAlignRow = new wxBoxSizer(wxHORIZONTAL);
@@ -112,7 +112,7 @@ void wxFontSetDialog::CreateControls()
                                           wxDefaultPosition, wxDefaultSize, align.style,
                                           wxString(), wxCusBtnValidator(align.value));
         button->Bind(wxEVT_CUSBUT_RANGE, align.handler, this);
-        m_pAlignRow->Add(button, Cell());
+        m_pAlignRow->Add(button, FontCell());
     }
     static_cast<wxCustomButton*>(m_pAlignRow->GetItem(size_t(0))->GetWindow())->SetValue(true);
     column->Add(m_pAlignRow, 0, wxALIGN_RIGHT | wxALL, 5);

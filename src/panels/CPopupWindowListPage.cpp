@@ -43,7 +43,7 @@ int CPopupWindowListPage::s_nY = 0;
 
 namespace
 {
-void Notify(Observer* sender, Event_Type event)
+void NotifyObservers(Observer* sender, Event_Type event)
 {
     Singleton<QMSubject>::Get()->Notify(sender, event);
 }
@@ -339,7 +339,7 @@ void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
     switch (ProjectListSupport::ClassifySelection(event, m_bHandleSelection))
     {
     case ProjectListSupport::SelectionChange::PRESS_ON_CURRENT:
-        Notify(this, EVENT_POPUP_CHANGED);
+        NotifyObservers(this, EVENT_POPUP_CHANGED);
         return;
     case ProjectListSupport::SelectionChange::NEW:
         break;
@@ -369,8 +369,8 @@ void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
     }
     if (set.GetSelectPopupWindow())
     {
-        Notify(this, EVENT_POPUP_SELECTED);
-        Notify(this, EVENT_SELECTION_CHANGED);
+        NotifyObservers(this, EVENT_POPUP_SELECTED);
+        NotifyObservers(this, EVENT_SELECTION_CHANGED);
     }
     SnapshotPopupWin();
 }
@@ -434,7 +434,7 @@ void CPopupWindowListPage::DoDelPopupWin()
     {
         m_pPreview->SetBitmap(wxNullBitmap);
         set.SetSelectPopupWindow(nullptr, false);
-        Notify(this, EVENT_POPUP_SET_CHANGED);
+        NotifyObservers(this, EVENT_POPUP_SET_CHANGED);
     }
     m_pDelete->Bind(wxEVT_UPDATE_UI, &CPopupWindowListPage::OnUpdateUI, this);
 }
@@ -463,5 +463,5 @@ void CPopupWindowListPage::OnEndLabelEdit(wxTreeEvent& event)
     doc->GlobalReName(window->GetName(), label, nullptr);
     window->m_strName = label;
     doc->Modify(true);
-    Notify(this, EVENT_POPUP_CHANGED);
+    NotifyObservers(this, EVENT_POPUP_CHANGED);
 }

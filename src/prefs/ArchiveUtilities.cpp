@@ -51,7 +51,7 @@ private:
     mutable std::vector<std::string> m_stored;
 };
 
-bool IsSeparator(wxUniChar c)
+bool IsNameSeparator(wxUniChar c)
 {
     return c == '/' || c == '\\';
 }
@@ -61,12 +61,12 @@ bool LeavesFolder(const wxString& name)
 {
     if (name.empty())
         return false;
-    if (IsSeparator(name[0]) || (name.length() >= 2 && name[1] == ':'))
+    if (IsNameSeparator(name[0]) || (name.length() >= 2 && name[1] == ':'))
         return true;
     wxString component;
     for (wxUniChar c : name + "/")
     {
-        if (!IsSeparator(c))
+        if (!IsNameSeparator(c))
         {
             component += c;
             continue;

@@ -25,7 +25,7 @@ const char kFlashMarker[] = "<!-%% Flash File %%->";
 const char kHtml5Marker[] = "<!-%% Html5 File %%->";
 const size_t kMaxChooserBytes = 10239;
 
-bool MakeFolder(const wxString& folder)
+bool MakePublishFolder(const wxString& folder)
 {
     return wxDirExists(folder) || wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
 }
@@ -122,7 +122,7 @@ void CPublishSettingsDlg::OnPublish(wxCommandEvent&)
         FileUtilities::RemoveDirRecursively(root);
     }
     else
-        MakeFolder(root);
+        MakePublishFolder(root);
 
     CQMFile2ConfigFile flash;
     CQMFile2ConfigFile html5;
@@ -159,7 +159,7 @@ void CPublishSettingsDlg::OnPublish(wxCommandEvent&)
         {
             const wxString autoFolder = root + "_auto/";
             for (const wxString& folder : {autoFolder, autoFolder + "_flash", autoFolder + "_html5"})
-                MakeFolder(folder);
+                MakePublishFolder(folder);
             if (settings.IsPublishFlashVR)
                 CopyTour(root + "_flash", autoFolder + "_flash");
             else

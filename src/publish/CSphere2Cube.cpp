@@ -91,16 +91,16 @@ std::vector<int> NearestIndices(int oldSize, int newSize)
 
 // The two source pixels and the weight of the second for each of newSize pixels when
 // wxImage::Scale resamples oldSize pixels bilinearly: ends on ends, evenly between.
-struct BilinearStep
+struct StripStep
 {
     int m_nFirst;
     int m_nSecond;
     double m_dWeight;
 };
 
-std::vector<BilinearStep> BilinearSteps(int oldSize, int newSize)
+std::vector<StripStep> StripSteps(int oldSize, int newSize)
 {
-    std::vector<BilinearStep> steps(newSize);
+    std::vector<StripStep> steps(newSize);
     const double factor = newSize > 1 ? double(oldSize - 1) / (newSize - 1) : 0;
     for (int i = 0; i < newSize; ++i)
     {
@@ -323,14 +323,14 @@ bool CSphere2Cube::SampleStripScaled(const unsigned char* rgb, int width, int he
 {
     if (stripWidth <= 0 || stripHeight <= 0 || !Prepare(rgb, width, height))
         return false;
-    const std::vector<BilinearStep> across = BilinearSteps(m_nStripWidth, stripWidth);
-    const std::vector<BilinearStep> down = BilinearSteps(m_nCubeHeight, stripHeight);
+    const std::vector<StripStep> across = StripSteps(m_nStripWidth, stripWidth);
+    const std::vector<StripStep> down = StripSteps(m_nCubeHeight, stripHeight);
     // The strip pixels that scaling reads: a grid of a few columns and rows.
     std::vector<int> wantedColumns;
-    for (const BilinearStep& step : across)
+    for (const StripStep& step : across)
         wantedColumns.insert(wantedColumns.end(), {step.m_nFirst, step.m_nSecond});
     std::vector<int> wantedRows;
-    for (const BilinearStep& step : down)
+    for (const StripStep& step : down)
         wantedRows.insert(wantedRows.end(), {step.m_nFirst, step.m_nSecond});
     std::vector<int> columnAt;
     std::vector<int> rowAt;

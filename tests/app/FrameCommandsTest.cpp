@@ -540,7 +540,7 @@ TEST_F(FrameCommandsTest, GermanStartShowsGermanTextsAndStoresNoTranslatedData)
         EXPECT_EQ(bar->GetMenuLabel(i), wxString::FromUTF8(titles[i]));
     EXPECT_EQ(bar->GetLabel(ID_PUBLISH), wxString::FromUTF8("Veröffent&lichen\tShift+F12"));
     EXPECT_EQ(bar->GetLabel(ID_LANGUAGE), "&Sprache");
-    EXPECT_EQ(m_pFrame->m_pToolBar->GetToolShortHelp(ID_SPACE_VERTICAL), "Vertikal verteilen");
+    EXPECT_EQ(m_pFrame->m_pToolBar->GetToolShortHelp(ID_SPACED_VERTICAL), "Vertikal verteilen");
     const std::map<wxString, bool> items = {{Described("en_US"), false}, {german, true}};
     EXPECT_EQ(LanguageItems(m_pFrame), items) << "languages are listed by their stored names";
 

@@ -158,7 +158,7 @@ TEST_F(QuillmereFrmTest, ToolBarWithMaskedPicturesAndEditToolsOff)
     for (int id : {wxID_CUT, wxID_COPY, wxID_PASTE, wxID_DELETE})
         EXPECT_FALSE(tools->GetToolEnabled(id)) << id;
     EXPECT_TRUE(tools->GetToolEnabled(wxID_NEW));
-    EXPECT_EQ(tools->GetToolShortHelp(ID_SPACE_VERTICAL), "Spaced Vertical");
+    EXPECT_EQ(tools->GetToolShortHelp(ID_SPACED_VERTICAL), "Spaced Vertical");
 
     wxBitmap picture;
     QuillmereFrm::LoadBMP("main_cut0.png", picture, true);
