@@ -33,7 +33,7 @@ namespace
 const int kWidth = 8000;
 const int kHeight = 4000;
 const int kRuns = 3;
-const int kScenes = 10;
+const int kSceneCount = 10;
 const std::vector<int> kSides{1272, 1000, 500};
 
 struct Times
@@ -168,7 +168,7 @@ int RunHtml5ScenesBench(const wxString& dir)
     // Ten scenes as the scene set makes them: one picture memory for all.
     const Times ten = timed([&] {
         PictureBuffer pixels;
-        for (int n = 0; n < kScenes; ++n)
+        for (int n = 0; n < kSceneCount; ++n)
             pictures(pixels);
     });
 
@@ -206,13 +206,13 @@ int RunHtml5ScenesBench(const wxString& dir)
                 remapper.cpu, remapper.wall);
     std::printf("HTML5 pictures of %d scenes in a row:                          "
                 "CPU %8.1f ms   wall %8.1f ms\n",
-                kScenes, ten.cpu, ten.wall);
+                kSceneCount, ten.cpu, ten.wall);
     std::printf("peak memory of the process: %.1f MB\n", peak);
     std::printf("ratio to the plain program: CPU %.2f   wall %.2f\n", one.cpu / plain.cpu,
                 one.wall / plain.wall);
     std::printf("ratio to nona:              CPU %.3f   wall %.3f\n", one.cpu / remapper.cpu,
                 one.wall / remapper.wall);
-    std::printf("%d scenes to %d times one:  CPU %.2f   wall %.2f\n", kScenes, kScenes,
-                ten.cpu / (kScenes * one.cpu), ten.wall / (kScenes * one.wall));
+    std::printf("%d scenes to %d times one:  CPU %.2f   wall %.2f\n", kSceneCount, kSceneCount,
+                ten.cpu / (kSceneCount * one.cpu), ten.wall / (kSceneCount * one.wall));
     return 0;
 }

@@ -14,6 +14,7 @@ packages=(
   hugin-tools
   libcurl4-openssl-dev libsecret-1-dev ca-certificates gnome-keyring dbus-daemon openssl
   nodejs
+  clang libclang-rt-dev  # the fuzz targets (see the README)
 )
 
 sudo_cmd=()

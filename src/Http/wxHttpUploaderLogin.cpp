@@ -18,20 +18,21 @@ wxString wxHttpUploader::GetUserInfoPath()
     return GetUserFolder() + "/facebook.xml";
 }
 
+namespace
+{
+bool LoadUserInfo(const wxString& path, wxXmlDocument& doc)
+{
+    wxLogNull quiet;
+    return wxFileExists(path) && doc.Load(path, "UTF-8") && doc.GetRoot() &&
+           doc.GetRoot()->GetName() == "USER_INFO";
+}
+} // namespace
+
 void wxHttpUploader::ReadUserInfo()
 {
-    const wxString path = GetUserInfoPath();
-    if (!wxFileExists(path))
-    {
-        wxLogDebug("read config file config is not exist.");
-        return;
-    }
     wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!doc.Load(path, "UTF-8") || !doc.GetRoot() || doc.GetRoot()->GetName() != "USER_INFO")
-            return;
-    }
+    if (!LoadUserInfo(GetUserInfoPath(), doc))
+        return;
     const wxXmlNode* root = doc.GetRoot();
     wxString value;
     if (root->GetAttribute("USER_NAME", &value))
@@ -56,16 +57,25 @@ void wxHttpUploader::ReadUserInfo()
 
 void wxHttpUploader::WriteUserInfo()
 {
-    if (!m_strPassword.empty() && !m_strAccount.empty())
-        CredentialStore::Store(g_strFacebookUploadHost, m_strAccount, m_strPassword);
+    const wxString path = GetUserInfoPath();
+    wxString kept;
+    if (!m_strPassword.empty() && !m_strAccount.empty() &&
+        !CredentialStore::Store(g_strFacebookUploadHost, m_strAccount, m_strPassword))
+    {
+        // A password from before the secret store stays in the file until the store takes
+        // it; a new one is never written there.
+        wxXmlDocument saved;
+        if (LoadUserInfo(path, saved) &&
+            saved.GetRoot()->GetAttribute("PASSWORD") == m_strPassword)
+            kept = m_strPassword;
+    }
     auto root = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "USER_INFO");
     root->AddAttribute("USER_NAME", m_strAccount);
-    root->AddAttribute("PASSWORD", wxString());
+    root->AddAttribute("PASSWORD", kept);
     root->AddAttribute("IS_SAVE", m_bAutoSignIn ? "TRUE" : "FALSE");
     root->AddAttribute("NICK_NAME", m_strNickname);
     wxXmlDocument doc;
     doc.SetRoot(root.release());
-    const wxString path = GetUserInfoPath();
     wxTempFileOutputStream out(path);
     if (!out.IsOk() || !doc.Save(out, 2) || !out.Commit())
         wxLogError("Could not save the hosting login to '%s'.", path);

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 
 namespace
@@ -36,6 +37,8 @@ constexpr int kPollTimerId = 1001;
 constexpr int kClickTimerId = 1003;
 constexpr int kSelectTimerId = 1004;
 constexpr int kDefaultMarkerSize = 20;
+// Deeper than any map service zooms.
+constexpr long kMaxZoomLevel = 30;
 // The page posts mouse activity here: the toolkit hands a web view's mouse events to no
 // handler of ours.
 const char kMouseHandler[] = "qmMouse";
@@ -377,16 +380,17 @@ bool CGoogleMapCtrl::GetCenterAndLayer(double& a, double& b, long& level)
     const wxArrayString fields = wxSplit(answer, ',', '\0');
     if (fields.size() != 3)
         return false;
-    double value = 0;
-    if (!ParseCDouble(fields[0], value))
-        return false;
-    a = value;
-    if (!ParseCDouble(fields[1], value))
-        return false;
-    b = value;
+    // Only a place on the globe and a zoom a map knows: the centre is rounded through an
+    // integer, which a huge, infinite or NaN value would overflow.
+    double lng = 0;
+    double lat = 0;
     long number = 0;
-    if (!ParseCLong(fields[2], number))
+    if (!ParseCDouble(fields[0], lng) || !ParseCDouble(fields[1], lat) ||
+        !ParseCLong(fields[2], number) || !(std::fabs(lng) <= 180) || !(std::fabs(lat) <= 90) ||
+        number < 0 || number > kMaxZoomLevel)
         return false;
+    a = lng;
+    b = lat;
     level = number;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "model/CPopupWindowSetModel.h"
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
+#include "panels/CNewPopupWindowDlg.h"
 #include "panels/CPopupWindowListPage.h"
 #include "panels/CResourceListPanel.h"
 #include "wxWidgetsEx/wxColourPicker.h"
@@ -309,9 +310,7 @@ wxString CActOpenPopupWindowDlg::NewWindowFault() const
     if (doc && doc->GlobalHaveSpecifyName(m_strNewName, nullptr))
         return wxString::Format(_("The name \"%s\" is already used in the project."),
                                 m_strNewName);
-    if (wxAtoi(m_strWidth) < 1 || wxAtoi(m_strHeight) < 1)
-        return _("Width and height must be at least 1.");
-    return wxString();
+    return CNewPopupWindowDlg::SizeFault(m_strWidth, m_strHeight);
 }
 
 void CActOpenPopupWindowDlg::OnOK(wxCommandEvent&)
@@ -345,8 +344,8 @@ void CActOpenPopupWindowDlg::NewPopupWindow()
     window.m_clrBg = m_clrNew;
     window.m_nX = wxAtoi(m_strX);
     window.m_nY = wxAtoi(m_strY);
-    window.m_nWinWidth = wxAtoi(m_strWidth);
-    window.m_nWinHeight = wxAtoi(m_strHeight);
+    window.m_nWinWidth = CNewPopupWindowDlg::FieldValue(m_strWidth);
+    window.m_nWinHeight = CNewPopupWindowDlg::FieldValue(m_strHeight);
 
     wxBitmap background(window.m_nWinWidth, window.m_nWinHeight, 32);
     background.UseAlpha();

@@ -85,7 +85,7 @@ QuillmereDoc::~QuillmereDoc()
 QuillmereDoc* QuillmereDoc::GetCurrent()
 {
     wxDocManager* manager = wxDocManager::GetDocumentManager();
-    return manager ? wxDynamicCast(manager->GetCurrentDocument(), QuillmereDoc) : nullptr;
+    return manager ? dynamic_cast<QuillmereDoc*>(manager->GetCurrentDocument()) : nullptr;
 }
 
 void QuillmereDoc::BuildZipName()
@@ -105,7 +105,7 @@ bool QuillmereDoc::AddNewView(wxClassInfo* viewClass, long flags)
     if (!viewClass)
         return false;
     wxObject* object = viewClass->CreateObject();
-    auto* view = wxDynamicCast(object, wxView);
+    auto* view = dynamic_cast<wxView*>(object);
     if (!view)
     {
         delete object;
@@ -167,7 +167,7 @@ bool QuillmereDoc::OnNewDocument()
     m_pPublishSettingModel->FileName = wxFileName(GetFilename()).GetName();
 
     wxDocManager* manager = GetDocumentManager();
-    auto* view = manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
+    auto* view = manager ? dynamic_cast<QuillmereView*>(manager->GetCurrentView()) : nullptr;
     if (!view)
         return false;
     view->CreateWidget(wxPoint(0, 0), WIDGET_SCENE_VIEWER);
@@ -180,7 +180,7 @@ bool QuillmereDoc::OnNewDocument()
 
 bool QuillmereDoc::DoOpenDocument(const wxString& path)
 {
-    auto* manager = wxDynamicCast(GetDocumentManager(), QuillmereDocManager);
+    auto* manager = dynamic_cast<QuillmereDocManager*>(GetDocumentManager());
     const std::unique_ptr<wxXmlDocument> checked =
         manager ? manager->TakeCheckedProject(path) : nullptr;
     if (!(checked ? ReadQMFile(*checked, path) : ReadQMFile(path)))
@@ -243,7 +243,7 @@ bool QuillmereDoc::OnSaveModified()
     // The online map's pending state goes into the model before the question.
     for (wxView* view : GetViewsVector())
     {
-        auto* editing = wxDynamicCast(view, QuillmereView);
+        auto* editing = dynamic_cast<QuillmereView*>(view);
         if (editing && editing->GetCanvas())
             editing->GetCanvas()->QuitGoogleMapEditStatus();
     }

@@ -319,7 +319,7 @@ void QuillmereDocManager::StepHistory(bool undo)
     if (!(undo ? history->Undo() : history->Redo()))
         return;
     // The project sees every window's history and the changes outside them.
-    if (auto* project = wxDynamicCast(doc, QuillmereDoc))
+    if (auto* project = dynamic_cast<QuillmereDoc*>(doc))
     {
         project->UpdateModified();
         return;

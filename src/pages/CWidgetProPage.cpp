@@ -10,6 +10,7 @@
 #include "model/CMainWindowModel.h"
 #include "model/CWidgetArray.h"
 #include "model/NumberText.h"
+#include "model/PictureFile.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -674,6 +675,9 @@ bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxSt
             return false;
         }
         stored = dir + name;
+        if (picture && JpegIsDamaged(source))
+            ProjectListSupport::ReportPictures(nullptr, wxArrayString(),
+                                               wxArrayString(1, &source));
         return true;
     }
     return false;

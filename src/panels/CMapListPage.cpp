@@ -14,6 +14,7 @@
 #include "model/CMapSetModel.h"
 #include "model/CPopupWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
+#include "model/PictureFile.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -382,10 +383,11 @@ void CMapListPage::OnRePlace(wxCommandEvent&)
         return;
     const wxString path = dialog.GetPath();
     wxImage image;
+    const PictureRead read = ReadPicture(path, image);
+    if (read == PictureRead::UNREADABLE)
     {
-        wxLogNull quiet;
-        if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
-            return;
+        ProjectListSupport::ReportPictures(this, wxArrayString(1, &path), wxArrayString());
+        return;
     }
     CMap* map = GetRowMap(m_pList->GetSelection());
     if (!map)
@@ -402,6 +404,8 @@ void CMapListPage::OnRePlace(wxCommandEvent&)
     RefreshMaps();
     doc->Modify(true);
     Notify(this, EVENT_MAP_SELECTED);
+    if (read == PictureRead::DAMAGED)
+        ProjectListSupport::ReportPictures(this, wxArrayString(), wxArrayString(1, &path));
 }
 
 // Import
@@ -466,6 +470,8 @@ void CMapListPage::ImportMaps(const wxArrayString& paths)
         progress->SetSize(300, 150);
     }
     bool anyKept = false; // a file imported or skipped at the name prompt
+    wxArrayString unreadable;
+    wxArrayString damaged;
     for (int k = 0; k < count; ++k)
     {
         const wxString& path = paths[k];
@@ -494,14 +500,14 @@ void CMapListPage::ImportMaps(const wxArrayString& paths)
             map = fresh.get();
         }
         wxImage image;
-        {
-            wxLogNull quiet;
-            image.LoadFile(path, wxBITMAP_TYPE_ANY);
-        }
+        const PictureRead read = ReadPicture(path, image);
         if (progress)
             UpdateProgress(*progress, 100 * (k + 1) / count, wxEmptyString);
-        if (!image.IsOk())
+        if (read == PictureRead::UNREADABLE)
+        {
+            unreadable.push_back(fileName);
             continue;
+        }
         const wxString target =
             ProjectListSupport::PictureTarget(*doc, doc->m_strMapDir, fileName, map);
         if (target.empty() || !ProjectListSupport::CopyIn(*doc, path, target))
@@ -521,9 +527,12 @@ void CMapListPage::ImportMaps(const wxArrayString& paths)
                 set.DelMap(map);
             continue;
         }
+        if (read == PictureRead::DAMAGED)
+            damaged.push_back(fileName);
         anyKept = true;
     }
     progress.reset();
+    ProjectListSupport::ReportPictures(this, unreadable, damaged);
     if (anyKept)
         doc->Modify(true);
     DoSelectMap();

@@ -13,7 +13,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CNewPopupWindowDlg, wxDialog);
 
@@ -92,7 +94,20 @@ int CNewPopupWindowDlg::FieldValue(const wxString& text)
     const wxScopedCharBuffer bytes = text.utf8_str();
     char* end = nullptr;
     const long value = std::strtol(bytes.data(), &end, 10);
-    return end == bytes.data() ? -1 : static_cast<int>(value);
+    if (end == bytes.data())
+        return -1;
+    return static_cast<int>(std::clamp<long>(value, std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
+}
+
+wxString CNewPopupWindowDlg::SizeFault(const wxString& width, const wxString& height)
+{
+    const int w = FieldValue(width);
+    const int h = FieldValue(height);
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return wxString::Format(_("The width and the height must be between 1 and %d."),
+                                kMaxSide);
+    return wxString();
 }
 
 void CNewPopupWindowDlg::OnOK(wxCommandEvent&)
@@ -109,10 +124,10 @@ void CNewPopupWindowDlg::OnOK(wxCommandEvent&)
     const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (doc && !ProjectListSupport::AcceptName(this, *doc, m_strName, nullptr))
         return;
-    if (FieldValue(m_strWidth) < 1 || FieldValue(m_strHeight) < 1)
+    const wxString sizeFault = SizeFault(m_strWidth, m_strHeight);
+    if (!sizeFault.empty())
     {
-        wxMessageBox(_("The width and the height must be at least 1."), _("Lumidrax Quillmere"),
-                     wxOK | wxICON_INFORMATION, this);
+        wxMessageBox(sizeFault, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION, this);
         return;
     }
     SetReturnCode(wxID_OK);

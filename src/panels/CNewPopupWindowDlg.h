@@ -20,8 +20,13 @@ public:
     void CreateControls();
 
     wxString GetName() const override { return m_strName; }
-    // The leading decimal number of a field's text; -1 when it starts with none.
+    // The leading decimal number of a field's text, held to the range of an int; -1 when
+    // it starts with none.
     static int FieldValue(const wxString& text);
+    // A window's picture is allocated whole, so its sides are bounded.
+    static constexpr int kMaxSide = 4096;
+    // Why a typed size cannot be a window's; empty when it can.
+    static wxString SizeFault(const wxString& width, const wxString& height);
 
     wxString m_strName;
     wxString m_strWidth;

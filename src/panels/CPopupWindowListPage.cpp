@@ -69,7 +69,7 @@ std::vector<PopupWindowView*> PopupViews(QuillmereDoc& doc)
 {
     std::vector<PopupWindowView*> views;
     for (wxView* view : doc.GetViewsVector())
-        if (auto* popup = wxDynamicCast(view, PopupWindowView))
+        if (auto* popup = dynamic_cast<PopupWindowView*>(view))
             views.push_back(popup);
     return views;
 }

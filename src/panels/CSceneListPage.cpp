@@ -11,6 +11,7 @@
 #include "model/CGraphDrawModel.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
+#include "model/PictureFile.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -471,10 +472,11 @@ void CSceneListPage::OnRePlace(wxCommandEvent&)
         return;
     const wxString path = dialog.GetPath();
     wxImage image;
+    const PictureRead read = ReadPicture(path, image);
+    if (read == PictureRead::UNREADABLE)
     {
-        wxLogNull quiet;
-        if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
-            return;
+        ProjectListSupport::ReportPictures(this, wxArrayString(1, &path), wxArrayString());
+        return;
     }
     remembered = wxPathOnly(path);
     CScene* scene = GetRowScene(m_pList->GetSelection());
@@ -491,6 +493,8 @@ void CSceneListPage::OnRePlace(wxCommandEvent&)
     ShowPreview(scene->m_bmpThumb);
     RefreshScenes();
     doc->Modify(true);
+    if (read == PictureRead::DAMAGED)
+        ProjectListSupport::ReportPictures(this, wxArrayString(), wxArrayString(1, &path));
     Notify(this, EVENT_SCENE_SELECTED);
 }
 

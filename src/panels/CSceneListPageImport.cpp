@@ -4,6 +4,7 @@
 #include "model/CMainWindowModel.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
+#include "model/PictureFile.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -157,6 +158,8 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
     }
     wxArrayString misfits;
     bool anyKept = false; // a file imported or skipped at the name prompt
+    wxArrayString unreadable;
+    wxArrayString damaged;
     for (int k = 0; k < count; ++k)
     {
         const wxString& path = paths[k];
@@ -187,14 +190,14 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
             scene = fresh.get();
         }
         wxImage image;
-        {
-            wxLogNull quiet;
-            image.LoadFile(path, wxBITMAP_TYPE_ANY);
-        }
+        const PictureRead read = ReadPicture(path, image);
         if (progress)
             UpdateProgress(*progress, 100 * (k + 1) / count, wxEmptyString);
-        if (!image.IsOk())
+        if (read == PictureRead::UNREADABLE)
+        {
+            unreadable.push_back(fileName);
             continue;
+        }
         if (!found && !FitsType(type, image))
             misfits.push_back(fileName);
         const wxString target =
@@ -216,6 +219,8 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
                 set.DelScene(scene);
             continue;
         }
+        if (read == PictureRead::DAMAGED)
+            damaged.push_back(fileName);
         anyKept = true;
     }
     if (!misfits.empty() && (type == SCENE_SPHERICAL || type == SCENE_CUBIC))
@@ -230,6 +235,7 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
         wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_EXCLAMATION, this);
     }
     progress.reset();
+    ProjectListSupport::ReportPictures(this, unreadable, damaged);
     if (anyKept)
         doc->Modify(true);
     DoSelectScene();

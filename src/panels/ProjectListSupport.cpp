@@ -142,6 +142,21 @@ void GivePlainName(const QuillmereDoc& doc, wxString& image, int& counter)
     wxLogMessage("Kept the picture name %s: no plain name could be given.", image);
 }
 
+void ReportPictures(wxWindow* parent, const wxArrayString& unreadable,
+                    const wxArrayString& damaged)
+{
+    wxString message;
+    if (!unreadable.empty())
+        message << _("These files are not pictures that can be read, and were not taken:")
+                << "\n" << wxJoin(unreadable, '\n', '\0') << "\n";
+    if (!damaged.empty())
+        message << (message.empty() ? "" : "\n")
+                << _("These pictures are damaged; what is missing shows as grey:") << "\n"
+                << wxJoin(damaged, '\n', '\0') << "\n";
+    if (!message.empty())
+        wxMessageBox(message.Trim(), _("Lumidrax Quillmere"), wxOK | wxICON_EXCLAMATION, parent);
+}
+
 bool CopyIn(const QuillmereDoc& doc, const wxString& path, const wxString& target)
 {
     const wxString to = doc.ResolvePath(target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 #include <wx/windowid.h>
@@ -47,6 +48,12 @@ wxString PictureTarget(const QuillmereDoc& doc, const wxString& dir, const wxStr
 // advances on every call. An existing file is never replaced: the next free number is
 // taken, and `image` keeps naming a file that exists.
 void GivePlainName(const QuillmereDoc& doc, wxString& image, int& counter);
+
+// One message naming the chosen files that were not taken because no picture could be read
+// from them, and the pictures that were taken although their data is damaged. Nothing
+// when both lists are empty.
+void ReportPictures(wxWindow* parent, const wxArrayString& unreadable,
+                    const wxArrayString& damaged);
 
 // Copies a chosen picture to its project-relative target; choosing the picture already
 // in place copies nothing. A failed copy is logged.

@@ -21,7 +21,7 @@ bool wxCusBtnValidator::Validate(wxWindow*)
 bool wxCusBtnValidator::CheckValidator() const
 {
     wxCHECK_MSG(GetWindow(), false, "No window associated with validator");
-    wxCHECK_MSG(wxDynamicCast(GetWindow(), wxCustomButton), false,
+    wxCHECK_MSG(dynamic_cast<wxCustomButton*>(GetWindow()), false,
                 "wxCusBtnValidator is only for wxCustomButton's");
     return true;
 }

@@ -72,7 +72,7 @@ void wxCustomButton::ReleaseGroupPeers()
     bool bMine = false;
     for (wxWindow* child : parent->GetChildren())
     {
-        auto* button = wxDynamicCast(child, wxCustomButton);
+        auto* button = dynamic_cast<wxCustomButton*>(child);
         if (!button)
             continue;
         if (!button->IsLatching() || button->HasFlag(wxCUSBUT_GROUP))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
 
 #include <cstdlib>
@@ -94,6 +95,48 @@ TEST_F(SavedLoginTest, OlderFilesPasswordMovesIntoTheStore)
     second.ReadUserInfo();
     EXPECT_EQ(second.GetPassword(), password);
     EXPECT_EQ(second.GetNickname(), "Annie");
+}
+
+TEST_F(SavedLoginTest, OlderFilesPasswordStaysInTheFileWhileTheStoreIsAway)
+{
+    // A process of its own, started with a session bus that is nowhere: no store answers,
+    // and no connection made earlier in this run can take its place.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    wxString bus;
+    const bool hadBus = wxGetEnv("DBUS_SESSION_BUS_ADDRESS", &bus);
+    wxSetEnv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + PathOf("no-bus"));
+    const std::string password = "old-" + Dir().AfterLast('-').utf8_string();
+    WriteFile("home/.config/Quillmere/facebook.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<USER_INFO USER_NAME=\"ann\" "
+              "PASSWORD=\"" + password + "\" IS_SAVE=\"TRUE\" NICK_NAME=\"Annie\"/>\n");
+    const auto passwordInFile = [this] {
+        wxXmlDocument doc;
+        const wxXmlNode* root = LoadRoot(doc);
+        return root ? root->GetAttribute("PASSWORD").utf8_string() : std::string();
+    };
+    EXPECT_EXIT(
+        {
+            wxHttpUploader first;
+            first.ReadUserInfo();
+            if (first.GetPassword() != password || passwordInFile() != password)
+                std::exit(1);
+            // Signing in again with it, as the login dialog does, keeps it too.
+            first.SetAutoSignIn(false);
+            first.WriteUserInfo();
+            if (passwordInFile() != password)
+                std::exit(2);
+            // A new password is never written into the file.
+            first.SetPassword("new-one");
+            first.WriteUserInfo();
+            if (!passwordInFile().empty())
+                std::exit(3);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    if (hadBus)
+        wxSetEnv("DBUS_SESSION_BUS_ADDRESS", bus);
+    else
+        wxUnsetEnv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TEST_F(SavedLoginTest, ReadsTheAttributesAsTheyStand)

@@ -213,7 +213,7 @@ TEST_F(GoogleMapCtrlTest, ReadsTheCentreAnswer)
     const Case cases[] = {
         {"116.4,39.9,12", true, 116.4, 39.9, 12},
         {"116.4,39.9", false, 0, 0, 0},
-        {"116.4,north,12", false, 116.4, 0, 0},
+        {"116.4,north,12", false, 0, 0, 0}, // a refused answer leaves nothing half-read
         {"", false, 0, 0, 0},
     };
     for (const Case& c : cases)
@@ -512,6 +512,34 @@ TEST_F(GoogleMapCtrlTest, TheCentreStepStoresTheMapsCentreOnce)
     map->SetCenterAndLayer(m_pViewer->m_dLng, m_pViewer->m_dLat, m_pViewer->m_nLevel);
     EXPECT_EQ(m_pScript->m_statements,
               std::vector<wxString>{"setCenterAndLayer(116.397428,39.909280,13);"});
+}
+
+TEST_F(GoogleMapCtrlTest, ACentreOffTheGlobeIsRefusedAndTheStoredOneKept)
+{
+    CGoogleMapCtrl* map = LoadedMap();
+    m_pScript->m_standing["GetCenterAndLayer"] = "116.3974289,39.9092809,12";
+    map->GetSelectClick();
+    m_pDoc->Modify(false);
+    EventLog events;
+    for (const char* answer : {"1e300,39.9,12", "inf,39.9,12", "nan,39.9,12", "116.3,-inf,12",
+                               "116.3,nan,12", "180.5,39.9,12", "116.3,90.1,12",
+                               "116.3,39.9,-1", "116.3,39.9,99999999999"})
+    {
+        m_pScript->m_standing["GetCenterAndLayer"] = answer;
+        map->GetSelectClick();
+        EXPECT_NEAR(m_pViewer->m_dLng, 116.397428, 1e-9) << answer;
+        EXPECT_NEAR(m_pViewer->m_dLat, 39.90928, 1e-9) << answer;
+        EXPECT_EQ(m_pViewer->m_nLevel, 12) << answer;
+    }
+    EXPECT_FALSE(m_pDoc->IsModified());
+    EXPECT_EQ(events.Count(EVENT_ONLINE_MAP_EDITING), 0);
+
+    // The edges of the globe are places.
+    m_pScript->m_standing["GetCenterAndLayer"] = "-180,-90,0";
+    map->GetSelectClick();
+    EXPECT_EQ(m_pViewer->m_dLng, -180);
+    EXPECT_EQ(m_pViewer->m_dLat, -90);
+    EXPECT_EQ(m_pViewer->m_nLevel, 0);
 }
 
 TEST_F(GoogleMapCtrlTest, ACompletedPolygonIsOneUndoableWidget)

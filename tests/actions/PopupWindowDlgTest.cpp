@@ -111,7 +111,9 @@ TEST_F(PopupWindowDlgTest, WrongNewWindowsAndDurationsAreRefusedBeforeAnythingIs
         {"Text0", "400", "2", "The name \"Text0\" is already used"},           // a widget
         {"a/b", "400", "2", "A name must not contain"},
         {"..", "400", "2", "A name must not contain"},
-        {"Fresh", "0", "2", "Width and height must be at least 1."},
+        {"Fresh", "0", "2", "The width and the height must be between 1 and 4096."},
+        {"Fresh", "100000", "2", "The width and the height must be between 1 and 4096."},
+        {"Fresh", "4294967696", "2", "The width and the height must be between 1 and 4096."},
         {"Fresh", "400", "0", "The range must be 1-100."},
         {"Fresh", "400", "101", "The range must be 1-100."},
         {"Fresh", "400", "-5", "The range must be 1-100."},

@@ -131,7 +131,7 @@ TEST(CScene, SceneTypeTextsAreExact)
         EXPECT_EQ(c.type, scene.m_nSceneType) << c.text;
     }
     CScene scene;
-    scene.m_nSceneType = static_cast<SceneType>(9);
+    scene.m_nSceneType = SCENE_MAP; // a type that no scene text names
     EXPECT_EQ("Spherical", scene.GetSceneTypeAsString());
 }
 

@@ -288,6 +288,21 @@ TEST_F(ImageCtrlProPageTest, ChosenPicturesAreAdoptedIntoTheProject)
     EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_IMAGE], "");
 }
 
+TEST_F(ImageCtrlProPageTest, ADamagedPictureIsAdoptedWithAWarning)
+{
+    const wxString cut = PathOf("outside/cut.jpg");
+    WriteBytes(cut, ReadFile(wxString(QM_TEST_DATA_DIR) + "/pictures/cut-short.jpg"));
+    ModalAnswerer answers;
+    ChooseFile(answers, cut);
+    answers.Answer(wxID_OK);
+    Browse(answers);
+    ASSERT_EQ(answers.GetShown().size(), 2u);
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+              "These pictures are damaged; what is missing shows as grey:\n" + cut);
+    EXPECT_EQ(m_pImage->GetImage(), "Window/MainWindow/cut.jpg");
+    EXPECT_EQ(m_pImage->GetNormalWidgetRect().GetSize(), wxSize(96, 48));
+}
+
 TEST_F(ImageCtrlProPageTest, BestFitDisablesCenterAndAnotherImageEnablesIt)
 {
     m_pImage->m_bCenter = true;

@@ -48,6 +48,12 @@ void WidgetPageFixture::Type(wxTextCtrl* field, const wxString& text)
 void WidgetPageFixture::Browse(wxFileDirPickerBase* picker, const wxString& path)
 {
     ModalAnswerer answers;
+    ChooseFile(answers, path);
+    Browse(picker, answers);
+}
+
+void WidgetPageFixture::ChooseFile(ModalAnswerer& answers, const wxString& path)
+{
     answers.Answer([path](wxDialog* dialog) {
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         EXPECT_NE(files, nullptr);
@@ -62,7 +68,6 @@ void WidgetPageFixture::Browse(wxFileDirPickerBase* picker, const wxString& path
         }
         return wxID_OK;
     });
-    Browse(picker, answers);
 }
 
 void WidgetPageFixture::Browse(wxFileDirPickerBase* picker, ModalAnswerer& answers)

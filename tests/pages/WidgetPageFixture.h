@@ -23,6 +23,8 @@ protected:
     static void Type(wxTextCtrl* field, const wxString& text);
     // Chooses a file in the picker's dialog, as a user does.
     static void Browse(wxFileDirPickerBase* picker, const wxString& path);
+    // Queues the choice of `path` in the next file dialog.
+    static void ChooseFile(ModalAnswerer& answers, const wxString& path);
     // Presses the picker's browse button; `answers` must answer its dialog.
     static void Browse(wxFileDirPickerBase* picker, ModalAnswerer& answers);
     // A movie header of that frame size, and nothing more.

@@ -171,7 +171,12 @@ TEST_F(MapListPage, SeveralFilesShowProgressAndDropTheUnreadable)
     const wxArrayString paths = Paths({Picture("pick/a.png", 80, 40, *wxRED),
                                        WriteFile("pick/b.png", "no picture"),
                                        Picture("pick/c.jpg", 80, 40, *wxRED)});
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
     m_pPage->ImportMaps(paths);
+    ASSERT_EQ(1u, answers.GetShown().size());
+    EXPECT_EQ("These files are not pictures that can be read, and were not taken:\nb.png",
+              answers.GetShown()[0].m_strMessage);
     auto* page = static_cast<RecordingMapListPage*>(m_pPage);
     EXPECT_EQ((std::vector<int>{16, 33, 50, 66, 83, 100}), page->m_progress);
     EXPECT_EQ((std::vector<wxString>{"Floor1", "a", "c"}), SetOrder());
@@ -179,6 +184,20 @@ TEST_F(MapListPage, SeveralFilesShowProgressAndDropTheUnreadable)
     EXPECT_FALSE(wxFileExists(ProjectFile("Map/b.png")));
     for (const CMap* map : Set().GetMaps())
         EXPECT_TRUE(wxFileExists(m_pDoc->ResolvePath(map->m_strImage))) << map->m_strImage;
+}
+
+TEST_F(MapListPage, UnreadableAndDamagedPicturesAreNamedInOneMessage)
+{
+    const wxArrayString paths =
+        Paths({CutShortJpeg("pick/cut.jpg"), WriteFile("pick/text.jpg", "no picture")});
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    m_pPage->ImportMaps(paths);
+    ASSERT_EQ(1u, answers.GetShown().size());
+    EXPECT_EQ("These files are not pictures that can be read, and were not taken:\ntext.jpg\n\n"
+              "These pictures are damaged; what is missing shows as grey:\ncut.jpg",
+              answers.GetShown()[0].m_strMessage);
+    EXPECT_EQ((std::vector<wxString>{"Floor1", "cut"}), SetOrder());
 }
 
 TEST_F(MapListPage, ANameClashAsksUntilTheNameIsFree)

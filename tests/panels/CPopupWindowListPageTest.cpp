@@ -268,8 +268,12 @@ TEST_F(PopupWindowListTest, NewWindowDialogStaysOpenForAWrongNameOrSize)
         {{"Pier"}, "Name \"Pier\" already exists. Please specify a different name."},
         {{"a/b"}, "Invalid file name or path."},
         {{".."}, "Invalid file name or path."},
-        {{"Fine", "0"}, "The width and the height must be at least 1."},
-        {{"Fine", "", "abc"}, "The width and the height must be at least 1."},
+        {{"Fine", "0"}, "The width and the height must be between 1 and 4096."},
+        {{"Fine", "", "abc"}, "The width and the height must be between 1 and 4096."},
+        // Each would be a picture of gigabytes.
+        {{"Fine", "100000", "100000"}, "The width and the height must be between 1 and 4096."},
+        {{"Fine", "4097"}, "The width and the height must be between 1 and 4096."},
+        {{"Fine", "", "4294967696"}, "The width and the height must be between 1 and 4096."},
     };
     for (const auto& c : cases)
     {

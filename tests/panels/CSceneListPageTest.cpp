@@ -465,13 +465,18 @@ TEST_F(SceneListPage, ImportNamesThePicturesOfTheWrongProportions)
     ExpectImagesOnDisk();
 }
 
-TEST_F(SceneListPage, SeveralFilesShowProgressAndDropTheUnreadable)
+TEST_F(SceneListPage, SeveralFilesShowProgressAndNameTheUnreadable)
 {
     const wxString broken = WriteFile("pick/broken.jpg", "no picture");
     const wxArrayString paths = Paths({Picture("pick/one.png", 200, 100, *wxRED), broken,
                                        Picture("pick/three.jpg", 200, 100, *wxRED)});
     EventRecorder events;
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
     m_pPage->ImportScenes(SCENE_SPHERICAL, paths);
+    ASSERT_EQ(1u, answers.GetShown().size());
+    EXPECT_EQ("These files are not pictures that can be read, and were not taken:\nbroken.jpg",
+              answers.GetShown()[0].m_strMessage);
     auto* page = static_cast<RecordingSceneListPage*>(m_pPage);
     EXPECT_EQ((std::vector<int>{1, 16, 33, 50, 66, 83, 100}), page->m_progress);
     EXPECT_EQ((std::vector<wxString>{"Pier", "Lighthouse", "one", "three"}), SetOrder());
@@ -483,6 +488,41 @@ TEST_F(SceneListPage, SeveralFilesShowProgressAndDropTheUnreadable)
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_EQ(1, Count(events.m_events, EVENT_SCENE_LIST_CHANGED));
     ExpectImagesOnDisk();
+}
+
+TEST_F(SceneListPage, ACutShortJpegIsTakenWithAWarningAndNoPictureReplacesNone)
+{
+    const wxString cut = CutShortJpeg("pick/cut.jpg");
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK);
+        m_pPage->ImportScenes(SCENE_SPHERICAL, wxArrayString(1, &cut));
+        ASSERT_EQ(1u, answers.GetShown().size());
+        EXPECT_EQ("These pictures are damaged; what is missing shows as grey:\ncut.jpg",
+                  answers.GetShown()[0].m_strMessage);
+    }
+    ASSERT_TRUE(Scene("cut"));
+    EXPECT_EQ(wxSize(96, 48), wxSize(Scene("cut")->m_nWidth, Scene("cut")->m_nHeight));
+    EXPECT_TRUE(wxFileExists(ProjectFile("Scene/cut.jpg")));
+
+    // A whole JPEG is taken without a word.
+    const wxString whole = Picture("pick/whole.jpg", 96, 48, *wxRED);
+    m_pPage->ImportScenes(SCENE_SPHERICAL, wxArrayString(1, &whole));
+    EXPECT_TRUE(Scene("whole"));
+
+    // A replacement that is no picture is named, and the scene keeps its own.
+    const wxString broken = WriteFile("pick/broken.png", "no picture");
+    m_pDoc->Modify(false);
+    List().SelectItem(Row("Pier"));
+    ModalAnswerer answers;
+    ChooseFile(answers, broken);
+    answers.Answer(wxID_OK);
+    Click(CSceneListPage::ID_REPLACE);
+    ASSERT_EQ(2u, answers.GetShown().size());
+    EXPECT_EQ("These files are not pictures that can be read, and were not taken:\n" + broken,
+              answers.GetShown()[1].m_strMessage);
+    EXPECT_EQ("Scene/pano1.jpg", Scene("Pier")->m_strImage);
+    EXPECT_FALSE(m_pDoc->IsModified());
 }
 
 TEST_F(SceneListPage, DoubleByteFileNamesGetGeneratedNames)

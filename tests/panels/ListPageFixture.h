@@ -95,6 +95,12 @@ protected:
         return path;
     }
     wxString ProjectFile(const wxString& relative) const { return PathOf("Tour/" + relative); }
+    // A JPEG of 96 × 48 cut short after two thirds of its bytes.
+    wxString CutShortJpeg(const wxString& relative) const
+    {
+        return WriteFile(relative,
+                         ReadFile(wxString(QM_TEST_DATA_DIR) + "/pictures/cut-short.jpg"));
+    }
 
     qm::wxTreeListCtrl& List() const { return *m_pPage->GetList(); }
     std::vector<wxTreeItemId> RowIds() const

@@ -37,7 +37,7 @@ Bytes Swf(const Bytes& rect, bool compressed, uint32_t claimedLength = 0)
     Bytes body = rect;
     body.insert(body.end(), {0x00, 0x18, 0x01, 0x00}); // frame rate and count
     body.resize(body.size() + 200, 0x42);              // some tags
-    Bytes out = {compressed ? 'C' : 'F', 'W', 'S', 10};
+    Bytes out = {static_cast<unsigned char>(compressed ? 'C' : 'F'), 'W', 'S', 10};
     const uint32_t length = claimedLength ? claimedLength : static_cast<uint32_t>(8 + body.size());
     for (int i = 0; i < 4; ++i)
         out.push_back((length >> (8 * i)) & 0xff);
