@@ -200,7 +200,7 @@ test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and
     const spot = document.createElement("button");
     spot.style.cssText = "width:40px;height:40px;background:#000;border:0";
     spot.addEventListener("click", () => { window.clicked = (window.clicked || 0) + 1; });
-    pano.addSpot(spot, 30, 10);
+    pano.addSpot(spot, 210, 10);
     window.spot = spot;
     const at = () => {
       const r = spot.getBoundingClientRect();
@@ -209,12 +209,12 @@ test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and
     pano.setView({ pan: 0, tilt: 0, fov: 90 });
     return new Promise((resolve) => requestAnimationFrame(() => {
       const first = at();
-      const expected = pano.project(30, 10);
+      const expected = pano.project(210, 10);
       pano.setView({ pan: 180, tilt: 0, fov: 90 });
       requestAnimationFrame(() => resolve({ first, expected, behind: at() }));
     }));
   });
-  // pan 30 lies right of the centre, tilt 10 above it.
+  // The published pan 210 is the view's pan 30: right of the centre, tilt 10 above it.
   assert.ok(placed.first.shown && placed.first.x > CX && placed.first.y < CY, JSON.stringify(placed));
   assert.ok(Math.abs(placed.first.x - placed.expected.x) < 1 && Math.abs(placed.first.y - placed.expected.y) < 1);
   assert.equal(placed.behind.shown, false);
