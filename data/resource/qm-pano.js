@@ -405,9 +405,11 @@
 
     projectIn(scene, pan, tilt) {
       if (scene.kind === "still") {
+        // Published as fractions of the picture; the view is in picture pixels.
+        if (!scene.picture) return { x: NaN, y: NaN, visible: false };
         const s = this.size.width / scene.view.fov;
-        const x = this.size.width / 2 + (pan - scene.view.pan) * s;
-        const y = this.size.height / 2 + (tilt - scene.view.tilt) * s;
+        const x = this.size.width / 2 + (pan * scene.picture.width - scene.view.pan) * s;
+        const y = this.size.height / 2 + (tilt * scene.picture.height - scene.view.tilt) * s;
         return { x: x, y: y, visible: x >= 0 && x <= this.size.width && y >= 0 && y <= this.size.height };
       }
       return project(scene.view, this.size, viewPan(pan), tilt);

@@ -280,6 +280,26 @@ async function pinch(page, from, to) {
   await session.detach();
 }
 
+test("a hotspot on a still picture sits at its published fraction of the picture", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), "<Scene><name>Flat</name><SceneKind>StillImage</SceneKind>" +
+    "<path>scene/band</path></Scene>");
+  const at = await page.evaluate(() => {
+    const spot = document.createElement("div");
+    spot.style.cssText = "width:20px;height:20px";
+    pano.addSpot(spot, 0.625, 0.75);
+    return new Promise((resolve) => requestAnimationFrame(() => {
+      const r = spot.getBoundingClientRect();
+      resolve({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
+    }));
+  });
+  // The 1024 x 256 picture fits the 800-pixel width: its pixel (640, 192) is 128 right of
+  // and 64 below its centre.
+  const scale = SIZE.width / 1024;
+  assert.ok(Math.abs(at.x - (CX + 128 * scale)) < 1 && Math.abs(at.y - (CY + 64 * scale)) < 1, JSON.stringify(at));
+  await page.close();
+});
+
 test("a cylinder, whole or partial, shows its centre column at pan 0 and never more than its picture", async () => {
   const { page } = await openTour();
   for (const hfov of [360, 180]) {
