@@ -34,6 +34,12 @@
     return p === -180 ? 180 : p;
   }
 
+  // Widgets are published with the editor's sphere pan, which puts the picture's centre
+  // column (the view's pan 0) at 180.
+  function viewPan(publishedPan) {
+    return wrapPan(publishedPan - 180);
+  }
+
   // A direction in the editor's canvas coordinates (x right of pan -90, y up, pan 0 on +z).
   function direction(pan, tilt) {
     const p = pan * RAD;
@@ -399,12 +405,14 @@
 
     projectIn(scene, pan, tilt) {
       if (scene.kind === "still") {
+        // Published as fractions of the picture; the view is in picture pixels.
+        if (!scene.picture) return { x: NaN, y: NaN, visible: false };
         const s = this.size.width / scene.view.fov;
-        const x = this.size.width / 2 + (pan - scene.view.pan) * s;
-        const y = this.size.height / 2 + (tilt - scene.view.tilt) * s;
+        const x = this.size.width / 2 + (pan * scene.picture.width - scene.view.pan) * s;
+        const y = this.size.height / 2 + (tilt * scene.picture.height - scene.view.tilt) * s;
         return { x: x, y: y, visible: x >= 0 && x <= this.size.width && y >= 0 && y <= this.size.height };
       }
-      return project(scene.view, this.size, pan, tilt);
+      return project(scene.view, this.size, viewPan(pan), tilt);
     }
 
     onFrame(fn) {
@@ -781,6 +789,6 @@
   }
 
   QMPano.maths = { verticalFov: verticalFov, project: project, unproject: unproject, clampView: clampView,
-    chooseDevice: chooseDevice, faceTransform: faceTransform, FACES: FACES, TRANSITIONS: TRANSITIONS };
+    chooseDevice: chooseDevice, viewPan: viewPan, faceTransform: faceTransform, FACES: FACES, TRANSITIONS: TRANSITIONS };
   return QMPano;
 });

@@ -27,9 +27,10 @@
   }
 
   // The anchor point of the stage is a fraction of its size, so CSS keeps the widget in
-  // place when the stage follows the browser window.
+  // place when the stage follows the browser window. Null when the node has no bounds.
   function place(element, node) {
-    const bounds = node.rect("bounds") || { x: 0, y: 0, width: 0, height: 0 };
+    const bounds = node.rect("bounds");
+    if (!bounds) return null;
     let location = node.number("location", 0);
     if (!(location >= 0 && location <= 8)) location = 0;
     const column = location % 3;
@@ -215,7 +216,10 @@
         return viewer;
       }
       tag(viewer, node);
-      place(viewer, node);
+      if (!place(viewer, node)) {
+        this.status("The scene viewer \"" + node.string("name", "") + "\" has no bounds; the panorama fills the window.");
+        viewer.classList.add("qm-fill");
+      }
       if (node.bool("scaleWidth", false)) {
         viewer.style.left = "0";
         viewer.style.width = "100%";
@@ -279,9 +283,15 @@
 
     widget(node, className) {
       const element = make("div", "qm-widget " + className, this.layer || this.stage);
-      tag(element, node);
-      place(element, node);
+      this.placeOrHide(element, node);
       return element;
+    }
+
+    placeOrHide(element, node) {
+      tag(element, node);
+      if (place(element, node)) return;
+      element.style.display = "none";
+      this.status("The " + element.dataset.qmClass + " \"" + element.dataset.qmName + "\" has no bounds; it is not shown.");
     }
 
     // A hint picture at the pointer while it is over the element. The publisher names a
@@ -507,6 +517,7 @@
         }
         cell.addEventListener("pointerenter", () => { cell.style.outlineColor = colours.over; });
         cell.addEventListener("pointerleave", () => { this.markCell(null, names, cell, colours); });
+        cell.dataset.qmClass = "QMThumbnailItem";
         this.sceneItem(cell, scene, "thumbnail strip \"" + name + "\"");
         items.push(cell);
       });
@@ -517,7 +528,7 @@
         bar.children("QMScrollbarButton").forEach((button, i) => {
           const control = make("div", "qm-scroll-button", element);
           control.classList.add(i === 0 ? "qm-first" : "qm-last");
-          control.dataset.qmName = button.string("name", "");
+          tag(control, button);
           const back = button.string("scrollBgImg", "");
           if (back !== "") this.background(control, back, what);
           this.stateImage(control, ["normalImg", "overImg", "pressImg"].map(function (key) {
@@ -717,8 +728,7 @@
     buildPopup(node) {
       const name = node.string("name", "");
       const element = make("div", "qm-popup", this.stage);
-      tag(element, node);
-      place(element, node);
+      this.placeOrHide(element, node);
       element.style.backgroundColor = node.colour("bgColor", "transparent");
       const image = node.string("bgImgPath", "");
       if (image !== "") this.background(element, image, "the popup window \"" + name + "\"");

@@ -66,6 +66,25 @@ test("project() of known directions: the centre, the edges of the horizontal fov
   assert.ok(Number.isNaN(maths.project(view, SIZE, -150, 0).x));
 });
 
+test("a hotspot published on a cube strip shows where the editor drew it", () => {
+  // Bounds the publisher writes for 20 x 20 rectangles on a strip of six 100-pixel faces
+  // (600 x 100), seen at the scene's view pan 0, which shows face 2.
+  const view = { pan: 0, tilt: 0, fov: 90 };
+  const cases = [
+    ["face 2's centre (x 240, y 40)", 180, 0, 640, 400, true],
+    ["face 2's right edge (x 290, y 40)", 225, 0, 1280, 400, undefined],
+    ["face 2 left of its centre (x 215, y 40)", 180 - Math.atan(25 / 50) / RAD, 0, 640 - 640 * 25 / 50, 400, true],
+    ["face 2 above its centre (x 240, y 15)", 180, Math.atan(25 / 50) / RAD, 640, 400 - 640 * 25 / 50, true],
+    ["face 0's centre (x 40, y 40)", 360, 0, NaN, NaN, false],
+  ];
+  for (const [where, pan, tilt, x, y, visible] of cases) {
+    const p = maths.project(view, SIZE, maths.viewPan(pan), tilt);
+    if (Number.isNaN(x)) assert.ok(Number.isNaN(p.x), where + " gave " + p.x);
+    else assert.ok(Math.abs(p.x - x) < 1e-6 && Math.abs(p.y - y) < 1e-6, where + " gave " + p.x + "," + p.y);
+    if (visible !== undefined) assert.equal(p.visible, visible, where);
+  }
+});
+
 test("clampView keeps the centre within full limits and the view's edges within narrower ones", () => {
   const cases = [
     // [limits, view asked, view expected (null: checked by its border)]

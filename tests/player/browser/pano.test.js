@@ -200,7 +200,7 @@ test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and
     const spot = document.createElement("button");
     spot.style.cssText = "width:40px;height:40px;background:#000;border:0";
     spot.addEventListener("click", () => { window.clicked = (window.clicked || 0) + 1; });
-    pano.addSpot(spot, 30, 10);
+    pano.addSpot(spot, 210, 10);
     window.spot = spot;
     const at = () => {
       const r = spot.getBoundingClientRect();
@@ -209,12 +209,12 @@ test("a hotspot sits at its pan and tilt, follows the view, hides behind it, and
     pano.setView({ pan: 0, tilt: 0, fov: 90 });
     return new Promise((resolve) => requestAnimationFrame(() => {
       const first = at();
-      const expected = pano.project(30, 10);
+      const expected = pano.project(210, 10);
       pano.setView({ pan: 180, tilt: 0, fov: 90 });
       requestAnimationFrame(() => resolve({ first, expected, behind: at() }));
     }));
   });
-  // pan 30 lies right of the centre, tilt 10 above it.
+  // The published pan 210 is the view's pan 30: right of the centre, tilt 10 above it.
   assert.ok(placed.first.shown && placed.first.x > CX && placed.first.y < CY, JSON.stringify(placed));
   assert.ok(Math.abs(placed.first.x - placed.expected.x) < 1 && Math.abs(placed.first.y - placed.expected.y) < 1);
   assert.equal(placed.behind.shown, false);
@@ -279,6 +279,26 @@ async function pinch(page, from, to) {
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await session.detach();
 }
+
+test("a hotspot on a still picture sits at its published fraction of the picture", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), "<Scene><name>Flat</name><SceneKind>StillImage</SceneKind>" +
+    "<path>scene/band</path></Scene>");
+  const at = await page.evaluate(() => {
+    const spot = document.createElement("div");
+    spot.style.cssText = "width:20px;height:20px";
+    pano.addSpot(spot, 0.625, 0.75);
+    return new Promise((resolve) => requestAnimationFrame(() => {
+      const r = spot.getBoundingClientRect();
+      resolve({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
+    }));
+  });
+  // The 1024 x 256 picture fits the 800-pixel width: its pixel (640, 192) is 128 right of
+  // and 64 below its centre.
+  const scale = SIZE.width / 1024;
+  assert.ok(Math.abs(at.x - (CX + 128 * scale)) < 1 && Math.abs(at.y - (CY + 64 * scale)) < 1, JSON.stringify(at));
+  await page.close();
+});
 
 test("a cylinder, whole or partial, shows its centre column at pan 0 and never more than its picture", async () => {
   const { page } = await openTour();

@@ -30,7 +30,8 @@ function recordStates() {
 }
 
 // The strip's thumbnail of a scene.
-const THUMBNAIL = (scene) => '[data-qm-name="Strip"] [data-qm-scene="' + scene + '"]';
+const THUMBNAIL = (scene) => '[data-qm-name="Strip"] [data-qm-class="QMThumbnailItem"][data-qm-scene="' +
+  scene + '"]';
 
 // What the user clicks to go to another scene, and the scene it shows.
 const SWITCHES = [
