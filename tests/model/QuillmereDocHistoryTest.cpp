@@ -12,7 +12,7 @@
 
 namespace
 {
-const wxString kFixture = wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm";
+const wxString kHistoryFixture = wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm";
 
 // An undoable edit of one text of the project.
 class SetTextCmd : public wxCommand
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        WriteFile("Tour.qm", ReadFile(kFixture));
+        WriteFile("Tour.qm", ReadFile(kHistoryFixture));
         m_pFramework = std::make_unique<ProjectFramework>();
         m_pDoc = m_pFramework->Open(PathOf("Tour.qm"));
         ASSERT_NE(m_pDoc, nullptr);
