@@ -45,7 +45,7 @@
 
 namespace
 {
-const wxString kFixture = wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm";
+const wxString kTourProject = wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm";
 
 // A message catalogue with one entry, in the byte layout gettext reads.
 std::string MakeCatalogue(const std::string& original, const std::string& translated)
@@ -123,7 +123,7 @@ protected:
     wxString CopyProject()
     {
         const wxString path = PathOf("Tour.qm");
-        EXPECT_TRUE(wxCopyFile(kFixture, path));
+        EXPECT_TRUE(wxCopyFile(kTourProject, path));
         wxMkdir(PathOf("Tour"));
         return path;
     }

@@ -198,7 +198,7 @@ TEST_F(QuillmereFrmTest, LayoutToolsAreOffWithoutAView)
         EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << id;
     }
     m_pFrame->m_pToolBar->UpdateWindowUI();
-    for (int id : {ID_ALIGN_LEFT, ID_ALIGN_BOTTOM, ID_SPACE_VERTICAL, ID_SEND_TO_BACK})
+    for (int id : {ID_ALIGN_LEFT, ID_ALIGN_BOTTOM, ID_SPACED_VERTICAL, ID_SEND_TO_BACK})
         EXPECT_FALSE(m_pFrame->m_pToolBar->GetToolEnabled(id)) << id;
 }
 
