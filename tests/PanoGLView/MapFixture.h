@@ -6,6 +6,8 @@
 #include "model/CGoogleMapModel.h"
 #include "model/CGraphDrawModel.h"
 #include "model/CMainWindowModel.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
 #include "widgets/CGoogleMapViewerCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "widgets/CHotspotPolyCtrl.h"
@@ -20,6 +22,10 @@ protected:
     void SetUp() override
     {
         CanvasFixture::SetUp();
+        // A project opened by an earlier test leaves its default marker pictures in the
+        // preferences; markers made here start from none.
+        for (wxString& path : Singleton<Config>::Get()->m_strUserPath)
+            path.clear();
         m_pViewer = new CGoogleMapViewerCtrl;
         m_pViewer->SetWidgetRect(wxRect(100, 50, 400, 300));
         m_pViewer->m_dLng = 116.397128;

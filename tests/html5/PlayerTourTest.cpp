@@ -17,7 +17,6 @@ TEST_F(PlayerTour, FixturePublishesAWholeHtml5Tour)
     doc->m_pPublishSettingModel->OutputDir = PathOf("out");
 
     ModalAnswerer answers;
-    answers.Answer(wxID_OK);
     CPublishProgressDialog top("Publish", "Starting");
     CQMFile2ConfigFile writer;
     writer.m_pDoc = doc;
@@ -25,13 +24,8 @@ TEST_F(PlayerTour, FixturePublishesAWholeHtml5Tour)
     writer.m_bHtml5 = true;
     writer.m_strFolderSuffix = "_html5";
     ASSERT_EQ(writer.StartPublish(), 0);
-    // The run lists the project files it could not copy: only the button's hint pictures,
-    // which a button without a hint never has.
-    ASSERT_EQ(answers.GetShown().size(), 1u);
-    const wxArrayString lines = wxSplit(wxString(answers.GetShown()[0].m_strMessage).Trim(), '\n');
-    ASSERT_EQ(lines.size(), 3u) << answers.GetShown()[0].m_strMessage;
-    for (size_t i = 1; i < lines.size(); ++i)
-        EXPECT_TRUE(lines[i].EndsWith("Hint.png")) << lines[i];
+    // The fixture lacks no file: the run ends without a list of files it could not copy.
+    EXPECT_TRUE(answers.GetShown().empty());
 
     const wxString tour = PathOf("out/Harbour/_html5/");
     for (const char* file : {"Harbour.html", "config.js", "javascript/load.js",

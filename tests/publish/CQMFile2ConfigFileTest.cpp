@@ -467,7 +467,9 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
         }
         if (page.page.Contains("_html5"))
         {
-            ExpectTourPlayed(dom);
+            // The fixture's image widget has no picture, and its sound is a few bytes
+            // that no browser plays.
+            ExpectTourPlayed(dom, {"images/InfoWindow_StillImage0.", "sounds/waves.mp3"});
             continue;
         }
         EXPECT_NE(dom.Find("loaded: "), wxNOT_FOUND) << page.page << "\n" << dom;
@@ -516,5 +518,5 @@ TEST_F(PublishFixture, Html5TourLoadsEveryScenePictureFromItsSceneFolder)
     const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console,
                                  FileAccess::AsUsersBrowser);
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
-    ExpectTourPlayed(dom);
+    ExpectTourPlayed(dom, {"images/InfoWindow_StillImage0.", "sounds/waves.mp3"});
 }
