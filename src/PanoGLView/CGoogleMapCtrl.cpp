@@ -258,7 +258,9 @@ void CGoogleMapCtrl::OnPageLoaded()
     SetMapSize(GetSize());
     InitCenterAndLayer();
     InitHotspotRadar();
-    wxLogDebug("LoadMap: %d", LoadMap());
+    // Not inside the log call: its arguments are skipped when debug lines are off.
+    const bool loaded = LoadMap();
+    wxLogDebug("LoadMap: %d", loaded);
     m_pSelectTimer->Start(1000);
 }
 
