@@ -36,20 +36,21 @@ wxString Ask(wxWebView* view, const wxString& script)
 }
 
 // What the page draws at a point: the tile under it, and the overlay's pixel there.
-wxString TileAt(wxWebView* view, wxPoint at)
+// Through the map's own bridge, which its timers also use, so no two scripts cross.
+wxString TileAt(CGoogleMapCtrl* map, wxPoint at)
 {
-    return Ask(view, wxString::Format(
+    return map->GetBridge().Call("String", {wxString::Format(
         "(function(){var x=%d,y=%d,found='none';"
         "document.querySelectorAll('.leaflet-tile-loaded').forEach(function(t){"
         "var r=t.getBoundingClientRect();"
         "if(x>=r.left&&x<r.right&&y>=r.top&&y<r.bottom)found=t.src;});return found;})()",
-        at.x, at.y));
+        at.x, at.y)});
 }
-wxString OverlayAt(wxWebView* view, wxPoint at)
+wxString OverlayAt(CGoogleMapCtrl* map, wxPoint at)
 {
-    return Ask(view, wxString::Format(
+    return map->GetBridge().Call("String", {wxString::Format(
         "Array.from(document.getElementById('overlay').getContext('2d')"
-        ".getImageData(%d,%d,1,1).data.slice(0,3)).join(',')", at.x, at.y));
+        ".getImageData(%d,%d,1,1).data.slice(0,3)).join(',')", at.x, at.y)});
 }
 
 const wxColour kTileColour(40, 160, 90);
@@ -154,14 +155,14 @@ TEST_F(GoogleMapPageTest, DrawsTheTilesOfTheTileAddressUnderTheMarkers)
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
     wxWebView* view = map->GetWebView();
-    ASSERT_TRUE(WaitFor([view] {
-        return Ask(view, "String(document.querySelectorAll('.leaflet-tile-loaded').length > 4)") == "true";
+    ASSERT_TRUE(WaitFor([map] {
+        return map->GetBridge().Call("String", {"document.querySelectorAll('.leaflet-tile-loaded').length > 4"}) == "true";
     })) << "no tile arrived";
-    EXPECT_EQ(Ask(view, "document.getElementById('status').style.display"), "none");
+    EXPECT_EQ(map->GetBridge().Call("String", {"document.getElementById('status').style.display"}), "none");
     const wxSize size = view->GetClientSize();
     const wxPoint open(size.x / 2 - 60, size.y / 2 - 40);
-    EXPECT_TRUE(TileAt(view, open).StartsWith(server.Address().BeforeFirst('{'))) << TileAt(view, open);
-    EXPECT_EQ(OverlayAt(view, open), "0,0,0") << "the grid is drawn over the tiles";
+    EXPECT_TRUE(TileAt(map, open).StartsWith(server.Address().BeforeFirst('{'))) << TileAt(map, open);
+    EXPECT_EQ(OverlayAt(map, open), "0,0,0") << "the grid is drawn over the tiles";
 
     // A marker placed with the mouse lands where it was clicked on the tiles.
     m_pView->SetWidgetType(WIDGET_RADAR);
@@ -183,7 +184,7 @@ TEST_F(GoogleMapPageTest, DrawsTheTilesOfTheTileAddressUnderTheMarkers)
     ASSERT_TRUE(pixel.BeforeFirst(',').ToLong(&x) && pixel.AfterFirst(',').ToLong(&y)) << pixel;
     EXPECT_LE(std::abs(x - spot.x), 1) << pixel;
     EXPECT_LE(std::abs(y - spot.y), 1) << pixel;
-    EXPECT_EQ(OverlayAt(view, spot), "58,120,200") << "the radar is not drawn where it was placed";
+    EXPECT_EQ(OverlayAt(map, spot), "58,120,200") << "the radar is not drawn where it was placed";
 }
 
 TEST_F(GoogleMapPageTest, WithoutTilesTheGridStandsInAndOneLineSaysSo)
@@ -191,14 +192,15 @@ TEST_F(GoogleMapPageTest, WithoutTilesTheGridStandsInAndOneLineSaysSo)
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
     wxWebView* view = map->GetWebView();
-    ASSERT_TRUE(WaitFor([view] {
-        return Ask(view, "document.getElementById('status').style.display") == "block";
+    ASSERT_TRUE(WaitFor([map] {
+        return map->GetBridge().Call("String", {"document.getElementById('status').style.display"}) == "block";
     })) << "no line about the missing tiles";
-    EXPECT_TRUE(Ask(view, "document.getElementById('status').textContent").Contains("could not be loaded"));
+    EXPECT_TRUE(map->GetBridge().Call("String", {"document.getElementById('status').textContent"})
+                    .Contains("could not be loaded"));
     const wxSize size = view->GetClientSize();
     const wxPoint open(size.x / 2 - 61, size.y / 2 - 41);
-    EXPECT_EQ(TileAt(view, open), "none");
+    EXPECT_EQ(TileAt(map, open), "none");
     // The viewer asks for the satellite map: the grid takes its darker colours.
-    EXPECT_EQ(OverlayAt(view, open), "53,82,58") << "no grid stands in for the map";
+    EXPECT_EQ(OverlayAt(map, open), "53,82,58") << "no grid stands in for the map";
     EXPECT_EQ(map->GetBridge().Call("GetCenterAndLayer"), "116.397128,39.916527,12");
 }
