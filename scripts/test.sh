@@ -36,4 +36,10 @@ fi
 export QM_REQUIRE_SECRET_SERVICE=1
 
 cd build
-ctest --output-on-failure
+if ! ctest --output-on-failure; then
+  # The end of a long run is what a reader sees first: name the failed cases there.
+  echo "Failed cases:"
+  grep -ah '^\[  FAILED  \] [A-Za-z].* ([0-9]* ms)$' Testing/Temporary/LastTest.log | sort -u || true
+  grep -ah '^not ok ' Testing/Temporary/LastTest.log || true
+  exit 1
+fi

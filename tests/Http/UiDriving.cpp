@@ -147,19 +147,34 @@ int RunShown(wxDialog* dialog, const std::function<void()>& act, std::chrono::mi
         ended = wxID_CANCEL;
         event.Skip();
     };
+    // A dialog that ends before the toolkit has put it on the screen is hidden, then shown
+    // again when the deferred first show comes: its hiding is what tells that it ended.
+    bool hidden = false;
+    const auto showing = [&hidden](wxShowEvent& event) {
+        hidden = hidden || !event.IsShown();
+        event.Skip();
+    };
     dialog->Bind(wxEVT_BUTTON, record);
     dialog->Bind(wxEVT_CLOSE_WINDOW, closed);
+    dialog->Bind(wxEVT_SHOW, showing);
     dialog->Show();
     Settle();
     act();
-    if (!SettleUntil([dialog] { return !dialog->IsShown(); }, limit))
+    if (!SettleUntil([&] { return hidden || !dialog->IsShown(); }, limit))
     {
-        ADD_FAILURE() << "the dialog \"" << dialog->GetTitle().utf8_str() << "\" did not end";
-        dialog->Hide();
+        // What the dialog says tells why it stayed.
+        wxString shown;
+        for (const wxWindow* child : dialog->GetChildren())
+            if (!child->GetLabel().empty())
+                shown += " [" + child->GetLabel() + "]";
+        ADD_FAILURE() << "the dialog \"" << dialog->GetTitle().utf8_str()
+                      << "\" did not end; it shows" << shown.utf8_str();
         ended = wxID_NONE;
     }
+    dialog->Hide();
     dialog->Unbind(wxEVT_BUTTON, record);
     dialog->Unbind(wxEVT_CLOSE_WINDOW, closed);
+    dialog->Unbind(wxEVT_SHOW, showing);
     return ended;
 }
 } // namespace UiDriving

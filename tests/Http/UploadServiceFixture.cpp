@@ -24,6 +24,12 @@
 
 extern char** environ;
 
+namespace
+{
+// Seconds the uploader waits for the test service's answer.
+constexpr long kAnswerWait = 30;
+} // namespace
+
 bool SecretStoreExpected()
 {
     return std::getenv("QM_REQUIRE_SECRET_SERVICE") || std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -54,7 +60,7 @@ void UploadServiceTest::SetUp()
     m_strSavedHost = g_strFacebookUploadHost;
     m_strSavedTrust = g_strFacebookUploadTrust;
     m_nSavedTimeout = g_nFacebookAnswerTimeout;
-    g_nFacebookAnswerTimeout = 2;
+    g_nFacebookAnswerTimeout = kAnswerWait;
 }
 
 void UploadServiceTest::TearDown()
@@ -102,6 +108,9 @@ void UploadServiceTest::StartService(const wxString& name)
 
 void UploadServiceTest::SetAnswer(const wxString& name) const
 {
+    // A silent service is waited on briefly; any other answer gets time enough for a
+    // loaded machine.
+    g_nFacebookAnswerTimeout = name == "silence" ? 2 : kAnswerWait;
     WriteFile("service/answer", name.utf8_string());
 }
 

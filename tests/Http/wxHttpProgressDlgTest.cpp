@@ -116,8 +116,8 @@ TEST_F(ProgressDialogTest, CancelAndTheCloseBoxStopTheConnectionAttempts)
 TEST_F(ProgressDialogTest, ALateCloseFromAnEndedUploadLeavesTheNextOneOpen)
 {
     StartService();
-    g_nFacebookAnswerTimeout = 60;
     SetAnswer("silence");
+    g_nFacebookAnswerTimeout = 60;
     ModalAnswerer answerer;
     answerer.Answer([&](wxDialog* dialog) {
         return RunShown(dialog, [&] {

@@ -39,6 +39,7 @@
 #include <wx/weakref.h>
 #include <wx/xml/xml.h>
 
+#include <csignal>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -254,6 +255,9 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     ModalAnswerer answers;
     answers.Answer(wxID_OK);
     answers.Answer(wxID_OK);
+    // A shell's background job ignores the quit signal, and a program inherits that until
+    // it sets its own handler: the stop sent right after the start would be lost.
+    const auto inherited = std::signal(SIGQUIT, SIG_DFL);
     std::vector<long> started;
     for (int i = 0; i < 2; ++i)
     {
@@ -261,6 +265,7 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
         started.push_back(m_pFrame->m_nPreviewPid);
         EXPECT_GT(started.back(), 0);
     }
+    std::signal(SIGQUIT, inherited);
     EXPECT_TRUE(doc->m_pPublishSettingModel->IsPreview);
     const wxString page = GetPreviewOutputDir() +
                           doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";

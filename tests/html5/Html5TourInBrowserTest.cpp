@@ -126,7 +126,7 @@ TEST_F(Html5WriterFixture, PublishedTourLoadsInABrowser)
     wxString console;
     // The loader reads the configuration and lists the files it names by XMLHttpRequest.
     const wxString dom =
-        DumpDom(Tour() + "Demo.html", PathOf("profile"), console, FileAccess::FilesBesidePage,
+        DumpDom(Tour() + "Demo.html", console, FileAccess::FilesBesidePage,
                 wxString(), artifacts + "html5-tour.png");
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
     EXPECT_NE(dom.Find("read: config_Demo.bin, "), wxNOT_FOUND) << dom;

@@ -454,7 +454,7 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
     {
         wxString console;
         // The Flash form's page lists the files its configuration names by XMLHttpRequest.
-        const wxString dom = DumpDom(page.page, PathOf("profile"), console,
+        const wxString dom = DumpDom(page.page, console,
                                      page.page.Contains("_html5") ? FileAccess::AsUsersBrowser
                                                                   : FileAccess::FilesBesidePage);
         EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << page.page << "\n" << console;
@@ -515,7 +515,7 @@ TEST_F(PublishFixture, Html5TourLoadsEveryScenePictureFromItsSceneFolder)
                                 "panos/still/Ipad/still.jpg", "panos/pano2/pano2.jpg"})
         EXPECT_TRUE(wxFileExists(Release(true) + picture)) << picture;
     wxString console;
-    const wxString dom = DumpDom(Release(true) + "Demo.html", PathOf("profile"), console,
+    const wxString dom = DumpDom(Release(true) + "Demo.html", console,
                                  FileAccess::AsUsersBrowser);
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
     ExpectTourPlayed(dom, {"images/InfoWindow_StillImage0.", "sounds/waves.mp3"});

@@ -17,36 +17,29 @@ enum class FileAccess
     FilesBesidePage,
 };
 
-// The page as a headless browser leaves it, with its console on `console`; empty
-// without a browser. An empty user agent keeps the browser's own. With `screenshot`, a
-// picture of the page is saved there as well.
-inline wxString DumpDom(const wxString& page, const wxString& profile, wxString& console,
-                        FileAccess access, const wxString& userAgent = wxString(),
+// The page as a headless browser leaves it once it has settled, with its console on
+// `console`; empty without a browser. An empty user agent keeps the browser's own. With
+// `screenshot`, a picture of the page is saved there as well.
+inline wxString DumpDom(const wxString& page, wxString& console, FileAccess access,
+                        const wxString& userAgent = wxString(),
                         const wxString& screenshot = wxString())
 {
-    const wxString browser = FileUtilities::FindInPath("chromium");
-    if (browser.empty())
+    const wxString node = FileUtilities::FindInPath("node");
+    if (FileUtilities::FindInPath("chromium").empty() || node.empty())
         return wxString();
     // The outer limit keeps a stuck browser from holding the suite.
-    wxString command = "timeout 180 " + browser +
-                       " --headless --no-sandbox --disable-gpu"
-                       " --enable-logging=stderr --v=0 --virtual-time-budget=5000"
-                       " --user-data-dir=\"" + profile + "\" ";
+    wxString command = "timeout 180 \"" + node + "\" \"" QM_TEST_DATA_DIR
+                       "/../player/browser/dump.js\" \"" + page + "\"";
     if (access == FileAccess::FilesBesidePage)
-        command += "--allow-file-access-from-files ";
+        command += " --files-beside-page";
     if (!userAgent.empty())
-        command += "--user-agent=\"" + userAgent + "\" ";
-    const wxString url = " \"file://" + page + "\"";
+        command += " --user-agent \"" + userAgent + "\"";
+    if (!screenshot.empty())
+        command += " --screenshot \"" + screenshot + "\"";
     wxArrayString output;
     wxArrayString errors;
-    wxExecute(command + "--dump-dom" + url, output, errors, wxEXEC_SYNC);
+    wxExecute(command, output, errors, wxEXEC_SYNC);
     console = wxJoin(errors, '\n');
-    if (!screenshot.empty())
-    {
-        wxArrayString ignored;
-        wxExecute(command + "--window-size=1024,768 --screenshot=\"" + screenshot + "\"" + url,
-                  ignored, ignored, wxEXEC_SYNC);
-    }
     return wxJoin(output, '\n');
 }
 

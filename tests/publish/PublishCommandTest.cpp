@@ -226,11 +226,11 @@ TEST_F(PublishCommandTest, ChooserPageSendsEachBrowserToItsTour)
     if (FileUtilities::FindInPath("chromium").empty())
         GTEST_SKIP() << "chromium is not installed";
     wxString console;
-    const wxString tablet = DumpDom(page, PathOf("profile"), console, FileAccess::AsUsersBrowser,
+    const wxString tablet = DumpDom(page, console, FileAccess::AsUsersBrowser,
                                     "Mozilla/5.0 (ipad; CPU OS 16_0 like Mac OS X)");
     EXPECT_NE(tablet.Find("config.js"), wxNOT_FOUND) << tablet;
     EXPECT_EQ(tablet.Find("swfobject"), wxNOT_FOUND) << tablet;
-    const wxString desktop = DumpDom(page, PathOf("profile"), console, FileAccess::AsUsersBrowser,
+    const wxString desktop = DumpDom(page, console, FileAccess::AsUsersBrowser,
                                      "Mozilla/5.0 (X11; Linux x86_64)");
     EXPECT_NE(desktop.Find("swfobject"), wxNOT_FOUND) << desktop;
     EXPECT_EQ(desktop.Find("config.js"), wxNOT_FOUND) << desktop;

@@ -48,10 +48,11 @@ function copyTour() {
   return copy;
 }
 
-// A fresh profile and no flag that widens what a page from disk may read.
-async function launch() {
+// A fresh profile and no flag that widens what a page from disk may read, unless the
+// caller names one in `extra`.
+async function launch(extra = []) {
   const args = ["--disable-background-networking", "--disable-component-update",
-                "--no-first-run", "--disable-gpu"];
+                "--no-first-run", "--disable-gpu", ...extra];
   if (process.getuid && process.getuid() === 0)
     args.push("--no-sandbox");
   const profile = scratch("qm-profile-");
