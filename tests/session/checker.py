@@ -24,6 +24,13 @@ class Road:
     text = "Welcome"
     caption = "Quay"
     colours = [(240, 140, 20), (60, 120, 200), (40, 160, 70)]  # the scenes' pictures
+    online_map = "GoogleMapViewer"
+    video = "Clip"
+    compass_x = "650"
+    url = "https://harbour.example/tides"
+    tour_name = "Harbour"
+    compass_scenes = ["dock", "pier"]   # the still scene unticked
+    pier_hotspot = ("609", "314")       # where the drag left the second scene's hotspot
 
 
 def _main_window(root):
@@ -62,7 +69,9 @@ def _scenes_added(root):
 
 
 def _objects_placed(root):
-    tags = [widget.tag for widget in _main_widgets(root)]
+    # The widgets that later steps put on the main window are theirs to check.
+    later = {"MediaVideo", "Compass", Road.online_map}
+    tags = [widget.tag for widget in _main_widgets(root) if widget.tag not in later]
     if tags != Road.widgets:
         return "the main window holds %s, not %s" % (tags, Road.widgets)
     scenes = _scenes(root)
@@ -93,10 +102,69 @@ def _undo_redo(root):
     return None
 
 
+def _media(root):
+    widgets = _main_widgets(root)
+    video, compass = _first(widgets, "MediaVideo"), _first(widgets, "Compass")
+    if video is None or video.findtext("Name") != Road.video:
+        return "no video named %s" % Road.video
+    if video.findtext("IsLoop") != "true":
+        return "the video does not loop"
+    if compass is None or compass.findtext("X") != Road.compass_x:
+        return "no compass at X %s" % Road.compass_x
+    return None
+
+
+def _action_dialog(root):
+    button = _first(_main_widgets(root), "Button")
+    urls = [action.findtext("URL") for action in button.findall("ActionType/LinkURLAction")]
+    if urls != [Road.url]:
+        return "the button links to %s, not [%r]" % (urls, Road.url)
+    return None
+
+
+def _setting_dialog(root):
+    name = root.findtext("./PublishSetting/Format/FileName")
+    if name != Road.tour_name:
+        return "the tour's file name is %s, not %s" % (name, Road.tour_name)
+    return None
+
+
+def _content_dialog(root):
+    compass = _first(_main_widgets(root), "Compass")
+    scenes = [item.findtext("Name") for item in compass.findall("CompassData/CompassItem")
+              if item.findtext("IsChecked") == "true"]
+    if scenes != Road.compass_scenes:
+        return "the compass shows on %s, not %s" % (scenes, Road.compass_scenes)
+    return None
+
+
+def _pier_hotspot(root):
+    scenes = _scenes(root)
+    hotspot = scenes[1].find("./Component/CommonWidget/Hotspot") if len(scenes) > 1 else None
+    if hotspot is None:
+        return "the second scene holds no hotspot"
+    place = (hotspot.findtext("X"), hotspot.findtext("Y"))
+    if place != Road.pier_hotspot:
+        return "the second scene's hotspot is at %s, not %s" % (place, Road.pier_hotspot)
+    return None
+
+
+def _online_map(root):
+    if _first(_main_widgets(root), Road.online_map) is None:
+        return "the main window holds no online map viewer"
+    layer = root.find(".//GoogleMapSet/Component/CommonWidget")
+    if layer is None or layer.find("Hotspot") is None:
+        return "the online map holds no marker"
+    return None
+
+
 # In the order of the session's steps.
 STEP_CHECKS = [("road_new_project", _new_project), ("road_scenes", _scenes_added),
                ("road_objects", _objects_placed), ("road_pages", _pages_edited),
-               ("road_undo_redo", _undo_redo)]
+               ("road_undo_redo", _undo_redo), ("road_media", _media),
+               ("road_action_dialog", _action_dialog), ("road_setting_dialog", _setting_dialog),
+               ("road_content_dialog", _content_dialog), ("road_immersive", _pier_hotspot),
+               ("road_online_map", _online_map)]
 
 
 def check_project(path, through):

@@ -43,7 +43,16 @@ PLACES = {
     "publish settings: Flash VR": (166, 95),
     "publish settings: Flash VR(Swf)": (166, 132),
     "publish settings: Html5": (166, 169),
+    "publish settings: FileName": (254, 209),
     "html5 reminder: OK": (-46, -22),
+    "frame: video page's Loop": (469, -45),
+    "frame: module page's List Values": (329, -109),
+    "frame: second scene row": (-190, 237),
+    "frame: strip's Immersive button": (251, 110),
+    "link URL: URL": (173, 23),
+    "link URL: OK": (-99, -24),
+    "settings dialog: OK": (-60, -23),
+    "content: third scene's box": (30, 150),
 }
 
 

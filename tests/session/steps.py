@@ -238,12 +238,18 @@ def exit_program(s):
     s.expect_exit(0)
 
 
-@step
-def reopen(s):
+def open_project(s):
+    """Starts the program on the session's project; gives its main frame."""
     s.start(s.state["project"])
     pass_splash(s)
     frame = main_frame(s)
     s.state["frame"] = frame
+    return frame
+
+
+@step
+def reopen(s):
+    frame = open_project(s)
     area = canvas_area(frame)
     s.wait_look("the project's main window on the canvas",
                 lambda shot: shows_template(shot, area))
@@ -306,19 +312,22 @@ def write_panorama(path, width=800, height=400):
               lambda y: (30, 30, 60) if abs(y - height // 2) < 10 else PANORAMA_ORANGE)
 
 
-def write_png(path, width, height, row_colour):
-    """A picture whose rows are each of one colour."""
+def png_bytes(width, height, row_colour):
+    """A PNG picture whose rows are each of one colour."""
     import struct
     import zlib
     rows = [b"\x00" + bytes(row_colour(y)) * width for y in range(height)]
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, row_colour):
     with open(path, "wb") as png:
-        png.write(b"\x89PNG\r\n\x1a\n")
-        png.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        png.write(chunk(b"IDAT", zlib.compress(b"".join(rows))))
-        png.write(chunk(b"IEND", b""))
+        png.write(png_bytes(width, height, row_colour))
 
 
 ADD_GREEN = (0x2E, 0x8B, 0x3A)   # the Add buttons' plus sign
@@ -1576,6 +1585,220 @@ def road_tour_in_browser(s):
     s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
+
+
+# The road's project on: media, dialogs, the panorama and the online map ---------------
+
+TILE_PURPLE = (150, 60, 170)     # every tile of the session's own tile server
+ONLINE_MAP_TILE = (0x3C, 0x8C, 0x3C)  # the palette's online map viewer tool
+VIDEO_TILE = (0x96, 0x28, 0x5A)       # the palette's Video tool and the video page's icon
+COMPASS_TILE = (0xAA, 0x3C, 0x32)     # the palette's Compass tool
+COMPASS_ICON = (0xC0, 0x50, 0x40)     # the red needle of the Flash module page's icon
+ROAD_TILES.update({"Online map": ONLINE_MAP_TILE, "Video": VIDEO_TILE,
+                   "Compass": COMPASS_TILE})
+ROAD_PLACES.update({"Online map": (420, 200), "Video": (40, 30), "Compass": (520, 30)})
+
+
+def serve_tiles(colour):
+    """Serves one tile of one colour for every tile address on 127.0.0.1, from a thread of
+    the session; gives the address in the form the preferences keep."""
+    import http.server
+    import threading
+    tile = png_bytes(256, 256, lambda y: colour)
+
+    class Tiles(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(tile)))
+            self.send_header("Access-Control-Allow-Origin", "*")
+            self.end_headers()
+            self.wfile.write(tile)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Tiles)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return "http://127.0.0.1:%d/{z}/{x}/{y}.png" % server.server_address[1]
+
+
+def set_preference(s, name, value):
+    """Sets a preference in the session's own preferences file, while the program is not
+    running to write it over."""
+    path = os.path.join(s.home, ".config", "Quillmere", "qmConfig.xml")
+    check(not s.running(), "the program runs while its preferences are changed")
+    tree = ElementTree.parse(path)
+    common = tree.getroot().find(".//Common")
+    check(common is not None, "no Common section in " + path)
+    element = common.find(name)
+    if element is None:
+        element = ElementTree.SubElement(common, name)
+    element.text = value
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+
+
+def start_road(s):
+    frame = open_project(s)
+    area = canvas_area(frame)
+    s.wait_look("the white main window over the canvas", lambda shot: (
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+    return frame
+
+
+def wait_page(s, frame, what, colour, pixels):
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    s.wait_look(what, lambda shot: shot.count(*panel, near(colour, 6)) > pixels)
+
+
+@step
+def road_media(s):
+    """The road's project again, its map tiles from a server of the session that the
+    preferences name: the palette's Video, renamed and set to loop on its page, and the
+    palette's Compass, moved on its page."""
+    set_preference(s, "MapTileAddress", serve_tiles(TILE_PURPLE))
+    frame = start_road(s)
+    place_with_palette(s, frame, "Video")
+    wait_page(s, frame, "the video page", VIDEO_TILE, 300)
+    type_into(s, frame.place("frame: page's Component:"), checker.Road.video, "video renamed")
+    s.click(*frame.place("frame: video page's Loop"))
+    place_with_palette(s, frame, "Compass")
+    # A module keeps the name it was given: its page shows the name read-only.
+    wait_page(s, frame, "the Flash module page", COMPASS_ICON, 20)
+    type_into(s, frame.place("frame: page's X:"), checker.Road.compass_x, "compass moved")
+    save_and_check(s, "road_media")
+
+
+MISC_CATEGORY = (SOUND_CATEGORY[0], SOUND_CATEGORY[1] - CATALOGUE_ROW)
+
+
+@step
+def road_action_dialog(s):
+    """The button's Actions tab: the Misc category's Link URL opens its dialog, where a new
+    address is typed and confirmed."""
+    frame = s.state["frame"]
+    select_on_canvas(s, frame, "Button")
+    bottom = frame.y + frame.height
+    s.click(frame.x + ACTIONS_TAB[0], bottom - ACTIONS_TAB[1])
+    s.click(frame.x + MISC_CATEGORY[0], bottom - MISC_CATEGORY[1])
+    s.look("misc category")
+    # Its first kind, right below it, is Link URL.
+    s.click(frame.x + MISC_CATEGORY[0] + 20, bottom - MISC_CATEGORY[1] + CATALOGUE_ROW)
+    s.key("Return")
+    dialog = s.wait_window("the Link URL dialog", name="Link URL")
+    s.look("dialog")
+    s.click(*dialog.place("link URL: URL"))
+    s.key("ctrl+a")
+    s.type(checker.Road.url)
+    s.look("typed")
+    s.click(*dialog.place("link URL: OK"))
+    s.wait_gone("the Link URL dialog", dialog)
+    save_and_check(s, "road_action_dialog")
+
+
+@step
+def road_setting_dialog(s):
+    """File > Publish: a new file name for the tour typed on the Format page, and Save."""
+    dialog = open_publish_settings(s)
+    s.click(*dialog.place("publish settings: FileName"))
+    s.key("ctrl+a")
+    s.type(checker.Road.tour_name)
+    s.look("renamed")
+    s.key("alt+s")
+    s.wait_gone("the saved publish settings", dialog)
+    save_and_check(s, "road_setting_dialog")
+
+
+@step
+def road_content_dialog(s):
+    """The compass's content dialog, opened from its page: the still scene unticked and
+    confirmed."""
+    frame = s.state["frame"]
+    area = canvas_area(frame)
+    # Placed by the palette at X 709, the compass was moved to X 650 on its page.
+    left = area[0] + ROAD_PLACES["Compass"][0] - (709 - int(checker.Road.compass_x))
+    s.click(left + 30, area[1] + ROAD_PLACES["Compass"][1] + 30)
+    wait_page(s, frame, "the Flash module page", COMPASS_ICON, 20)
+    s.click(*frame.place("frame: module page's List Values"))
+    dialog = s.wait_window("the content dialog", name="Content")
+    s.look("dialog")
+    s.click(*dialog.place("content: third scene's box"))
+    s.look("still unticked")
+    s.click(*dialog.place("settings dialog: OK"))
+    s.wait_gone("the content dialog", dialog)
+    save_and_check(s, "road_content_dialog")
+
+
+PIER_BLUE = checker.Road.colours[1]
+HOTSPOT_DRAG = (120, 60)
+
+
+@step
+def road_immersive(s):
+    """The second scene's row opens its editing: the Hotspot tool draws a hotspot on the
+    panorama and a drag moves it; the Immersive button shows the panorama in its canvas."""
+    frame = s.state["frame"]
+    area = canvas_area(frame)
+    s.double_click(*frame.place("frame: second scene row"))
+    s.wait_look("the second panorama flat on the canvas", lambda shot: shot.count(
+        *area, near(PIER_BLUE, 30)) > area[2] * area[3] // 3)
+    place_with_palette(s, frame, "Hotspot")
+    x, y = selection_box(s.look("drawn"), area)
+    grab = (x + 12, y + 12)
+    s.drag(grab, (grab[0] + HOTSPOT_DRAG[0], grab[1] + HOTSPOT_DRAG[1]))
+    wait_selection_at(s, "the hotspot where the drag left it",
+                      (x + HOTSPOT_DRAG[0], y + HOTSPOT_DRAG[1]))
+    save_and_check(s, "road_immersive")
+    s.click(*frame.place("frame: strip's Immersive button"))
+    # The panorama canvas takes the scene viewer's place, of which the canvas shows the
+    # part right of its scroll; the flat picture is gone.
+    s.wait_look("the panorama in its canvas", lambda shot: 5000 < shot.count(
+        *area, near(PIER_BLUE, 30)) < area[2] * area[3] // 4)
+
+
+@step
+def road_online_map(s):
+    """The palette's online map viewer on the main window; a double click on it opens
+    online-map editing, where the Hotspot tool and a click on the map put a marker on the
+    tiles of the session's server."""
+    frame = s.state["frame"]
+    area = canvas_area(frame)
+    s.click(*frame.place("frame: strip's back button"))
+    # Only the thumbnail strip's cell shows the second scene's blue on the main window.
+    s.wait_look("the main window again", lambda shot: shot.count(
+        *area, near(PIER_BLUE, 30)) < 5000)
+    place_with_palette(s, frame, "Online map")
+    x, y = ROAD_PLACES["Online map"]
+    s.double_click(area[0] + x + 40, area[1] + y + 40)
+    shot = s.wait_look("the test tiles in online-map editing", lambda shot: (
+        shot if shot.count(*area, near(TILE_PURPLE, 8)) > area[2] * area[3] // 4 else None),
+        timeout=30)
+    s.look("tiles")
+    left, top, right, bottom = bounding_box(shot, area, near(TILE_PURPLE, 8))
+    tile = wait_for("the Hotspot tool enabled", lambda: tile_centre(
+        s.look("map editing"), palette(frame), ROAD_TILES["Hotspot"]), 5.0)
+    s.click(*tile)
+    marker = (left + right) // 2, (top + bottom) // 2
+    s.click(*marker)
+    s.wait_look("the marker over the tiles", lambda shot: shot.count(
+        marker[0] - 20, marker[1] - 30, 40, 40, lambda p: not near(TILE_PURPLE, 30)(p)) > 100)
+    s.look("marker")
+    save_and_check(s, "road_online_map")
+    # The page reports the map's centre once a second and the viewer keeps what it
+    # reports: a first report after the save asks to save again on quitting.
+    s.focus(frame)
+    s.key("ctrl+q")
+    def ended():
+        question = s.find_window(other_than=frame)
+        if question:
+            s.look("question")
+            # Its buttons fill the bottom row: No, Cancel, Yes.
+            s.click(*question.at(question.width * 5 // 6, question.height - 18))
+            s.wait_gone("the save question", question)
+        return not s.running()
+    wait_for("the program to end", ended, 30.0)
+    s.expect_exit(0)
+    checker.check_project(s.state["project"], "road_online_map")
 
 
 # Running the steps ---------------------------------------------------------------------

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -22,7 +23,7 @@ def fixture(name):
 
 class CheckerTest(unittest.TestCase):
     def test_the_whole_road_passes(self):
-        check_project(fixture("road.qm"), "road_undo_redo")
+        check_project(fixture("road.qm"), "road_online_map")
 
     def test_a_project_missing_a_step_fails_naming_it(self):
         cases = [("road-scene-missing.qm", "road_scenes", "kinds are [0, 3]"),
@@ -32,6 +33,37 @@ class CheckerTest(unittest.TestCase):
             with self.subTest(name):
                 with self.assertRaises(StepFailed) as failure:
                     check_project(fixture(name), "road_undo_redo")
+                self.assertTrue(str(failure.exception).startswith(step + ":"),
+                                str(failure.exception))
+                self.assertIn(detail, str(failure.exception))
+
+    def test_a_project_missing_a_later_step_s_work_fails_naming_it(self):
+        # The element of the fixture that each step's work made, removed (None) or changed.
+        main = "./MovieUI/MainWindow/Component/CommonWidget/"
+        cases = [("road_online_map", ".//GoogleMapSet/Component/CommonWidget/Hotspot", None,
+                  "no marker"),
+                 ("road_media", main + "MediaVideo/IsLoop", "false", "does not loop"),
+                 ("road_media", main + "Compass", None, "no compass at X 650"),
+                 ("road_action_dialog", main + "Button/ActionType/LinkURLAction/URL", "http://",
+                  "links to ['http://']"),
+                 ("road_setting_dialog", "./PublishSetting/Format/FileName", "Road",
+                  "file name is Road, not Harbour"),
+                 ("road_content_dialog", main + "Compass/CompassData/CompassItem[3]/IsChecked",
+                  "true", "shows on ['dock', 'pier', 'still']"),
+                 ("road_immersive", ".//SceneSet/Scene[2]/Component/CommonWidget/Hotspot/X", "0",
+                  "hotspot is at ('0',")]
+        for step, path, text, detail in cases:
+            with self.subTest(detail), tempfile.TemporaryDirectory() as folder:
+                tree = ElementTree.parse(fixture("road.qm"))
+                if text is None:
+                    parent, _, tag = path.rpartition("/")
+                    tree.getroot().find(parent).remove(tree.getroot().find(path))
+                else:
+                    tree.getroot().find(path).text = text
+                changed = os.path.join(folder, "road.qm")
+                tree.write(changed)
+                with self.assertRaises(StepFailed) as failure:
+                    check_project(changed, "road_online_map")
                 self.assertTrue(str(failure.exception).startswith(step + ":"),
                                 str(failure.exception))
                 self.assertIn(detail, str(failure.exception))
