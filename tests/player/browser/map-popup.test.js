@@ -8,6 +8,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const puppeteer = require("puppeteer-core");
+const { pixelsAt: pixels } = require("./tour.js");
 
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const SIZE = { width: 800, height: 600 };
@@ -220,21 +221,6 @@ async function openTour() {
 
 async function settle(page) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-}
-
-async function pixels(page, points) {
-  const png = (await page.screenshot({ type: "png" })).toString("base64");
-  return page.evaluate(async (data, points) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + data;
-    await img.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = img.width;
-    canvas.height = img.height;
-    const context = canvas.getContext("2d");
-    context.drawImage(img, 0, 0);
-    return points.map(([x, y]) => Array.from(context.getImageData(Math.round(x), Math.round(y), 1, 1).data.slice(0, 3)));
-  }, png, points);
 }
 
 function near(actual, expected) {

@@ -8,6 +8,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const puppeteer = require("puppeteer-core");
+const { screenPixels, pixelsAt: pixels } = require("./tour.js");
 
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
@@ -85,36 +86,6 @@ async function openTour(viewport) {
   await page.setViewport(viewport || SIZE);
   await page.goto("file://" + path.join(folder, "index.html"));
   return { page, errors, requested };
-}
-
-// The browser decodes its own screenshot, so no picture library is needed here.
-async function screenPixels(page) {
-  const png = (await page.screenshot({ type: "png" })).toString("base64");
-  const reader = await browser.newPage();
-  const decoded = await reader.evaluate(async (data) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + data;
-    await img.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = img.width;
-    canvas.height = img.height;
-    const context = canvas.getContext("2d");
-    context.drawImage(img, 0, 0);
-    const rgba = context.getImageData(0, 0, img.width, img.height).data;
-    let text = "";
-    for (let i = 0; i < rgba.length; i += 0x8000) text += String.fromCharCode.apply(null, rgba.subarray(i, i + 0x8000));
-    return { width: img.width, height: img.height, rgba: btoa(text) };
-  }, png);
-  await reader.close();
-  return { width: decoded.width, rgba: Buffer.from(decoded.rgba, "base64") };
-}
-
-async function pixels(page, points) {
-  const { width, rgba } = await screenPixels(page);
-  return points.map(([x, y]) => {
-    const i = (Math.round(y) * width + Math.round(x)) * 4;
-    return [rgba[i], rgba[i + 1], rgba[i + 2]];
-  });
 }
 
 // The share of the view that shows no face: darker than every face colour.

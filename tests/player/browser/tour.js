@@ -144,6 +144,21 @@ async function viewerColours(tab, steps = 9) {
   return colours;
 }
 
+// The page's screenshot as RGBA pixels, row by row.
+async function screenPixels(tab) {
+  const shot = PNG.sync.read(Buffer.from(await tab.screenshot({ type: "png" })));
+  return { width: shot.width, height: shot.height, rgba: shot.data };
+}
+
+// The colours at the given points of the page.
+async function pixelsAt(tab, points) {
+  const { width, rgba } = await screenPixels(tab);
+  return points.map(([x, y]) => {
+    const i = (Math.round(y) * width + Math.round(x)) * 4;
+    return [rgba[i], rgba[i + 1], rgba[i + 2]];
+  });
+}
+
 function near(colour, expected, tolerance = TOLERANCE) {
   return colour.every((value, i) => Math.abs(value - expected[i]) <= tolerance);
 }
@@ -187,5 +202,6 @@ function writeConfig(folder, xml) {
 
 module.exports = {
   SCENES, FRONT, VIEWER, publishedTour, page, copyTour, launch, serve, open, waitReady,
-  waitScene, box, clickOn, viewerColours, near, share, readConfig, writeConfig,
+  waitScene, box, clickOn, viewerColours, screenPixels, pixelsAt, near, share, readConfig,
+  writeConfig,
 };
