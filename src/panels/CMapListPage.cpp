@@ -147,23 +147,10 @@ void CMapListPage::OnUpdate(Event_Type event)
 
 void CMapListPage::Rebuild(QuillmereDoc& doc)
 {
-    ProjectListSupport::ClearPage(m_pList, m_pPreview);
-    {
-        wxBusyCursor busy;
-        bool first = true;
-        for (CMap* map : doc.m_pMapSetModel->GetMaps())
-        {
-            m_bHandleSelection = false;
-            DoAddMap(map, true, false);
-            ProjectListSupport::LoadThumbnail(doc, *map);
-            // The first map shows its thumbnail whether or not its picture was read.
-            if (first)
-                m_pPreview->SetBitmap(map->m_bmpThumb);
-            first = false;
-        }
-    }
-    m_bHandleSelection = true;
-    ProjectListSupport::SelectTopRow(m_pList);
+    // Unlike the scene list, the first map's thumbnail shows even when its picture is unread.
+    ProjectListSupport::ReadInRows<CMap>(
+        doc, m_pList, m_pPreview, doc.m_pMapSetModel->GetMaps(), m_bHandleSelection,
+        [this](CMap* map) { DoAddMap(map, true, false); }, true);
 }
 
 void CMapListPage::DoUpdateMap(const wxTreeItemId& item, CMap* map)

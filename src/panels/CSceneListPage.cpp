@@ -165,21 +165,9 @@ void CSceneListPage::OnUpdate(Event_Type event)
 
 void CSceneListPage::Rebuild(QuillmereDoc& doc)
 {
-    ProjectListSupport::ClearPage(m_pList, m_pPreview);
-    {
-        wxBusyCursor busy;
-        bool first = true;
-        for (CScene* scene : doc.m_pSceneSetModel->GetScenes())
-        {
-            m_bHandleSelection = false;
-            DoAddScene(scene, true, false);
-            if (ProjectListSupport::LoadThumbnail(doc, *scene) && first)
-                ShowPreview(scene->m_bmpThumb);
-            first = false;
-        }
-    }
-    m_bHandleSelection = true;
-    ProjectListSupport::SelectTopRow(m_pList);
+    ProjectListSupport::ReadInRows<CScene>(
+        doc, m_pList, m_pPreview, doc.m_pSceneSetModel->GetScenes(), m_bHandleSelection,
+        [this](CScene* scene) { DoAddScene(scene, true, false); }, false);
 }
 
 void CSceneListPage::DoUpdateScene(const wxTreeItemId& item, CScene* scene)

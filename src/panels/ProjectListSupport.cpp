@@ -18,6 +18,7 @@
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -220,6 +221,28 @@ template <class Item> bool LoadThumbnail(QuillmereDoc& doc, Item& item)
     return true;
 }
 
+template <class Item>
+void ReadInRows(QuillmereDoc& doc, qm::wxTreeListCtrl* list, wxStaticPicture* preview,
+                const PtrArray<Item>& items, bool& handleSelection,
+                const std::function<void(Item*)>& addRow, bool showUnread)
+{
+    ClearPage(list, preview);
+    {
+        wxBusyCursor busy;
+        bool first = true;
+        for (Item* item : items)
+        {
+            handleSelection = false;
+            addRow(item);
+            if ((LoadThumbnail(doc, *item) || showUnread) && first)
+                preview->SetBitmap(item->m_bmpThumb);
+            first = false;
+        }
+    }
+    handleSelection = true;
+    SelectTopRow(list);
+}
+
 template <class Item> bool TakesUp(const Item* found, const wxString& path)
 {
     return found && !(found->GetName() == wxFileNameFromPathWithOutExt(path) &&
@@ -232,6 +255,11 @@ template bool PlacePicture(const QuillmereDoc&, const wxString&, CScene&, const 
                            const wxImage&, unsigned long);
 template bool LoadThumbnail(QuillmereDoc&, CMap&);
 template bool LoadThumbnail(QuillmereDoc&, CScene&);
+template void ReadInRows(QuillmereDoc&, qm::wxTreeListCtrl*, wxStaticPicture*,
+                         const PtrArray<CMap>&, bool&, const std::function<void(CMap*)>&, bool);
+template void ReadInRows(QuillmereDoc&, qm::wxTreeListCtrl*, wxStaticPicture*,
+                         const PtrArray<CScene>&, bool&, const std::function<void(CScene*)>&,
+                         bool);
 template bool TakesUp(const CMap*, const wxString&);
 template bool TakesUp(const CScene*, const wxString&);
 

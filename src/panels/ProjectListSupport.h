@@ -33,6 +33,8 @@ class QuillmereDoc;
 class QuillmereView;
 class qmModel;
 enum class PictureRead;
+template <class T>
+class PtrArray;
 
 // What the scene, map and popup-window lists share: their layout, name checks and renaming,
 // where imported pictures go in the project folder, and the editing view they act on.
@@ -83,6 +85,13 @@ bool PlacePicture(const QuillmereDoc& doc, const wxString& dir, Item& item, cons
 // The item's picture read from the project for its size and its 100-pixel thumbnail;
 // false, the item untouched, when it cannot be read.
 template <class Item> bool LoadThumbnail(QuillmereDoc& doc, Item& item);
+// Fills the cleared page with a row for each scene or map through `addRow` (the selection
+// each row makes absorbed) with their thumbnails, shows the first one's thumbnail (only
+// when its picture was read, unless `showUnread`) and selects the first row.
+template <class Item>
+void ReadInRows(QuillmereDoc& doc, qm::wxTreeListCtrl* list, wxStaticPicture* preview,
+                const PtrArray<Item>& items, bool& handleSelection,
+                const std::function<void(Item*)>& addRow, bool showUnread);
 // Whether importing `path` takes up `found`, the item that already shows that picture:
 // not when it only shares the picture's base name with another file of that name.
 template <class Item> bool TakesUp(const Item* found, const wxString& path);
