@@ -2,7 +2,7 @@
 
 #include "Http/wxHttpUploader.h"
 #include "Http/zqHyperlinkCtrl.h"
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>

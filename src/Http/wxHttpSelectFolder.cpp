@@ -3,7 +3,7 @@
 #include "Http/wxHttpUploader.h"
 #include "Http/zqHyperlinkCtrl.h"
 #include "Http/zqHyperlinkEvent.h"
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <wx/button.h>

@@ -3,7 +3,7 @@
 
 #include "PanoGLView/CGoogleMapCtrl.h"
 #include "pages/wxFileExtFromPath.h"
-#include "panels/wxFileNameFromPathWithOutExt.h"
+#include "prefs/wxFileNameFromPathWithOutExt.h"
 
 #include <wx/arrstr.h>
 #include <wx/filename.h>

@@ -89,26 +89,8 @@ void MainWindowView::OnUpdate(Event_Type event)
         m_pCanvas->SetImagePath(model.m_strBgImage);
         m_pCanvas->Refresh(true);
         break;
-    case EVENT_SCENE_SELECTED:
-        if (doc->m_nEditStatus == EDIT_SCENE && doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
-            m_pCanvas->EnterSceneEditStatus();
-        break;
-    case EVENT_MAP_SELECTED:
-        if (doc->m_nEditStatus == EDIT_MAP && doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
-            m_pCanvas->EnterMapEditStatus();
-        break;
-    case EVENT_SCENE_CHANGED:
-        ScenePropChanged();
-        break;
-    case EVENT_SCENE_IMMERSIVE_VIEW:
-        ToImmersive_Edit();
-        break;
-    case EVENT_SELECTION_CHANGED:
-    case EVENT_WIDGET_CHANGED:
-    case EVENT_WIDGET_CREATED:
-        m_pCanvas->Refresh(true);
-        break;
     default:
+        FollowEditing(event, *doc, EDIT_MAIN_WINDOW);
         break;
     }
 }

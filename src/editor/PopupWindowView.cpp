@@ -261,26 +261,8 @@ void PopupWindowView::OnUpdate(Event_Type event)
         m_pCanvas->Refresh(true);
         Singleton<QMSubject>::Get()->Notify(this, EVENT_POPUP_WINDOW_ACTIVE);
         break;
-    case EVENT_SCENE_SELECTED:
-        if (doc->m_nEditStatus == EDIT_SCENE && doc->m_nPreEditStatus == EDIT_POPUP_WINDOW)
-            m_pCanvas->EnterSceneEditStatus();
-        break;
-    case EVENT_MAP_SELECTED:
-        if (doc->m_nEditStatus == EDIT_MAP && doc->m_nPreEditStatus == EDIT_POPUP_WINDOW)
-            m_pCanvas->EnterMapEditStatus();
-        break;
-    case EVENT_SCENE_CHANGED:
-        ScenePropChanged();
-        break;
-    case EVENT_SCENE_IMMERSIVE_VIEW:
-        ToImmersive_Edit();
-        break;
-    case EVENT_SELECTION_CHANGED:
-    case EVENT_WIDGET_CHANGED:
-    case EVENT_WIDGET_CREATED:
-        m_pCanvas->Refresh(true);
-        break;
     default:
+        FollowEditing(event, *doc, EDIT_POPUP_WINDOW);
         break;
     }
 }

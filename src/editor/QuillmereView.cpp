@@ -1258,6 +1258,34 @@ void QuillmereView::ToImmersive_Edit()
     }
 }
 
+bool QuillmereView::FollowEditing(Event_Type event, const QuillmereDoc& doc, int ownStatus)
+{
+    switch (event)
+    {
+    case EVENT_SCENE_SELECTED:
+        if (doc.m_nEditStatus == EDIT_SCENE && doc.m_nPreEditStatus == ownStatus)
+            m_pCanvas->EnterSceneEditStatus();
+        return true;
+    case EVENT_MAP_SELECTED:
+        if (doc.m_nEditStatus == EDIT_MAP && doc.m_nPreEditStatus == ownStatus)
+            m_pCanvas->EnterMapEditStatus();
+        return true;
+    case EVENT_SCENE_CHANGED:
+        ScenePropChanged();
+        return true;
+    case EVENT_SCENE_IMMERSIVE_VIEW:
+        ToImmersive_Edit();
+        return true;
+    case EVENT_SELECTION_CHANGED:
+    case EVENT_WIDGET_CHANGED:
+    case EVENT_WIDGET_CREATED:
+        m_pCanvas->Refresh(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void QuillmereView::ScenePropChanged()
 {
     const CScene* scene = SelectedScene();

@@ -121,6 +121,10 @@ protected:
     void ReleaseCapture();
     // Runs the command and keeps it for undo; the document is marked modified.
     void SubmitCommand(wxCommand* command);
+    // The events that a window view of its own editing status `ownStatus` answers as
+    // every window view does: entering scene or map editing begun from it, following the
+    // scene's settings, and redrawing changed widgets. False for any other event.
+    bool FollowEditing(Event_Type event, const QuillmereDoc& doc, int ownStatus);
 
     // The scene's view values the panorama was last given, in the order PanInit, PanMin,
     // PanMax, TiltInit, TiltMin, TiltMax, FovInit, FovMin, FovMax.

@@ -22,6 +22,7 @@ bool CMap::SetMapName(const wxString& name)
     return true;
 }
 
+// Like the scene and movie readers in form only: each item has its own set of elements.
 bool CMap::Read(const wxXmlNode* node)
 {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())

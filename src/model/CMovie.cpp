@@ -11,6 +11,7 @@
 
 #include <memory>
 
+// Like the scene and map readers in form only: each item has its own set of elements.
 bool CMovie::Read(const wxXmlNode* node)
 {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())

@@ -4,7 +4,7 @@
 #include "model/NamedItemSet.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
-#include "panels/wxFileNameFromPathWithOutExt.h"
+#include "prefs/wxFileNameFromPathWithOutExt.h"
 #include "publish/PictureBuffer.h"
 #include "publish/PublishHelpers.h"
 

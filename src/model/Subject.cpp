@@ -1,6 +1,7 @@
 #include "model/Subject.h"
 
 #include "model/Observer.h"
+#include "model/Singleton.h"
 
 #include <algorithm>
 
@@ -32,4 +33,16 @@ void QMRedrawSubject::Notify(Observer* except, Event_Type event)
 void LanguageSubject::Notify(Observer* except, Event_Type)
 {
     Walk(except, [](Observer* o) { o->DynamicLang(); });
+}
+
+void AttachToProjectAndLanguage(Observer* observer)
+{
+    Singleton<LanguageSubject>::Get()->Attach(observer);
+    Singleton<QMSubject>::Get()->Attach(observer);
+}
+
+void DetachFromProjectAndLanguage(Observer* observer)
+{
+    Singleton<LanguageSubject>::Get()->Detach(observer);
+    Singleton<QMSubject>::Get()->Detach(observer);
 }

@@ -68,3 +68,8 @@ class LanguageSubject final : public Subject
 public:
     void Notify(Observer* except, Event_Type event) override;
 };
+
+// An interface page follows the project's changes and the interface language from its
+// construction to its destruction.
+void AttachToProjectAndLanguage(Observer* observer);
+void DetachFromProjectAndLanguage(Observer* observer);

@@ -1,6 +1,6 @@
 #include "pages/CAddTabBtnType.h"
 
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>

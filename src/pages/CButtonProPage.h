@@ -37,14 +37,6 @@ public:
         HINT_FLASH = 2,
         HINT_COUNT = 3
     };
-    enum StateImage
-    {
-        IMAGE_NORMAL = 0,
-        IMAGE_OVER = 1,
-        IMAGE_DOWN = 2,
-        IMAGE_COUNT = 3
-    };
-
     CButtonProPage();
     CButtonProPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,

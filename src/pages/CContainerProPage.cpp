@@ -2,10 +2,10 @@
 
 #include "app/AppCore.h"
 #include "pages/CThumbnailContentDlg.h"
-#include "pages/xpm/NextTour.xpm"
 #include "pages/xpm/combobox32.xpm"
 #include "pages/xpm/listbox32.xpm"
 #include "panels/ProjectListSupport.h"
+#include "prefs/xpm/NextTour.xpm"
 #include "prefs/xpm/pref_bold.xpm"
 #include "prefs/xpm/pref_font.xpm"
 #include "prefs/xpm/pref_italic.xpm"

@@ -3,7 +3,7 @@
 #include "model/CScene.h"
 #include "model/QuillmereDoc.h"
 #include "pages/SceneCheckList.h"
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCheckedListCtrl.h"
 
 #include <wx/checkbox.h>

@@ -2,10 +2,10 @@
 
 #include "model/QuillmereDoc.h"
 #include "pages/CFlashThumbnailContentDlg.h"
-#include "pages/xpm/NextTour.xpm"
 #include "pages/xpm/Thumbnail32.xpm"
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
+#include "prefs/xpm/NextTour.xpm"
 #include "widgets/CFlashThumbonailCtrl.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"

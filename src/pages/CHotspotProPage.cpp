@@ -81,19 +81,11 @@ void CHotspotProPage::CreateControls()
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
 
     // The look: a colour or three state pictures, and the linked scene.
-    auto* look = new wxFlexGridSizer(2, 2, 2);
-    look->AddGrowableCol(1);
-    top->Add(look, 0, wxALL, 3);
-    m_pColourRadio = new wxRadioButton(this, wxID_ANY, "Color:", wxDefaultPosition,
-                                       wxDefaultSize, wxRB_GROUP,
-                                       wxGenericValidator(&m_bColourMode));
-    look->Add(m_pColourRadio, 0, center, 2);
-    m_pColourPicker = new wxColourPicker(this, wxID_ANY, true, wxColour(213, 223, 233),
-                                         wxDefaultValidator, wxSize(25, 25));
-    look->Add(m_pColourPicker, 0, center, 2);
-    m_pImageRadio = new wxRadioButton(this, wxID_ANY, "Image:");
-    look->Add(m_pImageRadio, 0, wxALL, 2);
-    AddStatePickers(look, m_arrPickers, m_arrImages);
+    ColourOrPictures controls{m_pColourRadio, m_pColourPicker, m_pImageRadio, m_arrPickers,
+                              m_arrImages};
+    wxFlexGridSizer* look =
+        AddColourOrPictures(top, controls, wxGenericValidator(&m_bColourMode), true,
+                            wxColour(213, 223, 233), wxDefaultValidator);
     look->Add(new wxStaticText(this, wxID_STATIC, _("Correlative:")), 0, center, 2);
     m_strLinkedScene = _("None");
     m_pLinkedField = new wxTextCtrl(this, wxID_ANY, m_strLinkedScene, wxDefaultPosition,

@@ -20,14 +20,6 @@ class wxRadioButton;
 class CHotspotProPage : public CWidgetProPage
 {
 public:
-    enum StateImage
-    {
-        IMAGE_NORMAL = 0,
-        IMAGE_OVER = 1,
-        IMAGE_DOWN = 2,
-        IMAGE_COUNT = 3
-    };
-
     CHotspotProPage();
     CHotspotProPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,

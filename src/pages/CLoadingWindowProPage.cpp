@@ -75,8 +75,7 @@ wxFilePicker* AddFilePicker(wxWindow* page, wxSizer* sizer, const wxString& wild
 
 CLoadingWindowProPage::CLoadingWindowProPage()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 CLoadingWindowProPage::CLoadingWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -88,18 +87,15 @@ CLoadingWindowProPage::CLoadingWindowProPage(wxWindow* parent, wxWindowID id, co
 
 CLoadingWindowProPage::~CLoadingWindowProPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 bool CLoadingWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY | wxWS_EX_BLOCK_EVENTS);
-    wxPanel::Create(parent, id, pos, size, style, "panel");
+    WindowPageSupport::CreatePanel(this, parent, id, pos, size, style);
     CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    WindowPageSupport::FitPage(this);
     return true;
 }
 

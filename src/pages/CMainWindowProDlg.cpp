@@ -1,7 +1,7 @@
 #include "pages/CMainWindowProDlg.h"
 
 #include "pages/CMainWindowProPage.h"
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 
 #include <wx/sizer.h>
 

@@ -11,9 +11,9 @@
 #include "pages/xpm/MainWindow32.xpm"
 #include "pages/xpm/lock.xpm"
 #include "pages/xpm/unlock.xpm"
-#include "pages/SettingDlgSupport.h"
 #include "pages/WindowPageSupport.h"
 #include "prefs/Config.h"
+#include "prefs/SettingDlgSupport.h"
 #include "widgets/CSceneViewerCtrl.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
@@ -73,8 +73,7 @@ using WindowPageSupport::AddLabel;
 
 CMainWindowProPage::CMainWindowProPage()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 CMainWindowProPage::CMainWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -86,8 +85,7 @@ CMainWindowProPage::CMainWindowProPage(wxWindow* parent, wxWindowID id, const wx
 
 CMainWindowProPage::~CMainWindowProPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 bool CMainWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

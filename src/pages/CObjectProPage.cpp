@@ -15,14 +15,12 @@
 
 CObjectProPage::CObjectProPage()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 CObjectProPage::~CObjectProPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 bool CObjectProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

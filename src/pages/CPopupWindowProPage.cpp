@@ -8,6 +8,7 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "pages/CWidgetProPage.h"
+#include "pages/WindowPageSupport.h"
 #include "pages/xpm/MainWindow32.xpm"
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
@@ -49,8 +50,7 @@ CPopupWindowModel* SelectedWindow(const QuillmereDoc* doc)
 
 CPopupWindowProPage::CPopupWindowProPage()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 CPopupWindowProPage::CPopupWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -62,18 +62,15 @@ CPopupWindowProPage::CPopupWindowProPage(wxWindow* parent, wxWindowID id, const 
 
 CPopupWindowProPage::~CPopupWindowProPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 bool CPopupWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY | wxWS_EX_BLOCK_EVENTS);
-    wxPanel::Create(parent, id, pos, size, style, "panel");
+    WindowPageSupport::CreatePanel(this, parent, id, pos, size, style);
     CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    WindowPageSupport::FitPage(this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "pages/CWidgetProPage.h"
 #include "wxWidgetsEx/wxSliderButton.h"
 
 #include <wx/colour.h>
@@ -19,15 +20,13 @@ class wxTicTacToeMIDletCtrl;
 class CPopupWindowProPage : public wxPanel, public Observer, public ISliderButtonCallback
 {
 public:
-    // The geometry fields, in the order of the grid.
-    enum GeometryField
-    {
-        FIELD_W,
-        FIELD_X,
-        FIELD_H,
-        FIELD_Y,
-        FIELD_COUNT
-    };
+    // The geometry fields of the grid the widget pages' common block builds.
+    using GeometryField = CWidgetProPage::GeometryField;
+    static constexpr GeometryField FIELD_W = CWidgetProPage::FIELD_W,
+                                   FIELD_X = CWidgetProPage::FIELD_X,
+                                   FIELD_H = CWidgetProPage::FIELD_H,
+                                   FIELD_Y = CWidgetProPage::FIELD_Y,
+                                   FIELD_COUNT = CWidgetProPage::FIELD_COUNT;
 
     CPopupWindowProPage();
     CPopupWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,

@@ -13,10 +13,10 @@
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "pages/CSetRadarContentDlg.h"
-#include "pages/xpm/NextTour.xpm"
 #include "pages/xpm/Radar32.xpm"
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
+#include "prefs/xpm/NextTour.xpm"
 #include "widgets/CRadarCtrl.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
@@ -77,18 +77,10 @@ void CRadarProPage::CreateControls()
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
 
     // The marker: a colour or three state pictures.
-    auto* look = new wxFlexGridSizer(2, 2, 2);
-    look->AddGrowableCol(1);
-    top->Add(look, 0, wxALL, 3);
-    m_pColourRadio = new wxRadioButton(this, wxID_ANY, "Color:", wxDefaultPosition,
-                                       wxDefaultSize, wxRB_GROUP);
-    look->Add(m_pColourRadio, 0, center, 2);
-    m_pColourPicker = new wxColourPicker(this, wxID_ANY, false, kPickerStart,
-                                         wxColourValidator(&m_clrRadar), wxSize(25, 25));
-    look->Add(m_pColourPicker, 0, center, 2);
-    m_pImageRadio = new wxRadioButton(this, wxID_ANY, "Image:");
-    look->Add(m_pImageRadio, 0, wxALL, 2);
-    AddStatePickers(look, m_arrPickers, m_arrImages);
+    ColourOrPictures controls{m_pColourRadio, m_pColourPicker, m_pImageRadio, m_arrPickers,
+                              m_arrImages};
+    AddColourOrPictures(top, controls, wxDefaultValidator, false, kPickerStart,
+                        wxColourValidator(&m_clrRadar));
     AddVerticalLine(top);
 
     // The scan area, the opacity and the bound scene.

@@ -22,14 +22,6 @@ class wxRadioButton;
 class CRadarProPage : public CWidgetProPage
 {
 public:
-    enum StateImage
-    {
-        IMAGE_NORMAL = 0,
-        IMAGE_OVER = 1,
-        IMAGE_DOWN = 2,
-        IMAGE_COUNT = 3
-    };
-
     CRadarProPage();
     CRadarProPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,

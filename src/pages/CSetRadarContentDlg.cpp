@@ -9,7 +9,7 @@
 #include "model/CSceneSetModel.h"
 #include "model/NumberText.h"
 #include "model/QuillmereDoc.h"
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "widgets/CRadarScanAreaEditCtrl.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 

@@ -1,9 +1,9 @@
 #include "pages/CTabBtnSetDlg.h"
 
-#include "pages/SettingDlgSupport.h"
 
 #include "pages/CAddTabBtnType.h"
 #include "panels/ProjectListSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <wx/listbox.h>

@@ -4,7 +4,7 @@
 #include "model/CScene.h"
 #include "model/QuillmereDoc.h"
 #include "pages/SceneCheckList.h"
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCheckedListCtrl.h"
 #include "wxWidgetsEx/wxSliderButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"

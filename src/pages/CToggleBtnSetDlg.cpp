@@ -2,10 +2,10 @@
 
 #include "model/Singleton.h"
 #include "pages/CTooltipSetDlg.h"
-#include "pages/SettingDlgSupport.h"
 #include "pages/wxFontSetDialog.h"
 #include "panels/ProjectListSupport.h"
 #include "prefs/Config.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"

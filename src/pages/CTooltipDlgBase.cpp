@@ -3,8 +3,8 @@
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/NumberText.h"
 #include "model/QuillmereDoc.h"
-#include "pages/SettingDlgSupport.h"
 #include "panels/ProjectListSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 

@@ -1,7 +1,7 @@
 #include "pages/CTooltipImageSetDlg.h"
 
-#include "pages/SettingDlgSupport.h"
 
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 

@@ -1,9 +1,9 @@
 #include "pages/CTooltipSetDlg.h"
 
-#include "pages/SettingDlgSupport.h"
 
 #include "app/AppCore.h"
 #include "dialogs/wxGPMessageBoxDlg.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxCusBtnValidator.h"

@@ -15,6 +15,7 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "pages/CBasePropertyPage.h"
+#include "pages/WindowPageSupport.h"
 #include "pages/wxFontSetDialog.h"
 #include "pages/xpm/MouseDownImage.xpm"
 #include "pages/xpm/MouseNormalImage.xpm"
@@ -23,6 +24,7 @@
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CSWFFile.h"
+#include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
@@ -36,6 +38,7 @@
 #include <wx/utils.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -72,24 +75,20 @@ void ShowPageMessage(const wxString& message, bool ownBox)
 
 CWidgetProPage::CWidgetProPage(int widgetType) : m_nWidgetType(widgetType)
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 CWidgetProPage::~CWidgetProPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 bool CWidgetProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                             const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY | wxWS_EX_BLOCK_EVENTS);
-    wxPanel::Create(parent, id, pos, size, style, "panel");
+    WindowPageSupport::CreatePanel(this, parent, id, pos, size, style);
     CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    WindowPageSupport::FitPage(this);
     return true;
 }
 
@@ -518,8 +517,29 @@ void CWidgetProPage::OnFileChanged(wxFileDirPickerEvent& event)
     Validate();
 }
 
-void CWidgetProPage::AddStatePickers(wxSizer* sizer, wxFilePicker* (&pickers)[3],
-                                     wxString (&paths)[3])
+wxFlexGridSizer* CWidgetProPage::AddColourOrPictures(wxSizer* top, ColourOrPictures& look,
+                                                    const wxValidator& radioValidator,
+                                                    bool allowNull, const wxColour& start,
+                                                    const wxValidator& pickerValidator)
+{
+    const int center = wxALIGN_CENTER_VERTICAL | wxALL;
+    auto* grid = new wxFlexGridSizer(2, 2, 2);
+    grid->AddGrowableCol(1);
+    top->Add(grid, 0, wxALL, 3);
+    look.colourRadio = new wxRadioButton(this, wxID_ANY, "Color:", wxDefaultPosition,
+                                         wxDefaultSize, wxRB_GROUP, radioValidator);
+    grid->Add(look.colourRadio, 0, center, 2);
+    look.colourPicker = new wxColourPicker(this, wxID_ANY, allowNull, start, pickerValidator,
+                                           wxSize(25, 25));
+    grid->Add(look.colourPicker, 0, center, 2);
+    look.imageRadio = new wxRadioButton(this, wxID_ANY, "Image:");
+    grid->Add(look.imageRadio, 0, wxALL, 2);
+    AddStatePickers(grid, look.pickers, look.paths);
+    return grid;
+}
+
+void CWidgetProPage::AddStatePickers(wxSizer* sizer, wxFilePicker* (&pickers)[IMAGE_COUNT],
+                                     wxString (&paths)[IMAGE_COUNT])
 {
     static const wxString wildcard =
         "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";

@@ -13,14 +13,19 @@ class CWidget;
 class Tooltip;
 class wxBoxSizer;
 class wxCheckBox;
+class wxColour;
+class wxColourPicker;
 class wxCommand;
 class wxFileDirPickerBase;
 class wxFileDirPickerEvent;
 class wxFilePicker;
+class wxFlexGridSizer;
+class wxRadioButton;
 class wxSizer;
 class wxStaticBitmap;
 class wxTextCtrl;
 class wxTicTacToeMIDletCtrl;
+class wxValidator;
 
 // Base of the widget property pages. A page shows the first selected widget of its type
 // while the host shows the page, and applies every edit as one undoable command on the
@@ -39,6 +44,14 @@ public:
         FIELD_H,
         FIELD_Y,
         FIELD_COUNT
+    };
+    // The state pictures of the button-like widgets, in the order of their pickers.
+    enum StateImage
+    {
+        IMAGE_NORMAL = 0,
+        IMAGE_OVER = 1,
+        IMAGE_DOWN = 2,
+        IMAGE_COUNT = 3
     };
 
     ~CWidgetProPage() override;
@@ -158,9 +171,25 @@ protected:
     // shows `paths` again. True when the page should apply.
     bool AdoptStatePicture(wxFileDirPickerEvent& event, wxFilePicker* const* pickers,
                            const wxString* paths, int count, int folder, bool emptyOnly);
+    // The controls of a look that is either a colour or the three state pictures.
+    struct ColourOrPictures
+    {
+        wxRadioButton*& colourRadio;
+        wxColourPicker*& colourPicker;
+        wxRadioButton*& imageRadio;
+        wxFilePicker* (&pickers)[IMAGE_COUNT];
+        wxString (&paths)[IMAGE_COUNT];
+    };
+    // "Color:" with its picker (see wxColourPicker for `allowNull` and `start`) above
+    // "Image:" with the state pickers (see AddStatePickers), in a new grid appended to `top`.
+    wxFlexGridSizer* AddColourOrPictures(wxSizer* top, ColourOrPictures& look,
+                                         const wxValidator& radioValidator, bool allowNull,
+                                         const wxColour& start,
+                                         const wxValidator& pickerValidator);
     // A column of the normal, over and down picture pickers, each beside its state's icon,
     // appended to `sizer`; each picker moves `paths[state]` through its validator.
-    void AddStatePickers(wxSizer* sizer, wxFilePicker* (&pickers)[3], wxString (&paths)[3]);
+    void AddStatePickers(wxSizer* sizer, wxFilePicker* (&pickers)[IMAGE_COUNT],
+                         wxString (&paths)[IMAGE_COUNT]);
     // A file picker bound to a path member; a chosen file is adopted into the project.
     // The picker starts in the folder remembered under `folder` (a UserPathKind; none
     // when negative), which the chosen file's folder replaces unless PICK_FORGET_FOLDER.

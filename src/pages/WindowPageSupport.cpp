@@ -1,6 +1,7 @@
 #include "pages/WindowPageSupport.h"
 
 #include <wx/bitmap.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -10,6 +11,19 @@
 
 namespace WindowPageSupport
 {
+void CreatePanel(wxPanel* page, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                 const wxSize& size, long style)
+{
+    page->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY | wxWS_EX_BLOCK_EVENTS);
+    page->Create(parent, id, pos, size, style, "panel");
+}
+
+void FitPage(wxPanel* page)
+{
+    page->GetSizer()->SetSizeHints(page);
+    page->Centre(wxBOTH);
+}
+
 wxTextCtrl* AddIdentity(wxWindow* page, wxSizer* column, const wxBitmap& icon,
                         const wxValidator& nameValidator)
 {

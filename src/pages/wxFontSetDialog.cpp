@@ -1,7 +1,7 @@
 #include "pages/wxFontSetDialog.h"
 
 #include "model/NumberText.h"
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxAutoComboBox.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxCusBtnValidator.h"

@@ -4,6 +4,7 @@
 #include "panels/CExportSkinSetDlg.h"
 #include "panels/xpm/skincategory.xpm"
 #include "prefs/Config.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
@@ -54,11 +55,10 @@ bool CExportSkinDlg::Create(wxWindow* parent, wxWindowID id, const wxString& cap
                             const wxPoint& pos, const wxSize& size, long style)
 {
     // Command and update events stay here: the frame would disable "Save" with the project's.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxWS_EX_VALIDATE_RECURSIVELY);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
     CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    SettingDlgSupport::FitAndCentre(this);
     return true;
 }
 

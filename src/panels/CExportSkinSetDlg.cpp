@@ -6,6 +6,7 @@
 #include "panels/xpm/Folder_Open.xpm"
 #include "panels/xpm/Folder_empty.xpm"
 #include "prefs/Config.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <wx/button.h>
@@ -50,11 +51,10 @@ CExportSkinSetDlg::CExportSkinSetDlg(wxWindow* parent, wxWindowID id, const wxSt
 bool CExportSkinSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxWS_EX_VALIDATE_RECURSIVELY);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
     CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    SettingDlgSupport::FitAndCentre(this);
     return true;
 }
 

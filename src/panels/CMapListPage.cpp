@@ -19,13 +19,12 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CMapItemData.h"
-#include "panels/CreateBestFitBitmap.h"
 #include "panels/ProjectListSupport.h"
-#include "panels/wxFileNameFromPathWithOutExt.h"
 #include "panels/xpm/map.xpm"
 #include "panels/xpm/replace0.xpm"
 #include "panels/xpm/replace1.xpm"
 #include "prefs/Config.h"
+#include "prefs/wxFileNameFromPathWithOutExt.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxProgressDialogExt.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
@@ -35,15 +34,12 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
-#include <wx/valtext.h>
 #include <wx/wupdlock.h>
 
 #include <memory>
@@ -95,16 +91,14 @@ CMapListPage::CMapListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
 CMapListPage::~CMapListPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 void CMapListPage::Init()
 {
     m_bHandleSelection = true;
     m_nImageCount = 0;
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 bool CMapListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -119,94 +113,44 @@ bool CMapListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
 void CMapListPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-
-    m_pPreview = ProjectListSupport::MakePreview(this, ID_PREVIEW);
-    top->Add(m_pPreview, 0, wxEXPAND | wxALL, 5);
-
-    m_pList = ProjectListSupport::MakeList(this, ID_LIST, {wxBitmap(map_xpm)});
+    wxBoxSizer* buttons = ProjectListSupport::LayOutPage(
+        this, ID_PREVIEW, ID_LIST, {wxBitmap(map_xpm)}, m_pPreview, m_pList);
     m_pList->Bind(wxEVT_CHAR, &CMapListPage::OnDel, this);
     m_pList->AddColumn(_("Map Name"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("Image Name"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("File Path"), 300, wxALIGN_LEFT, -1, true, false);
     m_pList->SetColumnEditable(0, true);
     m_pList->AddRoot("Root");
-    top->Add(m_pList, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm, addresources1_xpm,
                         addresources2_xpm);
     m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm, delete1_xpm, delete2_xpm);
     m_pReplace = ProjectListSupport::MakeButton(this, ID_REPLACE, _("Replace"), replace1_xpm, replace0_xpm,
                             replace1_xpm);
-    for (wxCustomButton* button : {m_pAdd, m_pDelete, m_pReplace})
-        buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
+    ProjectListSupport::AddButtons(buttons, {m_pAdd, m_pDelete, m_pReplace});
 }
 
 CMap* CMapListPage::GetRowMap(const wxTreeItemId& item) const
 {
-    auto* data =
-        item.IsOk() ? dynamic_cast<CMapItemData*>(m_pList->GetItemData(item)) : nullptr;
+    auto* data = dynamic_cast<CMapItemData*>(ProjectListSupport::RowData(m_pList, item));
     return data ? data->GetMap() : nullptr;
 }
 
 void CMapListPage::OnUpdate(Event_Type event)
 {
-    switch (event)
-    {
-    case EVENT_NEW_PROJECT:
-        m_pList->DeleteChildren(m_pList->GetRootItem());
-        m_pPreview->SetBitmap(wxNullBitmap);
-        break;
-    case EVENT_OPEN_PROJECT:
-        if (QuillmereDoc* doc = QuillmereDoc::GetCurrent())
-            Rebuild(*doc);
-        break;
-    case EVENT_MAIN_WINDOW_ACTIVE:
-    case EVENT_POPUP_WINDOW_ACTIVE:
-        Enable(true);
-        break;
-    case EVENT_ONLINE_MAP_EDITING:
-        Enable(false);
-        break;
-    case EVENT_MAP_CHANGED:
+    if (ProjectListSupport::FollowProject(this, m_pList, m_pPreview, event,
+                                          [this](QuillmereDoc& doc) { Rebuild(doc); }))
+        return;
+    if (event == EVENT_MAP_CHANGED)
         RefreshMaps();
-        break;
-    default:
-        break;
-    }
 }
 
 void CMapListPage::Rebuild(QuillmereDoc& doc)
 {
-    m_pList->DeleteChildren(m_pList->GetRootItem());
-    m_pPreview->SetBitmap(wxNullBitmap);
-    {
-        wxBusyCursor busy;
-        bool first = true;
-        for (CMap* map : doc.m_pMapSetModel->GetMaps())
-        {
-            m_bHandleSelection = false;
-            DoAddMap(map, true, false);
-            wxImage image;
-            doc.GetImage(map->m_strImage, image, true);
-            if (image.IsOk())
-            {
-                map->m_nWidth = image.GetWidth();
-                map->m_nHeight = image.GetHeight();
-                map->m_bmpThumb = CreateBestFitBitmap(image, 100);
-            }
-            if (first)
-                m_pPreview->SetBitmap(map->m_bmpThumb);
-            first = false;
-        }
-    }
-    m_bHandleSelection = true;
-    const std::vector<wxTreeItemId> rows = ProjectListSupport::ListRows(m_pList);
-    if (!rows.empty())
-        m_pList->SelectItem(rows.front());
+    // Unlike the scene list, the first map's thumbnail shows even when its picture is unread.
+    ProjectListSupport::ReadInRows<CMap>(
+        doc, m_pList, m_pPreview, doc.m_pMapSetModel->GetMaps(), m_bHandleSelection,
+        [this](CMap* map) { DoAddMap(map, true, false); }, true);
 }
 
 void CMapListPage::DoUpdateMap(const wxTreeItemId& item, CMap* map)
@@ -256,16 +200,9 @@ void CMapListPage::OnSelChanging(wxTreeEvent& event)
 
 void CMapListPage::OnSelChanged(wxTreeEvent& event)
 {
-    switch (ProjectListSupport::ClassifySelection(event, m_bHandleSelection))
-    {
-    case ProjectListSupport::SelectionChange::PRESS_ON_CURRENT:
-        Notify(this, EVENT_MAP_CHANGED);
+    const auto pressed = [this] { Notify(this, EVENT_MAP_CHANGED); };
+    if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
-    case ProjectListSupport::SelectionChange::NEW:
-        break;
-    default:
-        return;
-    }
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc)
         return;
@@ -330,8 +267,7 @@ void CMapListPage::DoDelMap()
     wxArrayTreeItemIds selected;
     if (!doc || m_pList->GetSelections(selected) == 0)
         return;
-    if (wxMessageBox(_("Are you sure to delete selected item?"), _("Lumidrax Quillmere"),
-                     wxYES_NO, this) != wxYES)
+    if (!ProjectListSupport::ConfirmDelete(this))
         return;
     QuillmereView* view = ProjectListSupport::ActiveView();
     CBaseView* canvas = view ? view->GetCanvas() : nullptr;
@@ -347,16 +283,9 @@ void CMapListPage::DoDelMap()
                 editedGone = editedGone || view->GetModel() == map->m_pGraphDrawModel.get();
     if (editedGone)
         canvas->QuitMapEditStatus();
-    for (const wxTreeItemId row : selected)
-    {
-        if (CMap* map = GetRowMap(row))
-        {
-            doc->GlobalReName(map->GetName(), wxEmptyString, nullptr);
-            doc->m_pMapSetModel->DelMap(map);
-        }
-        m_pList->Delete(row);
-    }
-    doc->Modify(true);
+    ProjectListSupport::DeleteRows(
+        *doc, m_pList, selected, [this](const wxTreeItemId& row) { return GetRowMap(row); },
+        [doc](qmModel* map) { doc->m_pMapSetModel->DelMap(static_cast<CMap*>(map)); });
     DoSelectMap();
     if (!m_pList->GetSelection().IsOk())
     {
@@ -375,31 +304,14 @@ void CMapListPage::OnRePlace(wxCommandEvent&)
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc)
         return;
-    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Open Images"), wxEmptyString, wxEmptyString,
-                        kWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_PREVIEW,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
-    dialog.Centre();
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString path = dialog.GetPath();
     wxImage image;
-    const PictureRead read = ReadPicture(path, image);
-    if (read == PictureRead::UNREADABLE)
-    {
-        ProjectListSupport::ReportPictures(this, wxArrayString(1, &path), wxArrayString());
-        return;
-    }
+    PictureRead read = PictureRead::WHOLE;
+    const wxString path =
+        ProjectListSupport::ChooseReplacement(this, wxEmptyString, image, read);
     CMap* map = GetRowMap(m_pList->GetSelection());
-    if (!map)
+    if (path.empty() || !map ||
+        !ProjectListSupport::PlacePicture(*doc, doc->m_strMapDir, *map, path, image, 100))
         return;
-    const wxString target =
-        ProjectListSupport::PictureTarget(*doc, doc->m_strMapDir, wxFileNameFromPath(path), map);
-    if (target.empty() || !ProjectListSupport::CopyIn(*doc, path, target))
-        return;
-    map->m_strImage = target;
-    map->m_nWidth = image.GetWidth();
-    map->m_nHeight = image.GetHeight();
-    map->m_bmpThumb = CreateBestFitBitmap(image, 100);
     m_pPreview->SetBitmap(map->m_bmpThumb);
     RefreshMaps();
     doc->Modify(true);
@@ -452,6 +364,8 @@ bool CMapListPage::AskMapName(const QuillmereDoc& doc, wxString& name)
     }
 }
 
+// Alike in form with the scene list's import, which differs in its steps: the name prompt,
+// the picture's type and proportions, the thumbnail and the selection.
 void CMapListPage::ImportMaps(const wxArrayString& paths)
 {
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -478,16 +392,14 @@ void CMapListPage::ImportMaps(const wxArrayString& paths)
         if (progress)
             UpdateProgress(*progress, (100 * k + 50) / count, path);
         const wxString fileName = wxFileNameFromPath(path);
-        const wxString base = wxFileNameFromPathWithOutExt(path);
         CMap* found = set.MapExists(path);
         CMap* map = nullptr;
         std::unique_ptr<CMap> fresh;
-        if (found && !(found->GetName() == base &&
-                       wxFileNameFromPath(found->m_strImage) != fileName))
+        if (ProjectListSupport::TakesUp(found, path))
             map = found;
         else
         {
-            wxString name = base;
+            wxString name = wxFileNameFromPathWithOutExt(path);
             if ((found || !ProjectListSupport::AcceptName(this, *doc, name, nullptr)) &&
                 !AskMapName(*doc, name))
             {
@@ -508,14 +420,8 @@ void CMapListPage::ImportMaps(const wxArrayString& paths)
             unreadable.push_back(fileName);
             continue;
         }
-        const wxString target =
-            ProjectListSupport::PictureTarget(*doc, doc->m_strMapDir, fileName, map);
-        if (target.empty() || !ProjectListSupport::CopyIn(*doc, path, target))
+        if (!ProjectListSupport::PlacePicture(*doc, doc->m_strMapDir, *map, path, image, 100))
             continue;
-        map->m_strImage = target;
-        map->m_nWidth = image.GetWidth();
-        map->m_nHeight = image.GetHeight();
-        map->m_bmpThumb = CreateBestFitBitmap(image, 100);
         if (fresh)
             set.AddMap(fresh.release());
         wxLogMessage("map ------------------- VerifySceneName start\n");
@@ -550,9 +456,7 @@ void CMapListPage::VerifySceneName(CMap* map)
 
 void CMapListPage::OnRename(wxCommandEvent&)
 {
-    const wxTreeItemId current = m_pList->GetSelection();
-    if (current.IsOk())
-        m_pList->EditLabel(current, 0);
+    ProjectListSupport::EditCurrentName(m_pList);
 }
 
 void CMapListPage::OnBeginLabelEdit(wxTreeEvent&)
@@ -562,20 +466,11 @@ void CMapListPage::OnBeginLabelEdit(wxTreeEvent&)
 
 void CMapListPage::OnEndLabelEdit(wxTreeEvent& event)
 {
-    if (event.IsEditCancelled())
-        return;
-    const wxString label = event.GetLabel();
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     CMap* map = GetRowMap(event.GetItem());
-    if (!doc || !map)
+    if (!ProjectListSupport::AcceptRename(this, event, doc, map))
         return;
-    if (label == map->GetName())
-        return;
-    if (!ProjectListSupport::AcceptName(this, *doc, label, map))
-    {
-        event.Veto();
-        return;
-    }
+    const wxString label = event.GetLabel();
     CBaseView* canvas = ProjectListSupport::ActiveCanvas();
     if (!canvas)
     {

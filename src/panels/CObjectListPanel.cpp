@@ -117,14 +117,12 @@ CObjectListPanel::CObjectListPanel(wxWindow* parent, wxWindowID id, const wxPoin
 
 CObjectListPanel::~CObjectListPanel()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 void CObjectListPanel::Init()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 bool CObjectListPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

@@ -27,7 +27,6 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/imaglist.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
@@ -89,15 +88,13 @@ CPopupWindowListPage::CPopupWindowListPage(wxWindow* parent, wxWindowID id, cons
 
 CPopupWindowListPage::~CPopupWindowListPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 void CPopupWindowListPage::Init()
 {
     m_bHandleSelection = true;
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 bool CPopupWindowListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -112,24 +109,16 @@ bool CPopupWindowListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint
 
 void CPopupWindowListPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    m_pPreview = ProjectListSupport::MakePreview(this, ID_PREVIEW);
-    top->Add(m_pPreview, 0, wxEXPAND | wxALL, 5);
-
-    m_pList = ProjectListSupport::MakeList(this, ID_LIST, {wxBitmap(PopupWindow_xpm)});
+    wxBoxSizer* buttons = ProjectListSupport::LayOutPage(
+        this, ID_PREVIEW, ID_LIST, {wxBitmap(PopupWindow_xpm)}, m_pPreview, m_pList);
     m_pList->AddColumn(_("Window Name"), 180, wxALIGN_LEFT, -1, true, true);
     m_pList->AddRoot("Root");
-    top->Add(m_pList, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm,
                                             addresources1_xpm, addresources2_xpm);
     m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm,
                                                delete1_xpm, delete2_xpm);
-    for (wxCustomButton* button : {m_pAdd, m_pDelete})
-        buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
+    ProjectListSupport::AddButtons(buttons, {m_pAdd, m_pDelete});
 
     m_pList->Bind(wxEVT_CHAR, &CPopupWindowListPage::OnDel, this);
     m_pList->Bind(wxEVT_TREE_SEL_CHANGED, &CPopupWindowListPage::OnSelChanged, this);
@@ -144,7 +133,7 @@ void CPopupWindowListPage::CreateControls()
 CPopupWindowModel* CPopupWindowListPage::GetRowWindow(const wxTreeItemId& item) const
 {
     auto* data =
-        item.IsOk() ? dynamic_cast<CPopupWindowItemData*>(m_pList->GetItemData(item)) : nullptr;
+        dynamic_cast<CPopupWindowItemData*>(ProjectListSupport::RowData(m_pList, item));
     return data ? data->GetWindow() : nullptr;
 }
 
@@ -153,22 +142,11 @@ void CPopupWindowListPage::OnUpdate(Event_Type event)
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc)
         return;
+    if (ProjectListSupport::FollowProject(this, m_pList, m_pPreview, event,
+                                          [this](QuillmereDoc& opened) { Rebuild(opened); }))
+        return;
     switch (event)
     {
-    case EVENT_NEW_PROJECT:
-        m_pList->DeleteChildren(m_pList->GetRootItem());
-        m_pPreview->SetBitmap(wxNullBitmap);
-        break;
-    case EVENT_OPEN_PROJECT:
-        Rebuild(*doc);
-        break;
-    case EVENT_MAIN_WINDOW_ACTIVE:
-    case EVENT_POPUP_WINDOW_ACTIVE:
-        Enable(true);
-        break;
-    case EVENT_ONLINE_MAP_EDITING:
-        Enable(false);
-        break;
     case EVENT_POPUP_SELECTED:
         SelectQuietly(RowOf(doc->m_pPopupWindowSetModel->GetSelectPopupWindow()));
         break;
@@ -336,16 +314,9 @@ void CPopupWindowListPage::OnSelChanging(wxTreeEvent& event)
 
 void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
 {
-    switch (ProjectListSupport::ClassifySelection(event, m_bHandleSelection))
-    {
-    case ProjectListSupport::SelectionChange::PRESS_ON_CURRENT:
-        NotifyObservers(this, EVENT_POPUP_CHANGED);
+    const auto pressed = [this] { NotifyObservers(this, EVENT_POPUP_CHANGED); };
+    if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
-    case ProjectListSupport::SelectionChange::NEW:
-        break;
-    default:
-        return;
-    }
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc)
         return;
@@ -402,8 +373,7 @@ void CPopupWindowListPage::DoDelPopupWin()
     wxArrayTreeItemIds selected;
     if (!doc || m_pList->GetSelections(selected) == 0)
         return;
-    if (wxMessageBox(_("Are you sure to delete selected item?"), _("Lumidrax Quillmere"),
-                     wxYES_NO, this) != wxYES)
+    if (!ProjectListSupport::ConfirmDelete(this))
         return;
     m_pDelete->Unbind(wxEVT_UPDATE_UI, &CPopupWindowListPage::OnUpdateUI, this);
     for (PopupWindowView* view : PopupViews(*doc))
@@ -412,23 +382,20 @@ void CPopupWindowListPage::DoDelPopupWin()
         view->SetWidgetType(WidgetType(0));
     }
     CPopupWindowSetModel& set = *doc->m_pPopupWindowSetModel;
-    for (const wxTreeItemId row : selected)
-    {
-        if (CPopupWindowModel* window = GetRowWindow(row))
-        {
-            if (window->m_pGraphDrawModel->HaveSceneViewerCtrl())
-                doc->m_bHasSceneViewer = false;
-            if (window->m_pGraphDrawModel->HaveMapViewerCtrl())
-                doc->m_bHasMapViewer = false;
-            // The undo history goes with the window: the document must not keep it.
-            if (doc->GetCommandProcessor() == window->m_pCommandProcessor.get())
-                doc->SetCommandProcessor(doc->m_pMainWindowModel->m_pCommandProcessor.get());
-            doc->GlobalReName(window->GetName(), wxEmptyString, nullptr);
-            set.DelPopupWindow(window);
-        }
-        m_pList->Delete(row);
-    }
-    doc->Modify(true);
+    const auto remove = [doc, &set](qmModel* item) {
+        auto* window = static_cast<CPopupWindowModel*>(item);
+        if (window->m_pGraphDrawModel->HaveSceneViewerCtrl())
+            doc->m_bHasSceneViewer = false;
+        if (window->m_pGraphDrawModel->HaveMapViewerCtrl())
+            doc->m_bHasMapViewer = false;
+        // The undo history goes with the window: the document must not keep it.
+        if (doc->GetCommandProcessor() == window->m_pCommandProcessor.get())
+            doc->SetCommandProcessor(doc->m_pMainWindowModel->m_pCommandProcessor.get());
+        set.DelPopupWindow(window);
+    };
+    ProjectListSupport::DeleteRows(
+        *doc, m_pList, selected, [this](const wxTreeItemId& row) { return GetRowWindow(row); },
+        remove);
     DoSelectPopupWin();
     if (!m_pList->GetSelection().IsOk())
     {
@@ -448,18 +415,11 @@ void CPopupWindowListPage::OnBeginLabelEdit(wxTreeEvent&)
 
 void CPopupWindowListPage::OnEndLabelEdit(wxTreeEvent& event)
 {
-    if (event.IsEditCancelled())
-        return;
-    const wxString label = event.GetLabel();
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     CPopupWindowModel* window = GetRowWindow(event.GetItem());
-    if (!doc || !window || label == window->GetName())
+    if (!ProjectListSupport::AcceptRename(this, event, doc, window))
         return;
-    if (!ProjectListSupport::AcceptName(this, *doc, label, window))
-    {
-        event.Veto();
-        return;
-    }
+    const wxString label = event.GetLabel();
     doc->GlobalReName(window->GetName(), label, nullptr);
     window->m_strName = label;
     doc->Modify(true);

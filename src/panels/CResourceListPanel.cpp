@@ -32,8 +32,7 @@ CResourceListPanel::~CResourceListPanel()
 {
     if (!m_bAttached)
         return;
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 bool CResourceListPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -42,8 +41,7 @@ bool CResourceListPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
     if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
         return false;
     CreateControls();
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
     m_bAttached = true;
     GetSizer()->SetSizeHints(this);
     return true;

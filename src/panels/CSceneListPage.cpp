@@ -16,7 +16,6 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CSceneItemData.h"
-#include "panels/CreateBestFitBitmap.h"
 #include "panels/ProjectListSupport.h"
 #include "panels/xpm/Cubic.xpm"
 #include "panels/xpm/Cylindrical.xpm"
@@ -39,14 +38,11 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
-#include <wx/valtext.h>
 #include <wx/wupdlock.h>
 
 #include <algorithm>
@@ -104,16 +100,14 @@ CSceneListPage::CSceneListPage(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 CSceneListPage::~CSceneListPage()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 void CSceneListPage::Init()
 {
     m_nImageCount = 0;
     m_bHandleSelection = true;
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 bool CSceneListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -128,25 +122,17 @@ bool CSceneListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
 void CSceneListPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-
-    m_pPreview = ProjectListSupport::MakePreview(this, ID_PREVIEW);
-    top->Add(m_pPreview, 0, wxEXPAND | wxALL, 5);
-
-    m_pList = ProjectListSupport::MakeList(
-        this, ID_LIST,
+    wxBoxSizer* buttons = ProjectListSupport::LayOutPage(
+        this, ID_PREVIEW, ID_LIST,
         {wxBitmap(Spherical_xpm), wxBitmap(Cylindrical_xpm), wxBitmap(Cubic_xpm),
-         wxBitmap(Stillimage_xpm)});
+         wxBitmap(Stillimage_xpm)},
+        m_pPreview, m_pList);
     m_pList->AddColumn(_("Scene Name"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("Image Type"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->AddColumn(_("Image Name"), 100, wxALIGN_LEFT, -1, true, false);
     m_pList->SetColumnEditable(0, true);
     m_pList->AddRoot("Root");
-    top->Add(m_pList, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm, addresources1_xpm,
                         addresources2_xpm);
     m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm, delete1_xpm, delete2_xpm);
@@ -154,14 +140,12 @@ void CSceneListPage::CreateControls()
     m_pDown = ProjectListSupport::MakeButton(this, ID_DOWN, _("Down"), movedown0_xpm, movedown1_xpm, movedown2_xpm);
     m_pReplace = ProjectListSupport::MakeButton(this, ID_REPLACE, _("Replace"), replace1_xpm, replace0_xpm,
                             replace1_xpm);
-    for (wxCustomButton* button : {m_pAdd, m_pDelete, m_pUp, m_pDown, m_pReplace})
-        buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
+    ProjectListSupport::AddButtons(buttons, {m_pAdd, m_pDelete, m_pUp, m_pDown, m_pReplace});
 }
 
 CScene* CSceneListPage::GetRowScene(const wxTreeItemId& item) const
 {
-    auto* data = item.IsOk() ? dynamic_cast<CSceneItemData*>(m_pList->GetItemData(item))
-                             : nullptr;
+    auto* data = dynamic_cast<CSceneItemData*>(ProjectListSupport::RowData(m_pList, item));
     return data ? data->GetScene() : nullptr;
 }
 
@@ -172,59 +156,18 @@ void CSceneListPage::ShowPreview(const wxBitmap& bitmap)
 
 void CSceneListPage::OnUpdate(Event_Type event)
 {
-    switch (event)
-    {
-    case EVENT_NEW_PROJECT:
-        m_pList->DeleteChildren(m_pList->GetRootItem());
-        ShowPreview(wxNullBitmap);
-        break;
-    case EVENT_OPEN_PROJECT:
-        if (QuillmereDoc* doc = QuillmereDoc::GetCurrent())
-            Rebuild(*doc);
-        break;
-    case EVENT_MAIN_WINDOW_ACTIVE:
-    case EVENT_POPUP_WINDOW_ACTIVE:
-        Enable(true);
-        break;
-    case EVENT_ONLINE_MAP_EDITING:
-        Enable(false);
-        break;
-    case EVENT_SCENE_CHANGED:
+    if (ProjectListSupport::FollowProject(this, m_pList, m_pPreview, event,
+                                          [this](QuillmereDoc& doc) { Rebuild(doc); }))
+        return;
+    if (event == EVENT_SCENE_CHANGED)
         RefreshScenes();
-        break;
-    default:
-        break;
-    }
 }
 
 void CSceneListPage::Rebuild(QuillmereDoc& doc)
 {
-    m_pList->DeleteChildren(m_pList->GetRootItem());
-    ShowPreview(wxNullBitmap);
-    {
-        wxBusyCursor busy;
-        bool first = true;
-        for (CScene* scene : doc.m_pSceneSetModel->GetScenes())
-        {
-            m_bHandleSelection = false;
-            DoAddScene(scene, true, false);
-            wxImage image;
-            doc.GetImage(scene->m_strImage, image, true);
-            if (image.IsOk())
-            {
-                scene->m_nWidth = image.GetWidth();
-                scene->m_nHeight = image.GetHeight();
-                scene->m_bmpThumb = CreateBestFitBitmap(image, 100);
-                if (first)
-                    ShowPreview(scene->m_bmpThumb);
-            }
-            first = false;
-        }
-    }
-    m_bHandleSelection = true;
-    const std::vector<wxTreeItemId> rows = ProjectListSupport::ListRows(m_pList);
-    if (!rows.empty())
-        m_pList->SelectItem(rows.front());
+    ProjectListSupport::ReadInRows<CScene>(
+        doc, m_pList, m_pPreview, doc.m_pSceneSetModel->GetScenes(), m_bHandleSelection,
+        [this](CScene* scene) { DoAddScene(scene, true, false); }, false);
 }
 
 void CSceneListPage::DoUpdateScene(const wxTreeItemId& item, CScene* scene)
@@ -282,17 +225,12 @@ void CSceneListPage::OnSelChanging(wxTreeEvent& event)
 
 void CSceneListPage::OnSelChanged(wxTreeEvent& event)
 {
-    switch (ProjectListSupport::ClassifySelection(event, m_bHandleSelection))
-    {
-    case ProjectListSupport::SelectionChange::PRESS_ON_CURRENT:
+    const auto pressed = [this] {
         Notify(this, EVENT_SCENE_CHANGED);
         Notify(this, EVENT_SCENE_SELECTED);
+    };
+    if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
-    case ProjectListSupport::SelectionChange::NEW:
-        break;
-    default:
-        return;
-    }
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc)
         return;
@@ -435,19 +373,11 @@ void CSceneListPage::DoDelScene()
     wxArrayTreeItemIds selected;
     if (m_pList->GetSelections(selected) == 0)
         return;
-    if (wxMessageBox(_("Are you sure to delete selected item?"), _("Lumidrax Quillmere"),
-                     wxYES_NO, this) != wxYES)
+    if (!ProjectListSupport::ConfirmDelete(this))
         return;
-    for (const wxTreeItemId row : selected)
-    {
-        if (CScene* scene = GetRowScene(row))
-        {
-            doc->GlobalReName(scene->GetName(), wxEmptyString, nullptr);
-            doc->m_pSceneSetModel->DelScene(scene);
-        }
-        m_pList->Delete(row);
-    }
-    doc->Modify(true);
+    ProjectListSupport::DeleteRows(
+        *doc, m_pList, selected, [this](const wxTreeItemId& row) { return GetRowScene(row); },
+        [doc](qmModel* scene) { doc->m_pSceneSetModel->DelScene(static_cast<CScene*>(scene)); });
     ClearSelWidget();
     if (!m_pList->GetSelection().IsOk())
     {
@@ -463,33 +393,16 @@ void CSceneListPage::OnRePlace(wxCommandEvent&)
     if (!doc)
         return;
     wxString& remembered = Singleton<Config>::Get()->m_strUserPath[USER_PATH_IMPORT_SCENE];
-    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Open Images"), remembered, wxEmptyString,
-                        "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_PREVIEW, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
-    dialog.Centre();
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString path = dialog.GetPath();
     wxImage image;
-    const PictureRead read = ReadPicture(path, image);
-    if (read == PictureRead::UNREADABLE)
-    {
-        ProjectListSupport::ReportPictures(this, wxArrayString(1, &path), wxArrayString());
+    PictureRead read = PictureRead::WHOLE;
+    const wxString path = ProjectListSupport::ChooseReplacement(this, remembered, image, read);
+    if (path.empty())
         return;
-    }
     remembered = wxPathOnly(path);
     CScene* scene = GetRowScene(m_pList->GetSelection());
-    if (!scene)
+    if (!scene ||
+        !ProjectListSupport::PlacePicture(*doc, doc->m_strSceneDir, *scene, path, image, 100))
         return;
-    const wxString target = ProjectListSupport::PictureTarget(
-        *doc, doc->m_strSceneDir, wxFileNameFromPath(path), scene);
-    if (target.empty() || !ProjectListSupport::CopyIn(*doc, path, target))
-        return;
-    scene->m_strImage = target;
-    scene->m_nWidth = image.GetWidth();
-    scene->m_nHeight = image.GetHeight();
-    scene->m_bmpThumb = CreateBestFitBitmap(image, 100);
     ShowPreview(scene->m_bmpThumb);
     RefreshScenes();
     doc->Modify(true);
@@ -502,10 +415,9 @@ void CSceneListPage::OnRePlace(wxCommandEvent&)
 
 void CSceneListPage::OnRename(wxCommandEvent&)
 {
-    const wxTreeItemId current = m_pList->GetSelection();
-    if (!current.IsOk())
+    if (!m_pList->GetSelection().IsOk())
         return;
-    m_pList->EditLabel(current, 0);
+    ProjectListSupport::EditCurrentName(m_pList);
     Notify(this, EVENT_SCENE_LIST_CHANGED);
 }
 
@@ -532,13 +444,8 @@ void CSceneListPage::OnEndLabelEdit(wxTreeEvent& event)
         event.Veto();
         return;
     }
-    if (!scene || !doc || label == scene->GetName())
+    if (!ProjectListSupport::AcceptRename(this, event, doc, scene))
         return;
-    if (!ProjectListSupport::AcceptName(this, *doc, label, scene))
-    {
-        event.Veto();
-        return;
-    }
     doc->GlobalReName(scene->GetName(), label, nullptr);
     scene->SetSceneName(label);
     doc->Modify(true);

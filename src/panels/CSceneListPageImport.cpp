@@ -8,10 +8,9 @@
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
-#include "panels/CreateBestFitBitmap.h"
 #include "panels/ProjectListSupport.h"
-#include "panels/wxFileNameFromPathWithOutExt.h"
 #include "prefs/Config.h"
+#include "prefs/wxFileNameFromPathWithOutExt.h"
 #include "wxWidgetsEx/wxProgressDialogExt.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
@@ -140,6 +139,8 @@ void CSceneListPage::SetLimits(const QuillmereDoc& doc, CScene& scene, const wxI
     }
 }
 
+// Alike in form with the map list's import, which differs in its steps: the name prompt,
+// the picture's type and proportions, the thumbnail and the selection.
 void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
 {
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -166,16 +167,14 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
         if (progress)
             UpdateProgress(*progress, (100 * k + 50) / count, path);
         const wxString fileName = wxFileNameFromPath(path);
-        const wxString base = wxFileNameFromPathWithOutExt(path);
         CScene* found = set.SceneExists(path);
         CScene* scene = nullptr;
         std::unique_ptr<CScene> fresh;
-        if (found && !(found->GetName() == base &&
-                       wxFileNameFromPath(found->m_strImage) != fileName))
+        if (ProjectListSupport::TakesUp(found, path))
             scene = found;
         else
         {
-            wxString name = base;
+            wxString name = wxFileNameFromPathWithOutExt(path);
             // A name taken by a scene with another picture, or one that no rename would
             // accept, is asked for.
             if ((found || !ProjectListSupport::AcceptName(this, *doc, name, nullptr)) &&
@@ -200,16 +199,10 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
         }
         if (!found && !FitsType(type, image))
             misfits.push_back(fileName);
-        const wxString target =
-            ProjectListSupport::PictureTarget(*doc, doc->m_strSceneDir, fileName, scene);
-        if (target.empty() || !ProjectListSupport::CopyIn(*doc, path, target))
+        if (!ProjectListSupport::PlacePicture(*doc, doc->m_strSceneDir, *scene, path, image, 300))
             continue;
-        scene->m_strImage = target;
-        scene->m_nWidth = image.GetWidth();
-        scene->m_nHeight = image.GetHeight();
         scene->m_nSceneType = type;
         SetLimits(*doc, *scene, image);
-        scene->m_bmpThumb = CreateBestFitBitmap(image, 300);
         if (fresh)
             set.AddScene(fresh.release());
         VerifySceneName(scene);

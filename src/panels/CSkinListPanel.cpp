@@ -131,14 +131,12 @@ CSkinListPanel::CSkinListPanel(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 CSkinListPanel::~CSkinListPanel()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 void CSkinListPanel::Init()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 bool CSkinListPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

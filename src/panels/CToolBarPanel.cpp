@@ -149,14 +149,12 @@ CToolBarPanel::CToolBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 CToolBarPanel::~CToolBarPanel()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 void CToolBarPanel::Init()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 bool CToolBarPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

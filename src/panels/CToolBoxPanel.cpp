@@ -50,14 +50,12 @@ CToolBoxPanel::CToolBoxPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 CToolBoxPanel::~CToolBoxPanel()
 {
-    Singleton<LanguageSubject>::Get()->Detach(this);
-    Singleton<QMSubject>::Get()->Detach(this);
+    DetachFromProjectAndLanguage(this);
 }
 
 void CToolBoxPanel::Init()
 {
-    Singleton<LanguageSubject>::Get()->Attach(this);
-    Singleton<QMSubject>::Get()->Attach(this);
+    AttachToProjectAndLanguage(this);
 }
 
 bool CToolBoxPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

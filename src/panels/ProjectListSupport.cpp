@@ -6,19 +6,27 @@
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
 #include "model/CWidget.h"
+#include "model/CreateBestFitBitmap.h"
+#include "model/PictureFile.h"
 #include "model/QuillmereDoc.h"
 #include "panels/IsChineseChar.h"
 #include "prefs/FileUtilities.h"
+#include "prefs/wxFileNameFromPathWithOutExt.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
+#include <wx/app.h>
+#include <wx/utils.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treebase.h>
 
@@ -168,6 +176,144 @@ bool CopyIn(const QuillmereDoc& doc, const wxString& path, const wxString& targe
     return false;
 }
 
+wxString ChooseReplacement(wxWindow* page, const wxString& folder, wxImage& image,
+                           PictureRead& read)
+{
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _("Open Images"), folder, wxEmptyString,
+                        "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_PREVIEW, wxDefaultPosition,
+                        wxDefaultSize, "filedlg");
+    dialog.Centre();
+    if (dialog.ShowModal() != wxID_OK)
+        return wxEmptyString;
+    const wxString path = dialog.GetPath();
+    read = ReadPicture(path, image);
+    if (read != PictureRead::UNREADABLE)
+        return path;
+    ReportPictures(page, wxArrayString(1, &path), wxArrayString());
+    return wxEmptyString;
+}
+
+template <class Item>
+bool PlacePicture(const QuillmereDoc& doc, const wxString& dir, Item& item, const wxString& path,
+                  const wxImage& image, unsigned long thumbHeight)
+{
+    const wxString target = PictureTarget(doc, dir, wxFileNameFromPath(path), &item);
+    if (target.empty() || !CopyIn(doc, path, target))
+        return false;
+    item.m_strImage = target;
+    item.m_nWidth = image.GetWidth();
+    item.m_nHeight = image.GetHeight();
+    wxImage thumbnail = image;
+    item.m_bmpThumb = CreateBestFitBitmap(thumbnail, thumbHeight);
+    return true;
+}
+
+template <class Item> bool LoadThumbnail(QuillmereDoc& doc, Item& item)
+{
+    wxImage image;
+    doc.GetImage(item.m_strImage, image, true);
+    if (!image.IsOk())
+        return false;
+    item.m_nWidth = image.GetWidth();
+    item.m_nHeight = image.GetHeight();
+    item.m_bmpThumb = CreateBestFitBitmap(image, 100);
+    return true;
+}
+
+template <class Item>
+void ReadInRows(QuillmereDoc& doc, qm::wxTreeListCtrl* list, wxStaticPicture* preview,
+                const PtrArray<Item>& items, bool& handleSelection,
+                const std::function<void(Item*)>& addRow, bool showUnread)
+{
+    ClearPage(list, preview);
+    {
+        wxBusyCursor busy;
+        bool first = true;
+        for (Item* item : items)
+        {
+            handleSelection = false;
+            addRow(item);
+            if ((LoadThumbnail(doc, *item) || showUnread) && first)
+                preview->SetBitmap(item->m_bmpThumb);
+            first = false;
+        }
+    }
+    handleSelection = true;
+    SelectTopRow(list);
+}
+
+template <class Item> bool TakesUp(const Item* found, const wxString& path)
+{
+    return found && !(found->GetName() == wxFileNameFromPathWithOutExt(path) &&
+                      wxFileNameFromPath(found->m_strImage) != wxFileNameFromPath(path));
+}
+
+template bool PlacePicture(const QuillmereDoc&, const wxString&, CMap&, const wxString&,
+                           const wxImage&, unsigned long);
+template bool PlacePicture(const QuillmereDoc&, const wxString&, CScene&, const wxString&,
+                           const wxImage&, unsigned long);
+template bool LoadThumbnail(QuillmereDoc&, CMap&);
+template bool LoadThumbnail(QuillmereDoc&, CScene&);
+template void ReadInRows(QuillmereDoc&, qm::wxTreeListCtrl*, wxStaticPicture*,
+                         const PtrArray<CMap>&, bool&, const std::function<void(CMap*)>&, bool);
+template void ReadInRows(QuillmereDoc&, qm::wxTreeListCtrl*, wxStaticPicture*,
+                         const PtrArray<CScene>&, bool&, const std::function<void(CScene*)>&,
+                         bool);
+template bool TakesUp(const CMap*, const wxString&);
+template bool TakesUp(const CScene*, const wxString&);
+
+wxBoxSizer* LayOutPage(wxWindow* page, wxWindowID previewId, wxWindowID listId,
+                       std::vector<wxBitmap> icons, wxStaticPicture*& preview,
+                       qm::wxTreeListCtrl*& list)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(top);
+    preview = MakePreview(page, previewId);
+    top->Add(preview, 0, wxEXPAND | wxALL, 5);
+    list = MakeList(page, listId, std::move(icons));
+    top->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    return buttons;
+}
+
+void AddButtons(wxSizer* row, std::initializer_list<wxCustomButton*> buttons)
+{
+    for (wxCustomButton* button : buttons)
+        row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
+}
+
+void ClearPage(qm::wxTreeListCtrl* list, wxStaticPicture* preview)
+{
+    list->DeleteChildren(list->GetRootItem());
+    preview->SetBitmap(wxNullBitmap);
+}
+
+bool FollowProject(wxWindow* page, qm::wxTreeListCtrl* list, wxStaticPicture* preview,
+                   Event_Type event, const std::function<void(QuillmereDoc&)>& rebuild)
+{
+    switch (event)
+    {
+    case EVENT_NEW_PROJECT:
+        ClearPage(list, preview);
+        return true;
+    case EVENT_OPEN_PROJECT:
+        if (QuillmereDoc* doc = QuillmereDoc::GetCurrent())
+            rebuild(*doc);
+        return true;
+    case EVENT_MAIN_WINDOW_ACTIVE:
+    case EVENT_POPUP_WINDOW_ACTIVE:
+        page->Enable(true);
+        return true;
+    case EVENT_ONLINE_MAP_EDITING:
+        page->Enable(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
 wxCustomButton* MakeButton(wxWindow* parent, wxWindowID id, const wxString& tip,
                            const char* const* label, const char* const* disabled,
                            const char* const* focus)
@@ -213,18 +359,22 @@ void FilterLabelEdit(const qm::wxTreeListCtrl* list, const wxString& refused)
     edit->SetInsertionPointEnd();
 }
 
-SelectionChange ClassifySelection(const wxTreeEvent& event, bool& handleSelection)
+bool IsNewSelection(const wxTreeEvent& event, bool& handleSelection,
+                    const std::function<void()>& onPress)
 {
     if (!event.GetItem().IsOk())
-        return SelectionChange::NONE;
+        return false;
     if (event.GetItem() == event.GetOldItem())
-        return SelectionChange::PRESS_ON_CURRENT;
+    {
+        onPress();
+        return false;
+    }
     if (!handleSelection)
     {
         handleSelection = true;
-        return SelectionChange::ABSORBED;
+        return false;
     }
-    return SelectionChange::NEW;
+    return true;
 }
 
 void VetoEmptySelection(wxTreeEvent& event)
@@ -236,6 +386,46 @@ void VetoEmptySelection(wxTreeEvent& event)
 bool IsDeleteKey(const wxKeyEvent& event)
 {
     return event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_BACK;
+}
+
+bool ConfirmDelete(wxWindow* page)
+{
+    return wxMessageBox(_("Are you sure to delete selected item?"), _("Lumidrax Quillmere"),
+                        wxYES_NO, page) == wxYES;
+}
+
+void DeleteRows(QuillmereDoc& doc, qm::wxTreeListCtrl* list, const wxArrayTreeItemIds& rows,
+                const std::function<qmModel*(const wxTreeItemId&)>& itemOf,
+                const std::function<void(qmModel*)>& remove)
+{
+    for (const wxTreeItemId row : rows)
+    {
+        if (qmModel* item = itemOf(row))
+        {
+            doc.GlobalReName(item->GetName(), wxEmptyString, nullptr);
+            remove(item);
+        }
+        list->Delete(row);
+    }
+    doc.Modify(true);
+}
+
+bool AcceptRename(wxWindow* page, wxTreeEvent& event, const QuillmereDoc* doc,
+                  qmModel* item)
+{
+    if (event.IsEditCancelled() || !doc || !item || event.GetLabel() == item->GetName())
+        return false;
+    if (AcceptName(page, *doc, event.GetLabel(), item))
+        return true;
+    event.Veto();
+    return false;
+}
+
+void EditCurrentName(qm::wxTreeListCtrl* list)
+{
+    const wxTreeItemId current = list->GetSelection();
+    if (current.IsOk())
+        list->EditLabel(current, 0);
 }
 
 bool ContextMenuPoint(wxWindow* page, const qm::wxTreeListCtrl* list, wxContextMenuEvent& event,
@@ -271,6 +461,11 @@ void ShowListMenu(wxWindow* page, const qm::wxTreeListCtrl* list, const wxPoint&
     page->PopupMenu(&menu, point);
 }
 
+wxTreeItemData* RowData(const qm::wxTreeListCtrl* list, const wxTreeItemId& item)
+{
+    return item.IsOk() ? list->GetItemData(item) : nullptr;
+}
+
 std::vector<wxTreeItemId> ListRows(const qm::wxTreeListCtrl* list)
 {
     std::vector<wxTreeItemId> rows;
@@ -285,6 +480,13 @@ void SelectFirstRow(qm::wxTreeListCtrl* list)
 {
     const std::vector<wxTreeItemId> rows = ListRows(list);
     if (!list->GetSelection().IsOk() && !rows.empty())
+        list->SelectItem(rows.front());
+}
+
+void SelectTopRow(qm::wxTreeListCtrl* list)
+{
+    const std::vector<wxTreeItemId> rows = ListRows(list);
+    if (!rows.empty())
         list->SelectItem(rows.front());
 }
 

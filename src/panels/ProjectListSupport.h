@@ -1,10 +1,14 @@
 #pragma once
 
+#include "model/Types.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 #include <wx/windowid.h>
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace qm
@@ -13,20 +17,27 @@ class wxTreeListCtrl;
 }
 
 class wxBitmap;
+class wxBoxSizer;
 class wxContextMenuEvent;
 class wxCustomButton;
+class wxImage;
 class wxKeyEvent;
 class wxPoint;
 class wxStaticPicture;
+class wxSizer;
 class wxTreeEvent;
+class wxTreeItemData;
 class wxWindow;
 class CBaseView;
 class QuillmereDoc;
 class QuillmereView;
 class qmModel;
+enum class PictureRead;
+template <class T>
+class PtrArray;
 
-// What the scene and map lists share: name checks, where imported pictures go in the
-// project folder, and the editing view they act on.
+// What the scene, map and popup-window lists share: their layout, name checks and renaming,
+// where imported pictures go in the project folder, and the editing view they act on.
 namespace ProjectListSupport
 {
 // Whether a new scene or map name may be used: not empty, no path separator or "..",
@@ -59,10 +70,51 @@ void ReportPictures(wxWindow* parent, const wxArrayString& unreadable,
 // in place copies nothing. A failed copy is logged.
 bool CopyIn(const QuillmereDoc& doc, const wxString& path, const wxString& target);
 
+// The replacement picture the user chooses for the selected row, starting in `folder`,
+// read into `image`. Empty when the dialog is cancelled or the picture cannot be read
+// (which is reported).
+wxString ChooseReplacement(wxWindow* page, const wxString& folder, wxImage& image,
+                           PictureRead& read);
+
+// The scene or map picture at `path` goes into the project folder `dir` (see PictureTarget
+// and CopyIn) and the item takes it: its path, its size and a thumbnail `thumbHeight`
+// pixels high. False, the item untouched, when the copy fails.
+template <class Item>
+bool PlacePicture(const QuillmereDoc& doc, const wxString& dir, Item& item, const wxString& path,
+                  const wxImage& image, unsigned long thumbHeight);
+// The item's picture read from the project for its size and its 100-pixel thumbnail;
+// false, the item untouched, when it cannot be read.
+template <class Item> bool LoadThumbnail(QuillmereDoc& doc, Item& item);
+// Fills the cleared page with a row for each scene or map through `addRow` (the selection
+// each row makes absorbed) with their thumbnails, shows the first one's thumbnail (only
+// when its picture was read, unless `showUnread`) and selects the first row.
+template <class Item>
+void ReadInRows(QuillmereDoc& doc, qm::wxTreeListCtrl* list, wxStaticPicture* preview,
+                const PtrArray<Item>& items, bool& handleSelection,
+                const std::function<void(Item*)>& addRow, bool showUnread);
+// Whether importing `path` takes up `found`, the item that already shows that picture:
+// not when it only shares the picture's base name with another file of that name.
+template <class Item> bool TakesUp(const Item* found, const wxString& path);
+
 // A push button of the lists' button row, with its three pictures.
 wxCustomButton* MakeButton(wxWindow* parent, wxWindowID id, const wxString& tip,
                            const char* const* label, const char* const* disabled,
                            const char* const* focus);
+
+// The page's sizer with the picture above the list (see MakePreview and MakeList), and
+// the row below that takes the buttons (see AddButtons).
+wxBoxSizer* LayOutPage(wxWindow* page, wxWindowID previewId, wxWindowID listId,
+                       std::vector<wxBitmap> icons, wxStaticPicture*& preview,
+                       qm::wxTreeListCtrl*& list);
+void AddButtons(wxSizer* row, std::initializer_list<wxCustomButton*> buttons);
+// No rows and no picture.
+void ClearPage(qm::wxTreeListCtrl* list, wxStaticPicture* preview);
+// What every list page does as projects come and go and the editing moves: a new
+// project clears the page, an opened one is read in by `rebuild`; the page is usable
+// while the main or a popup window is edited, not while the online map is. False for any
+// other event.
+bool FollowProject(wxWindow* page, qm::wxTreeListCtrl* list, wxStaticPicture* preview,
+                   Event_Type event, const std::function<void(QuillmereDoc&)>& rebuild);
 
 // The picture above a list, 87 pixels high, as wide as the page.
 wxStaticPicture* MakePreview(wxWindow* page, wxWindowID id);
@@ -73,22 +125,31 @@ qm::wxTreeListCtrl* MakeList(wxWindow* page, wxWindowID id, std::vector<wxBitmap
 // cannot stand in a file name), and puts the caret at the end.
 void FilterLabelEdit(const qm::wxTreeListCtrl* list,
                      const wxString& refused = wxT("*?\\/:\"<>|"));
-// What a list's selection change asks of its page: nothing (no row), the press on the
-// current row, nothing because the page's own selection is absorbed (the flag goes back
-// to true), or the handling of a new selection.
-enum class SelectionChange
-{
-    NONE,
-    PRESS_ON_CURRENT,
-    ABSORBED,
-    NEW
-};
-SelectionChange ClassifySelection(const wxTreeEvent& event, bool& handleSelection);
+// Whether a list's selection change is a new selection for its page to handle. Not for
+// no row, nor for a press on the current row (which runs `onPress`), nor when the page's
+// own selection is absorbed (`handleSelection` false, which goes back to true).
+bool IsNewSelection(const wxTreeEvent& event, bool& handleSelection,
+                    const std::function<void()>& onPress);
 // A click never leaves a list without a selection.
 void VetoEmptySelection(wxTreeEvent& event);
 
 // Delete or Backspace: the keys that delete the selected rows.
 bool IsDeleteKey(const wxKeyEvent& event);
+// The user's yes to deleting the selected rows.
+bool ConfirmDelete(wxWindow* page);
+// Deletes the rows, and with each the item `itemOf` finds in it: every reference in the
+// project lets go of its name, then `remove` takes it out of its set. The project is
+// marked modified.
+void DeleteRows(QuillmereDoc& doc, qm::wxTreeListCtrl* list, const wxArrayTreeItemIds& rows,
+                const std::function<qmModel*(const wxTreeItemId&)>& itemOf,
+                const std::function<void(qmModel*)>& remove);
+
+// The edited row's label becomes the new name of `item`: false when the edit was
+// cancelled or changes nothing, or when the name is refused (the edit is then vetoed).
+bool AcceptRename(wxWindow* page, wxTreeEvent& event, const QuillmereDoc* doc,
+                  qmModel* item);
+// Starts the in-place edit of the current row's name.
+void EditCurrentName(qm::wxTreeListCtrl* list);
 
 // Where a list page shows its context menu: the event's place, or the page's middle for
 // the keyboard. False (the event skipped) unless it came from the list with rows selected.
@@ -98,10 +159,14 @@ bool ContextMenuPoint(wxWindow* page, const qm::wxTreeListCtrl* list, wxContextM
 void ShowListMenu(wxWindow* page, const qm::wxTreeListCtrl* list, const wxPoint& point,
                   wxWindowID del, wxWindowID rename, wxWindowID replace);
 
+// What the row holds; null for no row.
+wxTreeItemData* RowData(const qm::wxTreeListCtrl* list, const wxTreeItemId& item);
 // The rows under the list's hidden root, top to bottom.
 std::vector<wxTreeItemId> ListRows(const qm::wxTreeListCtrl* list);
 // Selects the first row alone when the list has rows but no current one.
 void SelectFirstRow(qm::wxTreeListCtrl* list);
+// Selects the first row, if any.
+void SelectTopRow(qm::wxTreeListCtrl* list);
 
 // The active editing view and its canvas, or null.
 QuillmereView* ActiveView();

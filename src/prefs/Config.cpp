@@ -219,6 +219,8 @@ bool Config::SaveConfig()
     return false;
 }
 
+// The section readers and builders below are alike in form only: each section has elements
+// of its own.
 bool Config::Read(const wxXmlNode* root)
 {
     for (wxXmlNode* child : Elements(root))

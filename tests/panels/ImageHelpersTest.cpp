@@ -1,7 +1,7 @@
 // The double-byte test, the file name without extension and the shrinking of pictures.
-#include "panels/CreateBestFitBitmap.h"
+#include "model/CreateBestFitBitmap.h"
 #include "panels/IsChineseChar.h"
-#include "panels/wxFileNameFromPathWithOutExt.h"
+#include "prefs/wxFileNameFromPathWithOutExt.h"
 
 #include <wx/image.h>
 

@@ -1,4 +1,4 @@
-#include "panels/wxFileNameFromPathWithOutExt.h"
+#include "prefs/wxFileNameFromPathWithOutExt.h"
 
 #include <wx/filename.h>
 

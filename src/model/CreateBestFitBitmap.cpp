@@ -1,4 +1,4 @@
-#include "panels/CreateBestFitBitmap.h"
+#include "model/CreateBestFitBitmap.h"
 
 #include <wx/image.h>
 

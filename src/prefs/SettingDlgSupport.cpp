@@ -1,4 +1,4 @@
-#include "pages/SettingDlgSupport.h"
+#include "prefs/SettingDlgSupport.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
