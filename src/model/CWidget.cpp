@@ -235,6 +235,32 @@ void CWidget::CopyFrom(const CWidget& other)
     m_arrBehavior = std::move(behaviors);
 }
 
+void CWidget::SetUpKind(int type, const wxString& name, const wxSize& defaultSize,
+                        const wxPoint& origin)
+{
+    m_nType = type;
+    m_strName = name;
+    m_sizeDefault = defaultSize;
+    SetWidgetRect(wxRect(origin.x, origin.y, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+}
+
+void CWidget::CopyKindAndPlace(const CWidget& other)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    SetWidgetRect(other.m_rect);
+}
+
+void CWidget::PlaceAndCount(const wxPoint& point, int& counter, const wxString& prefix)
+{
+    SetWidgetRect(wxRect(point, m_rect.GetSize()));
+    ++counter;
+    m_strName = wxString::Format("%s%d", prefix, counter);
+}
+
 bool CWidget::IsEqualBase(const CWidget& other) const
 {
     if (m_arrChildren.size() != other.m_arrChildren.size() ||

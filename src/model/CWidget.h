@@ -205,6 +205,18 @@ protected:
     // Equality of the properties the base holds (for the widgets' own operator==).
     bool IsEqualBase(const CWidget& other) const;
 
+    // What every widget's constructor starts from: its kind, first name and the default
+    // size at the canvas zoom, placed at `origin`. The kind comes first: the automatic
+    // anchor depends on it.
+    void SetUpKind(int type, const wxString& name, const wxSize& defaultSize,
+                   const wxPoint& origin = wxPoint(0, 0));
+    // What every widget's copy starts from: default size, name, kind, zoom and the
+    // rectangle, the zoom before the rectangle so the unzoomed one comes out the same.
+    void CopyKindAndPlace(const CWidget& other);
+    // Moves the widget to `point` keeping its size and names it `prefix` followed by the
+    // next value of `counter`.
+    void PlaceAndCount(const wxPoint& point, int& counter, const wxString& prefix);
+
     int m_nType;
     wxString m_strName;
     int m_nIndex;

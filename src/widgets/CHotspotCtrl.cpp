@@ -131,11 +131,7 @@ CHotspotCtrl::CHotspotCtrl()
       m_dMarkerView3(0),
       m_bMapPageSent(false)
 {
-    m_nType = WIDGET_HOTSPOT;
-    m_strName = "Hotspot";
-    m_sizeDefault = wxSize(40, 40);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_HOTSPOT, "Hotspot", wxSize(40, 40));
     m_rectRemembered = m_rectNormal;
     m_tooltip = Singleton<Config>::Get()->m_Tooltip;
     m_arrTypeList.Add("Default");
@@ -156,11 +152,7 @@ CHotspotCtrl& CHotspotCtrl::operator=(const CHotspotCtrl& other)
 
 void CHotspotCtrl::Initialize(const CHotspotCtrl& other, bool load)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rectRemembered = other.m_rectNormal;
     SetMouseNormalImage(other.m_strNormalImage, load, true);
     SetMouseDownImage(other.m_strDownImage, load, true);
@@ -226,9 +218,7 @@ std::unique_ptr<CWidget> CHotspotCtrl::Create(const wxPoint& point)
 
 void CHotspotCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Hotspot%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Hotspot");
 }
 
 void CHotspotCtrl::SetStateImage(wxString& current, wxBitmap& bitmap, const wxString& path,

@@ -37,23 +37,11 @@ wxRect CentredBounds(const wxRect& area)
 {
     return wxRect(-(area.width / 2), -(area.height / 2), area.width, area.height);
 }
-
-wxXmlNode* ListenNode(const wxString& type)
-{
-    auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
-    listen->AddChild(wxCreateNode("target", wxString("SceneViewer")));
-    listen->AddChild(wxCreateNode("type", type));
-    return listen;
-}
 } // namespace
 
 void CRadarCtrl::SetUpBase()
 {
-    m_nType = WIDGET_RADAR;
-    m_strName = "Radar";
-    m_sizeDefault = wxSize(20, 20);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_RADAR, "Radar", wxSize(20, 20));
     m_bResizable = false;
 }
 
@@ -87,11 +75,7 @@ CRadarCtrl& CRadarCtrl::operator=(const CRadarCtrl& other)
 
 void CRadarCtrl::Initialize(const CRadarCtrl& other, bool load, bool pasting)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     SetMouseNormalImage(other.m_strNormalImage, load, true);
     m_strOverImage = other.m_strOverImage;
     m_strDownImage = other.m_strDownImage;
@@ -155,9 +139,7 @@ std::unique_ptr<CWidget> CRadarCtrl::Create(const wxPoint& point)
 
 void CRadarCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Radar%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Radar");
 }
 
 void CRadarCtrl::SetMouseNormalImage(const wxString& path, bool load, bool)
@@ -508,7 +490,7 @@ bool CRadarCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
     ExportHint(node.get(), ownerFolder, ownerTag);
     slice.Update(60, true, wxString());
     for (const char* type : {"SCENE_PAN_CHANGE", "SCENE_FOV_CHANGE", "SCENE_CHANGE"})
-        node->AddChild(ListenNode(type));
+        node->AddChild(NewListenElement("SceneViewer", type));
     const ProjectContext* project = ProjectContext::Current();
     if (project && project->HasPublishSettings() && project->IsMultiLanguage())
         node->AddChild(ExtractZipFiles(ownerFolder));

@@ -80,6 +80,62 @@ wxXmlNode* NewProjectElement(const wxString& name, const CWidget& widget)
     return node;
 }
 
+void AddActionsAndAnchor(wxXmlNode* node, const CWidget& widget)
+{
+    if (wxXmlNode* actions = widget.BuildBehavior())
+        node->AddChild(actions);
+    node->AddChild(wxCreateNode("Anchor", widget.m_nAnchor));
+}
+
+wxXmlNode* BuildItemList(const CThumbDataList& items, const wxString& element,
+                         const wxString& itemElement, bool withView)
+{
+    auto* list = new wxXmlNode(wxXML_ELEMENT_NODE, element);
+    for (const CThumbDataPtr& item : items)
+    {
+        if (item)
+            list->AddChild(item->Write(itemElement, withView));
+    }
+    return list;
+}
+
+void ReadItemList(const wxXmlNode* node, const wxString& itemElement, CThumbDataList& items)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemElement)
+            continue;
+        auto item = std::make_shared<CThumbData>();
+        item->Read(child);
+        items.push_back(item);
+    }
+}
+
+wxXmlNode* BuildSceneNameSet(const wxArrayString& names)
+{
+    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneNameSet");
+    for (const wxString& name : names)
+        set->AddChild(wxCreateNode("SceneName", name));
+    return set;
+}
+
+void ReadSceneNameSet(const wxXmlNode* node, wxArrayString& names)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"SceneName")
+            names.Add(child->GetNodeContent());
+    }
+}
+
+wxXmlNode* NewListenElement(const wxString& target, const wxString& type)
+{
+    auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
+    listen->AddChild(wxCreateNode("target", target));
+    listen->AddChild(wxCreateNode("type", type));
+    return listen;
+}
+
 wxXmlNode* NewPlayerElement(const wxString& className)
 {
     auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, className);
