@@ -95,8 +95,7 @@ bool CMediaFlashCtrl::Write(wxXmlNode* parent)
     wxXmlNode* node = NewProjectElement("MediaFlash", *this);
     node->AddChild(wxCreateNode("BgColor", m_clrBg, true));
     node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
-    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
-    node->AddChild(WritePoints(m_ptPersp));
+    AddPerspective(node, *this);
     AddActionsAndAnchor(node, *this);
     parent->AddChild(node);
     return true;

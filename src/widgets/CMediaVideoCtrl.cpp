@@ -340,8 +340,7 @@ bool CMediaVideoCtrl::Write(wxXmlNode* parent)
     node->AddChild(wxCreateNode("TrackColor", m_clrTrack, true));
     node->AddChild(wxCreateNode("SliderColor", m_clrSlider, true));
     node->AddChild(wxCreateNode("UsOnline", m_bOnline));
-    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
-    node->AddChild(WritePoints(m_ptPersp));
+    AddPerspective(node, *this);
     AddActionsAndAnchor(node, *this);
     parent->AddChild(node);
     return true;

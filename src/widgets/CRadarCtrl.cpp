@@ -11,6 +11,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 #include "wxWidgetsEx/wxTextWrapperEx.h"
 
 #include <wx/dc.h>
@@ -250,6 +251,7 @@ void CRadarCtrl::DrawText(wxMemoryDC& dc, const wxString& text, const Tooltip& h
     height = static_cast<int>(lines.size()) * lh;
 }
 
+// Not the hotspot's hint picture: the radar's is framed in the mask colour and cut to its text.
 void CRadarCtrl::DrawHintBmp(wxBitmap& bitmap, const wxString& text, const wxColour& background,
                              const Tooltip& hint)
 {
@@ -299,21 +301,14 @@ bool CRadarCtrl::SaveToBmp(const wxString& path, const wxString& text, int kind)
     }
     else
         return false;
-    if (!bitmap.IsOk())
-        return false;
-    if (m_nAlpha != 100)
-        ChangeBitmapOpacityNew(bitmap, m_nAlpha);
-    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return SaveMarkerPicture(bitmap, m_nAlpha, path);
 }
 
 void CRadarCtrl::MakeColorImage()
 {
     if (!m_bColorMode)
         return;
-    const wxString name = MakeSafeFileName(m_strName);
-    m_strColorNormal = wxString::Format("%s/%s_radar1.png", "DImage", name);
-    m_strColorOver = wxString::Format("%s/%s_radar2.png", "DImage", name);
-    m_strColorDown = wxString::Format("%s/%s_radar3.png", "DImage", name);
+    NameColourPictures(m_strName, "radar", m_strColorNormal, m_strColorOver, m_strColorDown);
     const wxString project = ProjectFolder();
     if (project.empty() || !EnsurePublishFolder(project + "DImage/"))
         return;
@@ -368,20 +363,8 @@ bool CRadarCtrl::Write(wxXmlNode* parent)
 
 bool CRadarCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (m_bOnlineMap && name == L"X")
-            wxParseNode(child, m_dLng, 0.0);
-        else if (m_bOnlineMap && name == L"Y")
-            wxParseNode(child, m_dLat, 0.0);
-        else if (ReadPlacement(child))
-            continue;
-        else if (name == L"NormalImage")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"NormalImage")
         {
             const wxString path = child->GetNodeContent();
             if (!path.empty())
@@ -427,7 +410,9 @@ bool CRadarCtrl::Read(const wxXmlNode* node)
             wxParseNode(child, m_clrRadar, *wxWHITE);
         else if (name == const_strMultiLng_Dir)
             ReadMultiLanguage(child);
-    }
+    };
+    if (!ReadMarkerElement(*this, node, m_bOnlineMap, m_dLng, m_dLat, property))
+        return false;
     DrawRadar();
     return true;
 }

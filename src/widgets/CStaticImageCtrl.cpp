@@ -222,8 +222,7 @@ bool CStaticImageCtrl::Write(wxXmlNode* parent)
     node->AddChild(wxCreateNode("alpha", m_nAlpha));
     node->AddChild(wxCreateNode("ImageSizeMode", m_nSizeMode));
     node->AddChild(wxCreateNode("isCenter", m_bCenter));
-    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
-    node->AddChild(WritePoints(m_ptPersp));
+    AddPerspective(node, *this);
     parent->AddChild(node);
     return true;
 }

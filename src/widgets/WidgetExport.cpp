@@ -80,6 +80,32 @@ wxXmlNode* NewProjectElement(const wxString& name, const CWidget& widget)
     return node;
 }
 
+void NameColourPictures(const wxString& widgetName, const wxString& kind, wxString& normal,
+                        wxString& over, wxString& down)
+{
+    const wxString name = CWidget::MakeSafeFileName(widgetName);
+    wxString* pictures[3] = {&normal, &over, &down};
+    for (int i = 0; i < 3; ++i)
+        *pictures[i] = wxString::Format("%s/%s_%s%d.png", "DImage", name, kind, i + 1);
+}
+
+bool SaveMarkerPicture(wxBitmap& bitmap, int alpha, const wxString& path)
+{
+    if (!bitmap.IsOk())
+        return false;
+    if (alpha != 100)
+        ChangeBitmapOpacityNew(bitmap, alpha);
+    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+void AddPerspective(wxXmlNode* node, const CWidget& widget)
+{
+    node->AddChild(wxCreateNode("CanPersp", widget.m_bCanPersp));
+    const wxPoint corners[4] = {widget.GetPtPersp(1), widget.GetPtPersp(2),
+                                widget.GetPtPersp(3), widget.GetPtPersp(4)};
+    node->AddChild(CWidget::WritePoints(corners));
+}
+
 void AddActionsAndAnchor(wxXmlNode* node, const CWidget& widget)
 {
     if (wxXmlNode* actions = widget.BuildBehavior())

@@ -31,6 +31,15 @@ int PlayerLocation(int editorAnchor);
 // A new project element holding the children every widget stores first: "Index", "Name",
 // and "X", "Y", "Width", "Height" of the rectangle in project pixels.
 wxXmlNode* NewProjectElement(const wxString& name, const CWidget& widget);
+// Names a marker's coloured state pictures in the project's "DImage" folder:
+// "<name>_<kind>1.png" for normal, 2 for over, 3 for down.
+void NameColourPictures(const wxString& widgetName, const wxString& kind, wxString& normal,
+                        wxString& over, wxString& down);
+// Saves a marker picture as PNG at `alpha` percent opacity; false for an invalid bitmap or
+// a failed write.
+bool SaveMarkerPicture(wxBitmap& bitmap, int alpha, const wxString& path);
+// "CanPersp" and the perspective corners of the widget.
+void AddPerspective(wxXmlNode* node, const CWidget& widget);
 // The widget's "ActionType" element when it has actions, then its "Anchor".
 void AddActionsAndAnchor(wxXmlNode* node, const CWidget& widget);
 // A list element `element` holding one `itemElement` for each item (null items left out);
