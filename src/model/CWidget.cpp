@@ -446,17 +446,22 @@ int CWidget::AnchorToPlayer(int editorAnchor)
 wxPoint CWidget::GetHandle(int n) const
 {
     wxCHECK_MSG(n >= 1 && n <= 8, GetHandle(1), "handle number out of range");
-    const int x = m_rect.x, y = m_rect.y, w = m_rect.width, h = m_rect.height;
+    return HandleAt(n, m_rect);
+}
+
+wxPoint CWidget::HandleAt(int n, const wxRect& rect)
+{
+    const int x = rect.x, y = rect.y, w = rect.width, h = rect.height;
     switch (n)
     {
-    case 1: return wxPoint(x - 3, y - 3);
     case 2: return wxPoint(x + w / 2 - 3, y - 3);
     case 3: return wxPoint(x + w - 4, y - 3);
     case 4: return wxPoint(x + w - 4, y + h / 2 - 3);
     case 5: return wxPoint(x + w - 4, y + h - 4);
     case 6: return wxPoint(x + w / 2 - 3, y + h - 4);
     case 7: return wxPoint(x - 3, y + h - 4);
-    default: return wxPoint(x - 3, y + h / 2 - 3);
+    case 8: return wxPoint(x - 3, y + h / 2 - 3);
+    default: return wxPoint(x - 3, y - 3);
     }
 }
 

@@ -81,6 +81,8 @@ public:
 
     // Resize handles 1..8 clockwise from top-left; 0 means none.
     wxPoint GetHandle(int n) const;
+    // The top-left corner of handle `n` of `rect`; a number outside 1..8 gives handle 1.
+    static wxPoint HandleAt(int n, const wxRect& rect);
     wxRect GetHandleRect(int n) const;
     int PointInHandle(wxPoint point) const;
     bool PointInWidget(wxPoint point) const;
