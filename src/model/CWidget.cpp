@@ -235,6 +235,32 @@ void CWidget::CopyFrom(const CWidget& other)
     m_arrBehavior = std::move(behaviors);
 }
 
+void CWidget::SetUpKind(int type, const wxString& name, const wxSize& defaultSize,
+                        const wxPoint& origin)
+{
+    m_nType = type;
+    m_strName = name;
+    m_sizeDefault = defaultSize;
+    SetWidgetRect(wxRect(origin.x, origin.y, static_cast<int>(m_sizeDefault.x * m_fZoom),
+                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+}
+
+void CWidget::CopyKindAndPlace(const CWidget& other)
+{
+    m_sizeDefault = other.m_sizeDefault;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+    m_fZoom = other.m_fZoom;
+    SetWidgetRect(other.m_rect);
+}
+
+void CWidget::PlaceAndCount(const wxPoint& point, int& counter, const wxString& prefix)
+{
+    SetWidgetRect(wxRect(point, m_rect.GetSize()));
+    ++counter;
+    m_strName = wxString::Format("%s%d", prefix, counter);
+}
+
 bool CWidget::IsEqualBase(const CWidget& other) const
 {
     if (m_arrChildren.size() != other.m_arrChildren.size() ||
@@ -420,17 +446,22 @@ int CWidget::AnchorToPlayer(int editorAnchor)
 wxPoint CWidget::GetHandle(int n) const
 {
     wxCHECK_MSG(n >= 1 && n <= 8, GetHandle(1), "handle number out of range");
-    const int x = m_rect.x, y = m_rect.y, w = m_rect.width, h = m_rect.height;
+    return HandleAt(n, m_rect);
+}
+
+wxPoint CWidget::HandleAt(int n, const wxRect& rect)
+{
+    const int x = rect.x, y = rect.y, w = rect.width, h = rect.height;
     switch (n)
     {
-    case 1: return wxPoint(x - 3, y - 3);
     case 2: return wxPoint(x + w / 2 - 3, y - 3);
     case 3: return wxPoint(x + w - 4, y - 3);
     case 4: return wxPoint(x + w - 4, y + h / 2 - 3);
     case 5: return wxPoint(x + w - 4, y + h - 4);
     case 6: return wxPoint(x + w / 2 - 3, y + h - 4);
     case 7: return wxPoint(x - 3, y + h - 4);
-    default: return wxPoint(x - 3, y + h / 2 - 3);
+    case 8: return wxPoint(x - 3, y + h / 2 - 3);
+    default: return wxPoint(x - 3, y - 3);
     }
 }
 

@@ -81,6 +81,8 @@ public:
 
     // Resize handles 1..8 clockwise from top-left; 0 means none.
     wxPoint GetHandle(int n) const;
+    // The top-left corner of handle `n` of `rect`; a number outside 1..8 gives handle 1.
+    static wxPoint HandleAt(int n, const wxRect& rect);
     wxRect GetHandleRect(int n) const;
     int PointInHandle(wxPoint point) const;
     bool PointInWidget(wxPoint point) const;
@@ -204,6 +206,18 @@ protected:
     CWidget& operator=(const CWidget& other);
     // Equality of the properties the base holds (for the widgets' own operator==).
     bool IsEqualBase(const CWidget& other) const;
+
+    // What every widget's constructor starts from: its kind, first name and the default
+    // size at the canvas zoom, placed at `origin`. The kind comes first: the automatic
+    // anchor depends on it.
+    void SetUpKind(int type, const wxString& name, const wxSize& defaultSize,
+                   const wxPoint& origin = wxPoint(0, 0));
+    // What every widget's copy starts from: default size, name, kind, zoom and the
+    // rectangle, the zoom before the rectangle so the unzoomed one comes out the same.
+    void CopyKindAndPlace(const CWidget& other);
+    // Moves the widget to `point` keeping its size and names it `prefix` followed by the
+    // next value of `counter`.
+    void PlaceAndCount(const wxPoint& point, int& counter, const wxString& prefix);
 
     int m_nType;
     wxString m_strName;

@@ -135,11 +135,7 @@ CButtonCtrl::CButtonCtrl()
       m_tipTextFont(DefaultCaptionFont()), m_tipSelTextFont(DefaultCaptionFont()),
       m_bSelColorMode(true), m_clrSel(106, 0, 0)
 {
-    m_nType = WIDGET_BUTTON;
-    m_strName = "Button";
-    m_sizeDefault = wxSize(50, 20);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_fZoom * m_sizeDefault.x),
-                         static_cast<int>(m_fZoom * m_sizeDefault.y)));
+    SetUpKind(WIDGET_BUTTON, "Button", wxSize(50, 20));
     m_strText = "Button";
     const Tooltip& hint = Singleton<Config>::Get()->m_Tooltip;
     m_tooltip = hint;
@@ -171,12 +167,7 @@ CButtonCtrl& CButtonCtrl::operator=(const CButtonCtrl& other)
 
 void CButtonCtrl::Initialize(const CButtonCtrl& other, bool load)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    if (&other != this)
-        m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     SetMouseNormal0Image(other.m_strNormalImage, load, true);
     m_strOverImage = other.m_strOverImage;
     m_strDownImage = other.m_strDownImage;
@@ -240,9 +231,7 @@ std::unique_ptr<CWidget> CButtonCtrl::Create(const wxPoint& point)
 
 void CButtonCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Button%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Button");
     RebuildCache();
 }
 

@@ -6,6 +6,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/MediaExport.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -52,11 +53,7 @@ const CFlashCommonCtrl::Module* CFlashCommonCtrl::FindModule(int type)
 CFlashCommonCtrl::CFlashCommonCtrl()
     : m_bContentChanged(false), m_nCellWidth(150), m_nCellHeight(75)
 {
-    m_nType = WIDGET_SPEED_CONTROLLER;
-    m_strName = const_SpeedControllerCtrlName;
-    m_sizeDefault = wxSize(40, 40);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_SPEED_CONTROLLER, const_SpeedControllerCtrlName, wxSize(40, 40));
     m_rcSaved = m_rectNormal;
     m_bResizable = false;
 }
@@ -75,11 +72,7 @@ CFlashCommonCtrl& CFlashCommonCtrl::operator=(const CFlashCommonCtrl& other)
 
 void CFlashCommonCtrl::Initialize(const CFlashCommonCtrl& other, bool)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rcSaved = other.m_rectNormal;
     m_strFlashFile = other.m_strFlashFile;
     m_strImageFile = other.m_strImageFile;
@@ -109,9 +102,7 @@ std::unique_ptr<CWidget> CFlashCommonCtrl::Clone() const
 
 void CFlashCommonCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nIndex;
-    m_strName = wxString::Format("%s%d", GetModuleName(), m_nIndex);
+    PlaceAndCount(point, m_nIndex, GetModuleName());
 }
 
 wxString CFlashCommonCtrl::GetModuleName() const
@@ -126,9 +117,7 @@ void CFlashCommonCtrl::SetCommonCtrlType(int type)
     // saved as another kind.
     const bool project = ProjectContext::Current() != nullptr;
     const Module& module = ModuleOrDefault(type);
-    m_nType = type;
-    m_strName = module.m_pszName;
-    m_sizeDefault = module.m_size;
+    SetUpKind(type, module.m_pszName, module.m_size);
     wxString file;
     if (FindModule(type))
         file = wxString(MAIN_WINDOW_FOLDER) + module.m_pszFile;
@@ -141,8 +130,6 @@ void CFlashCommonCtrl::SetCommonCtrlType(int type)
     }
     if (project && !file.empty())
         CopyFile2Prj(file);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
     SetFlashFile(file);
 }
 
@@ -176,26 +163,6 @@ void CFlashCommonCtrl::Optimize(wxArrayString& files)
 }
 
 // Project element.
-
-wxXmlNode* CFlashCommonCtrl::BuildSceneNameSet() const
-{
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneNameSet");
-    for (const wxString& name : m_arrSceneNames)
-        node->AddChild(wxCreateNode("SceneName", name));
-    return node;
-}
-
-void CFlashCommonCtrl::ReadSceneNameSet(const wxXmlNode* node)
-{
-    // The file's names replace what the constructor found: a reopened project would
-    // otherwise collect duplicates.
-    m_arrSceneNames.clear();
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"SceneName")
-            m_arrSceneNames.Add(child->GetNodeContent());
-    }
-}
 
 wxXmlNode* CFlashCommonCtrl::BuildCompassData() const
 {
@@ -255,16 +222,13 @@ bool CFlashCommonCtrl::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, ModuleOrDefault(m_nType).m_pszElement);
-    WritePlacement(node, *this);
+    wxXmlNode* node = NewProjectElement(ModuleOrDefault(m_nType).m_pszElement, *this);
     node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
     node->AddChild(wxCreateNode("ImageFile", m_strImageFile));
     node->AddChild(wxCreateNode("CellWidth", m_nCellWidth));
     node->AddChild(wxCreateNode("CellHeight", m_nCellHeight));
-    node->AddChild(BuildSceneNameSet());
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    node->AddChild(BuildSceneNameSet(m_arrSceneNames));
+    AddActionsAndAnchor(node, *this);
     node->AddChild(BuildCompassData());
     parent->AddChild(node);
     return true;
@@ -272,15 +236,7 @@ bool CFlashCommonCtrl::Write(wxXmlNode* parent)
 
 bool CFlashCommonCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-            continue;
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
         if (name == L"FlashFile")
         {
             const wxString path = child->GetNodeContent();
@@ -294,15 +250,20 @@ bool CFlashCommonCtrl::Read(const wxXmlNode* node)
         else if (name == L"CellHeight")
             m_nCellHeight = ReadInt(child);
         else if (name == L"SceneNameSet")
-            ReadSceneNameSet(child);
+        {
+            // The file's names replace what the constructor found: a reopened project
+            // would otherwise collect duplicates.
+            m_arrSceneNames.clear();
+            ReadSceneNameSet(child, m_arrSceneNames);
+        }
         else if (name == L"ActionType")
             ReadBehavior(child);
         else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
         else if (name == L"CompassData")
             ReadCompassData(child);
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property);
 }
 
 // Player node.

@@ -62,8 +62,6 @@ public:
     // The module type's display name as stored and published, untranslated.
     wxString GetModuleName() const;
 
-    void ReadSceneNameSet(const wxXmlNode* node);
-    wxXmlNode* BuildSceneNameSet() const;
     void ReadCompassData(const wxXmlNode* node);
     wxXmlNode* BuildCompassData() const;
 

@@ -10,6 +10,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/MediaExport.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -32,11 +33,7 @@ const size_t ARCHIVED_ITEMS = 10;
 CFlashThumbonailCtrl::CFlashThumbonailCtrl() : m_nCellWidth(150), m_nCellHeight(75)
 {
     Singleton<QMSubject>::Get()->Attach(this);
-    m_nType = WIDGET_FLASH_THUMBNAIL;
-    m_strName = "FlashThumbnail";
-    m_sizeDefault = wxSize(200, 100);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_FLASH_THUMBNAIL, "FlashThumbnail", wxSize(200, 100));
     m_rcSaved = m_rectNormal;
     m_bResizable = false;
     m_nAnchor = 0;
@@ -63,11 +60,7 @@ CFlashThumbonailCtrl& CFlashThumbonailCtrl::operator=(const CFlashThumbonailCtrl
 
 void CFlashThumbonailCtrl::Initialize(const CFlashThumbonailCtrl& other, bool)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rcSaved = other.m_rectNormal;
     m_strFlashFile = other.m_strFlashFile;
     m_arrSceneNames = other.m_arrSceneNames;
@@ -100,9 +93,7 @@ std::unique_ptr<CWidget> CFlashThumbonailCtrl::Create(const wxPoint& point)
 
 void CFlashThumbonailCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Flash Thumbnail%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Flash Thumbnail");
 }
 
 void CFlashThumbonailCtrl::SetFlashFile(const wxString& file)
@@ -150,33 +141,19 @@ bool CFlashThumbonailCtrl::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "FlashThumbnail");
-    WritePlacement(node, *this);
+    wxXmlNode* node = NewProjectElement("FlashThumbnail", *this);
     node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
     node->AddChild(wxCreateNode("CellWidth", m_nCellWidth));
     node->AddChild(wxCreateNode("CellHeight", m_nCellHeight));
-    auto* names = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneNameSet");
-    for (const wxString& name : m_arrSceneNames)
-        names->AddChild(wxCreateNode("SceneName", name));
-    node->AddChild(names);
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    node->AddChild(BuildSceneNameSet(m_arrSceneNames));
+    AddActionsAndAnchor(node, *this);
     parent->AddChild(node);
     return true;
 }
 
 bool CFlashThumbonailCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-            continue;
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
         if (name == L"FlashFile")
         {
             const wxString path = child->GetNodeContent();
@@ -191,18 +168,14 @@ bool CFlashThumbonailCtrl::Read(const wxXmlNode* node)
         {
             // The stored choice replaces the constructor's list of all scenes.
             m_arrSceneNames.clear();
-            for (wxXmlNode* item = child->GetChildren(); item; item = item->GetNext())
-            {
-                if (item->GetType() == wxXML_ELEMENT_NODE && item->GetName() == L"SceneName")
-                    m_arrSceneNames.Add(item->GetNodeContent());
-            }
+            ReadSceneNameSet(child, m_arrSceneNames);
         }
         else if (name == L"ActionType")
             ReadBehavior(child);
         else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property);
 }
 
 // Player node.
@@ -226,10 +199,7 @@ bool CFlashThumbonailCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* pro
     node->AddChild(wxCreateNode("path", "resources/" + movie));
     node->AddChild(wxCreateNode("editedPoints", m_bCanPersp));
     node->AddChild(wxCreateNode("inScene", false));
-    auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
-    listen->AddChild(wxCreateNode("target", wxString("SceneViewer")));
-    listen->AddChild(wxCreateNode("type", wxString("SCENE_CHANGE")));
-    node->AddChild(listen);
+    node->AddChild(NewListenElement("SceneViewer", "SCENE_CHANGE"));
 
     auto* thumbnail = NewPlayerElement("QMThumbnail");
     thumbnail->SetName("Thumbnail");

@@ -7,6 +7,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/ViewerPlacement.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/dc.h>
 #include <wx/filename.h>
@@ -19,11 +20,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CGoogleMapViewerCtrl, wxDialog);
 CGoogleMapViewerCtrl::CGoogleMapViewerCtrl()
     : m_bDiffVisit(false), m_bShowToolBar(true), m_nInitMapType(1), m_bScale(false)
 {
-    m_nType = WIDGET_ONLINE_MAP_VIEWER;
-    m_strName = "Google/Bing Maps Viewer";
-    m_sizeDefault = wxSize(320, 320);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_ONLINE_MAP_VIEWER, "Google/Bing Maps Viewer", wxSize(320, 320));
     const Config* config = Singleton<Config>::Get();
     m_strKey = config->GoogleMapApiKey;
     m_dLng = config->Lng;
@@ -48,11 +45,7 @@ CGoogleMapViewerCtrl& CGoogleMapViewerCtrl::operator=(const CGoogleMapViewerCtrl
 
 void CGoogleMapViewerCtrl::Initialize(const CGoogleMapViewerCtrl& other)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_bScale = other.m_bScale;
     SetRectFullScreen();
     m_clrBorder = other.m_clrBorder;
@@ -122,13 +115,7 @@ void CGoogleMapViewerCtrl::Draw(wxDC& dc)
 
 bool CGoogleMapViewerCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || ReadPlacement(child))
-            continue;
-        const wxString& name = child->GetName();
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
         if (name == L"BorderColor")
             wxParseNode(child, m_clrBorder, *wxWHITE);
         else if (name == L"IsDiffVisit")
@@ -151,8 +138,8 @@ bool CGoogleMapViewerCtrl::Read(const wxXmlNode* node)
             m_strLoading = child->GetNodeContent();
         else if (name == L"IsScale")
             m_bScale = ReadBool(child);
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property);
 }
 
 bool CGoogleMapViewerCtrl::Write(wxXmlNode* parent)

@@ -11,6 +11,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 #include "wxWidgetsEx/wxTextWrapperEx.h"
 
 #include <wx/dc.h>
@@ -131,11 +132,7 @@ CHotspotCtrl::CHotspotCtrl()
       m_dMarkerView3(0),
       m_bMapPageSent(false)
 {
-    m_nType = WIDGET_HOTSPOT;
-    m_strName = "Hotspot";
-    m_sizeDefault = wxSize(40, 40);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_HOTSPOT, "Hotspot", wxSize(40, 40));
     m_rectRemembered = m_rectNormal;
     m_tooltip = Singleton<Config>::Get()->m_Tooltip;
     m_arrTypeList.Add("Default");
@@ -156,11 +153,7 @@ CHotspotCtrl& CHotspotCtrl::operator=(const CHotspotCtrl& other)
 
 void CHotspotCtrl::Initialize(const CHotspotCtrl& other, bool load)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rectRemembered = other.m_rectNormal;
     SetMouseNormalImage(other.m_strNormalImage, load, true);
     SetMouseDownImage(other.m_strDownImage, load, true);
@@ -226,9 +219,7 @@ std::unique_ptr<CWidget> CHotspotCtrl::Create(const wxPoint& point)
 
 void CHotspotCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Hotspot%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Hotspot");
 }
 
 void CHotspotCtrl::SetStateImage(wxString& current, wxBitmap& bitmap, const wxString& path,
@@ -444,21 +435,14 @@ bool CHotspotCtrl::SaveToBmp(const wxString& path, const wxString& text, int kin
     default:
         return false;
     }
-    if (!bitmap.IsOk())
-        return false;
-    if (m_nAlpha != 100)
-        ChangeBitmapOpacityNew(bitmap, m_nAlpha);
-    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return SaveMarkerPicture(bitmap, m_nAlpha, path);
 }
 
 void CHotspotCtrl::MakeColorImage()
 {
     if (!m_bColorMode)
         return;
-    const wxString name = MakeSafeFileName(m_strName);
-    m_strColorNormal = wxString::Format("%s/%s_hotspot1.png", "DImage", name);
-    m_strColorOver = wxString::Format("%s/%s_hotspot2.png", "DImage", name);
-    m_strColorDown = wxString::Format("%s/%s_hotspot3.png", "DImage", name);
+    NameColourPictures(m_strName, "hotspot", m_strColorNormal, m_strColorOver, m_strColorDown);
     wxLogMessage("CHotspotCtrl::Draw : ------ \nnormal image %s\nover image %s\ndown image %s\n",
                  m_strColorNormal, m_strColorOver, m_strColorDown);
     const wxString project = ProjectFolder();
@@ -532,28 +516,12 @@ bool CHotspotCtrl::Write(wxXmlNode* parent)
 
 bool CHotspotCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (m_bOnlineMap && name == L"X")
-            wxParseNode(child, m_dLng, 0.0);
-        else if (m_bOnlineMap && name == L"Y")
-            wxParseNode(child, m_dLat, 0.0);
-        else if (ReadPlacement(child))
-        {
-            if (name == L"Height")
-                m_rectRemembered = m_rectNormal;
-        }
-        else if (name == L"NormalImage" || name == L"MouseDownImage" ||
-                 name == L"MouseOverImage")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"NormalImage" || name == L"MouseDownImage" || name == L"MouseOverImage")
         {
             const wxString path = child->GetNodeContent();
             if (path.empty())
-                continue;
+                return;
             if (name == L"NormalImage")
                 SetMouseNormalImage(path, true, false);
             else if (name == L"MouseDownImage")
@@ -597,8 +565,9 @@ bool CHotspotCtrl::Read(const wxXmlNode* node)
             m_strTransferTarget = child->GetNodeContent();
         else if (name == const_strMultiLng_Dir)
             ReadMultiLanguage(child);
-    }
-    return true;
+    };
+    return ReadMarkerElement(*this, node, m_bOnlineMap, m_dLng, m_dLat, property,
+                             &m_rectRemembered);
 }
 
 // Player node.

@@ -55,11 +55,7 @@ CHotspotPolyCtrl::CHotspotPolyCtrl()
       m_dMapLat(0),
       m_rectRemembered(0, 0, 0, 0)
 {
-    m_nType = WIDGET_POLYGON_HOTSPOT;
-    m_strName = "CusHotspot";
-    m_sizeDefault = wxSize(300, 300);
-    CWidget::SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                                  static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_POLYGON_HOTSPOT, "CusHotspot", wxSize(300, 300));
     m_bResizable = false;
     m_nAnchor = 0;
 }
@@ -78,11 +74,7 @@ CHotspotPolyCtrl& CHotspotPolyCtrl::operator=(const CHotspotPolyCtrl& other)
 
 void CHotspotPolyCtrl::Initialize(const CHotspotPolyCtrl& other, bool)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    CWidget::SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rectNormal = other.m_rectNormal;
     m_bResizable = other.m_bResizable;
     m_nAnchor = other.m_nAnchor;
@@ -379,16 +371,8 @@ bool CHotspotPolyCtrl::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "QMCustomHotspot");
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    node->AddChild(wxCreateNode("X", m_rectNormal.x));
-    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    wxXmlNode* node = NewProjectElement("QMCustomHotspot", *this);
+    AddActionsAndAnchor(node, *this);
     node->AddChild(wxCreateNode("alpha", m_strNormalAlpha));
     node->AddChild(m_bOnOnlineMap ? WritePoints(m_vecLatLng) : WritePoints(m_vecPoints));
     node->AddChild(wxCreateNode("normalColor", m_clrNormal, true));

@@ -7,6 +7,7 @@
 #include "widgets/ScrollBarExport.h"
 #include "widgets/ViewerPlacement.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/dcmemory.h>
 #include <wx/xml/xml.h>
@@ -31,10 +32,7 @@ CMapViewerCtrl::CMapViewerCtrl()
       m_nSizeMode(1), m_bInitialHide(false), m_bDiffVisit(true), m_bScale(false),
       m_bNeverShowScrollBar(false)
 {
-    m_nType = WIDGET_MAP_VIEWER;
-    m_strName = "MapViewer";
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_MAP_VIEWER, "MapViewer", m_sizeDefault);
     m_clrScrollBar = *wxBLACK;
     m_nAnchor = 0;
     SetRectFullScreen();
@@ -59,12 +57,8 @@ CMapViewerCtrl& CMapViewerCtrl::operator=(const CMapViewerCtrl& other)
 
 void CMapViewerCtrl::Initialize(const CMapViewerCtrl& other, bool recolour)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
+    CopyKindAndPlace(other);
     m_bNeverShowScrollBar = other.m_bNeverShowScrollBar;
-    SetWidgetRect(other.m_rect);
     m_bScale = other.m_bScale;
     SetRectFullScreen();
     m_clrBackground = other.m_clrBackground;
@@ -185,13 +179,7 @@ wxXmlNode* CMapViewerCtrl::BuildScrollBar() const
 
 bool CMapViewerCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || ReadPlacement(child))
-            continue;
-        const wxString& name = child->GetName();
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
         if (name == L"BgColor")
             m_clrBackground = ReadColour(child);
         else if (name == L"BorderColor")
@@ -210,8 +198,8 @@ bool CMapViewerCtrl::Read(const wxXmlNode* node)
             m_nAnchor = ReadInt(child);
         else if (name == L"IsScale")
             m_bScale = ReadBool(child);
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property);
 }
 
 bool CMapViewerCtrl::Write(wxXmlNode* parent)

@@ -6,6 +6,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/MediaExport.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -18,11 +19,7 @@ int CMediaFlashCtrl::m_nCount = 0;
 
 CMediaFlashCtrl::CMediaFlashCtrl()
 {
-    m_nType = WIDGET_FLASH;
-    m_strName = "Flash";
-    m_sizeDefault = wxSize(100, 100);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_FLASH, "Flash", wxSize(100, 100));
     m_rcSaved = m_rectNormal;
     m_bResizable = false;
 }
@@ -41,11 +38,7 @@ CMediaFlashCtrl& CMediaFlashCtrl::operator=(const CMediaFlashCtrl& other)
 
 void CMediaFlashCtrl::CopyFrom(const CMediaFlashCtrl& other)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rcSaved = other.m_rectNormal;
     m_clrBg = other.m_clrBg;
     m_strFlashFile = other.m_strFlashFile;
@@ -69,9 +62,7 @@ std::unique_ptr<CWidget> CMediaFlashCtrl::Clone() const
 
 void CMediaFlashCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Flash%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Flash");
 }
 
 void CMediaFlashCtrl::SetFlashFile(const wxString& path)
@@ -101,35 +92,19 @@ bool CMediaFlashCtrl::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "MediaFlash");
-    WritePlacement(node, *this);
+    wxXmlNode* node = NewProjectElement("MediaFlash", *this);
     node->AddChild(wxCreateNode("BgColor", m_clrBg, true));
     node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
-    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
-    node->AddChild(WritePoints(m_ptPersp));
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    AddPerspective(node, *this);
+    AddActionsAndAnchor(node, *this);
     parent->AddChild(node);
     return true;
 }
 
 bool CMediaFlashCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-        {
-            // A movie whose header cannot be read keeps the stored rectangle.
-            if (name == L"Height")
-                m_rcSaved = m_rectNormal;
-        }
-        else if (name == L"BgColor")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"BgColor")
             ReadFillColour(child, m_clrBg);
         else if (name == L"FlashFile")
         {
@@ -145,8 +120,9 @@ bool CMediaFlashCtrl::Read(const wxXmlNode* node)
             m_nAnchor = ReadInt(child);
         else if (name == L"points")
             ReadPoints(child);
-    }
-    return true;
+    };
+    // A movie whose header cannot be read keeps the stored rectangle.
+    return ReadWidgetElement(*this, node, property, &m_rcSaved);
 }
 
 bool CMediaFlashCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,

@@ -9,6 +9,7 @@
 #include "widgets/MediaExport.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/dc.h>
 #include <wx/filefn.h>
@@ -92,11 +93,7 @@ CMediaVideoCtrl::CMediaVideoCtrl()
       m_bOnline(false),
       m_fTotalTime(0)
 {
-    m_nType = WIDGET_VIDEO;
-    m_strName = "Video";
-    m_sizeDefault = wxSize(100, 100);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_VIDEO, "Video", wxSize(100, 100));
     m_rcSaved = m_rectNormal;
 }
 
@@ -114,11 +111,7 @@ CMediaVideoCtrl& CMediaVideoCtrl::operator=(const CMediaVideoCtrl& other)
 
 void CMediaVideoCtrl::Initialize(const CMediaVideoCtrl& other, bool withResources)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rcSaved = other.m_rcSaved;
     m_clrBg = other.m_clrBg;
     m_fTotalTime = other.m_fTotalTime;
@@ -161,10 +154,8 @@ std::unique_ptr<CWidget> CMediaVideoCtrl::Clone() const
 
 void CMediaVideoCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
+    PlaceAndCount(point, m_nCount, "Video");
     m_rcSaved = m_rectNormal;
-    ++m_nCount;
-    m_strName = wxString::Format("Video%d", m_nCount);
     LoadRes();
     SetTrackColor(m_clrTrack);
     SetSlideColor(m_clrSlider);
@@ -339,8 +330,7 @@ bool CMediaVideoCtrl::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "MediaVideo");
-    WritePlacement(node, *this);
+    wxXmlNode* node = NewProjectElement("MediaVideo", *this);
     node->AddChild(wxCreateNode("BgColor", m_clrBg, true));
     node->AddChild(wxCreateNode("VideoFile", m_strVideoFile));
     node->AddChild(wxCreateNode("IsAutoPlay", m_bAutoPlay));
@@ -350,30 +340,16 @@ bool CMediaVideoCtrl::Write(wxXmlNode* parent)
     node->AddChild(wxCreateNode("TrackColor", m_clrTrack, true));
     node->AddChild(wxCreateNode("SliderColor", m_clrSlider, true));
     node->AddChild(wxCreateNode("UsOnline", m_bOnline));
-    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
-    node->AddChild(WritePoints(m_ptPersp));
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    AddPerspective(node, *this);
+    AddActionsAndAnchor(node, *this);
     parent->AddChild(node);
     return true;
 }
 
 bool CMediaVideoCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-        {
-            if (name == L"Height")
-                m_rcSaved = m_rectNormal;
-        }
-        else if (name == L"BgColor")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"BgColor")
             ReadFillColour(child, m_clrBg);
         else if (name == L"TrackColor")
             wxParseNode(child, m_clrTrack, *wxWHITE);
@@ -404,7 +380,9 @@ bool CMediaVideoCtrl::Read(const wxXmlNode* node)
             m_nAnchor = ReadInt(child);
         else if (name == L"points")
             ReadPoints(child);
-    }
+    };
+    if (!ReadWidgetElement(*this, node, property, &m_rcSaved))
+        return false;
     // An element without a slider colour gets its pictures from the colours it has.
     EnsureBarPictures();
     return true;

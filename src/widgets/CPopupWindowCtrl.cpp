@@ -5,6 +5,7 @@
 #include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -14,11 +15,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPopupWindowCtrl, wxDialog);
 
 CPopupWindowCtrl::CPopupWindowCtrl() : m_bInitialHide(true), m_nOpacity(100)
 {
-    m_nType = WIDGET_POPUP_WINDOW_FRAME;
-    m_strName = "PopupWindowCtrl";
-    m_sizeDefault = wxSize(400, 300);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_POPUP_WINDOW_FRAME, "PopupWindowCtrl", wxSize(400, 300));
     m_rectStored = m_rectNormal;
 }
 
@@ -37,11 +34,7 @@ CPopupWindowCtrl& CPopupWindowCtrl::operator=(const CPopupWindowCtrl& other)
 
 void CPopupWindowCtrl::Initialize(const CPopupWindowCtrl& other, bool load)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rectStored = other.m_rectNormal;
     m_clrBG = other.m_clrBG;
     SetBGImage(other.m_strBGImage, load);
@@ -124,13 +117,7 @@ bool CPopupWindowCtrl::Export(wxXmlNode*, CPublishProgressDialog*, wxString, con
 
 bool CPopupWindowCtrl::Write(wxXmlNode* parent)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "PopupWindowCtrl");
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    node->AddChild(wxCreateNode("X", m_rectNormal.x));
-    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    wxXmlNode* node = NewProjectElement("PopupWindowCtrl", *this);
     node->AddChild(wxCreateNode("BgImage", m_strBGImage));
     parent->AddChild(node);
     return true;
@@ -138,24 +125,13 @@ bool CPopupWindowCtrl::Write(wxXmlNode* parent)
 
 bool CPopupWindowCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-        {
-            if (name == L"Height")
-                m_rectStored = m_rectNormal;
-        }
-        else if (name == L"BgImage")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"BgImage")
         {
             const wxString path = child->GetNodeContent();
             if (!path.empty())
                 SetBGImage(path, true);
         }
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property, &m_rectStored);
 }

@@ -28,11 +28,8 @@ CProgressBarCtrl::CProgressBarCtrl()
     : m_bShowPercent(true), m_clrLoadingText(0, 0, 0), m_clrTrack(255, 255, 255),
       m_clrBar(0, 255, 0), m_eStyle(BAR_STYLE_STANDARD), m_nMovieWidth(0), m_nMovieHeight(0)
 {
-    m_nType = WIDGET_PROGRESS_BAR;
-    m_strName = "LoadingWindowProgressBarCtrl";
-    m_sizeDefault = STANDARD_SIZE;
-    SetWidgetRect(wxRect(208, 384, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_PROGRESS_BAR, "LoadingWindowProgressBarCtrl",
+              STANDARD_SIZE, wxPoint(208, 384));
     m_rectStored = m_rectNormal;
     m_nAnchor = 5;
 }
@@ -53,11 +50,7 @@ CProgressBarCtrl& CProgressBarCtrl::operator=(const CProgressBarCtrl& other)
 
 void CProgressBarCtrl::Initialize(const CProgressBarCtrl& other, bool)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rectStored = other.m_rectNormal;
     m_eStyle = other.m_eStyle;
     m_bShowPercent = other.m_bShowPercent;
@@ -70,7 +63,7 @@ void CProgressBarCtrl::Initialize(const CProgressBarCtrl& other, bool)
     if (m_eStyle == BAR_STYLE_CUSTOM && (m_nMovieWidth != 0 || m_nMovieHeight != 0))
         SetWidgetRect(wxRect(0, 0, m_nMovieWidth, m_nMovieHeight));
     else
-        SetWidgetRect(m_rectStored);
+        SetNormalWidgetRect(m_rectStored);
     m_nAnchor = other.m_nAnchor;
 }
 

@@ -11,6 +11,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 #include "wxWidgetsEx/wxTextWrapperEx.h"
 
 #include <wx/dc.h>
@@ -37,23 +38,11 @@ wxRect CentredBounds(const wxRect& area)
 {
     return wxRect(-(area.width / 2), -(area.height / 2), area.width, area.height);
 }
-
-wxXmlNode* ListenNode(const wxString& type)
-{
-    auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
-    listen->AddChild(wxCreateNode("target", wxString("SceneViewer")));
-    listen->AddChild(wxCreateNode("type", type));
-    return listen;
-}
 } // namespace
 
 void CRadarCtrl::SetUpBase()
 {
-    m_nType = WIDGET_RADAR;
-    m_strName = "Radar";
-    m_sizeDefault = wxSize(20, 20);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_RADAR, "Radar", wxSize(20, 20));
     m_bResizable = false;
 }
 
@@ -87,11 +76,7 @@ CRadarCtrl& CRadarCtrl::operator=(const CRadarCtrl& other)
 
 void CRadarCtrl::Initialize(const CRadarCtrl& other, bool load, bool pasting)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     SetMouseNormalImage(other.m_strNormalImage, load, true);
     m_strOverImage = other.m_strOverImage;
     m_strDownImage = other.m_strDownImage;
@@ -155,9 +140,7 @@ std::unique_ptr<CWidget> CRadarCtrl::Create(const wxPoint& point)
 
 void CRadarCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Radar%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Radar");
 }
 
 void CRadarCtrl::SetMouseNormalImage(const wxString& path, bool load, bool)
@@ -268,6 +251,7 @@ void CRadarCtrl::DrawText(wxMemoryDC& dc, const wxString& text, const Tooltip& h
     height = static_cast<int>(lines.size()) * lh;
 }
 
+// Not the hotspot's hint picture: the radar's is framed in the mask colour and cut to its text.
 void CRadarCtrl::DrawHintBmp(wxBitmap& bitmap, const wxString& text, const wxColour& background,
                              const Tooltip& hint)
 {
@@ -317,21 +301,14 @@ bool CRadarCtrl::SaveToBmp(const wxString& path, const wxString& text, int kind)
     }
     else
         return false;
-    if (!bitmap.IsOk())
-        return false;
-    if (m_nAlpha != 100)
-        ChangeBitmapOpacityNew(bitmap, m_nAlpha);
-    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return SaveMarkerPicture(bitmap, m_nAlpha, path);
 }
 
 void CRadarCtrl::MakeColorImage()
 {
     if (!m_bColorMode)
         return;
-    const wxString name = MakeSafeFileName(m_strName);
-    m_strColorNormal = wxString::Format("%s/%s_radar1.png", "DImage", name);
-    m_strColorOver = wxString::Format("%s/%s_radar2.png", "DImage", name);
-    m_strColorDown = wxString::Format("%s/%s_radar3.png", "DImage", name);
+    NameColourPictures(m_strName, "radar", m_strColorNormal, m_strColorOver, m_strColorDown);
     const wxString project = ProjectFolder();
     if (project.empty() || !EnsurePublishFolder(project + "DImage/"))
         return;
@@ -386,20 +363,8 @@ bool CRadarCtrl::Write(wxXmlNode* parent)
 
 bool CRadarCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (m_bOnlineMap && name == L"X")
-            wxParseNode(child, m_dLng, 0.0);
-        else if (m_bOnlineMap && name == L"Y")
-            wxParseNode(child, m_dLat, 0.0);
-        else if (ReadPlacement(child))
-            continue;
-        else if (name == L"NormalImage")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"NormalImage")
         {
             const wxString path = child->GetNodeContent();
             if (!path.empty())
@@ -445,7 +410,9 @@ bool CRadarCtrl::Read(const wxXmlNode* node)
             wxParseNode(child, m_clrRadar, *wxWHITE);
         else if (name == const_strMultiLng_Dir)
             ReadMultiLanguage(child);
-    }
+    };
+    if (!ReadMarkerElement(*this, node, m_bOnlineMap, m_dLng, m_dLat, property))
+        return false;
     DrawRadar();
     return true;
 }
@@ -508,7 +475,7 @@ bool CRadarCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
     ExportHint(node.get(), ownerFolder, ownerTag);
     slice.Update(60, true, wxString());
     for (const char* type : {"SCENE_PAN_CHANGE", "SCENE_FOV_CHANGE", "SCENE_CHANGE"})
-        node->AddChild(ListenNode(type));
+        node->AddChild(NewListenElement("SceneViewer", type));
     const ProjectContext* project = ProjectContext::Current();
     if (project && project->HasPublishSettings() && project->IsMultiLanguage())
         node->AddChild(ExtractZipFiles(ownerFolder));

@@ -1,5 +1,7 @@
 #include "widgets/CRadarScanAreaEditCtrl.h"
 
+#include "model/CWidget.h"
+
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
@@ -156,18 +158,7 @@ wxPoint CRadarScanAreaEditCtrl::MaxScrollDelta(wxPoint delta) const
 
 wxPoint CRadarScanAreaEditCtrl::GetHandle(int i, const wxRect& rect)
 {
-    const int x = rect.x, y = rect.y, w = rect.width, h = rect.height;
-    switch (i)
-    {
-    case 2: return wxPoint(x + w / 2 - 3, y - 3);
-    case 3: return wxPoint(x + w - 4, y - 3);
-    case 4: return wxPoint(x + w - 4, y + h / 2 - 3);
-    case 5: return wxPoint(x + w - 4, y + h - 4);
-    case 6: return wxPoint(x + w / 2 - 3, y + h - 4);
-    case 7: return wxPoint(x - 3, y + h - 4);
-    case 8: return wxPoint(x - 3, y + h / 2 - 3);
-    default: return wxPoint(x - 3, y - 3);
-    }
+    return CWidget::HandleAt(i, rect);
 }
 
 wxRect CRadarScanAreaEditCtrl::GetHandleRect(int i, const wxRect& rect)

@@ -8,6 +8,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/log.h>
 #include <wx/xml/xml.h>
@@ -44,11 +45,7 @@ CSceneListCtrl::CSceneListCtrl(WidgetType type, const wxString& element, const w
       m_clrSelItemBg(selectedColour), m_bShowMode(true), m_nVisibleRow(0),
       m_strElement(element), m_bAttached(false)
 {
-    m_nType = type;
-    m_strName = name;
-    m_sizeDefault = defaultSize;
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(defaultSize.x * m_fZoom),
-                         static_cast<int>(defaultSize.y * m_fZoom)));
+    SetUpKind(type, name, defaultSize);
     m_fontItem.m_clrText = wxColour(0, 0, 0, 255);
     LoadScrollBarRes();
     AttachOnce();
@@ -79,11 +76,7 @@ void CSceneListCtrl::AttachOnce()
 
 void CSceneListCtrl::CopyListProperties(const CSceneListCtrl& other)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rectNormal = other.m_rectNormal;
     m_nAnchor = other.m_nAnchor;
     m_nAlpha = other.m_nAlpha;
@@ -113,9 +106,7 @@ bool CSceneListCtrl::IsEqualList(const CSceneListCtrl& other) const
 void CSceneListCtrl::PlaceAndName(const wxPoint& point, const wxString& prefix)
 {
     AttachOnce();
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nIndex;
-    m_strName = wxString::Format("%s%d", prefix, m_nIndex);
+    PlaceAndCount(point, m_nIndex, prefix);
 }
 
 wxFont CSceneListCtrl::ItemFont() const
@@ -156,16 +147,8 @@ void CSceneListCtrl::OnUpdate(Event_Type event)
 
 bool CSceneListCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
     bool visibleRowFound = false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-            continue;
+    const auto property = [this, &visibleRowFound](wxXmlNode* child, const wxString& name) {
         if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
         else if (name == L"alpha")
@@ -188,33 +171,17 @@ bool CSceneListCtrl::Read(const wxXmlNode* node)
         else if (name == L"HintFont")
             ReadTooltipFont(child, m_fontItem);
         else if (name == L"ComboBoxData")
-            ReadComboBoxData(child);
-    }
+            ReadItemList(child, "ComboBoxlItem", m_dataSet);
+    };
+    if (!ReadWidgetElement(*this, node, property))
+        return false;
     SettleVisibleRows(visibleRowFound);
     return true;
 }
 
-void CSceneListCtrl::ReadComboBoxData(const wxXmlNode* node)
-{
-    for (wxXmlNode* itemNode = node->GetChildren(); itemNode; itemNode = itemNode->GetNext())
-    {
-        if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != L"ComboBoxlItem")
-            continue;
-        auto item = std::make_shared<CThumbData>();
-        item->Read(itemNode);
-        m_dataSet.push_back(item);
-    }
-}
-
 bool CSceneListCtrl::Write(wxXmlNode* parent)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, m_strElement);
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    node->AddChild(wxCreateNode("X", m_rectNormal.x));
-    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    wxXmlNode* node = NewProjectElement(m_strElement, *this);
     node->AddChild(wxCreateNode("Anchor", m_nAnchor));
     node->AddChild(wxCreateNode("alpha", m_nAlpha));
     node->AddChild(wxCreateNode("bgColor", m_clrBg, true));
@@ -224,21 +191,9 @@ bool CSceneListCtrl::Write(wxXmlNode* parent)
     node->AddChild(wxCreateNode("showMode", m_bShowMode));
     node->AddChild(wxCreateNode("VisibleRow", m_nVisibleRow));
     node->AddChild(BuildTooltipFont(m_fontItem));
-    node->AddChild(BuildComboBoxData());
+    node->AddChild(BuildItemList(m_dataSet, "ComboBoxData", "ComboBoxlItem", false));
     parent->AddChild(node);
     return true;
-}
-
-wxXmlNode* CSceneListCtrl::BuildComboBoxData() const
-{
-    auto* data = new wxXmlNode(wxXML_ELEMENT_NODE, "ComboBoxData");
-    for (const CThumbDataPtr& item : m_dataSet)
-    {
-        if (!item)
-            continue;
-        data->AddChild(item->Write("ComboBoxlItem", false));
-    }
-    return data;
 }
 
 void CSceneListCtrl::MergerBmp(wxBitmap* back, wxBitmap* front, wxBitmap* out)
@@ -348,10 +303,7 @@ bool CSceneListCtrl::ExportList(wxXmlNode* parent, CPublishProgressDialog* progr
     element->AddChild(wxCreateNode("overImg", "resources/" + pictures[1]));
     element->AddChild(wxCreateNode("selectImg", "resources/" + pictures[2]));
 
-    auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
-    listen->AddChild(wxCreateNode("target", wxString("SceneViewer")));
-    listen->AddChild(wxCreateNode("type", wxString("SCENE_CHANGE")));
-    element->AddChild(listen);
+    element->AddChild(NewListenElement("SceneViewer", "SCENE_CHANGE"));
 
     const wxString imagesZip = "images_" + MakeSafeFileName(tourName) + ".zip";
     element->AddChild(BuildScrollBar(false, base, folder, outFolder, imagesZip));

@@ -24,9 +24,6 @@ public:
     // A changed scene list brings the items into step, then the selection is renotified.
     void OnUpdate(Event_Type event) override;
 
-    void ReadComboBoxData(const wxXmlNode* node);
-    wxXmlNode* BuildComboBoxData() const;
-
     // `out` takes the size of `back` and shows `front` over it, both with their masks.
     static void MergerBmp(wxBitmap* back, wxBitmap* front, wxBitmap* out);
 

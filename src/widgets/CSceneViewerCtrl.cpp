@@ -9,6 +9,7 @@
 #include "publish/CSWFFile.h"
 #include "widgets/ViewerPlacement.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/dc.h>
 #include <wx/filefn.h>
@@ -41,10 +42,7 @@ CSceneViewerCtrl::CSceneViewerCtrl()
       m_bDiffVisit(false), m_bWidthPercent(false), m_bHeightPercent(false), m_nPercentType(0),
       m_nMovieWidth(0), m_nMovieHeight(0)
 {
-    m_nType = WIDGET_SCENE_VIEWER;
-    m_strName = "SceneViewer";
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_SCENE_VIEWER, "SceneViewer", m_sizeDefault);
     m_rectSaved = m_rectNormal;
     m_nAnchor = 0;
     const SceneViewerSetting& defaults = Singleton<Config>::Get()->SceneViewer;
@@ -72,11 +70,7 @@ CSceneViewerCtrl& CSceneViewerCtrl::operator=(const CSceneViewerCtrl& other)
 
 void CSceneViewerCtrl::Initialize(const CSceneViewerCtrl& other, bool load)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_nNormalWidth = other.m_rect.width;
     m_nNormalHeight = other.m_rect.height;
     m_clrBackground = other.m_clrBackground;
@@ -261,19 +255,8 @@ void CSceneViewerCtrl::DrawLoading(wxDC& dc) const
 
 bool CSceneViewerCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-        {
-            if (name == L"Height")
-                m_rectSaved = m_rectNormal;
-        }
-        else if (name == L"MaskImage")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"MaskImage")
         {
             const wxString path = child->GetNodeContent();
             if (!path.empty())
@@ -316,8 +299,8 @@ bool CSceneViewerCtrl::Read(const wxXmlNode* node)
             m_bHeightPercent = ReadBool(child);
         else if (name == L"ProgressType")
             m_nPercentType = ReadInt(child);
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property, &m_rectSaved);
 }
 
 bool CSceneViewerCtrl::Write(wxXmlNode* parent)

@@ -7,6 +7,7 @@
 #include "prefs/ArchiveUtilities.h"
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -24,11 +25,7 @@ int CStaticImageCtrl::m_nCount = 0;
 
 CStaticImageCtrl::CStaticImageCtrl() : m_nSizeMode(0), m_bCenter(false)
 {
-    m_nType = WIDGET_STATIC_IMAGE;
-    m_strName = "Image";
-    m_sizeDefault = wxSize(100, 50);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_STATIC_IMAGE, "Image", wxSize(100, 50));
     m_rectStored = m_rectNormal;
 }
 
@@ -48,11 +45,7 @@ CStaticImageCtrl& CStaticImageCtrl::operator=(const CStaticImageCtrl& other)
 
 void CStaticImageCtrl::Initialize(const CStaticImageCtrl& other, bool load)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    SetWidgetRect(other.m_rect);
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
+    CopyKindAndPlace(other);
     m_rectStored = other.m_rectNormal;
     SetImage(other.m_strImage, load, true);
     m_nAnchor = other.m_nAnchor;
@@ -78,9 +71,7 @@ std::unique_ptr<CWidget> CStaticImageCtrl::Clone() const
 
 void CStaticImageCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Image%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Image");
 }
 
 void CStaticImageCtrl::SetImage(const wxString& path, bool load, bool resize)
@@ -195,19 +186,8 @@ void CStaticImageCtrl::Optimize(wxArrayString& files)
 
 bool CStaticImageCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-        {
-            if (name == L"Height")
-                m_rectStored = m_rectNormal;
-        }
-        else if (name == L"Image")
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (name == L"Image")
         {
             const wxString path = child->GetNodeContent();
             if (!path.empty())
@@ -230,28 +210,19 @@ bool CStaticImageCtrl::Read(const wxXmlNode* node)
             wxParseNode(child, m_bCanPersp, true);
         else if (name == L"points")
             ReadPoints(child);
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property, &m_rectStored);
 }
 
 bool CStaticImageCtrl::Write(wxXmlNode* parent)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "StillImage");
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    node->AddChild(wxCreateNode("X", m_rectNormal.x));
-    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    wxXmlNode* node = NewProjectElement("StillImage", *this);
     node->AddChild(wxCreateNode("Image", m_strImage));
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    AddActionsAndAnchor(node, *this);
     node->AddChild(wxCreateNode("alpha", m_nAlpha));
     node->AddChild(wxCreateNode("ImageSizeMode", m_nSizeMode));
     node->AddChild(wxCreateNode("isCenter", m_bCenter));
-    node->AddChild(wxCreateNode("CanPersp", m_bCanPersp));
-    node->AddChild(WritePoints(m_ptPersp));
+    AddPerspective(node, *this);
     parent->AddChild(node);
     return true;
 }

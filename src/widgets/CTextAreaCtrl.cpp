@@ -7,6 +7,7 @@
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/ScrollBarExport.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 #include "wxWidgetsEx/FontFaceMap.h"
 #include "wxWidgetsEx/wxTextWrapperEx.h"
 
@@ -65,12 +66,8 @@ CTextAreaCtrl::CTextAreaCtrl()
       m_bHorzOverflow(false),
       m_bVertOverflow(false)
 {
-    m_nType = WIDGET_TEXT_AREA;
-    m_strName = "TextArea";
-    m_sizeDefault = wxSize(100, 100);
     m_clrScrollBar = *wxBLACK;
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_TEXT_AREA, "TextArea", wxSize(100, 100));
 }
 
 CTextAreaCtrl::CTextAreaCtrl(const CTextAreaCtrl& other) : CTextAreaCtrl()
@@ -93,11 +90,7 @@ CTextAreaCtrl& CTextAreaCtrl::operator=(const CTextAreaCtrl& other)
 
 void CTextAreaCtrl::Initialize(const CTextAreaCtrl& other, bool load)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_clrBackground = other.m_clrBackground;
     m_clrBorder = other.m_clrBorder;
     m_clrScrollBar = other.m_clrScrollBar;
@@ -146,9 +139,7 @@ std::unique_ptr<CWidget> CTextAreaCtrl::Clone() const
 
 void CTextAreaCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("TextArea%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "TextArea");
     LoadScrollBarRes();
     SetScrollBarColour(m_clrScrollBar);
 }
@@ -388,15 +379,7 @@ wxXmlNode* CTextAreaCtrl::BuildDataSet()
 
 bool CTextAreaCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-            continue;
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
         if (name == L"Font")
             ReadFont(child);
         else if (name == L"TextColor")
@@ -429,19 +412,13 @@ bool CTextAreaCtrl::Read(const wxXmlNode* node)
             ReadBehavior(child);
         else if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
-    }
-    return true;
+    };
+    return ReadWidgetElement(*this, node, property);
 }
 
 bool CTextAreaCtrl::Write(wxXmlNode* parent)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "TextArea");
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    node->AddChild(wxCreateNode("X", m_rectNormal.x));
-    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    wxXmlNode* node = NewProjectElement("TextArea", *this);
     node->AddChild(BuildFont());
     node->AddChild(wxCreateNode("TextColor", m_clrText, false));
     node->AddChild(wxCreateNode("BorderColor", m_clrBorder, false));
@@ -453,9 +430,7 @@ bool CTextAreaCtrl::Write(wxXmlNode* parent)
     node->AddChild(wxCreateNode("IsInitialHide", m_bInitialHide));
     node->AddChild(wxCreateNode("TextAreaDataSource", m_strDataSource));
     node->AddChild(BuildDataSet());
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    AddActionsAndAnchor(node, *this);
     parent->AddChild(node);
     return true;
 }
@@ -486,10 +461,8 @@ bool CTextAreaCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
     if (m_strDataSource == SOURCE_SCENE || m_strDataSource == SOURCE_MAP)
     {
         const bool scene = m_strDataSource == SOURCE_SCENE;
-        auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
-        listen->AddChild(wxCreateNode("target", wxString(scene ? "SceneViewer" : "MapViewer")));
-        listen->AddChild(wxCreateNode("type", wxString(scene ? "SCENE_CHANGE" : "MAP_CHANGE")));
-        element->AddChild(listen);
+        element->AddChild(NewListenElement(scene ? "SceneViewer" : "MapViewer",
+                                           scene ? "SCENE_CHANGE" : "MAP_CHANGE"));
     }
     for (size_t i = 0; i < m_arrData.size(); ++i)
         m_arrData[i].Export(element.get(), m_strDataSource, nullptr, outFolder, tourName,

@@ -8,6 +8,7 @@
 #include "prefs/ArchiveUtilities.h"
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 #include "wxWidgetsEx/FontFaceMap.h"
 #include "wxWidgetsEx/wxTextWrapperEx.h"
 
@@ -74,10 +75,7 @@ CTextCtrl::CTextCtrl()
       m_strUnderlineStyle(UNDERLINE_ALWAYS),
       m_bWrap(true)
 {
-    m_nType = WIDGET_TEXT;
-    m_strName = "Text";
     m_strText = "Text";
-    m_sizeDefault = wxSize(100, 20);
     m_bResizable = true;
     m_tipFont.m_strFaceName = "Arial";
     m_tipFont.m_nPointSize = 10;
@@ -85,8 +83,7 @@ CTextCtrl::CTextCtrl()
     m_tipFont.m_bItalic = false;
     m_tipFont.m_clrText = *wxBLACK;
     m_tipFont.m_nAlign = 0;
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_TEXT, "Text", wxSize(100, 20));
     RenderCache();
 }
 
@@ -104,11 +101,7 @@ CTextCtrl& CTextCtrl::operator=(const CTextCtrl& other)
 
 void CTextCtrl::Initialize(const CTextCtrl& other, bool)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_bResizable = other.m_bResizable;
     m_nAnchor = other.m_nAnchor;
     m_clrLink = other.m_clrLink;
@@ -139,9 +132,7 @@ std::unique_ptr<CWidget> CTextCtrl::Clone() const
 
 void CTextCtrl::Initialize(const wxPoint& point)
 {
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nIndex;
-    m_strName = wxString::Format("%s%d", GetWidgetTypeName(), m_nIndex);
+    PlaceAndCount(point, m_nIndex, GetWidgetTypeName());
     m_strText = m_strName;
     RenderCache();
 }
@@ -240,15 +231,7 @@ void CTextCtrl::Draw(wxDC& dc)
 
 bool CTextCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-            continue;
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
         if (name == L"ActionType")
             ReadBehavior(child);
         else if (name == L"Anchor")
@@ -271,23 +254,17 @@ bool CTextCtrl::Read(const wxXmlNode* node)
             m_strOpacity = child->GetNodeContent();
         else if (name == L"Align")
             m_tipFont.m_nAlign = ReadInt(child);
-    }
+    };
+    if (!ReadWidgetElement(*this, node, property))
+        return false;
     RenderCache();
     return true;
 }
 
 bool CTextCtrl::Write(wxXmlNode* parent)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Text");
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    node->AddChild(wxCreateNode("X", m_rectNormal.x));
-    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    wxXmlNode* node = NewProjectElement("Text", *this);
+    AddActionsAndAnchor(node, *this);
     node->AddChild(wxCreateNode("normalcolor", m_clrLink, true));
     node->AddChild(wxCreateNode("Overcolor", m_clrVisited, true));
     node->AddChild(wxCreateNode("presscolor", m_clrActive, true));

@@ -11,6 +11,7 @@
 #include "publish/CSWFFile.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
@@ -103,14 +104,10 @@ CThumbnailCtrl::CThumbnailCtrl()
       m_bNeedScroll(false), m_bAttached(false)
 {
     AttachOnce();
-    m_nType = WIDGET_THUMBNAIL_BAR;
-    m_strName = "Thumbnail";
-    m_sizeDefault = wxSize(200, 100);
     m_bResizable = true;
     m_nAnchor = 0;
     m_fontRecord.m_clrText = wxColour(255, 255, 255, 255);
-    SetWidgetRect(wxRect(0, 0, static_cast<int>(m_sizeDefault.x * m_fZoom),
-                         static_cast<int>(m_sizeDefault.y * m_fZoom)));
+    SetUpKind(WIDGET_THUMBNAIL_BAR, "Thumbnail", wxSize(200, 100));
     m_rcSaved = m_rectNormal;
     if (!ProjectContext::Current())
         return;
@@ -159,11 +156,7 @@ void CThumbnailCtrl::AttachOnce()
 
 void CThumbnailCtrl::Initialize(const CThumbnailCtrl& other, bool)
 {
-    m_sizeDefault = other.m_sizeDefault;
-    m_strName = other.m_strName;
-    m_nType = other.m_nType;
-    m_fZoom = other.m_fZoom;
-    SetWidgetRect(other.m_rect);
+    CopyKindAndPlace(other);
     m_rcSaved = other.m_rectNormal;
     m_strFlashFile = other.m_strFlashFile;
     m_arrSceneNames = other.m_arrSceneNames;
@@ -233,9 +226,7 @@ std::unique_ptr<CWidget> CThumbnailCtrl::Clone() const
 void CThumbnailCtrl::Initialize(const wxPoint& point)
 {
     AttachOnce();
-    SetWidgetRect(wxRect(point, m_rect.GetSize()));
-    ++m_nCount;
-    m_strName = wxString::Format("Thumbnail%d", m_nCount);
+    PlaceAndCount(point, m_nCount, "Thumbnail");
 }
 
 void CThumbnailCtrl::DynamicLang()
@@ -676,15 +667,7 @@ double CThumbnailCtrl::GetBestsizeZoomFactor(const wxSize& size, const wxSize& r
 
 bool CThumbnailCtrl::Read(const wxXmlNode* node)
 {
-    if (!node)
-        return false;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString& name = child->GetName();
-        if (ReadPlacement(child))
-            continue;
+    const auto property = [this](wxXmlNode* child, const wxString& name) {
         if (name == L"Anchor")
             m_nAnchor = ReadInt(child);
         else if (name == L"ActionType")
@@ -708,7 +691,7 @@ bool CThumbnailCtrl::Read(const wxXmlNode* node)
         else if (name == L"DownColor")
             wxParseNode(child, m_clrDown, *wxWHITE);
         else if (name == L"SceneNameSet")
-            ReadSceneNameSet(child);
+            ReadSceneNameSet(child, m_arrSceneNames);
         else if (name == L"isInitShow")
             wxParseNode(child, m_bInitShow, true);
         else if (name == L"nameVisible")
@@ -726,7 +709,7 @@ bool CThumbnailCtrl::Read(const wxXmlNode* node)
         else if (name == L"Style")
             m_strStyle = child->GetNodeContent();
         else if (name == L"ThumbonailData")
-            ReadThumbonailData(child);
+            ReadItemList(child, "ThumbonailItem", m_dataSet);
         else if (name == L"QMScrollbarLButton")
             ReadScrollbarLButton(child);
         else if (name == L"QMScrollbarRButton")
@@ -735,27 +718,8 @@ bool CThumbnailCtrl::Read(const wxXmlNode* node)
             m_strCellDistance = child->GetNodeContent();
         else if (name == L"ButtonDistance")
             m_strButtonDistance = child->GetNodeContent();
-    }
-    return true;
-}
-
-void CThumbnailCtrl::ReadThumbonailData(const wxXmlNode* node)
-{
-    for (wxXmlNode* itemNode = node->GetChildren(); itemNode; itemNode = itemNode->GetNext())
-    {
-        if (itemNode->GetType() != wxXML_ELEMENT_NODE || itemNode->GetName() != L"ThumbonailItem")
-            continue;
-        auto item = std::make_shared<CThumbData>();
-        item->Read(itemNode);
-        m_dataSet.push_back(item);
-    }
-}
-
-void CThumbnailCtrl::ReadSceneNameSet(const wxXmlNode* node)
-{
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"SceneName")
-            m_arrSceneNames.Add(child->GetNodeContent());
+    };
+    return ReadWidgetElement(*this, node, property);
 }
 
 void CThumbnailCtrl::ReadScrollbarLButton(const wxXmlNode* node)
@@ -770,20 +734,12 @@ void CThumbnailCtrl::ReadScrollbarRButton(const wxXmlNode* node)
 
 bool CThumbnailCtrl::Write(wxXmlNode* parent)
 {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Thumbnail");
-    node->AddChild(wxCreateNode("Index", m_nIndex));
-    node->AddChild(wxCreateNode("Name", m_strName));
-    node->AddChild(wxCreateNode("X", m_rectNormal.x));
-    node->AddChild(wxCreateNode("Y", m_rectNormal.y));
-    node->AddChild(wxCreateNode("Width", m_rectNormal.width));
-    node->AddChild(wxCreateNode("Height", m_rectNormal.height));
+    wxXmlNode* node = NewProjectElement("Thumbnail", *this);
     node->AddChild(wxCreateNode("CellWidth", m_strCellWidth));
     node->AddChild(wxCreateNode("CellHeight", m_strCellHeight));
     node->AddChild(wxCreateNode("CellColor", m_clrCell, true));
-    node->AddChild(BuildSceneNameSet());
-    if (wxXmlNode* actions = BuildBehavior())
-        node->AddChild(actions);
-    node->AddChild(wxCreateNode("Anchor", m_nAnchor));
+    node->AddChild(BuildSceneNameSet(m_arrSceneNames));
+    AddActionsAndAnchor(node, *this);
     node->AddChild(wxCreateNode("bgColor", m_clrBg, true));
     node->AddChild(wxCreateNode("borderColor", m_clrBorder, true));
     node->AddChild(wxCreateNode("ScrollColor", m_clrScroll, true));
@@ -798,33 +754,13 @@ bool CThumbnailCtrl::Write(wxXmlNode* parent)
     node->AddChild(wxCreateNode("IsHorizon", m_bHorizon));
     node->AddChild(wxCreateNode("Style", m_strStyle));
     node->AddChild(BuildTooltipFont(m_fontRecord));
-    node->AddChild(BuildThumbonailData());
+    node->AddChild(BuildItemList(m_dataSet, "ThumbonailData", "ThumbonailItem", true));
     node->AddChild(wxCreateNode("CellDistance", m_strCellDistance));
     node->AddChild(wxCreateNode("ButtonDistance", m_strButtonDistance));
     node->AddChild(BuildScrollbarLButton());
     node->AddChild(BuildScrollbarRButton());
     parent->AddChild(node);
     return true;
-}
-
-wxXmlNode* CThumbnailCtrl::BuildThumbonailData() const
-{
-    auto* data = new wxXmlNode(wxXML_ELEMENT_NODE, "ThumbonailData");
-    for (const CThumbDataPtr& item : m_dataSet)
-    {
-        if (!item)
-            continue;
-        data->AddChild(item->Write("ThumbonailItem", true));
-    }
-    return data;
-}
-
-wxXmlNode* CThumbnailCtrl::BuildSceneNameSet() const
-{
-    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneNameSet");
-    for (const wxString& name : m_arrSceneNames)
-        set->AddChild(wxCreateNode("SceneName", name));
-    return set;
 }
 
 wxXmlNode* CThumbnailCtrl::BuildScrollbarLButton() const
@@ -882,10 +818,7 @@ bool CThumbnailCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
     element->AddChild(wxCreateNode("overImg", "resources/" + wxFileName(m_strTextOverPng).GetFullName()));
     element->AddChild(wxCreateNode("selectImg", "resources/" + wxFileName(m_strTextPressPng).GetFullName()));
 
-    auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
-    listen->AddChild(wxCreateNode("target", wxString("SceneViewer")));
-    listen->AddChild(wxCreateNode("type", wxString("SCENE_CHANGE")));
-    element->AddChild(listen);
+    element->AddChild(NewListenElement("SceneViewer", "SCENE_CHANGE"));
     element->AddChild(wxCreateNode("BoxDataSourceType", wxString("None")));
     element->AddChild(wxCreateNode("isShowAll", m_bShowAll));
     element->AddChild(wxCreateNode("isShowScrollbar", false));

@@ -99,12 +99,8 @@ public:
 
 private:
     void AttachOnce();
-    void ReadThumbonailData(const wxXmlNode* node);
-    void ReadSceneNameSet(const wxXmlNode* node);
     void ReadScrollbarLButton(const wxXmlNode* node);
     void ReadScrollbarRButton(const wxXmlNode* node);
-    wxXmlNode* BuildThumbonailData() const;
-    wxXmlNode* BuildSceneNameSet() const;
     wxXmlNode* BuildScrollbarLButton() const;
     wxXmlNode* BuildScrollbarRButton() const;
     // Picture of a shown item and the items that get a cell, in list order.

@@ -63,17 +63,6 @@ void DrawNamedFrame(wxDC& dc, const CWidget& widget, const wxColour& fill)
     dc.DestroyClippingRegion();
 }
 
-void WritePlacement(wxXmlNode* node, const CWidget& widget)
-{
-    const wxRect& r = widget.GetNormalWidgetRect();
-    node->AddChild(wxCreateNode("Index", widget.GetIndex()));
-    node->AddChild(wxCreateNode("Name", widget.GetWidgetName()));
-    node->AddChild(wxCreateNode("X", r.x));
-    node->AddChild(wxCreateNode("Y", r.y));
-    node->AddChild(wxCreateNode("Width", r.width));
-    node->AddChild(wxCreateNode("Height", r.height));
-}
-
 void ReadFillColour(wxXmlNode* child, wxColour& colour)
 {
     wxParseNode(child, colour, *wxWHITE);

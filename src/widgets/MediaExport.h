@@ -20,9 +20,6 @@ void DrawNamedFrame(wxDC& dc, const CWidget& widget, const wxColour& fill);
 // does not fit), in the widget's font, black on a transparent background.
 void DrawCentredName(wxDC& dc, const CWidget& widget);
 
-// The children every widget element begins with: "Index", "Name", "X", "Y", "Width" and
-// "Height" (the rectangle in project pixels).
-void WritePlacement(wxXmlNode* node, const CWidget& widget);
 // A fill colour child: unreadable text gives white, and a fully transparent colour (how an
 // unset colour is stored) gives the null colour, no fill.
 void ReadFillColour(wxXmlNode* child, wxColour& colour);

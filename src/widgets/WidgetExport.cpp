@@ -80,6 +80,88 @@ wxXmlNode* NewProjectElement(const wxString& name, const CWidget& widget)
     return node;
 }
 
+void NameColourPictures(const wxString& widgetName, const wxString& kind, wxString& normal,
+                        wxString& over, wxString& down)
+{
+    const wxString name = CWidget::MakeSafeFileName(widgetName);
+    wxString* pictures[3] = {&normal, &over, &down};
+    for (int i = 0; i < 3; ++i)
+        *pictures[i] = wxString::Format("%s/%s_%s%d.png", "DImage", name, kind, i + 1);
+}
+
+bool SaveMarkerPicture(wxBitmap& bitmap, int alpha, const wxString& path)
+{
+    if (!bitmap.IsOk())
+        return false;
+    if (alpha != 100)
+        ChangeBitmapOpacityNew(bitmap, alpha);
+    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+void AddPerspective(wxXmlNode* node, const CWidget& widget)
+{
+    node->AddChild(wxCreateNode("CanPersp", widget.m_bCanPersp));
+    const wxPoint corners[4] = {widget.GetPtPersp(1), widget.GetPtPersp(2),
+                                widget.GetPtPersp(3), widget.GetPtPersp(4)};
+    node->AddChild(CWidget::WritePoints(corners));
+}
+
+void AddActionsAndAnchor(wxXmlNode* node, const CWidget& widget)
+{
+    if (wxXmlNode* actions = widget.BuildBehavior())
+        node->AddChild(actions);
+    node->AddChild(wxCreateNode("Anchor", widget.m_nAnchor));
+}
+
+wxXmlNode* BuildItemList(const CThumbDataList& items, const wxString& element,
+                         const wxString& itemElement, bool withView)
+{
+    auto* list = new wxXmlNode(wxXML_ELEMENT_NODE, element);
+    for (const CThumbDataPtr& item : items)
+    {
+        if (item)
+            list->AddChild(item->Write(itemElement, withView));
+    }
+    return list;
+}
+
+void ReadItemList(const wxXmlNode* node, const wxString& itemElement, CThumbDataList& items)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemElement)
+            continue;
+        auto item = std::make_shared<CThumbData>();
+        item->Read(child);
+        items.push_back(item);
+    }
+}
+
+wxXmlNode* BuildSceneNameSet(const wxArrayString& names)
+{
+    auto* set = new wxXmlNode(wxXML_ELEMENT_NODE, "SceneNameSet");
+    for (const wxString& name : names)
+        set->AddChild(wxCreateNode("SceneName", name));
+    return set;
+}
+
+void ReadSceneNameSet(const wxXmlNode* node, wxArrayString& names)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == L"SceneName")
+            names.Add(child->GetNodeContent());
+    }
+}
+
+wxXmlNode* NewListenElement(const wxString& target, const wxString& type)
+{
+    auto* listen = new wxXmlNode(wxXML_ELEMENT_NODE, "listen");
+    listen->AddChild(wxCreateNode("target", target));
+    listen->AddChild(wxCreateNode("type", type));
+    return listen;
+}
+
 wxXmlNode* NewPlayerElement(const wxString& className)
 {
     auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, className);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/CThumbData.h"
 #include "prefs/wxHashMapString.h"
 
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -29,8 +31,31 @@ int PlayerLocation(int editorAnchor);
 // A new project element holding the children every widget stores first: "Index", "Name",
 // and "X", "Y", "Width", "Height" of the rectangle in project pixels.
 wxXmlNode* NewProjectElement(const wxString& name, const CWidget& widget);
+// Names a marker's coloured state pictures in the project's "DImage" folder:
+// "<name>_<kind>1.png" for normal, 2 for over, 3 for down.
+void NameColourPictures(const wxString& widgetName, const wxString& kind, wxString& normal,
+                        wxString& over, wxString& down);
+// Saves a marker picture as PNG at `alpha` percent opacity; false for an invalid bitmap or
+// a failed write.
+bool SaveMarkerPicture(wxBitmap& bitmap, int alpha, const wxString& path);
+// "CanPersp" and the perspective corners of the widget.
+void AddPerspective(wxXmlNode* node, const CWidget& widget);
+// The widget's "ActionType" element when it has actions, then its "Anchor".
+void AddActionsAndAnchor(wxXmlNode* node, const CWidget& widget);
+// A list element `element` holding one `itemElement` for each item (null items left out);
+// `withView` as for CThumbData::Write.
+wxXmlNode* BuildItemList(const CThumbDataList& items, const wxString& element,
+                         const wxString& itemElement, bool withView);
+// Appends the items of the `itemElement` children of a list element.
+void ReadItemList(const wxXmlNode* node, const wxString& itemElement, CThumbDataList& items);
+// "SceneNameSet" with one "SceneName" for each name, in order.
+wxXmlNode* BuildSceneNameSet(const wxArrayString& names);
+// Appends the "SceneName" texts of a "SceneNameSet" element to `names`.
+void ReadSceneNameSet(const wxXmlNode* node, wxArrayString& names);
 // A new player element holding only "className".
 wxXmlNode* NewPlayerElement(const wxString& className);
+// A "listen" element: the player tells the widget of `type` events of the `target` viewer.
+wxXmlNode* NewListenElement(const wxString& target, const wxString& type);
 // "name", "alpha", "zOrder" and "location" of the widget.
 void AddPlayerIdentity(wxXmlNode* element, const CWidget& widget);
 // "bounds": the widget's rectangle relative to its anchor point on the main window, or

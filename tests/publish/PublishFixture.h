@@ -33,6 +33,19 @@
 #include <string>
 #include <vector>
 
+// Runs one writer of the publish command for `doc` into its output folder.
+inline int RunPublish(QuillmereDoc* doc, bool html5, const wxString& appDir = wxString())
+{
+    CPublishProgressDialog top("Publish", "Starting");
+    CQMFile2ConfigFile writer;
+    writer.m_pDoc = doc;
+    writer.m_pProgress = &top;
+    writer.m_bHtml5 = html5;
+    writer.m_strFolderSuffix = html5 ? "_html5" : "_flash";
+    writer.m_strAppDir = appDir;
+    return writer.StartPublish();
+}
+
 // A copy of the sample tour opened as the current project, with every file it names, a
 // second map whose picture shares the first one's name, two anchored popup windows, an
 // online map viewer and names that need escaping; publishes into the test's folder.
@@ -132,14 +145,7 @@ protected:
 
     int Run(bool html5, const wxString& appDir = wxString())
     {
-        CPublishProgressDialog top("Publish", "Starting");
-        CQMFile2ConfigFile writer;
-        writer.m_pDoc = m_pDoc;
-        writer.m_pProgress = &top;
-        writer.m_bHtml5 = html5;
-        writer.m_strFolderSuffix = html5 ? "_html5" : "_flash";
-        writer.m_strAppDir = appDir;
-        return writer.StartPublish();
+        return RunPublish(m_pDoc, html5, appDir);
     }
 
     wxString Release(bool html5) const
