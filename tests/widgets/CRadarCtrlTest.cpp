@@ -29,7 +29,7 @@ wxString Flat(const wxXmlNode* node)
     return text.substr(text.find("?>") + 2).Trim(false).Trim();
 }
 
-bool IsRed(const wxImage& image, int x, int y)
+bool IsRedRgb(const wxImage& image, int x, int y)
 {
     return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 0;
 }
@@ -388,7 +388,7 @@ TEST_F(CRadarCtrlTest, MarkerPictureIsTheImageCentredOnWhiteMadeTransparent)
                 EXPECT_EQ(image.GetAlpha(x, y), inside ? c.alpha * 255 / 100 : 0) << x << "," << y;
                 if (inside)
                 {
-                    EXPECT_TRUE(IsRed(image, x, y)) << x << "," << y;
+                    EXPECT_TRUE(IsRedRgb(image, x, y)) << x << "," << y;
                 }
             }
     }
