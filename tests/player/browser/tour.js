@@ -30,6 +30,23 @@ function publishedTour() {
   return folder;
 }
 
+// The same fixture in the Flash form, whose page starts the player on config_*.bin.
+function publishedFlashTour() {
+  const folder = process.env.QM_PLAYER_FLASH_TOUR;
+  if (!folder || !fs.existsSync(path.join(folder, "swfobject.js")))
+    throw new Error("QM_PLAYER_FLASH_TOUR names no published Flash tour: " + folder);
+  return folder;
+}
+
+// The Flash form's tour page: the page that embeds the movie, beside its index page.
+function flashPage(folder) {
+  const pages = fs.readdirSync(folder).filter((name) => name.endsWith(".html") &&
+    fs.readFileSync(path.join(folder, name), "utf8").includes("new SWFObject("));
+  if (pages.length !== 1)
+    throw new Error("the Flash folder holds " + pages.length + " tour pages, not one");
+  return path.join(folder, pages[0]);
+}
+
 function page(folder) {
   const pages = fs.readdirSync(folder).filter((name) => name.endsWith(".html"));
   if (pages.length !== 1)
@@ -185,6 +202,6 @@ function writeConfig(folder, xml) {
 }
 
 module.exports = {
-  SCENES, FRONT, VIEWER, publishedTour, page, copyTour, launch, serve, open, waitReady,
+  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, flashPage, page, copyTour, launch, serve, open, waitReady,
   waitScene, box, clickOn, viewerColours, near, share, readConfig, writeConfig,
 };
