@@ -11,6 +11,7 @@ const path = require("node:path");
 const zlib = require("node:zlib");
 const { pathToFileURL } = require("node:url");
 const { DOMParser } = require("@xmldom/xmldom");
+const { PNG } = require("pngjs");
 const QMConfig = require("../../../data/resource/qm-config.js");
 const tour = require("./tour.js");
 
@@ -22,6 +23,55 @@ function pageWith(folder, name, iniFile) {
   assert.notEqual(changed, original);
   fs.writeFileSync(path.join(folder, name), changed);
   return name;
+}
+
+function readFlashConfig(folder) {
+  return QMConfig.unscrambleFlash(zlib.inflateSync(fs.readFileSync(path.join(folder, "config_Harbour.bin"))));
+}
+
+// Stores the configuration as the publisher does, scrambled and compressed. The block
+// key and the mixing bytes come from the player's own reader: a block of zeros shows the
+// mixing, a block of its own places the key.
+function writeFlashConfig(folder, xml) {
+  const zeros = QMConfig.unscrambleFlashBytes(new Uint8Array(27));
+  const places = QMConfig.unscrambleFlashBytes(Uint8Array.from({ length: 27 }, (_, i) => i));
+  const block = 26;
+  const key = Array.from({ length: block }, (_, k) => places[k] ^ zeros[k]);
+  const mix = [];
+  key.forEach((to, k) => { mix[to] = zeros[k]; });
+  const bytes = Buffer.from(xml, "utf8");
+  const out = Buffer.from(bytes);
+  let permuted = 0;
+  while (permuted < bytes.length - block)
+    permuted += block;
+  for (let start = 0; start < permuted; start += block) {
+    for (let k = 0; k < block; ++k)
+      out[start + key[k]] = bytes[start + k];
+  }
+  for (let j = 0; j < out.length; ++j)
+    out[j] ^= mix[j % block];
+  fs.writeFileSync(path.join(folder, "config_Harbour.bin"), zlib.deflateSync(out));
+}
+
+// A spherical picture of the fixture's first scene: each direction in the colour of the
+// cube face it meets, and the front face's upper right quarter (pan and tilt above 0) white.
+const MARK = [250, 250, 250];
+function writeSphere(file, width = 512, height = 256) {
+  const faces = [[0, 0, -1], [1, 0, 0], [0, 0, 1], [-1, 0, 0], [0, -1, 0], [0, 1, 0]];
+  const png = new PNG({ width, height });
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const pan = ((x + 0.5) / width - 0.5) * 2 * Math.PI;
+      const tilt = (0.5 - (y + 0.5) / height) * Math.PI;
+      // The renderer's faces have y down; pan 0 looks along z, pan grows to the right.
+      const d = [-Math.sin(pan) * Math.cos(tilt), -Math.sin(tilt), Math.cos(pan) * Math.cos(tilt)];
+      const dots = faces.map((c) => c[0] * d[0] + c[1] * d[1] + c[2] * d[2]);
+      const face = dots.indexOf(Math.max(...dots));
+      const colour = face === 2 && pan > 0 && tilt > 0 ? MARK : tour.SCENES.Harbour[face];
+      png.data.set([...colour, 255], (y * width + x) * 4);
+    }
+  }
+  fs.writeFileSync(file, PNG.sync.write(png));
 }
 
 describe("the published Flash tour", () => {
@@ -64,6 +114,27 @@ describe("the published Flash tour", () => {
     await tour.clickOn(tab, '[data-qm-name="ToGarden"]');
     await tour.waitScene(tab, "Garden");
     assert.ok(tour.share(await tour.viewerColours(tab), "Garden") > 0.9);
+    assert.deepEqual(tab.faults, []);
+    await tab.close();
+  });
+
+  test("a spherical scene is drawn with its centre column ahead, pan to the right and tilt up", async (t) => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "qm-sphere-"));
+    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+    fs.cpSync(tour.publishedFlashTour(), folder, { recursive: true });
+    writeFlashConfig(folder, readFlashConfig(folder).replace("<SceneKind>Cube</SceneKind>", "<SceneKind>Sphere</SceneKind>")
+      .replace("<vtEncrypt>true</vtEncrypt>", "<vtEncrypt>false</vtEncrypt>"));
+    writeSphere(path.join(folder, "scene", "harbour.png"));
+    const own = await tour.serve(folder);
+    t.after(() => own.stop());
+    const tab = await tour.open(browser, own.url + path.basename(tour.flashPage(folder)));
+    const colours = await tour.viewerColours(tab);
+    // The grid's second and seventh rows and columns: upper left, upper right, lower right.
+    const at = (row, column) => colours[(row - 1) * 8 + column - 1];
+    assert.ok(tour.near(colours.middle, tour.FRONT) || tour.near(colours.middle, MARK), String(colours.middle));
+    assert.ok(tour.near(at(2, 7), MARK), "upper right " + at(2, 7));
+    assert.ok(tour.near(at(2, 2), tour.FRONT), "upper left " + at(2, 2));
+    assert.ok(tour.near(at(7, 7), tour.FRONT), "lower right " + at(7, 7));
     assert.deepEqual(tab.faults, []);
     await tab.close();
   });
