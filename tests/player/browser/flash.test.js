@@ -39,15 +39,7 @@ function writeFlashConfig(folder, xml) {
   const key = Array.from({ length: block }, (_, k) => places[k] ^ zeros[k]);
   const mix = [];
   key.forEach((to, k) => { mix[to] = zeros[k]; });
-  const bytes = Buffer.from(xml, "utf8");
-  const out = Buffer.from(bytes);
-  let permuted = 0;
-  while (permuted < bytes.length - block)
-    permuted += block;
-  for (let start = 0; start < permuted; start += block) {
-    for (let k = 0; k < block; ++k)
-      out[start + key[k]] = bytes[start + k];
-  }
+  const out = tour.spreadBlocks(xml, key);
   for (let j = 0; j < out.length; ++j)
     out[j] ^= mix[j % block];
   fs.writeFileSync(path.join(folder, "config_Harbour.bin"), zlib.deflateSync(out));

@@ -179,20 +179,28 @@ function readConfig(folder) {
   return unscramble(context.config);
 }
 
-function writeConfig(folder, xml) {
-  const { unscramble } = require("../../../data/resource/qm-config.js");
-  const probe = Array.from({ length: 27 }, (_, i) => String.fromCharCode(65 + i)).join("");
-  const moved = unscramble(probe);
-  const bytes = Buffer.from(xml, "utf8");
-  const block = moved.length - 1;
-  const scrambled = Buffer.from(bytes);
+// The text's UTF-8 bytes with each full block that has a byte after it spread as the
+// publisher spreads them: byte j of a block to place key[j].
+function spreadBlocks(text, key) {
+  const bytes = Buffer.from(text, "utf8");
+  const block = key.length;
+  const spread = Buffer.from(bytes);
   let permuted = 0;
   while (permuted < bytes.length - block)
     permuted += block;
   for (let start = 0; start < permuted; start += block) {
     for (let j = 0; j < block; ++j)
-      scrambled[start + moved.charCodeAt(j) - 65] = bytes[start + j];
+      spread[start + key[j]] = bytes[start + j];
   }
+  return spread;
+}
+
+function writeConfig(folder, xml) {
+  const { unscramble } = require("../../../data/resource/qm-config.js");
+  const probe = Array.from({ length: 27 }, (_, i) => String.fromCharCode(65 + i)).join("");
+  const moved = unscramble(probe);
+  const key = Array.from(moved.slice(0, -1), (c) => c.charCodeAt(0) - 65);
+  const scrambled = spreadBlocks(xml, key);
   let body = "";
   for (const byte of scrambled) {
     body += byte < 0x20 || byte >= 0x80 || byte === 0x27 || byte === 0x5c
@@ -203,5 +211,5 @@ function writeConfig(folder, xml) {
 
 module.exports = {
   SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, flashPage, page, copyTour, launch, serve, open, waitReady,
-  waitScene, box, clickOn, viewerColours, near, share, readConfig, writeConfig,
+  waitScene, box, clickOn, viewerColours, near, share, readConfig, writeConfig, spreadBlocks,
 };
