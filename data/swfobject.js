@@ -189,13 +189,22 @@
           const z = face.centre[2] + u * face.right[2] + v * face.down[2];
           const pan = Math.atan2(-x, z);
           const tilt = Math.atan2(y, Math.hypot(x, z));
-          const column = Math.min(width - 1, Math.floor((pan / (2 * Math.PI) + 0.5) * width));
-          const row = Math.min(height - 1, Math.floor((0.5 - tilt / Math.PI) * height));
-          const from = (row * width + column) * 4;
+          // Bilinear between the four pixels round the point; across wraps, down stops.
+          const fx = (pan / (2 * Math.PI) + 0.5) * width - 0.5;
+          const fy = Math.min(height - 1, Math.max(0, (0.5 - tilt / Math.PI) * height - 0.5));
+          const x0 = Math.floor(fx);
+          const y0 = Math.floor(fy);
+          const dx = fx - x0;
+          const dy = fy - y0;
+          const left = ((x0 % width) + width) % width;
+          const right = (left + 1) % width;
+          const top = y0 * width;
+          const bottom = Math.min(y0 + 1, height - 1) * width;
           const to = (j * side + i) * 4;
-          out.data[to] = pixels[from];
-          out.data[to + 1] = pixels[from + 1];
-          out.data[to + 2] = pixels[from + 2];
+          for (let c = 0; c < 3; c += 1) {
+            out.data[to + c] = (pixels[(top + left) * 4 + c] * (1 - dx) + pixels[(top + right) * 4 + c] * dx) * (1 - dy) +
+              (pixels[(bottom + left) * 4 + c] * (1 - dx) + pixels[(bottom + right) * 4 + c] * dx) * dy;
+          }
           out.data[to + 3] = 255;
         }
       }
