@@ -48,7 +48,7 @@ function writeFlashConfig(folder, xml) {
 // A spherical picture of the fixture's first scene: each direction in the colour of the
 // cube face it meets, and the front face's upper right quarter (pan and tilt above 0) white.
 const MARK = [250, 250, 250];
-function writeSphere(file, width = 512, height = 256) {
+function sphere(width, height) {
   const faces = [[0, 0, -1], [1, 0, 0], [0, 0, 1], [-1, 0, 0], [0, -1, 0], [0, 1, 0]];
   const png = new PNG({ width, height });
   for (let y = 0; y < height; ++y) {
@@ -63,8 +63,27 @@ function writeSphere(file, width = 512, height = 256) {
       png.data.set([...colour, 255], (y * width + x) * 4);
     }
   }
-  fs.writeFileSync(file, PNG.sync.write(png));
+  return png;
 }
+
+// The first scene as a sphere, in the forms its picture is published in: the configuration's
+// changes, and the files written into the scene folder.
+const SPHERES = [
+  ["one picture", [], (scenes) => {
+    fs.writeFileSync(path.join(scenes, "harbour.png"), PNG.sync.write(sphere(512, 256)));
+  }],
+  ["tiles of 512 pixels", [["<sceneBlock>-1</sceneBlock>", "<sceneBlock>0</sceneBlock>"],
+                           ["<detailInfo>800,600,384</detailInfo>", "<detailInfo>1024,512,512</detailInfo>"]],
+   (scenes) => {
+     const whole = sphere(1024, 512);
+     fs.mkdirSync(path.join(scenes, "harbour"));
+     for (const column of [0, 1]) {
+       const tile = new PNG({ width: 512, height: 512 });
+       PNG.bitblt(whole, tile, column * 512, 0, 512, 512, 0, 0);
+       fs.writeFileSync(path.join(scenes, "harbour", "0_0_0_" + column + ".jpg"), PNG.sync.write(tile));
+     }
+   }],
+];
 
 describe("the published Flash tour", () => {
   let browser;
@@ -110,26 +129,31 @@ describe("the published Flash tour", () => {
     await tab.close();
   });
 
-  test("a spherical scene is drawn with its centre column ahead, pan to the right and tilt up", async (t) => {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "qm-sphere-"));
-    t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
-    fs.cpSync(tour.publishedFlashTour(), folder, { recursive: true });
-    writeFlashConfig(folder, readFlashConfig(folder).replace("<SceneKind>Cube</SceneKind>", "<SceneKind>Sphere</SceneKind>")
-      .replace("<vtEncrypt>true</vtEncrypt>", "<vtEncrypt>false</vtEncrypt>"));
-    writeSphere(path.join(folder, "scene", "harbour.png"));
-    const own = await tour.serve(folder);
-    t.after(() => own.stop());
-    const tab = await tour.open(browser, own.url + path.basename(tour.flashPage(folder)));
-    const colours = await tour.viewerColours(tab);
-    // The grid's second and seventh rows and columns: upper left, upper right, lower right.
-    const at = (row, column) => colours[(row - 1) * 8 + column - 1];
-    assert.ok(tour.near(colours.middle, tour.FRONT) || tour.near(colours.middle, MARK), String(colours.middle));
-    assert.ok(tour.near(at(2, 7), MARK), "upper right " + at(2, 7));
-    assert.ok(tour.near(at(2, 2), tour.FRONT), "upper left " + at(2, 2));
-    assert.ok(tour.near(at(7, 7), tour.FRONT), "lower right " + at(7, 7));
-    assert.deepEqual(tab.faults, []);
-    await tab.close();
-  });
+  for (const [form, changes, write] of SPHERES) {
+    test("a spherical scene published as " + form + " is drawn with its centre column ahead, pan to the right and tilt up", async (t) => {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), "qm-sphere-"));
+      t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+      fs.cpSync(tour.publishedFlashTour(), folder, { recursive: true });
+      let xml = readFlashConfig(folder).replace("<SceneKind>Cube</SceneKind>", "<SceneKind>Sphere</SceneKind>")
+        .replace("<vtEncrypt>true</vtEncrypt>", "<vtEncrypt>false</vtEncrypt>");
+      for (const [from, to] of changes)
+        xml = xml.replace(from, to);
+      writeFlashConfig(folder, xml);
+      write(path.join(folder, "scene"));
+      const own = await tour.serve(folder);
+      t.after(() => own.stop());
+      const tab = await tour.open(browser, own.url + path.basename(tour.flashPage(folder)));
+      const colours = await tour.viewerColours(tab);
+      // The grid's second and seventh rows and columns: upper left, upper right, lower right.
+      const at = (row, column) => colours[(row - 1) * 8 + column - 1];
+      assert.ok(tour.near(colours.middle, tour.FRONT) || tour.near(colours.middle, MARK), String(colours.middle));
+      assert.ok(tour.near(at(2, 7), MARK), "upper right " + at(2, 7));
+      assert.ok(tour.near(at(2, 2), tour.FRONT), "upper left " + at(2, 2));
+      assert.ok(tour.near(at(7, 7), tour.FRONT), "lower right " + at(7, 7));
+      assert.deepEqual(tab.faults, []);
+      await tab.close();
+    });
+  }
 
   // Where the page cannot start the player: the page, whether it is served, and the line.
   const CANNOT = [
