@@ -1581,6 +1581,7 @@ def road_preview(s):
     area = wait_for("the preview window", preview_window, timeout=120, interval=1.0)
     s.wait_look("the first scene in the preview", lambda shot: shot.count(
         *area, near(PANORAMA_ORANGE, 30)) > area[2] * area[3] // 6, timeout=60)
+    s.look("preview")
     # Back to the editor, in front of the preview, which runs on until the editor ends.
     xdotool("windowraise", frame.wid)
     s.focus(frame)
