@@ -57,29 +57,44 @@
     statusBar.hidden = true;
     document.body.appendChild(statusBar);
     lines.splice(0).forEach(status);
-    if (window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "") {
+    // The Flash form's page has read its configuration already and hands it over.
+    const flash = window.qmFlashTour;
+    if (!flash && window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "") {
       addScript(folder + "qm-ini.js", function () {});
       return;
     }
     document.body.dataset.qmState = "loading";
-    const loading = loadingWindow();
-    const configuration = new Promise(function (done) { addScript("config.js", done, "configuration"); });
+    const loading = loadingWindow(flash ? flash.variables : window.so || {});
+    const configuration = flash ? Promise.resolve(true)
+      : new Promise(function (done) { addScript("config.js", done, "configuration"); });
     Promise.all(modules.concat(configuration)).then(function (results) {
       if (results.indexOf(false) >= 0) {
         loading.fail("The tour cannot start: a file it needs is missing.");
         return;
       }
+      let root;
       try {
-        start(loading);
+        root = flash ? flash.configuration() : QMConfig.parse(QMConfig.unscramble(readConfig()));
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
+        return;
       }
+      (flash ? flash.addresses(root, status) : Promise.resolve(null)).then(function (address) {
+        start(loading, root, flash, address);
+      }).catch(function (error) {
+        loading.fail("The tour cannot start: " + error.message);
+      });
     });
   });
 
+  function readConfig() {
+    if (typeof config !== "string") throw new Error("config.js does not hold the configuration.");
+    return config;
+  }
+
   // The page's "so" values are colour texts "alpha,red,green,blue", bounds "x,y,w,h" and
   // an anchor 0..8; a blank one keeps the scene viewer's or the style sheet's look.
-  function loadingWindow() {
+  function loadingWindow(page) {
     const box = document.createElement("div");
     box.id = "qm-loading";
     const picture = document.createElement("img");
@@ -94,7 +109,6 @@
     track.appendChild(bar);
     box.append(picture, text, track);
     document.body.appendChild(box);
-    const page = window.so || {};
     const value = function (key) { return typeof page[key] === "string" ? page[key].trim() : ""; };
     return {
       // The scene viewer's own loading look, overridden by the page's values.
@@ -141,15 +155,7 @@
     };
   }
 
-  function start(loading) {
-    let root;
-    try {
-      if (typeof config !== "string") throw new Error("config.js does not hold the configuration.");
-      root = QMConfig.parse(QMConfig.unscramble(config));
-    } catch (error) {
-      loading.fail("The tour cannot start: " + error.message);
-      return;
-    }
+  function start(loading, root, flash, address) {
     const main = root.child("QMMainWindow");
     const container = main && main.child("QMUIContainer");
     loading.style(container && container.child("QMSceneViewer"));
@@ -169,8 +175,8 @@
         else if (element.requestFullscreen) element.requestFullscreen().catch(function () {});
       },
     });
-    const skin = QMSkin.create(root, { host: document.body, player: player, status: status });
-    const pano = new QMPano(skin.viewer, { status: status });
+    const skin = QMSkin.create(root, { host: document.body, player: player, status: status, address: address });
+    const pano = new QMPano(skin.viewer, { status: status, sceneSource: flash && flash.scenePictures });
     const system = root.child("System");
     pano.setWheelZoom(system ? system.bool("isEnabledMouseWheel", true) : true);
     player.attach(pano, skin);

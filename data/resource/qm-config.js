@@ -10,19 +10,51 @@
   const KEY = [3, 10, 17, 24, 5, 12, 19, 0, 7, 14, 21, 2, 9, 16, 23, 4, 11, 18, 25, 6, 13, 20,
                1, 8, 15, 22];
 
+  // The Flash form also mixed each byte with the byte of this table at its place in its
+  // block.
+  const MIX = [0x5a, 0x3c, 0x96, 0xe1, 0x27, 0x8b, 0x4d, 0xf0, 0x19, 0xa6, 0x72, 0xc3, 0x0e,
+               0xb5, 0x64, 0xd8, 0x31, 0x9f, 0x46, 0xea, 0x2b, 0x87, 0x5c, 0xf3, 0x18, 0x6d];
+
+  // Only full blocks that have a byte after them were permuted.
+  function permutedLength(len) {
+    let permuted = 0;
+    while (permuted < len - BLOCK) permuted += BLOCK;
+    return permuted;
+  }
+
   // The publisher gathered the bytes of each full block that has a byte after it by the
   // key; the bytes are UTF-8.
   function unscramble(text) {
     const len = text.length;
     const bytes = new Uint8Array(len);
     for (let i = 0; i < len; i += 1) bytes[i] = text.charCodeAt(i) & 255;
-    let permuted = 0;
-    while (permuted < len - BLOCK) permuted += BLOCK;
+    const permuted = permutedLength(len);
     const out = new Uint8Array(bytes);
     for (let start = 0; start < permuted; start += BLOCK) {
       for (let k = 0; k < BLOCK; k += 1) out[start + KEY[k]] = bytes[start + k];
     }
     return new TextDecoder("utf-8").decode(out);
+  }
+
+  // The Flash form's bytes (a Uint8Array, already inflated): the publisher spread each
+  // block's bytes by the key, then mixed them; the first `count` bytes only, when given
+  // (a scene picture scrambles its head alone). Gives the bytes.
+  function unscrambleFlashBytes(bytes, count) {
+    const len = count === undefined ? bytes.length : Math.min(count, bytes.length);
+    const mixed = new Uint8Array(len);
+    for (let i = 0; i < len; i += 1) mixed[i] = bytes[i] ^ MIX[i % BLOCK];
+    const permuted = permutedLength(len);
+    const out = new Uint8Array(bytes);
+    out.set(mixed);
+    for (let start = 0; start < permuted; start += BLOCK) {
+      for (let k = 0; k < BLOCK; k += 1) out[start + k] = mixed[start + KEY[k]];
+    }
+    return out;
+  }
+
+  // The Flash form's configuration text.
+  function unscrambleFlash(bytes) {
+    return new TextDecoder("utf-8").decode(unscrambleFlashBytes(bytes));
   }
 
   function numbers(text) {
@@ -203,6 +235,7 @@
     return calls;
   }
 
-  return { unscramble: unscramble, parse: parse, parseCalls: parseCalls, colourText: colourText,
+  return { unscramble: unscramble, unscrambleFlash: unscrambleFlash,
+           unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, parseCalls: parseCalls, colourText: colourText,
            rectText: rectText, Node: Node };
 });

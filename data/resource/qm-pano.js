@@ -260,10 +260,23 @@
     return /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName) || target.isContentEditable;
   }
 
+  function pictureElements(pictures) {
+    return pictures.map(function () {
+      const img = new Image();
+      img.decoding = "async";
+      img.fetchPriority = "high";
+      img.draggable = false;
+      return img;
+    });
+  }
+
   class QMPano {
     constructor(container, options) {
       this.container = container;
       this.status = (options && options.status) || function () {};
+      // A page whose tour keeps its scene pictures in another form gives, for a scene's
+      // node and kind, a promise of the picture addresses this renderer draws.
+      this.sceneSource = options && options.sceneSource;
       this.root = el("div", Object.assign({}, FILL, { touchAction: "none", userSelect: "none" }), container);
       this.root.className = "qm-pano";
       this.size = { width: 1, height: 1 };
@@ -306,6 +319,21 @@
       if (done.effect !== undefined) scene.effect = done.effect;
       if (done.effectTime !== undefined) scene.effectTime = done.effectTime;
       this.pending = scene;
+      if (!scene.source) {
+        this.loadPictures(scene, generation, done);
+        return;
+      }
+      scene.source.then((pictures) => {
+        scene.pictures = pictures;
+        scene.images = pictureElements(pictures);
+      }, (error) => {
+        this.status("The pictures of the scene \"" + scene.name + "\" cannot be shown: " + error.message);
+      }).then(() => {
+        if (generation === this.generation) this.loadPictures(scene, generation, done);
+      });
+    }
+
+    loadPictures(scene, generation, done) {
       const pictures = scene.pictures;
       let settled = 0;
       // The first scene shows as soon as its pictures are in, as any picture on a page does;
@@ -467,6 +495,10 @@
       scene.spotLayer = el("div", Object.assign({}, FILL, { overflow: "visible", pointerEvents: "none" }), scene.layer);
       this.root.insertBefore(scene.layer, this.root.firstChild);
 
+      if (this.sceneSource) {
+        scene.source = this.sceneSource(node, kind);
+        return scene;
+      }
       const path = node.string("path", "");
       if (!path) {
         this.status("The scene \"" + name + "\" names no picture.");
@@ -478,13 +510,7 @@
       const folder = path + "/" + device + "/" + base;
       scene.pictures = kind === "cube" ? [0, 1, 2, 3, 4, 5].map(function (k) { return folder + "_" + k + ".jpg"; })
         : [folder + ".jpg"];
-      scene.images = scene.pictures.map(function () {
-        const img = new Image();
-        img.decoding = "async";
-        img.fetchPriority = "high";
-        img.draggable = false;
-        return img;
-      });
+      scene.images = pictureElements(scene.pictures);
       return scene;
     }
 

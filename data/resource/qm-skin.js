@@ -22,8 +22,12 @@
     element.dataset.qmClass = node.string("className", node.name);
   }
 
+  // Where the page finds a picture, sound or movie the configuration names; a page whose
+  // tour keeps its files in archives gives its own.
+  let address = function (src) { return src; };
+
   function cssUrl(src) {
-    return "url(" + JSON.stringify(src) + ")";
+    return "url(" + JSON.stringify(address(src)) + ")";
   }
 
   // The anchor point of the stage is a fraction of its size, so CSS keeps the widget in
@@ -116,6 +120,7 @@
       this.host = options.host;
       this.player = options.player;
       this.status = options.status;
+      if (options.address) address = options.address;
       this.spots = [];
       this.frameHandlers = [];
       this.sceneLists = [];
@@ -155,7 +160,7 @@
       if (!quiet) {
         image.addEventListener("error", () => this.missing(src, what));
       }
-      image.src = src;
+      image.src = address(src);
       return image;
     }
 
@@ -169,7 +174,7 @@
     background(element, src, what) {
       const probe = new Image();
       probe.addEventListener("error", () => this.missing(src, what));
-      probe.src = src;
+      probe.src = address(src);
       element.style.backgroundImage = cssUrl(src);
     }
 
@@ -312,7 +317,7 @@
       }
       element.addEventListener("pointerenter", () => {
         this.hint.onerror = () => { this.hint.style.display = "none"; };
-        this.hint.src = src;
+        this.hint.src = address(src);
         this.hint.style.display = "block";
       });
       element.addEventListener("pointermove", (event) => {
@@ -333,7 +338,7 @@
       const probe = (src) => {
         if (!loaded[src]) {
           loaded[src] = new Image();
-          loaded[src].src = src;
+          loaded[src].src = address(src);
         }
         return loaded[src];
       };
@@ -341,7 +346,7 @@
       const show = (state) => {
         const picture = state > 0 && sources[state] ? probe(sources[state]) : null;
         const src = picture && picture.complete && picture.naturalWidth > 0 ? sources[state] : sources[0];
-        if (image.getAttribute("src") !== src) image.src = src;
+        if (image.getAttribute("src") !== address(src)) image.src = address(src);
       };
       // A selected tab button, and a map hotspot to a scene seen before, rest on their press
       // picture.
@@ -977,7 +982,7 @@
       const scene = node.string("scene", "");
       const look = (state) => {
         const src = sources[state] || sources[0];
-        if (marker.firstChild.getAttribute("src") !== src) marker.firstChild.src = src;
+        if (marker.firstChild.getAttribute("src") !== address(src)) marker.firstChild.src = address(src);
       };
       area.addEventListener("pointerenter", () => look(1));
       area.addEventListener("pointerleave", () => look(element.classList.contains("qm-visited") ? 2 : 0));
@@ -1049,7 +1054,7 @@
       this.textAreas[name] = {
         showHint: (src) => {
           hint.hidden = !src;
-          if (src) hint.src = src;
+          if (src) hint.src = address(src);
           items.forEach(function (image) { image.classList.toggle("qm-hinted", !!src); });
         },
         show: show,
@@ -1128,9 +1133,9 @@
       video.controls = node.number("skintype", 1) === 1;
       video.playsInline = true;
       video.addEventListener("error", () => {
-        this.status("The movie \"" + video.getAttribute("src") + "\" of the video \"" + name + "\" cannot be played.");
+        this.status("The movie \"" + node.string("path", "") + "\" of the video \"" + name + "\" cannot be played.");
       });
-      video.src = node.string("path", "");
+      video.src = address(node.string("path", ""));
       this.clickRuns(element, node);
       if (node.bool("autoPlay", false)) this.whenAllowed(() => video.play());
       return element;
@@ -1163,14 +1168,14 @@
       const system = this.root.child("System");
       const owner = scene.string("bgSound", "") !== "" ? scene : system;
       const src = owner ? owner.string("bgSound", "") : "";
-      if (this.sound && this.sound.getAttribute("src") === src) return;
+      if (this.sound && this.sound.getAttribute("src") === address(src)) return;
       if (this.sound) this.sound.pause();
       this.sound = null;
       if (src === "") return;
       const audio = new Audio();
       audio.loop = owner.bool("soundLoop", false);
       audio.addEventListener("error", () => this.status("The sound \"" + src + "\" is missing."));
-      audio.src = src;
+      audio.src = address(src);
       this.sound = audio;
       if (!this.muted) this.whenAllowed(() => (this.sound === audio && !this.muted ? audio.play() : Promise.resolve()));
     }

@@ -334,6 +334,13 @@ int CQMFile2ConfigFile::StartPublish()
             result = PubSwf(m_strOutputDir + "_swf/", m_strTourName, &swfPart, settings,
                             settings->IsPublishFlashVR || settings->IsPublishAuto, release);
         }
+        // Copied after the single SWF is packed, which has no use for them.
+        if (result == 0 && !m_bHtml5 && (m_bPreview || settings->IsPublishFlashVR) &&
+            !CopyFlashPlayer(release))
+        {
+            ShowError(wxString::Format(_("Cannot copy the tour's player into %s."), release));
+            result = -1;
+        }
     }
     catch (const CustomException& e)
     {

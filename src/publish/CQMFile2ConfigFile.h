@@ -91,6 +91,9 @@ public:
     static bool WriteHtml5Page(const wxString& path, const wxString& title,
                                const wxString& iniFile);
     bool CopyResFile(const wxString& folder);
+    // The Flash form's page starts the HTML5 player: its files, and the archive reader
+    // that page needs for the Flash form's picture archives.
+    bool CopyFlashPlayer(const wxString& folder);
     static bool CreateAutoRuninf(const wxString& folder, const wxString& name);
     // The eleven variables that tell the Flash player how to draw the loading window and
     // which configuration to read, in the order the tour page hands them over.

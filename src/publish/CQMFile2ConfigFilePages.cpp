@@ -347,6 +347,14 @@ bool CQMFile2ConfigFile::CopyResFile(const wxString& folder)
     return copied;
 }
 
+bool CQMFile2ConfigFile::CopyFlashPlayer(const wxString& folder)
+{
+    const bool copied = CopyResFile(folder);
+    return CopyFileLogged(ApplicationFolder() + "resource/fflate.js",
+                          folder + "javascript/fflate.js") &&
+           copied;
+}
+
 bool CQMFile2ConfigFile::CreateAutoRuninf(const wxString& folder, const wxString& name)
 {
     return WritePage(folder + "autorun.inf", "[autorun]\nshellexecute=" + name + ".html");

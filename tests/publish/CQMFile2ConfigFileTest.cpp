@@ -453,7 +453,7 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
     for (const auto& page : pages)
     {
         wxString console;
-        // The Flash form's page lists the files its configuration names by XMLHttpRequest.
+        // The Flash form's page reads its configuration and archives by XMLHttpRequest.
         const wxString dom = DumpDom(page.page, console,
                                      page.page.Contains("_html5") ? FileAccess::AsUsersBrowser
                                                                   : FileAccess::FilesBesidePage);
@@ -465,15 +465,9 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
             EXPECT_NE(dom.Find("Quillmere_Demo.html"), wxNOT_FOUND) << dom;
             continue;
         }
-        if (page.page.Contains("_html5"))
-        {
-            // The fixture's image widget has no picture, and its sound is a few bytes
-            // that no browser plays.
-            ExpectTourPlayed(dom, {"images/InfoWindow_StillImage0.", "sounds/waves.mp3"});
-            continue;
-        }
-        EXPECT_NE(dom.Find("loaded: "), wxNOT_FOUND) << page.page << "\n" << dom;
-        EXPECT_NE(dom.Find("missed: </p>"), wxNOT_FOUND) << page.page << "\n" << dom;
+        // Both forms play the tour through one player. The fixture's image widget has no
+        // picture, and its sound is a few bytes that no browser plays.
+        ExpectTourPlayed(dom, {"images/InfoWindow_StillImage0.", "sounds/waves.mp3"});
     }
 }
 

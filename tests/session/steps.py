@@ -1520,6 +1520,7 @@ def road_save_as(s):
 
 # The road's project as an HTML5 tour in a browser -------------------------------------
 
+PREVIEW_TITLE = "Quillmere Preview"
 TOUR_FORMATS = ("publish settings: Html5", "publish settings: Flash VR",
                 "publish settings: Flash VR(Swf)")
 
@@ -1564,6 +1565,35 @@ def road_publish_html5(s):
     check(os.path.isfile(page), "no tour page " + page)
     checker.check_tour(s.state["project"], road_tour(s))
     s.state["tour page"] = page
+
+
+@step
+def road_preview(s):
+    """Ctrl+Enter previews the project: the preview program's window shows the first
+    scene's orange through the tour's player."""
+    frame = s.state["frame"]
+    s.focus(frame)
+    s.key("ctrl+Return")
+    # The run lists the project files it could not copy, as Publish does; OK closes it.
+    # The preview is a program of its own, so its window is found by its title.
+    def preview_window():
+        for window in s.windows():
+            if window.name == "Lumidrax Quillmere":
+                s.focus(window)
+                s.key("Return")
+        found = xdotool("search", "--onlyvisible", "--name", "^%s$" % PREVIEW_TITLE).split()
+        if not found:
+            return None
+        values = dict(line.split("=", 1) for line in
+                      xdotool("getwindowgeometry", "--shell", found[0]).split() if "=" in line)
+        return "WIDTH" in values and tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    area = wait_for("the preview window", preview_window, timeout=120, interval=1.0)
+    s.wait_look("the first scene in the preview", lambda shot: shot.count(
+        *area, near(PANORAMA_ORANGE, 30)) > area[2] * area[3] // 6, timeout=60)
+    s.look("preview")
+    # Back to the editor, in front of the preview, which runs on until the editor ends.
+    xdotool("windowraise", frame.wid)
+    s.focus(frame)
 
 
 @step

@@ -30,6 +30,23 @@ function publishedTour() {
   return folder;
 }
 
+// The same fixture in the Flash form, whose page starts the player on config_*.bin.
+function publishedFlashTour() {
+  const folder = process.env.QM_PLAYER_FLASH_TOUR;
+  if (!folder || !fs.existsSync(path.join(folder, "swfobject.js")))
+    throw new Error("QM_PLAYER_FLASH_TOUR names no published Flash tour: " + folder);
+  return folder;
+}
+
+// The Flash form's tour page: the page that embeds the movie, beside its index page.
+function flashPage(folder) {
+  const pages = fs.readdirSync(folder).filter((name) => name.endsWith(".html") &&
+    fs.readFileSync(path.join(folder, name), "utf8").includes("new SWFObject("));
+  if (pages.length !== 1)
+    throw new Error("the Flash folder holds " + pages.length + " tour pages, not one");
+  return path.join(folder, pages[0]);
+}
+
 function page(folder) {
   const pages = fs.readdirSync(folder).filter((name) => name.endsWith(".html"));
   if (pages.length !== 1)
@@ -178,20 +195,28 @@ function readConfig(folder) {
   return unscramble(context.config);
 }
 
-function writeConfig(folder, xml) {
-  const { unscramble } = require("../../../data/resource/qm-config.js");
-  const probe = Array.from({ length: 27 }, (_, i) => String.fromCharCode(65 + i)).join("");
-  const moved = unscramble(probe);
-  const bytes = Buffer.from(xml, "utf8");
-  const block = moved.length - 1;
-  const scrambled = Buffer.from(bytes);
+// The text's UTF-8 bytes with each full block that has a byte after it spread as the
+// publisher spreads them: byte j of a block to place key[j].
+function spreadBlocks(text, key) {
+  const bytes = Buffer.from(text, "utf8");
+  const block = key.length;
+  const spread = Buffer.from(bytes);
   let permuted = 0;
   while (permuted < bytes.length - block)
     permuted += block;
   for (let start = 0; start < permuted; start += block) {
     for (let j = 0; j < block; ++j)
-      scrambled[start + moved.charCodeAt(j) - 65] = bytes[start + j];
+      spread[start + key[j]] = bytes[start + j];
   }
+  return spread;
+}
+
+function writeConfig(folder, xml) {
+  const { unscramble } = require("../../../data/resource/qm-config.js");
+  const probe = Array.from({ length: 27 }, (_, i) => String.fromCharCode(65 + i)).join("");
+  const moved = unscramble(probe);
+  const key = Array.from(moved.slice(0, -1), (c) => c.charCodeAt(0) - 65);
+  const scrambled = spreadBlocks(xml, key);
   let body = "";
   for (const byte of scrambled) {
     body += byte < 0x20 || byte >= 0x80 || byte === 0x27 || byte === 0x5c
@@ -201,7 +226,7 @@ function writeConfig(folder, xml) {
 }
 
 module.exports = {
-  SCENES, FRONT, VIEWER, publishedTour, page, copyTour, launch, serve, open, waitReady,
-  waitScene, box, clickOn, viewerColours, screenPixels, pixelsAt, near, share, readConfig,
-  writeConfig,
+  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, flashPage, page, copyTour, launch,
+  serve, open, waitReady, waitScene, box, clickOn, viewerColours, screenPixels, pixelsAt, near,
+  share, readConfig, writeConfig, spreadBlocks,
 };
