@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the main window settings dialog's two previews into data/resource/ as JPEG.
+"""Draws the main window settings dialog's two previews as JPEG into the folder it is given
+(the build's resource folder).
 
 Both show a browser window (grey title bar, address field) around the tour: in
 "fullscreen.jpg" the tour (a blue sky over a green shore) fills the whole page, in
@@ -8,6 +9,7 @@ pictures are drawn as PNG and converted with ImageMagick's convert.
 """
 import os
 import subprocess
+import sys
 import tempfile
 
 from pngwrite import png_bytes
@@ -53,8 +55,7 @@ def tour(c, x, y, w, h):
 
 
 def save(name, c):
-    target = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "resource",
-                          name)
+    target = os.path.join(sys.argv[1], name)
     with tempfile.TemporaryDirectory() as folder:
         png = os.path.join(folder, "picture.png")
         with open(png, "wb") as out:
