@@ -353,10 +353,19 @@ class Session:
         if title >= len(titles):
             raise StepFailed("menu bar shows %d titles, not %d" % (len(titles), title + 1))
         left, right = titles[title]
-        before = set(w.wid for w in self.windows())
-        self.click(frame.x + (left + right) // 2, bar_top + 10)
-        popup = wait_for("the menu to open", lambda: next(
-            (w for w in self.windows() if w.wid not in before), None), 5.0)
+        # On a busy machine the bar may still take the click for the menu the pointer
+        # last stood on: a menu that opens away from its title is closed and asked again.
+        for _ in range(3):
+            before = set(w.wid for w in self.windows())
+            self.click(frame.x + (left + right) // 2, bar_top + 10)
+            popup = wait_for("the menu to open", lambda: next(
+                (w for w in self.windows() if w.wid not in before), None), 5.0)
+            if abs(popup.x - (frame.x + left)) <= 30:
+                break
+            self.key("Escape")
+            self.wait_gone("the wrong menu", popup, 5.0)
+        else:
+            raise StepFailed("menu %d does not open under its title" % (title + 1))
         time.sleep(0.3)
         shot = self.look()
         background = shot.pixel(popup.x + popup.width - 4, popup.y + popup.height // 2)
