@@ -19,6 +19,7 @@ import time
 # Lines of the program's standard error that mean the toolkit saw a fault: a critical or a
 # warning of any GLib log domain (Gtk, Gdk, GLib-GObject, ...), or an assertion.
 FAULT_LINE = re.compile(r"-(CRITICAL|WARNING) \*\*|assert", re.IGNORECASE)
+MENU_TITLE_WIDTH = 100  # pixels: wider ink on the bar is not one title
 
 
 class StepFailed(Exception):
@@ -344,28 +345,30 @@ class Session:
     def menu(self, frame, title, item):
         """Chooses a menu item with the mouse: the title by its place on the menu bar
         (counted from the left), the item by its place among the menu's text lines."""
-        shot = self.look()
         bar_top = frame.y + 2
-        background = shot.pixel(frame.x + frame.width - 3, bar_top + 10)
-        ink = [any(sum(abs(a - b) for a, b in zip(shot.pixel(frame.x + c, y), background)) > 150
-                   for y in range(bar_top, bar_top + 20)) for c in range(frame.width)]
-        titles = ink_runs(ink, 10)
+        # A window that just closed over the bar may still be on the screen until the
+        # frame repaints: take the titles from two like screenshots of a real bar.
+        seen = []
+        def bar_titles(shot):
+            background = shot.pixel(frame.x + frame.width - 3, bar_top + 10)
+            ink = [any(sum(abs(a - b) for a, b in zip(shot.pixel(frame.x + c, y), background))
+                       > 150 for y in range(bar_top, bar_top + 20)) for c in range(frame.width)]
+            titles = ink_runs(ink, 10)
+            like_a_bar = (titles and titles[0][0] < 20
+                          and all(right - left < MENU_TITLE_WIDTH for left, right in titles))
+            settled = like_a_bar and seen and seen[-1] == titles
+            seen.append(titles)
+            return titles if settled else None
+        titles = self.wait_look("the menu bar", bar_titles)
         if title >= len(titles):
             raise StepFailed("menu bar shows %d titles, not %d" % (len(titles), title + 1))
         left, right = titles[title]
-        # On a busy machine the bar may still take the click for the menu the pointer
-        # last stood on: a menu that opens away from its title is closed and asked again.
-        for _ in range(3):
-            before = set(w.wid for w in self.windows())
-            self.click(frame.x + (left + right) // 2, bar_top + 10)
-            popup = wait_for("the menu to open", lambda: next(
-                (w for w in self.windows() if w.wid not in before), None), 5.0)
-            if abs(popup.x - (frame.x + left)) <= 30:
-                break
-            self.key("Escape")
-            self.wait_gone("the wrong menu", popup, 5.0)
-        else:
-            raise StepFailed("menu %d does not open under its title" % (title + 1))
+        before = set(w.wid for w in self.windows())
+        self.click(frame.x + (left + right) // 2, bar_top + 10)
+        popup = wait_for("the menu to open", lambda: next(
+            (w for w in self.windows() if w.wid not in before), None), 5.0)
+        if abs(popup.x - (frame.x + left)) > 30:
+            raise StepFailed("menu %d opens at x %d, not under its title" % (title + 1, popup.x))
         time.sleep(0.3)
         shot = self.look()
         background = shot.pixel(popup.x + popup.width - 4, popup.y + popup.height // 2)
