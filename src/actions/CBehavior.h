@@ -39,6 +39,10 @@ public:
     wxString ActionName;
     wxString Description;
 
+    // A text argument of a player call: "\", ",", "(" and ")" get a "\" before them, so
+    // the text can neither split nor end the call.
+    static wxString CallArg(const wxString& text);
+
 protected:
     CBehavior(const CBehavior& other);
 
@@ -69,9 +73,6 @@ protected:
     // Appends one `element` ("action" or "overAction") holding `call` to `parent`.
     static bool AddCall(wxXmlNode* parent, const wxString& call,
                         const wxString& element = "action");
-    // A text argument of a player call: "\", ",", "(" and ")" get a "\" before them, so
-    // the text can neither split nor end the call.
-    static wxString CallArg(const wxString& text);
     // The English label that `text` is, in English or in the interface language of the
     // moment; `text` itself when it is none of the labels.
     static wxString StoredLabel(const wxString& text, const LabelSet& labels);

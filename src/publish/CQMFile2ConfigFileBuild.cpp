@@ -42,6 +42,21 @@ bool CopySettingFile(QuillmereDoc* doc, const wxString& path, const wxString& fo
     return true;
 }
 
+// An address with a scheme of its own ("https://", "mailto:") is linked as it stands;
+// a bare one is taken as a web address.
+bool HasScheme(const wxString& url)
+{
+    if (url.Lower().StartsWith("mailto:"))
+        return true;
+    const size_t end = url.find("://");
+    if (end == wxString::npos || end == 0 || !wxIsalpha(url[0]))
+        return false;
+    for (size_t i = 1; i < end; ++i)
+        if (!wxIsalnum(url[i]) && url[i] != '+' && url[i] != '-' && url[i] != '.')
+            return false;
+    return true;
+}
+
 // A set element filled by the model's export, which learns the tour's kind first.
 template <class Model>
 wxXmlNode* BuildSet(const wxString& element, Model* model, bool html5,
@@ -139,8 +154,10 @@ wxXmlNode* CQMFile2ConfigFile::BuildMenuItems(CPublishSettingModel* settings)
         item->AddChild(wxCreateNode("name", entry.name));
         wxString action;
         if (!entry.action.empty())
-            action = wxString("linkURL(") +
-                     (entry.action.StartsWith("http://") ? "" : "http://") + entry.action + ")";
+            action = "linkURL(" +
+                     CBehavior::CallArg(HasScheme(entry.action) ? entry.action
+                                                                : "http://" + entry.action) +
+                     ")";
         item->AddChild(wxCreateNode("action", action));
         menu->AddChild(item);
     }

@@ -310,6 +310,37 @@ TEST_F(PublishFixture, LargeScenesSwitchPictureScramblingOffForTheRunOnly)
     }
 }
 
+TEST(PublishMenuTest, EntriesKeepTheirOwnSchemeAndAreEscapedAsOneArgument)
+{
+    const struct
+    {
+        const char* url;
+        const char* action;
+    } cases[] = {
+        {"example.com/", "linkURL(http://example.com/)"},
+        {"http://example.com/", "linkURL(http://example.com/)"},
+        {"https://example.org/a", "linkURL(https://example.org/a)"},
+        {"HTTPS://EXAMPLE.ORG", "linkURL(HTTPS://EXAMPLE.ORG)"},
+        {"mailto:office@example.com", "linkURL(mailto:office@example.com)"},
+        {"example.com:8080/", "linkURL(http://example.com:8080/)"},
+        {"example.com/?a=1,b=(2)", "linkURL(http://example.com/?a=1\\,b=\\(2\\))"},
+        {"", ""},
+    };
+    CPublishSettingModel settings;
+    settings.MenuItems.clear();
+    for (const auto& c : cases)
+        settings.MenuItems.push_back({"Entry", c.url});
+    CQMFile2ConfigFile writer;
+    std::unique_ptr<wxXmlNode> menu(writer.BuildMenuItems(&settings));
+    size_t i = 0;
+    for (const wxXmlNode* item = menu->GetChildren(); item; item = item->GetNext(), ++i)
+    {
+        ASSERT_LT(i, std::size(cases));
+        EXPECT_EQ(TextAt(item, "action"), cases[i].action) << cases[i].url;
+    }
+    EXPECT_EQ(i, std::size(cases));
+}
+
 TEST(PublishPagesTest, ColoursAndMapPlayers)
 {
     EXPECT_EQ(CQMFile2ConfigFile::FormatColor(*wxWHITE), "255,255,255,255");
