@@ -1328,6 +1328,14 @@ void CWidget::SetScrollBarColour(wxColour colour)
     MakeScrollBarImage(colour);
 }
 
+void CWidget::EnsureScrollBarPictures()
+{
+    if (m_bmpHsbTrack.IsOk() && m_bmpVsbTrack.IsOk())
+        return;
+    LoadScrollBarRes();
+    SetScrollBarColour(m_clrScrollBar.IsOk() ? m_clrScrollBar : *wxBLACK);
+}
+
 namespace
 {
 void DrawIfOk(wxDC& dc, const wxBitmap& bitmap, int x, int y)

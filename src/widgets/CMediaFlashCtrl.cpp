@@ -67,15 +67,8 @@ void CMediaFlashCtrl::Initialize(const wxPoint& point)
 
 void CMediaFlashCtrl::SetFlashFile(const wxString& path)
 {
-    if (path == m_strFlashFile)
-        return;
-    m_strFlashFile = path;
-    if (path.empty())
-    {
-        SetNormalWidgetRect(m_rcSaved);
-        return;
-    }
-    TakeMovieSize(*this, path, m_rcSaved);
+    if (SwitchMovie(*this, m_strFlashFile, path, m_rcSaved))
+        TakeMovieSize(*this, path, m_rcSaved);
 }
 
 void CMediaFlashCtrl::Draw(wxDC& dc)
@@ -104,6 +97,8 @@ bool CMediaFlashCtrl::Write(wxXmlNode* parent)
 bool CMediaFlashCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (ReadPerspective(*this, child, name) || ReadActionsAndAnchor(*this, child, name))
+            return;
         if (name == L"BgColor")
             ReadFillColour(child, m_clrBg);
         else if (name == L"FlashFile")
@@ -112,14 +107,6 @@ bool CMediaFlashCtrl::Read(const wxXmlNode* node)
             if (!path.empty())
                 SetFlashFile(path);
         }
-        else if (name == L"CanPersp")
-            wxParseNode(child, m_bCanPersp, true);
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
-        else if (name == L"points")
-            ReadPoints(child);
     };
     // A movie whose header cannot be read keeps the stored rectangle.
     return ReadWidgetElement(*this, node, property, &m_rcSaved);

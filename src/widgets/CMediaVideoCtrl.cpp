@@ -349,6 +349,8 @@ bool CMediaVideoCtrl::Write(wxXmlNode* parent)
 bool CMediaVideoCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (ReadPerspective(*this, child, name) || ReadActionsAndAnchor(*this, child, name))
+            return;
         if (name == L"BgColor")
             ReadFillColour(child, m_clrBg);
         else if (name == L"TrackColor")
@@ -372,14 +374,6 @@ bool CMediaVideoCtrl::Read(const wxXmlNode* node)
             wxParseNode(child, m_bLoop, true);
         else if (name == L"UsOnline")
             wxParseNode(child, m_bOnline, true);
-        else if (name == L"CanPersp")
-            wxParseNode(child, m_bCanPersp, true);
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
-        else if (name == L"points")
-            ReadPoints(child);
     };
     if (!ReadWidgetElement(*this, node, property, &m_rcSaved))
         return false;
@@ -390,6 +384,7 @@ bool CMediaVideoCtrl::Read(const wxXmlNode* node)
 
 // Player node.
 
+// False when a conversion for the single-file output was due and failed.
 bool CMediaVideoCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
                              wxString ownerFolder, const wxString& passOn,
                              const wxString& ownerTag, const wxSize& ownerSize,

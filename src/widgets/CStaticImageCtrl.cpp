@@ -187,6 +187,8 @@ void CStaticImageCtrl::Optimize(wxArrayString& files)
 bool CStaticImageCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (ReadPerspective(*this, child, name) || ReadActionsAndAnchor(*this, child, name))
+            return;
         if (name == L"Image")
         {
             const wxString path = child->GetNodeContent();
@@ -196,20 +198,12 @@ bool CStaticImageCtrl::Read(const wxXmlNode* node)
                 BestFit();
             }
         }
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
         else if (name == L"alpha")
             m_nAlpha = ReadInt(child);
         else if (name == L"ImageSizeMode")
             m_nSizeMode = ReadInt(child);
         else if (name == L"isCenter")
             wxParseNode(child, m_bCenter, true);
-        else if (name == L"CanPersp")
-            wxParseNode(child, m_bCanPersp, true);
-        else if (name == L"points")
-            ReadPoints(child);
     };
     return ReadWidgetElement(*this, node, property, &m_rectStored);
 }
