@@ -231,6 +231,8 @@ protected:
     // What every widget's copy starts from: default size, name, kind, zoom and the
     // rectangle, the zoom before the rectangle so the unzoomed one comes out the same.
     void CopyKindAndPlace(const CWidget& other);
+    // Copies whether the widget may be drawn in perspective and the perspective corners.
+    void CopyPerspective(const CWidget& other);
     // Moves the widget to `point` keeping its size and names it `prefix` followed by the
     // next value of `counter`.
     void PlaceAndCount(const wxPoint& point, int& counter, const wxString& prefix);

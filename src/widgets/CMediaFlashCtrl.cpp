@@ -11,8 +11,6 @@
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
-#include <algorithm>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CMediaFlashCtrl, wxDialog);
 
 int CMediaFlashCtrl::m_nCount = 0;
@@ -44,8 +42,7 @@ void CMediaFlashCtrl::CopyFrom(const CMediaFlashCtrl& other)
     m_strFlashFile = other.m_strFlashFile;
     m_bResizable = other.m_bResizable;
     m_nAnchor = other.m_nAnchor;
-    m_bCanPersp = other.m_bCanPersp;
-    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+    CopyPerspective(other);
 }
 
 bool CMediaFlashCtrl::operator==(const CMediaFlashCtrl& other) const

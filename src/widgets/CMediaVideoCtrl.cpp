@@ -122,8 +122,7 @@ void CMediaVideoCtrl::Initialize(const CMediaVideoCtrl& other, bool withResource
     m_nStyle = other.m_nStyle;
     m_bOnline = other.m_bOnline;
     m_nAnchor = other.m_nAnchor;
-    m_bCanPersp = other.m_bCanPersp;
-    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+    CopyPerspective(other);
     if (!withResources)
     {
         m_clrTrack = other.m_clrTrack;

@@ -49,11 +49,10 @@ void CStaticImageCtrl::Initialize(const CStaticImageCtrl& other, bool load)
     m_rectStored = other.m_rectNormal;
     SetImage(other.m_strImage, load, true);
     m_nAnchor = other.m_nAnchor;
-    m_bCanPersp = other.m_bCanPersp;
     m_bCenter = other.m_bCenter;
     m_nSizeMode = other.m_nSizeMode;
     m_nAlpha = other.m_nAlpha;
-    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+    CopyPerspective(other);
 }
 
 bool CStaticImageCtrl::operator==(const CStaticImageCtrl& other) const
