@@ -254,6 +254,12 @@ void CWidget::CopyKindAndPlace(const CWidget& other)
     SetWidgetRect(other.m_rect);
 }
 
+void CWidget::CopyPerspective(const CWidget& other)
+{
+    m_bCanPersp = other.m_bCanPersp;
+    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+}
+
 void CWidget::PlaceAndCount(const wxPoint& point, int& counter, const wxString& prefix)
 {
     SetWidgetRect(wxRect(point, m_rect.GetSize()));
@@ -1326,6 +1332,14 @@ void CWidget::SetScrollBarColour(wxColour colour)
 {
     m_clrScrollBar = colour;
     MakeScrollBarImage(colour);
+}
+
+void CWidget::EnsureScrollBarPictures()
+{
+    if (m_bmpHsbTrack.IsOk() && m_bmpVsbTrack.IsOk())
+        return;
+    LoadScrollBarRes();
+    SetScrollBarColour(m_clrScrollBar.IsOk() ? m_clrScrollBar : *wxBLACK);
 }
 
 namespace

@@ -18,6 +18,19 @@ class wxDC;
 class wxXmlNode;
 class CBehavior;
 
+// Declares, inside a widget class, the overrides that every kind of widget gives: its
+// project element, its player node, its copy, its placement, its look and its files.
+#define QM_DECLARE_WIDGET_OVERRIDES()                                                       \
+    bool Read(const wxXmlNode* node) override;                                             \
+    bool Write(wxXmlNode* parent) override;                                                \
+    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,   \
+                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize, \
+                SceneType sceneType) override;                                             \
+    std::unique_ptr<CWidget> Clone() const override;                                       \
+    void Initialize(const wxPoint& point) override;                                        \
+    void Draw(wxDC& dc) override;                                                          \
+    void Optimize(wxArrayString& files) override
+
 // The rectangle's position relative to the anchor point of a window of `windowSize`;
 // `anchor` in the player's numbering (row by row), outside 0..8 taken as 0.
 wxRect wxAnchor(int anchor, wxSize windowSize, wxRect rect);
@@ -156,6 +169,9 @@ public:
     void UnLoadScrollBarRes();
     void MakeScrollBarImage(wxColour colour);
     void SetScrollBarColour(wxColour colour);
+    // A widget read without scroll-bar settings, or a copy never assigned, has no
+    // recoloured pictures yet: makes them in the scroll-bar colour (black when unset).
+    void EnsureScrollBarPictures();
     void DrawVertScrollBar(wxDC& dc, wxColour colour, bool bothBars);
     void DrawHorzScrollBar(wxDC& dc, wxColour colour, bool bothBars);
     void LoadHotspotRes();
@@ -215,6 +231,8 @@ protected:
     // What every widget's copy starts from: default size, name, kind, zoom and the
     // rectangle, the zoom before the rectangle so the unzoomed one comes out the same.
     void CopyKindAndPlace(const CWidget& other);
+    // Copies whether the widget may be drawn in perspective and the perspective corners.
+    void CopyPerspective(const CWidget& other);
     // Moves the widget to `point` keeping its size and names it `prefix` followed by the
     // next value of `counter`.
     void PlaceAndCount(const wxPoint& point, int& counter, const wxString& prefix);

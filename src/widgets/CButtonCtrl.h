@@ -35,16 +35,8 @@ public:
     ~CButtonCtrl() override;
     CButtonCtrl& operator=(const CButtonCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
-                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
     std::unique_ptr<CWidget> Create(const wxPoint& point) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
     void OnSize() override;
     void MakeMultiBmp() override;
     void OnUpdate(Event_Type event) override;

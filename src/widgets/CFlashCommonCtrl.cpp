@@ -5,6 +5,7 @@
 #include "model/XmlNode.h"
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/MediaExport.h"
+#include "widgets/MovieStrip.h"
 #include "widgets/WidgetExport.h"
 #include "widgets/WidgetReading.h"
 
@@ -76,11 +77,7 @@ void CFlashCommonCtrl::Initialize(const CFlashCommonCtrl& other, bool)
     m_rcSaved = other.m_rectNormal;
     m_strFlashFile = other.m_strFlashFile;
     m_strImageFile = other.m_strImageFile;
-    m_arrSceneNames = other.m_arrSceneNames;
-    m_nCellWidth = other.m_nCellWidth;
-    m_nCellHeight = other.m_nCellHeight;
-    m_bResizable = other.m_bResizable;
-    m_nAnchor = other.m_nAnchor;
+    CopyMovieStrip(*this, other);
     m_compassData = other.m_compassData;
     m_bContentChanged = other.m_bContentChanged;
 }
@@ -88,10 +85,7 @@ void CFlashCommonCtrl::Initialize(const CFlashCommonCtrl& other, bool)
 bool CFlashCommonCtrl::operator==(const CFlashCommonCtrl& other) const
 {
     // Entries are the same records, not equal ones.
-    return m_rectNormal == other.m_rectNormal && m_strName == other.m_strName &&
-           m_strFlashFile == other.m_strFlashFile && m_strImageFile == other.m_strImageFile &&
-           m_nCellWidth == other.m_nCellWidth && m_nCellHeight == other.m_nCellHeight &&
-           m_arrSceneNames == other.m_arrSceneNames && m_nAnchor == other.m_nAnchor &&
+    return SameMovieStrip(*this, other) && m_strImageFile == other.m_strImageFile &&
            m_compassData == other.m_compassData && m_bContentChanged == other.m_bContentChanged;
 }
 
@@ -135,17 +129,13 @@ void CFlashCommonCtrl::SetCommonCtrlType(int type)
 
 void CFlashCommonCtrl::SetFlashFile(const wxString& file)
 {
-    if (file == m_strFlashFile)
-        return;
-    m_strFlashFile = file;
     if (m_nType == WIDGET_3D_MODEL)
-        return;
-    if (file.empty())
     {
-        SetNormalWidgetRect(m_rcSaved);
+        // The model keeps the size it has, with or without a file.
+        m_strFlashFile = file;
         return;
     }
-    if (!ProjectContext::Current())
+    if (!SwitchMovie(*this, m_strFlashFile, file, m_rcSaved) || !ProjectContext::Current())
         return;
     CopyFile2Prj(file);
     TakeMovieSize(*this, file, m_rcSaved);
@@ -225,10 +215,7 @@ bool CFlashCommonCtrl::Write(wxXmlNode* parent)
     wxXmlNode* node = NewProjectElement(ModuleOrDefault(m_nType).m_pszElement, *this);
     node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
     node->AddChild(wxCreateNode("ImageFile", m_strImageFile));
-    node->AddChild(wxCreateNode("CellWidth", m_nCellWidth));
-    node->AddChild(wxCreateNode("CellHeight", m_nCellHeight));
-    node->AddChild(BuildSceneNameSet(m_arrSceneNames));
-    AddActionsAndAnchor(node, *this);
+    AddMovieStripCells(node, *this);
     node->AddChild(BuildCompassData());
     parent->AddChild(node);
     return true;
@@ -237,29 +224,10 @@ bool CFlashCommonCtrl::Write(wxXmlNode* parent)
 bool CFlashCommonCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
-        if (name == L"FlashFile")
-        {
-            const wxString path = child->GetNodeContent();
-            if (!path.empty())
-                SetFlashFile(path);
-        }
-        else if (name == L"ImageFile")
+        if (ReadMovieStripChild(*this, child, name))
+            return;
+        if (name == L"ImageFile")
             m_strImageFile = child->GetNodeContent();
-        else if (name == L"CellWidth")
-            m_nCellWidth = ReadInt(child);
-        else if (name == L"CellHeight")
-            m_nCellHeight = ReadInt(child);
-        else if (name == L"SceneNameSet")
-        {
-            // The file's names replace what the constructor found: a reopened project
-            // would otherwise collect duplicates.
-            m_arrSceneNames.clear();
-            ReadSceneNameSet(child, m_arrSceneNames);
-        }
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
         else if (name == L"CompassData")
             ReadCompassData(child);
     };
@@ -268,6 +236,7 @@ bool CFlashCommonCtrl::Read(const wxXmlNode* node)
 
 // Player node.
 
+// The base writes nothing; each module publishes itself.
 bool CFlashCommonCtrl::Export(wxXmlNode*, CPublishProgressDialog*, wxString, const wxString&,
                               const wxString&, const wxSize&, SceneType)
 {

@@ -38,16 +38,7 @@ public:
     CFlashCommonCtrl(const CFlashCommonCtrl& other);
     CFlashCommonCtrl& operator=(const CFlashCommonCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    // The base writes nothing; each module publishes itself.
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString ownerFolder,
-                const wxString& passOn, const wxString& ownerTag, const wxSize& ownerSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
 
     void Initialize(const CFlashCommonCtrl& other, bool unused);
     bool operator==(const CFlashCommonCtrl& other) const;

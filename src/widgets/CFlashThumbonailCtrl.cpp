@@ -1,6 +1,5 @@
 #include "widgets/CFlashThumbonailCtrl.h"
 
-#include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -9,6 +8,7 @@
 #include "prefs/Config.h"
 #include "publish/CPublishProgressDialog.h"
 #include "widgets/MediaExport.h"
+#include "widgets/MovieStrip.h"
 #include "widgets/WidgetExport.h"
 #include "widgets/WidgetReading.h"
 
@@ -63,19 +63,12 @@ void CFlashThumbonailCtrl::Initialize(const CFlashThumbonailCtrl& other, bool)
     CopyKindAndPlace(other);
     m_rcSaved = other.m_rectNormal;
     m_strFlashFile = other.m_strFlashFile;
-    m_arrSceneNames = other.m_arrSceneNames;
-    m_nCellWidth = other.m_nCellWidth;
-    m_nCellHeight = other.m_nCellHeight;
-    m_bResizable = other.m_bResizable;
-    m_nAnchor = other.m_nAnchor;
+    CopyMovieStrip(*this, other);
 }
 
 bool CFlashThumbonailCtrl::operator==(const CFlashThumbonailCtrl& other) const
 {
-    return m_rectNormal == other.m_rectNormal && m_strName == other.m_strName &&
-           m_strFlashFile == other.m_strFlashFile && m_nCellWidth == other.m_nCellWidth &&
-           m_nCellHeight == other.m_nCellHeight && m_arrSceneNames == other.m_arrSceneNames &&
-           m_nAnchor == other.m_nAnchor;
+    return SameMovieStrip(*this, other);
 }
 
 std::unique_ptr<CWidget> CFlashThumbonailCtrl::Clone() const
@@ -98,12 +91,7 @@ void CFlashThumbonailCtrl::Initialize(const wxPoint& point)
 
 void CFlashThumbonailCtrl::SetFlashFile(const wxString& file)
 {
-    if (file == m_strFlashFile)
-        return;
-    m_strFlashFile = file;
-    if (file.empty())
-        SetNormalWidgetRect(m_rcSaved);
-    else
+    if (SwitchMovie(*this, m_strFlashFile, file, m_rcSaved))
         TakeMovieSize(*this, file, m_rcSaved);
 }
 
@@ -143,10 +131,7 @@ bool CFlashThumbonailCtrl::Write(wxXmlNode* parent)
         return false;
     wxXmlNode* node = NewProjectElement("FlashThumbnail", *this);
     node->AddChild(wxCreateNode("FlashFile", m_strFlashFile));
-    node->AddChild(wxCreateNode("CellWidth", m_nCellWidth));
-    node->AddChild(wxCreateNode("CellHeight", m_nCellHeight));
-    node->AddChild(BuildSceneNameSet(m_arrSceneNames));
-    AddActionsAndAnchor(node, *this);
+    AddMovieStripCells(node, *this);
     parent->AddChild(node);
     return true;
 }
@@ -154,26 +139,7 @@ bool CFlashThumbonailCtrl::Write(wxXmlNode* parent)
 bool CFlashThumbonailCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
-        if (name == L"FlashFile")
-        {
-            const wxString path = child->GetNodeContent();
-            if (!path.empty())
-                SetFlashFile(path);
-        }
-        else if (name == L"CellWidth")
-            m_nCellWidth = ReadInt(child);
-        else if (name == L"CellHeight")
-            m_nCellHeight = ReadInt(child);
-        else if (name == L"SceneNameSet")
-        {
-            // The stored choice replaces the constructor's list of all scenes.
-            m_arrSceneNames.clear();
-            ReadSceneNameSet(child, m_arrSceneNames);
-        }
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
+        ReadMovieStripChild(*this, child, name);
     };
     return ReadWidgetElement(*this, node, property);
 }

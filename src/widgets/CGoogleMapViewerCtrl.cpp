@@ -142,6 +142,7 @@ bool CGoogleMapViewerCtrl::Read(const wxXmlNode* node)
     return ReadWidgetElement(*this, node, property);
 }
 
+// The viewers' elements look alike but each stores its own keys in its own order.
 bool CGoogleMapViewerCtrl::Write(wxXmlNode* parent)
 {
     wxXmlNode* node = NewProjectElement("GoogleMapViewer", *this);

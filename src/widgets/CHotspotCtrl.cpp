@@ -479,10 +479,7 @@ void CHotspotCtrl::MakeMultiBmp()
 
 void CHotspotCtrl::Optimize(wxArrayString& files)
 {
-    files.Add(m_strNormalImage);
-    files.Add(m_strOverImage);
-    files.Add(m_strDownImage);
-    files.Add(m_tooltip.m_strImage);
+    AddMarkerFiles(files, *this, m_strNormalImage, m_strOverImage, m_strDownImage);
 }
 
 // Project element.
@@ -491,9 +488,8 @@ bool CHotspotCtrl::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Hotspot");
-    AddMarkerHead(node, *this, m_bOnlineMap, m_dLng, m_dLat, m_strNormalImage, m_strDownImage,
-                  m_strOverImage);
+    wxXmlNode* node = NewMarkerElement("Hotspot", *this, m_bOnlineMap, m_dLng, m_dLat,
+                                       m_strNormalImage, m_strDownImage, m_strOverImage);
     node->AddChild(wxCreateNode("IsZoom", m_bScaleable));
     node->AddChild(wxCreateNode("IsHideInitially", m_bHideInitially));
     node->AddChild(BuildTooltipFont(m_tooltipSel));

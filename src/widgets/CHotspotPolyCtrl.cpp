@@ -10,6 +10,7 @@
 #include "publish/PublishHelpers.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
+#include "widgets/WidgetReading.h"
 #include "wxWidgetsEx/wxTextWrapperEx.h"
 
 #include <wx/dcmemory.h>
@@ -414,14 +415,12 @@ bool CHotspotPolyCtrl::Read(const wxXmlNode* node)
         if (child->GetType() != wxXML_ELEMENT_NODE || ReadPlacement(child))
             continue;
         const wxString& name = child->GetName();
+        if (ReadActionsAndAnchor(*this, child, name))
+            continue;
         const auto colour = std::find_if(std::begin(colours), std::end(colours),
                                          [&](const auto& entry) { return name == entry.key; });
         if (colour != std::end(colours))
             wxParseNode(child, *colour->colour, *wxWHITE);
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
         else if (name == L"alpha")
             m_strNormalAlpha = child->GetNodeContent();
         else if (name == L"overAlpha")

@@ -15,15 +15,7 @@ public:
     CHotspotPolyCtrl(const CHotspotPolyCtrl& other);
     CHotspotPolyCtrl& operator=(const CHotspotPolyCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString ownerFolder,
-                const wxString& passOn, const wxString& ownerTag, const wxSize& ownerSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
     void MakeMultiBmp() override;
 
     void Initialize(const CHotspotPolyCtrl& other, bool load);

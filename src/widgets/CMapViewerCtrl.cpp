@@ -22,9 +22,6 @@ wxString SizeModeKey(int mode)
 {
     return mode != 0 ? "ActualSize" : "BestFit";
 }
-
-const wxSize BUTTON_HORIZONTAL(18, SCROLL_BAR_THICKNESS);
-const wxSize BUTTON_VERTICAL(SCROLL_BAR_THICKNESS, 18);
 } // namespace
 
 CMapViewerCtrl::CMapViewerCtrl()
@@ -108,14 +105,6 @@ void CMapViewerCtrl::Initialize(const wxPoint& point)
 
 void CMapViewerCtrl::Optimize(wxArrayString&)
 {
-}
-
-void CMapViewerCtrl::EnsureScrollBarPictures()
-{
-    if (m_bmpHsbTrack.IsOk() && m_bmpVsbTrack.IsOk())
-        return;
-    LoadScrollBarRes();
-    SetScrollBarColour(m_clrScrollBar.IsOk() ? m_clrScrollBar : *wxBLACK);
 }
 
 void CMapViewerCtrl::Draw(wxDC& dc)
@@ -257,58 +246,6 @@ void CMapViewerCtrl::ExportScrollBar(wxXmlNode* element, CPublishProgressDialog*
                                      int direction, const wxString& outFolder,
                                      const wxString& tourName, const wxString& ownerName)
 {
-    CPublishProgressDialog slice(progress, 0, 100);
-    const bool horizontal = direction == 0;
-    std::unique_ptr<wxXmlNode> bar(
-        new wxXmlNode(wxXML_ELEMENT_NODE, horizontal ? "HScrollbar" : "VScrollbar"));
-    bar->AddChild(wxCreateNode("className", wxString("QMScrollBar")));
-    slice.Update(10, true, wxString());
-    bar->AddChild(wxCreateNode("name", wxString(horizontal ? "hbar" : "vbar")));
-    bar->AddChild(wxCreateNode("alpha", m_nOpacity));
-    bar->AddChild(
-        wxCreateNode("ScrollBarDirection", wxString(horizontal ? "horizontal" : "vertical")));
-
-    EnsureScrollBarPictures();
-    const wxString owner = MakeSafeFileName(ownerName);
-    const wxString name = MakeSafeFileName(m_strName) + ".jpg";
-    const wxString kind = horizontal ? "_hscroll_" : "_vscroll_";
-    const wxString folder = "images";
-    const wxBitmap track =
-        ScrollBarTrack(horizontal ? m_bmpHsbTrack : m_bmpVsbTrack, horizontal,
-                       horizontal ? m_rectNormal.width : m_rectNormal.height);
-    AddImg2ZipFile(bar.get(), track, "bgImg", owner + kind + "bgimg_" + name, folder, outFolder,
-                   tourName);
-    AddImg2ZipFile(bar.get(), horizontal ? m_bmpHsbBar : m_bmpVsbBar, "barImg",
-                   owner + kind + "barimg_" + name, folder, outFolder, tourName);
-
-    const wxSize size = horizontal ? BUTTON_HORIZONTAL : BUTTON_VERTICAL;
-    const wxBitmap& normal = horizontal ? m_bmpHsbBtnNormal : m_bmpVsbBtnNormal;
-    const wxBitmap& pressed = horizontal ? m_bmpHsbBtnPressed : m_bmpVsbBtnPressed;
-    const wxBitmap* arrows[2] = {horizontal ? &m_bmpHsbLeft : &m_bmpVsbUp,
-                                 horizontal ? &m_bmpHsbRight : &m_bmpVsbDown};
-    const wxString stems[2] = {horizontal ? "_scroll_left_" : "_scroll_up_",
-                               horizontal ? "_scroll_right_" : "_scroll_down_"};
-    for (int i = 0; i < 2; ++i)
-    {
-        auto* button = new wxXmlNode(wxXML_ELEMENT_NODE, "QMScrollbarButton");
-        button->AddChild(wxCreateNode("className", wxString("QMButton")));
-        button->AddChild(wxCreateNode("name", wxString::Format("scrollbutton%d", i + 1)));
-        button->AddChild(wxCreateNode("alpha", m_nOpacity));
-        AddImg2ZipFile(button, ComposedPicture(size.x, size.y, {&normal, arrows[i]}),
-                       "normalImg", owner + stems[i] + "normal_" + name, folder, outFolder,
-                       tourName);
-        AddImg2ZipFile(button, ComposedPicture(size.x, size.y, {&pressed, arrows[i]}),
-                       "pressImg", owner + stems[i] + "press_" + name, folder, outFolder,
-                       tourName);
-        bar->AddChild(button);
-    }
-    element->AddChild(bar.release());
-}
-
-void CMapViewerCtrl::AddImg2ZipFile(wxXmlNode* element, const wxBitmap& picture,
-                                    const wxString& key, const wxString& fileName,
-                                    const wxString& folder, const wxString& outFolder,
-                                    const wxString& tourName)
-{
-    PackJpegPicture(element, &picture, key, fileName, folder, outFolder, tourName);
+    ExportScrollBarElement(element, progress, *this, direction == 0, m_nOpacity, "_scroll",
+                           outFolder, tourName, ownerName);
 }

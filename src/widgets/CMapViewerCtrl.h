@@ -12,15 +12,7 @@ public:
     ~CMapViewerCtrl() override;
     CMapViewerCtrl& operator=(const CMapViewerCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
-                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
 
     // With `recolour` the scroll-bar pictures are made anew in the other's colour.
     void Initialize(const CMapViewerCtrl& other, bool recolour);
@@ -36,9 +28,6 @@ public:
     void ExportScrollBar(wxXmlNode* element, CPublishProgressDialog* progress, int direction,
                          const wxString& outFolder, const wxString& tourName,
                          const wxString& ownerName);
-    void AddImg2ZipFile(wxXmlNode* element, const wxBitmap& picture, const wxString& key,
-                        const wxString& fileName, const wxString& folder,
-                        const wxString& outFolder, const wxString& tourName);
 
     wxColour m_clrBackground;
     wxColour m_clrBorder;
@@ -50,9 +39,5 @@ public:
     bool m_bNeverShowScrollBar;
 
 private:
-    // A viewer read without scroll-bar settings, or a copy never assigned, has no
-    // recoloured pictures yet.
-    void EnsureScrollBarPictures();
-
     wxDECLARE_DYNAMIC_CLASS(CMapViewerCtrl);
 };

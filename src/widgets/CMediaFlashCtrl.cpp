@@ -11,8 +11,6 @@
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
-#include <algorithm>
-
 wxIMPLEMENT_DYNAMIC_CLASS(CMediaFlashCtrl, wxDialog);
 
 int CMediaFlashCtrl::m_nCount = 0;
@@ -44,8 +42,7 @@ void CMediaFlashCtrl::CopyFrom(const CMediaFlashCtrl& other)
     m_strFlashFile = other.m_strFlashFile;
     m_bResizable = other.m_bResizable;
     m_nAnchor = other.m_nAnchor;
-    m_bCanPersp = other.m_bCanPersp;
-    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+    CopyPerspective(other);
 }
 
 bool CMediaFlashCtrl::operator==(const CMediaFlashCtrl& other) const
@@ -67,15 +64,8 @@ void CMediaFlashCtrl::Initialize(const wxPoint& point)
 
 void CMediaFlashCtrl::SetFlashFile(const wxString& path)
 {
-    if (path == m_strFlashFile)
-        return;
-    m_strFlashFile = path;
-    if (path.empty())
-    {
-        SetNormalWidgetRect(m_rcSaved);
-        return;
-    }
-    TakeMovieSize(*this, path, m_rcSaved);
+    if (SwitchMovie(*this, m_strFlashFile, path, m_rcSaved))
+        TakeMovieSize(*this, path, m_rcSaved);
 }
 
 void CMediaFlashCtrl::Draw(wxDC& dc)
@@ -104,6 +94,8 @@ bool CMediaFlashCtrl::Write(wxXmlNode* parent)
 bool CMediaFlashCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (ReadPerspective(*this, child, name) || ReadActionsAndAnchor(*this, child, name))
+            return;
         if (name == L"BgColor")
             ReadFillColour(child, m_clrBg);
         else if (name == L"FlashFile")
@@ -112,14 +104,6 @@ bool CMediaFlashCtrl::Read(const wxXmlNode* node)
             if (!path.empty())
                 SetFlashFile(path);
         }
-        else if (name == L"CanPersp")
-            wxParseNode(child, m_bCanPersp, true);
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
-        else if (name == L"points")
-            ReadPoints(child);
     };
     // A movie whose header cannot be read keeps the stored rectangle.
     return ReadWidgetElement(*this, node, property, &m_rcSaved);

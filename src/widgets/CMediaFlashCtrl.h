@@ -12,15 +12,7 @@ public:
     CMediaFlashCtrl(const CMediaFlashCtrl& other);
     CMediaFlashCtrl& operator=(const CMediaFlashCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString ownerFolder,
-                const wxString& passOn, const wxString& ownerTag, const wxSize& ownerSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
 
     bool operator==(const CMediaFlashCtrl& other) const;
     bool operator!=(const CMediaFlashCtrl& other) const { return !(*this == other); }

@@ -122,8 +122,7 @@ void CMediaVideoCtrl::Initialize(const CMediaVideoCtrl& other, bool withResource
     m_nStyle = other.m_nStyle;
     m_bOnline = other.m_bOnline;
     m_nAnchor = other.m_nAnchor;
-    m_bCanPersp = other.m_bCanPersp;
-    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+    CopyPerspective(other);
     if (!withResources)
     {
         m_clrTrack = other.m_clrTrack;
@@ -349,6 +348,8 @@ bool CMediaVideoCtrl::Write(wxXmlNode* parent)
 bool CMediaVideoCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (ReadPerspective(*this, child, name) || ReadActionsAndAnchor(*this, child, name))
+            return;
         if (name == L"BgColor")
             ReadFillColour(child, m_clrBg);
         else if (name == L"TrackColor")
@@ -372,14 +373,6 @@ bool CMediaVideoCtrl::Read(const wxXmlNode* node)
             wxParseNode(child, m_bLoop, true);
         else if (name == L"UsOnline")
             wxParseNode(child, m_bOnline, true);
-        else if (name == L"CanPersp")
-            wxParseNode(child, m_bCanPersp, true);
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
-        else if (name == L"points")
-            ReadPoints(child);
     };
     if (!ReadWidgetElement(*this, node, property, &m_rcSaved))
         return false;
@@ -390,6 +383,7 @@ bool CMediaVideoCtrl::Read(const wxXmlNode* node)
 
 // Player node.
 
+// False when a conversion for the single-file output was due and failed.
 bool CMediaVideoCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
                              wxString ownerFolder, const wxString& passOn,
                              const wxString& ownerTag, const wxSize& ownerSize,

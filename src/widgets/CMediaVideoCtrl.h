@@ -34,16 +34,7 @@ public:
     CMediaVideoCtrl(const CMediaVideoCtrl& other);
     CMediaVideoCtrl& operator=(const CMediaVideoCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    // False when a conversion for the single-file output was due and failed.
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString ownerFolder,
-                const wxString& passOn, const wxString& ownerTag, const wxSize& ownerSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
 
     void Initialize(const CMediaVideoCtrl& other, bool withResources);
     bool operator==(const CMediaVideoCtrl& other) const;

@@ -328,21 +328,19 @@ void CRadarCtrl::MakeMultiBmp()
 
 void CRadarCtrl::Optimize(wxArrayString& files)
 {
-    files.Add(m_strNormalImage);
-    files.Add(m_strOverImage);
-    files.Add(m_strDownImage);
-    files.Add(m_tooltip.m_strImage);
+    AddMarkerFiles(files, *this, m_strNormalImage, m_strOverImage, m_strDownImage);
 }
 
 // Project element.
 
+// Starts as the hotspot's does; what follows are the radar's own keys, in the order
+// stored projects have them.
 bool CRadarCtrl::Write(wxXmlNode* parent)
 {
     if (!parent)
         return false;
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Radar");
-    AddMarkerHead(node, *this, m_bOnlineMap, m_dLng, m_dLat, m_strNormalImage, m_strDownImage,
-                  m_strOverImage);
+    wxXmlNode* node = NewMarkerElement("Radar", *this, m_bOnlineMap, m_dLng, m_dLat,
+                                       m_strNormalImage, m_strDownImage, m_strOverImage);
     node->AddChild(wxCreateNode("RadarBorderColor", m_clrBorder, false));
     node->AddChild(wxCreateNode("RadarScanArea", m_rectScanArea, false));
     node->AddChild(wxCreateNode("RadarHotArea", m_rectHotArea, false));

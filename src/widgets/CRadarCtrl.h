@@ -14,16 +14,8 @@ public:
     CRadarCtrl(const CRadarCtrl& other);
     CRadarCtrl& operator=(const CRadarCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString ownerFolder,
-                const wxString& passOn, const wxString& ownerTag, const wxSize& ownerSize,
-                SceneType sceneType) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
     std::unique_ptr<CWidget> Create(const wxPoint& point) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
     // Centres the hot and scan areas on the marker; the base's anchor step does not apply.
     void OnSize() override;
     void MakeMultiBmp() override;

@@ -12,18 +12,10 @@ public:
     CSceneViewerCtrl(const CSceneViewerCtrl& other);
     CSceneViewerCtrl& operator=(const CSceneViewerCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
-                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
     // A clone at `point` that takes the preferences' loading movie, copied into the
     // project.
     std::unique_ptr<CWidget> Create(const wxPoint& point) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
 
     void Initialize(const CSceneViewerCtrl& other, bool load);
     bool operator==(const CSceneViewerCtrl& other) const;

@@ -49,11 +49,10 @@ void CStaticImageCtrl::Initialize(const CStaticImageCtrl& other, bool load)
     m_rectStored = other.m_rectNormal;
     SetImage(other.m_strImage, load, true);
     m_nAnchor = other.m_nAnchor;
-    m_bCanPersp = other.m_bCanPersp;
     m_bCenter = other.m_bCenter;
     m_nSizeMode = other.m_nSizeMode;
     m_nAlpha = other.m_nAlpha;
-    std::copy(other.m_ptPersp, other.m_ptPersp + 4, m_ptPersp);
+    CopyPerspective(other);
 }
 
 bool CStaticImageCtrl::operator==(const CStaticImageCtrl& other) const
@@ -187,6 +186,8 @@ void CStaticImageCtrl::Optimize(wxArrayString& files)
 bool CStaticImageCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
+        if (ReadPerspective(*this, child, name) || ReadActionsAndAnchor(*this, child, name))
+            return;
         if (name == L"Image")
         {
             const wxString path = child->GetNodeContent();
@@ -196,20 +197,12 @@ bool CStaticImageCtrl::Read(const wxXmlNode* node)
                 BestFit();
             }
         }
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
         else if (name == L"alpha")
             m_nAlpha = ReadInt(child);
         else if (name == L"ImageSizeMode")
             m_nSizeMode = ReadInt(child);
         else if (name == L"isCenter")
             wxParseNode(child, m_bCenter, true);
-        else if (name == L"CanPersp")
-            wxParseNode(child, m_bCanPersp, true);
-        else if (name == L"points")
-            ReadPoints(child);
     };
     return ReadWidgetElement(*this, node, property, &m_rectStored);
 }

@@ -12,15 +12,7 @@ public:
     CStaticImageCtrl(const CStaticImageCtrl& other);
     CStaticImageCtrl& operator=(const CStaticImageCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
-                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
     // Rescales the display picture only; the automatic anchor stays as it is.
     void OnSize() override;
 

@@ -279,14 +279,6 @@ wxString CTextAreaCtrl::WrapText(wxString& text)
     return wrapper.Wrap(dc, text, w, h);
 }
 
-void CTextAreaCtrl::EnsureScrollBarPictures()
-{
-    if (m_bmpHsbTrack.IsOk() && m_bmpVsbTrack.IsOk())
-        return;
-    LoadScrollBarRes();
-    SetScrollBarColour(m_clrScrollBar.IsOk() ? m_clrScrollBar : *wxBLACK);
-}
-
 void CTextAreaCtrl::Draw(wxDC& dc)
 {
     const int w = m_rect.width, h = m_rect.height;
@@ -408,10 +400,8 @@ bool CTextAreaCtrl::Read(const wxXmlNode* node)
             ReadDataSet(child);
             DrawTAData(true);
         }
-        else if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
+        else
+            ReadActionsAndAnchor(*this, child, name);
     };
     return ReadWidgetElement(*this, node, property);
 }
@@ -480,59 +470,6 @@ void CTextAreaCtrl::ExportScrollBar(wxXmlNode* element, CPublishProgressDialog* 
                                     const wxString& tourName, const wxString& ownerName,
                                     const wxSize&, SceneType)
 {
-    CPublishProgressDialog slice(progress, 0, 100);
-    const bool horizontal = direction == 0;
-    std::unique_ptr<wxXmlNode> bar(
-        new wxXmlNode(wxXML_ELEMENT_NODE, horizontal ? "HScrollbar" : "VScrollbar"));
-    bar->AddChild(wxCreateNode("className", wxString("QMScrollBar")));
-    slice.Update(10, true, wxString());
-    bar->AddChild(wxCreateNode("name", wxString(horizontal ? "hbar" : "vbar")));
-    bar->AddChild(wxCreateNode("alpha", 100));
-    bar->AddChild(
-        wxCreateNode("ScrollBarDirection", wxString(horizontal ? "horizontal" : "vertical")));
-
-    EnsureScrollBarPictures();
-    const wxString owner = MakeSafeFileName(ownerName);
-    const wxString name = MakeSafeFileName(m_strName);
-    const wxString kind = horizontal ? "_hscroll_" : "_vscroll_";
-    const wxBitmap& trackPart = horizontal ? m_bmpHsbTrack : m_bmpVsbTrack;
-    wxBitmap track = ScrollBarTrack(trackPart, horizontal,
-                                    horizontal ? m_rectNormal.width : m_rectNormal.height);
-    const wxString folder = "images";
-    AddImg2ZipFile(bar.get(), &track, "bgImg", owner + kind + "bgimg_" + name + ".jpg", folder,
-                   outFolder, tourName);
-    wxBitmap barPart = horizontal ? m_bmpHsbBar : m_bmpVsbBar;
-    AddImg2ZipFile(bar.get(), &barPart, "barImg", owner + kind + "barimg_" + name + ".jpg",
-                   folder, outFolder, tourName);
-
-    const wxSize buttonSize = horizontal ? wxSize(18, SCROLL_BAR_THICKNESS)
-                                         : wxSize(SCROLL_BAR_THICKNESS, 18);
-    const wxBitmap& normal = horizontal ? m_bmpHsbBtnNormal : m_bmpVsbBtnNormal;
-    const wxBitmap& pressed = horizontal ? m_bmpHsbBtnPressed : m_bmpVsbBtnPressed;
-    const wxBitmap* arrows[2] = {horizontal ? &m_bmpHsbLeft : &m_bmpVsbUp,
-                                 horizontal ? &m_bmpHsbRight : &m_bmpVsbDown};
-    const wxString stems[2] = {horizontal ? "_left_" : "_scroll_up_",
-                               horizontal ? "_right_" : "_scroll_down_"};
-    for (int i = 0; i < 2; ++i)
-    {
-        auto* button = new wxXmlNode(wxXML_ELEMENT_NODE, "QMScrollbarButton");
-        button->AddChild(wxCreateNode("className", wxString("QMButton")));
-        button->AddChild(wxCreateNode("name", wxString::Format("scrollbutton%d", i + 1)));
-        button->AddChild(wxCreateNode("alpha", 100));
-        wxBitmap up = ComposedPicture(buttonSize.x, buttonSize.y, {&normal, arrows[i]});
-        AddImg2ZipFile(button, &up, "normalImg", owner + stems[i] + "normal_" + name + ".jpg",
-                       folder, outFolder, tourName);
-        wxBitmap down = ComposedPicture(buttonSize.x, buttonSize.y, {&pressed, arrows[i]});
-        AddImg2ZipFile(button, &down, "pressImg", owner + stems[i] + "press_" + name + ".jpg",
-                       folder, outFolder, tourName);
-        bar->AddChild(button);
-    }
-    element->AddChild(bar.release());
-}
-
-void CTextAreaCtrl::AddImg2ZipFile(wxXmlNode* element, wxBitmap* picture, const wxString& key,
-                                   const wxString& fileName, const wxString& folder,
-                                   const wxString& outFolder, const wxString& tourName)
-{
-    PackJpegPicture(element, picture, key, fileName, folder, outFolder, tourName);
+    ExportScrollBarElement(element, progress, *this, direction == 0, 100, wxString(), outFolder,
+                           tourName, ownerName);
 }

@@ -23,15 +23,7 @@ public:
     ~CTextAreaCtrl() override;
     CTextAreaCtrl& operator=(const CTextAreaCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
-                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
     // Renders the content again at the new size; the anchor stays as it is.
     void OnSize() override;
 
@@ -53,11 +45,6 @@ public:
                          const wxString& outFolder, const wxString& tourName,
                          const wxString& ownerName, const wxSize& windowSize,
                          SceneType sceneType);
-    // Saves the picture, packs it into the archive named by `folder` and appends `key`
-    // naming its entry.
-    void AddImg2ZipFile(wxXmlNode* element, wxBitmap* picture, const wxString& key,
-                        const wxString& fileName, const wxString& folder,
-                        const wxString& outFolder, const wxString& tourName);
 
     const wxString& GetCurrentText() const { return m_strCurrentText; }
     const wxBitmap& GetContentBitmap() const { return m_bmpContent; }
@@ -87,7 +74,6 @@ private:
     wxXmlNode* BuildFont() const;
     void ReadDataSet(const wxXmlNode* node);
     wxXmlNode* BuildDataSet();
-    void EnsureScrollBarPictures();
 
     wxString m_strCurrentText; // the text SetText rendered last
     wxBitmap m_bmpContent;

@@ -130,6 +130,7 @@ std::unique_ptr<CWidget> CTextCtrl::Clone() const
     return std::make_unique<CTextCtrl>(*this);
 }
 
+// Moves the text, names it by its type and Index and shows the new name.
 void CTextCtrl::Initialize(const wxPoint& point)
 {
     PlaceAndCount(point, m_nIndex, GetWidgetTypeName());
@@ -232,11 +233,9 @@ void CTextCtrl::Draw(wxDC& dc)
 bool CTextCtrl::Read(const wxXmlNode* node)
 {
     const auto property = [this](wxXmlNode* child, const wxString& name) {
-        if (name == L"ActionType")
-            ReadBehavior(child);
-        else if (name == L"Anchor")
-            m_nAnchor = ReadInt(child);
-        else if (name == L"normalcolor")
+        if (ReadActionsAndAnchor(*this, child, name))
+            return;
+        if (name == L"normalcolor")
             m_clrLink = ReadColour(child);
         else if (name == L"Overcolor")
             m_clrVisited = ReadColour(child);

@@ -21,16 +21,7 @@ public:
     CTextCtrl(const CTextCtrl& other);
     CTextCtrl& operator=(const CTextCtrl& other);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,
-                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize,
-                SceneType sceneType) override;
-    std::unique_ptr<CWidget> Clone() const override;
-    // Moves the text, names it by its type and Index and shows the new name.
-    void Initialize(const wxPoint& point) override;
-    void Draw(wxDC& dc) override;
-    void Optimize(wxArrayString& files) override;
+    QM_DECLARE_WIDGET_OVERRIDES();
     void OnSize() override;
 
     void Initialize(const CTextCtrl& other, bool load);

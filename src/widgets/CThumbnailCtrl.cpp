@@ -9,6 +9,8 @@
 #include "prefs/ArchiveUtilities.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CSWFFile.h"
+#include "widgets/MediaExport.h"
+#include "widgets/MovieStrip.h"
 #include "widgets/PictureStaging.h"
 #include "widgets/WidgetExport.h"
 #include "widgets/WidgetReading.h"
@@ -159,11 +161,7 @@ void CThumbnailCtrl::Initialize(const CThumbnailCtrl& other, bool)
     CopyKindAndPlace(other);
     m_rcSaved = other.m_rectNormal;
     m_strFlashFile = other.m_strFlashFile;
-    m_arrSceneNames = other.m_arrSceneNames;
-    m_nCellWidth = other.m_nCellWidth;
-    m_nCellHeight = other.m_nCellHeight;
-    m_bResizable = other.m_bResizable;
-    m_nAnchor = other.m_nAnchor;
+    CopyMovieStrip(*this, other);
     m_clrBorder = other.m_clrBorder;
     m_clrBg = other.m_clrBg;
     m_clrScroll = other.m_clrScroll;
@@ -197,10 +195,7 @@ void CThumbnailCtrl::Initialize(const CThumbnailCtrl& other, bool)
 
 bool CThumbnailCtrl::operator==(const CThumbnailCtrl& o) const
 {
-    return m_rectNormal == o.m_rectNormal && m_strName == o.m_strName &&
-           m_strFlashFile == o.m_strFlashFile && m_nCellWidth == o.m_nCellWidth &&
-           m_nCellHeight == o.m_nCellHeight && m_arrSceneNames == o.m_arrSceneNames &&
-           m_nAnchor == o.m_nAnchor && m_clrBorder == o.m_clrBorder && m_clrBg == o.m_clrBg &&
+    return SameMovieStrip(*this, o) && m_clrBorder == o.m_clrBorder && m_clrBg == o.m_clrBg &&
            m_clrScroll == o.m_clrScroll && m_bSingleLine == o.m_bSingleLine &&
            m_strCellWidth == o.m_strCellWidth && m_strCellHeight == o.m_strCellHeight &&
            m_clrCell == o.m_clrCell && m_clrSelectBg == o.m_clrSelectBg &&
@@ -260,16 +255,9 @@ void CThumbnailCtrl::Optimize(wxArrayString& files)
 
 void CThumbnailCtrl::SetFlashFile(const wxString& path)
 {
-    if (path == m_strFlashFile)
+    if (!SwitchMovie(*this, m_strFlashFile, path, m_rcSaved) || !ProjectContext::Current())
         return;
-    m_strFlashFile = path;
-    if (path.empty())
-    {
-        SetNormalWidgetRect(m_rcSaved);
-        return;
-    }
-    if (!ProjectContext::Current())
-        return;
+    // Not TakeMovieSize: the strip's movie may also be given by an absolute path.
     wxBusyCursor busy;
     CSWFFile movie;
     if (movie.ReadSwfFile(ProjectPath(path)))

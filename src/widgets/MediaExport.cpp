@@ -132,6 +132,17 @@ wxString TourFolderOf(const wxString& ownerFolder)
     return wxPathOnly(wxPathOnly(wxPathOnly(ownerFolder)));
 }
 
+bool SwitchMovie(CWidget& widget, wxString& movie, const wxString& file, const wxRect& saved)
+{
+    if (file == movie)
+        return false;
+    movie = file;
+    if (!file.empty())
+        return true;
+    widget.SetNormalWidgetRect(saved);
+    return false;
+}
+
 void TakeMovieSize(CWidget& widget, const wxString& path, wxRect& saved)
 {
     const wxString project = ProjectFolder();

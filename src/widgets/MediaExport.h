@@ -43,6 +43,10 @@ bool PlainScenePanTilt(const wxRect& rect, const wxSize& size, SceneType sceneTy
 // last separator.
 wxString TourFolderOf(const wxString& ownerFolder);
 
+// Makes `file` the movie held in `movie`. An empty path gives the widget back the rectangle
+// `saved` from before any movie. True when the widget is to take the new movie's size;
+// false for no movie or for the movie it has already.
+bool SwitchMovie(CWidget& widget, wxString& movie, const wxString& file, const wxRect& saved);
 // Gives the widget the frame size of the project's movie `path`, keeping the rectangle it
 // had in `saved`; a movie that cannot be read gives back `saved`. Nothing without an open
 // project.

@@ -187,10 +187,11 @@ void AddPlayerBounds(wxXmlNode* element, const CWidget& widget)
     element->AddChild(wxCreateNode("bounds", bounds, true));
 }
 
-void AddMarkerHead(wxXmlNode* element, const CWidget& widget, bool online, double lng,
-                   double lat, const wxString& normal, const wxString& down,
-                   const wxString& over)
+wxXmlNode* NewMarkerElement(const wxString& name, const CWidget& widget, bool online,
+                            double lng, double lat, const wxString& normal,
+                            const wxString& down, const wxString& over)
 {
+    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
     const wxRect& rect = widget.GetNormalWidgetRect();
     element->AddChild(wxCreateNode("Index", widget.GetIndex()));
     element->AddChild(wxCreateNode("Name", widget.GetWidgetName()));
@@ -210,6 +211,16 @@ void AddMarkerHead(wxXmlNode* element, const CWidget& widget, bool online, doubl
     element->AddChild(wxCreateNode("MouseDownImage", down));
     element->AddChild(wxCreateNode("MouseOverImage", over));
     element->AddChild(CWidget::BuildTooltip(widget.m_tooltip));
+    return element;
+}
+
+void AddMarkerFiles(wxArrayString& files, const CWidget& widget, const wxString& normal,
+                    const wxString& over, const wxString& down)
+{
+    files.Add(normal);
+    files.Add(over);
+    files.Add(down);
+    files.Add(widget.m_tooltip.m_strImage);
 }
 
 wxString ProjectFolder()

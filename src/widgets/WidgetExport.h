@@ -62,12 +62,15 @@ void AddPlayerIdentity(wxXmlNode* element, const CWidget& widget);
 // the plain rectangle without an open project.
 void AddPlayerBounds(wxXmlNode* element, const CWidget& widget);
 
-// The first children of a marker on a map or the online map: "Index", "Name", "X", "Y",
-// "Width", "Height", the three state pictures and the hint; on the online map "X" and "Y"
-// hold the longitude and latitude.
-void AddMarkerHead(wxXmlNode* element, const CWidget& widget, bool online, double lng,
-                   double lat, const wxString& normal, const wxString& down,
-                   const wxString& over);
+// A new project element `name` of a marker on a map or the online map holding its first
+// children: "Index", "Name", "X", "Y", "Width", "Height", the three state pictures and the
+// hint; on the online map "X" and "Y" hold the longitude and latitude.
+wxXmlNode* NewMarkerElement(const wxString& name, const CWidget& widget, bool online,
+                            double lng, double lat, const wxString& normal,
+                            const wxString& down, const wxString& over);
+// Appends the project files of a marker: its three state pictures and its hint picture.
+void AddMarkerFiles(wxArrayString& files, const CWidget& widget, const wxString& normal,
+                    const wxString& over, const wxString& down);
 
 // The open project's folder with a trailing "/", or empty without one.
 wxString ProjectFolder();

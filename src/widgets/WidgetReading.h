@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CWidget.h"
+#include "model/ModelReading.h"
 #include "model/XmlNode.h"
 
 #include <wx/xml/xml.h>
@@ -57,4 +58,29 @@ bool ReadMarkerElement(CWidget& widget, const wxXmlNode* node, bool online, doub
         return true;
     };
     return ReadElementChildren(node, place, read);
+}
+
+// Reads what AddActionsAndAnchor writes ("ActionType", "Anchor"); false for any other
+// child.
+inline bool ReadActionsAndAnchor(CWidget& widget, wxXmlNode* child, const wxString& name)
+{
+    if (name == L"ActionType")
+        widget.ReadBehavior(child);
+    else if (name == L"Anchor")
+        widget.m_nAnchor = ReadInt(child);
+    else
+        return false;
+    return true;
+}
+
+// Reads what AddPerspective writes ("CanPersp", "points"); false for any other child.
+inline bool ReadPerspective(CWidget& widget, wxXmlNode* child, const wxString& name)
+{
+    if (name == L"CanPersp")
+        wxParseNode(child, widget.m_bCanPersp, true);
+    else if (name == L"points")
+        widget.ReadPoints(child);
+    else
+        return false;
+    return true;
 }

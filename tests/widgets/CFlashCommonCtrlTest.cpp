@@ -97,6 +97,20 @@ TEST_F(CFlashCommonCtrlTest, ModuleTableWithoutAProjectStillGivesTheKind)
     }
 }
 
+TEST_F(CFlashCommonCtrlTest, TheModelKeepsItsSizeWhateverItsFile)
+{
+    C3DModelingCtrl model;
+    const wxRect placed(5, 6, 120, 90);
+    model.SetNormalWidgetRect(placed);
+    for (const char* file : {"", "Window/MainWindow/speed.swf", "Window/MainWindow/f360.3ds"})
+    {
+        SCOPED_TRACE(file);
+        model.SetFlashFile(file);
+        EXPECT_EQ(model.GetFlashFile(), file);
+        EXPECT_EQ(model.GetNormalWidgetRect(), placed);
+    }
+}
+
 TEST_F(CFlashCommonCtrlTest, PlacedModulesAreNamedAfterTheirKind)
 {
     CCompassCtrl prototype;
