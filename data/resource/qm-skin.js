@@ -660,13 +660,16 @@
       }
       const list = make("div", "qm-combo-list", element);
       list.style.top = bounds.height + "px";
+      // The open list shows as many rows as the publisher measured, and scrolls the rest.
+      const rows = node.number("showItem", 0);
+      if (rows > 0) list.style.maxHeight = rows * bounds.height + "px";
       list.style.backgroundColor = element.style.backgroundColor;
-      const rows = this.rows(node, list, bounds.height, what);
+      const items = this.rows(node, list, bounds.height, what);
       element.addEventListener("click", (event) => {
         event.stopPropagation();
         element.classList.toggle("qm-open");
       });
-      this.sceneLists.push({ items: rows, mark: (row) => {
+      this.sceneLists.push({ items: items, mark: (row) => {
         row.qmShow(row.classList.contains("qm-selected") ? 2 : 0);
         if (row.classList.contains("qm-selected")) {
           shown.style.backgroundImage = row.style.backgroundImage;
@@ -922,6 +925,10 @@
       element.style.backgroundColor = node.colour("bgColor", "transparent");
       element.style.borderColor = node.colour("borderColor", "transparent");
       element.hidden = !node.bool("isInitShow", true);
+      const system = this.root.child("System");
+      if (!system || system.bool("isEnabledDoubleClickMapFullScr", true)) {
+        element.addEventListener("dblclick", () => this.player.env.fullScreen(element));
+      }
       const pane = make("div", "qm-map-pane", element);
       const plane = make("div", "qm-map-plane", pane);
       const viewer = { node: node, element: element, pane: pane, plane: plane, map: null, zoom: 1,

@@ -392,7 +392,7 @@ test("the tour starts in its first language, and choosing another one changes ev
   await page.close();
 });
 
-test("the map buttons move and zoom the map, and the help button shows the help until it is clicked", async () => {
+test("the map buttons move and zoom the map, a double click shows it on the whole screen, and the help button shows the help until it is clicked", async () => {
   const cases = [
     ["mRight(100) brings the map's far half in", [470, 25], [60, 60]],
     ["mZoomOut(100) shows the whole map at half its size", [520, 25], [250, 100]],
@@ -407,6 +407,11 @@ test("the map buttons move and zoom the map, and the help button shows the help 
     await page.close();
   }
   const { page } = await openTour();
+  // A double click on the map viewer shows it on the whole screen.
+  await page.mouse.click(60, 60, { clickCount: 2 });
+  await page.waitForFunction(() => document.fullscreenElement &&
+    document.fullscreenElement.dataset.qmName === "MapViewer", { timeout: 5000 });
+  await page.evaluate(() => document.exitFullscreen());
   const help = () => page.$eval(".qm-help", (box) => (box.hidden ? "" : box.textContent)).catch(() => "");
   assert.equal(await help(), "");
   await page.mouse.click(570, 25);
