@@ -371,20 +371,38 @@
     // A widget with pictures per language shows those of the tour's language, where the
     // language gives them, and its own otherwise. They come in the widget's "multilanguage"
     // children (a polygon hotspot writes its texts in one and its pictures in another);
-    // apply takes the language's pictures by key, none for a language without any.
+    // apply takes the language's pictures by key. The publisher names all eight pictures
+    // of every language, drawn or not: only those that load count.
     speaks(element, node, apply) {
       const given = {};
       node.children("multilanguage").forEach(function (languages) {
         languages.children().forEach(function (language) {
           LANGUAGE_PICTURES.forEach(function (key) {
             const src = language.string(key, "");
-            if (src !== "") (given[language.name] = given[language.name] || {})[key] = src;
+            if (src === "") return;
+            const probe = new Image();
+            probe.src = address(src);
+            (given[language.name] = given[language.name] || {})[key] = { src: src, probe: probe };
           });
         });
       });
       if (Object.keys(given).length === 0) return;
-      const speak = function (name) { apply(given[name] || {}); };
-      this.speakers.push({ element: element, languages: Object.keys(given), speak: speak });
+      const loaded = function (name) {
+        const pictures = {};
+        Object.keys(given[name] || {}).forEach(function (key) {
+          const picture = given[name][key];
+          if (picture.probe.complete && picture.probe.naturalWidth > 0) pictures[key] = picture.src;
+        });
+        return pictures;
+      };
+      const speak = function (name) { apply(loaded(name)); };
+      Object.keys(given).forEach((name) => {
+        Object.values(given[name]).forEach((picture) => {
+          picture.probe.addEventListener("load", () => { if (this.language === name) speak(name); });
+        });
+      });
+      this.speakers.push({ element: element, speak: speak,
+                           speaks: function (name) { return Object.keys(loaded(name)).length > 0; } });
       speak(this.language);
     }
 
@@ -1329,7 +1347,7 @@
       }
       // The visitor picks the tour's language here when widgets carry pictures per language.
       const spoken = this.languages.filter((name) => this.speakers.some(function (speaker) {
-        return speaker.languages.includes(name);
+        return speaker.speaks(name);
       }));
       if (spoken.length > 1) {
         spoken.forEach((name) => {

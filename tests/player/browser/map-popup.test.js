@@ -23,6 +23,7 @@ const HINT = [250, 150, 0];
 const TIP = [120, 0, 160];
 const VISITED = [255, 0, 255];
 const FRENCH = [20, 160, 160];
+const SPANISH = [240, 240, 0];
 // The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
 const RADAR = { x: 160, y: 110 };
 
@@ -52,11 +53,13 @@ function widget(kind, name, z, location, bounds, inner) {
     el("location", location) + el("bounds", bounds) + inner);
 }
 
-// Pictures per language, each in the colour of its language.
-function languages(pictures) {
-  return el("multilanguage", ["english", "france"].map((language) => el(language,
-    pictures.map((key) => el(key, "multilanguage/" + language + "/" + key + ".png")).join(""))).join("") +
-    el("spanish", ""));
+// Pictures per language, each in the colour of its language. Spanish has but one, the
+// button's text: its other pictures are named and missing, as the publisher names pictures
+// it never drew.
+function languages(pictures, owner = "") {
+  return el("multilanguage", ["english", "france", "spanish"].map((language) => el(language,
+    pictures.map((key) => el(key, "multilanguage/" + language + "/" + (language === "spanish" ? owner : "") + key +
+      ".png")).join(""))).join("") + el("german", ""));
 }
 
 function button(name, z, bounds, picture, action) {
@@ -92,11 +95,11 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
         el("inScene", "false")) +
       widget("QMButton", "Hello", 7, 0, "700,60,80,30", el("normalText", "images/hello.png") +
         el("overText", "") + el("pressText", "") + el("hint", "") +
-        el("hint", "resources/Hello_Hint.png") + languages(["normalImg", "hint"])) +
+        el("hint", "resources/Hello_Hint.png") + languages(["normalImg", "hint"], "Hello")) +
       widget("QMButton", "Night", 9, 0, "400,10,40,30", el("normalText", "images/info.png") + el("overText", "") +
         el("pressText", "") + el("hint", "") + el("ButtonType", "Toggle") + el("action", "switchToParityScene()") +
         el("selectNormalImg", "images/dark.png") + el("selectNormalText", "images/close.png") +
-        languages(["selnormalImg"])) +
+        el("selhint", "resources/Night_SelHint.png") + languages(["selnormalImg", "selhint"])) +
       button("MapRight", 9, "450,10,40,30", "images/info.png", "mRight(100)") +
       button("MapOut", 9, "500,10,40,30", "images/info.png", "mZoomOut(100)") +
       button("Help", 9, "550,10,40,30", "images/info.png", "showHelp()") +
@@ -206,9 +209,11 @@ test.before(async () => {
   await picture(page, "images/hello.png", { width: 80, height: 30 }, [128, 128, 128]);
   await picture(page, "resources/Hello_Hint.png", { width: 30, height: 20 }, [0, 0, 0]);
   await picture(page, "images/dark.png", { width: 40, height: 30 }, [0, 0, 0]);
+  await picture(page, "resources/Night_SelHint.png", { width: 30, height: 20 }, [0, 0, 0]);
   await picture(page, "scene/hall_hs/spot.png", { width: 40, height: 40 }, [0, 0, 0]);
+  await picture(page, "multilanguage/spanish/HellonormalImg.png", { width: 30, height: 20 }, SPANISH);
   for (const [language, colour] of [["english", ENGLISH], ["france", FRENCH]]) {
-    for (const key of ["normalImg", "overImg", "pressImg", "hint", "selnormalImg"]) {
+    for (const key of ["normalImg", "overImg", "pressImg", "hint", "selnormalImg", "selhint"]) {
       await picture(page, "multilanguage/" + language + "/" + key + ".png", { width: 30, height: 20 }, colour);
     }
   }
@@ -354,6 +359,7 @@ const SPOKEN = [
     return [RADAR.x + 21, RADAR.y + 21];
   }],
   ["a toggle button's selected picture", async () => [420, 25]],
+  ["a selected toggle button's hint", async (page) => { await page.mouse.move(420, 25); return [441, 46]; }],
 ];
 
 async function middleOf(page, selector) {
@@ -376,7 +382,7 @@ test("the tour starts in its first language, and choosing another one changes ev
       await page.mouse.click(700, 400, { button: "right" });
       const entries = await page.$$eval(".qm-menu-entry", (items) => items.map((item) =>
         [item.textContent, item.classList.contains("qm-disabled")]));
-      assert.deepEqual(entries, [["english", true], ["france", false]]);
+      assert.deepEqual(entries, [["english", true], ["france", false], ["spanish", false]]);
       await (await page.$$(".qm-menu-entry"))[1].click();
     }
     for (const [kind, bringOut] of SPOKEN) {
@@ -388,6 +394,14 @@ test("the tour starts in its first language, and choosing another one changes ev
     }
   }
   assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
+  // Spanish gives the button's text and nothing else: the rest keep their own pictures.
+  await page.mouse.click(700, 400, { button: "right" });
+  await (await page.$$(".qm-menu-entry"))[2].click();
+  await page.mouse.move(700, 400);
+  await settle(page);
+  const seen = await pixels(page, [[740, 75], await middleOf(page, "[data-qm-name=Spot]")]);
+  assert.ok(near(seen[0], SPANISH), "the button's Spanish text: " + seen[0]);
+  assert.ok(near(seen[1], [0, 0, 0]), "the hotspot's own picture, with no Spanish one: " + seen[1]);
   assert.deepEqual(errors, []);
   await page.close();
 });
