@@ -7,10 +7,6 @@
 })(this, function () {
   "use strict";
 
-  // The pictures a widget carries per language.
-  const LANGUAGE_PICTURES = ["normalImg", "overImg", "pressImg", "hint", "selnormalImg", "seloverImg",
-                             "selpressImg", "selhint"];
-
   // Widgets that later work draws; until then each class gets one status line.
   const NOT_SHOWN_YET = "not shown by this player yet";
 
@@ -140,6 +136,7 @@
       this.visited = new Set();
       this.textAreas = {};
       this.speakers = [];
+      this.probes = {};
       // The tour starts in the first language it carries.
       const system = this.root.child("System");
       const zips = system ? system.child("MultiLanguageZip") : null;
@@ -371,44 +368,50 @@
     // A widget with pictures per language shows those of the tour's language, where the
     // language gives them, and its own otherwise. They come in the widget's "multilanguage"
     // children (a polygon hotspot writes its texts in one and its pictures in another);
-    // apply takes the language's pictures by key. The publisher names all eight pictures
-    // of every language, drawn or not: only those that load count.
-    speaks(element, node, apply) {
+    // apply takes the language's pictures among keys. The publisher names every picture of
+    // every language, drawn or not: only those that load count, and a language's are loaded
+    // only when it is shown or the visitor opens the menu to choose one.
+    speaks(element, node, keys, apply) {
       const given = {};
       node.children("multilanguage").forEach(function (languages) {
         languages.children().forEach(function (language) {
-          LANGUAGE_PICTURES.forEach(function (key) {
+          keys.forEach(function (key) {
             const src = language.string(key, "");
-            if (src === "") return;
-            const probe = new Image();
-            probe.src = address(src);
-            (given[language.name] = given[language.name] || {})[key] = { src: src, probe: probe };
+            if (src !== "") (given[language.name] = given[language.name] || {})[key] = src;
           });
         });
       });
       if (Object.keys(given).length === 0) return;
-      const loaded = function (name) {
+      const probes = (name) => Object.keys(given[name] || {}).map((key) => [key, this.probe(given[name][key])]);
+      const speak = (name) => {
         const pictures = {};
-        Object.keys(given[name] || {}).forEach(function (key) {
-          const picture = given[name][key];
-          if (picture.probe.complete && picture.probe.naturalWidth > 0) pictures[key] = picture.src;
+        probes(name).forEach(([key, probe]) => {
+          if (probe.complete && probe.naturalWidth > 0) pictures[key] = given[name][key];
+          else probe.addEventListener("load", () => { if (this.language === name) speak(name); }, { once: true });
         });
-        return pictures;
+        apply(pictures);
       };
-      const speak = function (name) { apply(loaded(name)); };
-      Object.keys(given).forEach((name) => {
-        Object.values(given[name]).forEach((picture) => {
-          picture.probe.addEventListener("load", () => { if (this.language === name) speak(name); });
-        });
-      });
-      this.speakers.push({ element: element, speak: speak,
-                           speaks: function (name) { return Object.keys(loaded(name)).length > 0; } });
+      const speaks = function (name) {
+        return Promise.all(probes(name).map(function ([, probe]) {
+          return probe.decode().then(function () { return true; }, function () { return false; });
+        })).then(function (loaded) { return loaded.includes(true); });
+      };
+      this.speakers.push({ element: element, speak: speak, speaks: speaks });
       speak(this.language);
+    }
+
+    // One picture load per address, whichever widgets name it.
+    probe(src) {
+      if (!this.probes[src]) {
+        this.probes[src] = new Image();
+        this.probes[src].src = address(src);
+      }
+      return this.probes[src];
     }
 
     speakStates(element, node, sources, showRest) {
       const own = sources.slice();
-      this.speaks(element, node, function (pictures) {
+      this.speaks(element, node, ["normalImg", "overImg", "pressImg"], function (pictures) {
         ["normalImg", "overImg", "pressImg"].forEach(function (key, i) { sources[i] = pictures[key] || own[i]; });
         showRest();
       });
@@ -416,7 +419,7 @@
 
     speakHints(element, node) {
       const own = [element.qmHint, element.qmSelHint];
-      this.speaks(element, node, function (pictures) {
+      this.speaks(element, node, element.qmSelHint === undefined ? ["hint"] : ["hint", "selhint"], function (pictures) {
         element.qmHint = pictures.hint || own[0];
         element.qmSelHint = pictures.selhint || own[1];
       });
@@ -497,7 +500,7 @@
       const caption = pictures[pictures.length - 1];
       if (caption) {
         const own = caption.getAttribute("src");
-        this.speaks(element, node, function (given) { caption.src = given.selnormalImg ? address(given.selnormalImg) : own; });
+        this.speaks(element, node, ["selnormalImg"], function (given) { caption.src = given.selnormalImg ? address(given.selnormalImg) : own; });
       }
       element.dataset.qmToggle = "";
     }
@@ -795,7 +798,7 @@
       label.className = "qm-polygon-caption";
       label.hidden = caption === "";
       this.viewer.appendChild(label);
-      this.speaks(label, node, function (pictures) {
+      this.speaks(label, node, ["normalImg"], function (pictures) {
         const src = pictures.normalImg || caption;
         label.hidden = src === "";
         label.src = address(src);
@@ -807,11 +810,10 @@
         label.style.display = visible ? "" : "none";
         if (!visible) return;
         shape.setAttribute("points", projected.map(function (p) { return p.x + "," + p.y; }).join(" "));
-        if (!label.hidden) {
-          const x = projected.reduce(function (sum, p) { return sum + p.x; }, 0) / projected.length;
-          const y = projected.reduce(function (sum, p) { return sum + p.y; }, 0) / projected.length;
-          label.style.transform = "translate(" + x + "px," + y + "px) translate(-50%,-50%)";
-        }
+        // Placed even while it waits for its picture, which may come with a language.
+        const x = projected.reduce(function (sum, p) { return sum + p.x; }, 0) / projected.length;
+        const y = projected.reduce(function (sum, p) { return sum + p.y; }, 0) / projected.length;
+        label.style.transform = "translate(" + x + "px," + y + "px) translate(-50%,-50%)";
       };
       this.frameHandlers.push(follow);
       follow();
@@ -1333,6 +1335,17 @@
     openMenu(event) {
       if (!this.menu) return;
       event.preventDefault();
+      const box = this.stage.getBoundingClientRect();
+      const at = { left: event.clientX - box.left + "px", top: event.clientY - box.top + "px" };
+      // The visitor picks the tour's language here when widgets carry pictures per language.
+      const speakers = this.speakers.filter(function (speaker) { return speaker.element.isConnected; });
+      Promise.all(this.languages.map(function (name) {
+        return Promise.all(speakers.map(function (speaker) { return speaker.speaks(name); }))
+          .then(function (loaded) { return loaded.includes(true) ? name : null; });
+      })).then((names) => this.showMenu(at, names.filter(Boolean)));
+    }
+
+    showMenu(at, spoken) {
       this.menu.replaceChildren();
       const system = this.root.child("System");
       const menu = system ? system.child("ContextMenu") : null;
@@ -1345,10 +1358,6 @@
           this.menuEntry(name, () => this.player.switchTo(name));
         });
       }
-      // The visitor picks the tour's language here when widgets carry pictures per language.
-      const spoken = this.languages.filter((name) => this.speakers.some(function (speaker) {
-        return speaker.speaks(name);
-      }));
       if (spoken.length > 1) {
         spoken.forEach((name) => {
           this.menuEntry(name, name === this.language ? null : () => this.setLanguage(name));
@@ -1361,9 +1370,8 @@
         });
       }
       if (this.menu.children.length === 0) return;
-      const box = this.stage.getBoundingClientRect();
-      this.menu.style.left = event.clientX - box.left + "px";
-      this.menu.style.top = event.clientY - box.top + "px";
+      this.menu.style.left = at.left;
+      this.menu.style.top = at.top;
       this.menu.classList.add("qm-open");
     }
 

@@ -380,6 +380,7 @@ test("the tour starts in its first language, and choosing another one changes ev
   for (const [language, colour] of [["english", ENGLISH], ["france", FRENCH]]) {
     if (language === "france") {
       await page.mouse.click(700, 400, { button: "right" });
+      await page.waitForSelector(".qm-menu.qm-open");
       const entries = await page.$$eval(".qm-menu-entry", (items) => items.map((item) =>
         [item.textContent, item.classList.contains("qm-disabled")]));
       assert.deepEqual(entries, [["english", true], ["france", false], ["spanish", false]]);
@@ -396,6 +397,7 @@ test("the tour starts in its first language, and choosing another one changes ev
   assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
   // Spanish gives the button's text and nothing else: the rest keep their own pictures.
   await page.mouse.click(700, 400, { button: "right" });
+  await page.waitForSelector(".qm-menu.qm-open");
   await (await page.$$(".qm-menu-entry"))[2].click();
   await page.mouse.move(700, 400);
   await settle(page);
