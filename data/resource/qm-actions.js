@@ -42,6 +42,13 @@
     down: function (player, args) { player.pano.turn(0, -number(args[0], 10)); },
     zoomIn: function (player, args) { player.pano.zoom(1 / (1 + number(args[0], 10) / 100)); },
     zoomOut: function (player, args) { player.pano.zoom(1 + number(args[0], 10) / 100); },
+    // The map forms move or zoom every map viewer by a step of the same size.
+    mLeft: function (player, args) { player.skin.moveMaps(-number(args[0], 10), 0); },
+    mRight: function (player, args) { player.skin.moveMaps(number(args[0], 10), 0); },
+    mUp: function (player, args) { player.skin.moveMaps(0, -number(args[0], 10)); },
+    mDown: function (player, args) { player.skin.moveMaps(0, number(args[0], 10)); },
+    mZoomIn: function (player, args) { player.skin.zoomMaps(1 + number(args[0], 10) / 100); },
+    mZoomOut: function (player, args) { player.skin.zoomMaps(1 / (1 + number(args[0], 10) / 100)); },
     stop: function (player) { player.pano.autoRotate(false); },
     reset: function (player) {
       const scene = player.current;
@@ -56,6 +63,9 @@
       else player.skin.mapViewers.forEach(function (viewer) { player.env.fullScreen(viewer.element); });
     },
     mute: function (player) { player.skin.toggleSound(); },
+    // A toggle or day-to-night button's own call: it switches the button to its other look.
+    switchToParityScene: function (player) { return player.skin.toggleTrigger(); },
+    showHelp: function (player) { player.skin.toggleHelp(); },
     stopMovie: function (player) { player.skin.stopMovies(); },
     print: function (player) { player.env.print(); },
     closeWindow: function (player) { player.env.close(); },

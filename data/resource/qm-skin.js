@@ -136,6 +136,7 @@
       this.visited = new Set();
       this.textAreas = {};
       this.speakers = [];
+      this.probes = {};
       // The tour starts in the first language it carries.
       const system = this.root.child("System");
       const zips = system ? system.child("MultiLanguageZip") : null;
@@ -301,13 +302,17 @@
 
     // A hint picture at the pointer while it is over the element. The publisher names a
     // hint picture for every button, drawn only when the button has a hint.
+    // A selected toggle button shows its selected hint; a language may change either.
     hintOn(element, src, target) {
-      if (!src) return;
+      element.qmHint = src;
+      const current = function () {
+        return (element.classList.contains("qm-selected") && element.qmSelHint) || element.qmHint || "";
+      };
       if (target) {
         // The hint goes to the text area the author named, in place of its own text.
         element.addEventListener("pointerenter", () => {
           const area = this.textAreas[target];
-          if (area) area.showHint(src);
+          if (area && current()) area.showHint(current());
         });
         element.addEventListener("pointerleave", () => {
           const area = this.textAreas[target];
@@ -316,8 +321,9 @@
         return;
       }
       element.addEventListener("pointerenter", () => {
+        if (!current()) return;
         this.hint.onerror = () => { this.hint.style.display = "none"; };
-        this.hint.src = address(src);
+        this.hint.src = address(current());
         this.hint.style.display = "block";
       });
       element.addEventListener("pointermove", (event) => {
@@ -360,23 +366,68 @@
     }
 
     // A widget with pictures per language shows those of the tour's language, where the
-    // language gives one, and its own otherwise.
-    speaks(node, sources, showRest) {
-      const own = sources.slice();
-      const languages = node.child("multilanguage");
+    // language gives them, and its own otherwise. They come in the widget's "multilanguage"
+    // children (a polygon hotspot writes its texts in one and its pictures in another);
+    // apply takes the language's pictures among keys. The publisher names every picture of
+    // every language, drawn or not: only those that load count, and a language's are loaded
+    // only when it is shown or the visitor opens the menu to choose one.
+    speaks(element, node, keys, apply) {
       const given = {};
-      (languages ? languages.children() : []).forEach(function (language) {
-        const pictures = ["normalImg", "overImg", "pressImg"].map(function (key) { return language.string(key, ""); });
-        if (pictures.some(Boolean)) given[language.name] = pictures;
+      node.children("multilanguage").forEach(function (languages) {
+        languages.children().forEach(function (language) {
+          keys.forEach(function (key) {
+            const src = language.string(key, "");
+            if (src !== "") (given[language.name] = given[language.name] || {})[key] = src;
+          });
+        });
       });
       if (Object.keys(given).length === 0) return;
+      const probes = (name) => Object.keys(given[name] || {}).map((key) => [key, this.probe(given[name][key])]);
       const speak = (name) => {
-        const pictures = given[name] || [];
-        own.forEach(function (src, i) { sources[i] = pictures[i] || src; });
-        showRest();
+        const pictures = {};
+        probes(name).forEach(([key, probe]) => {
+          if (probe.complete && probe.naturalWidth > 0) pictures[key] = given[name][key];
+          else probe.addEventListener("load", () => { if (this.language === name) speak(name); }, { once: true });
+        });
+        apply(pictures);
       };
-      this.speakers.push({ languages: Object.keys(given), speak: speak });
+      const speaks = function (name) {
+        return Promise.all(probes(name).map(function ([, probe]) {
+          return probe.decode().then(function () { return true; }, function () { return false; });
+        })).then(function (loaded) { return loaded.includes(true); });
+      };
+      this.speakers.push({ element: element, speak: speak, speaks: speaks });
       speak(this.language);
+    }
+
+    // One picture load per address, whichever widgets name it.
+    probe(src) {
+      if (!this.probes[src]) {
+        this.probes[src] = new Image();
+        this.probes[src].src = address(src);
+      }
+      return this.probes[src];
+    }
+
+    speakStates(element, node, sources, showRest) {
+      const own = sources.slice();
+      this.speaks(element, node, ["normalImg", "overImg", "pressImg"], function (pictures) {
+        ["normalImg", "overImg", "pressImg"].forEach(function (key, i) { sources[i] = pictures[key] || own[i]; });
+        showRest();
+      });
+    }
+
+    speakHints(element, node) {
+      const own = [element.qmHint, element.qmSelHint];
+      this.speaks(element, node, element.qmSelHint === undefined ? ["hint"] : ["hint", "selhint"], function (pictures) {
+        element.qmHint = pictures.hint || own[0];
+        element.qmSelHint = pictures.selhint || own[1];
+      });
+    }
+
+    // The hotspots of a scene or map no longer shown speak no more.
+    forgetSpeakers() {
+      this.speakers = this.speakers.filter(function (speaker) { return speaker.element.isConnected; });
     }
 
     setLanguage(name) {
@@ -413,7 +464,7 @@
       const element = this.widget(node, "qm-states");
       const sources = keys.map(function (key) { return node.string(key, ""); });
       element.qmShowRest = this.stateImage(element, sources, what + " \"" + node.string("name", "") + "\"");
-      this.speaks(node, sources, element.qmShowRest);
+      this.speakStates(element, node, sources, element.qmShowRest);
       this.clickRuns(element, node);
       return element;
     }
@@ -422,6 +473,8 @@
       const name = node.string("name", "");
       const element = this.buildStates(node, ["normalText", "overText", "pressText"], "the button");
       this.hintOn(element, node.string("hint", ""), node.string("hintTarget", ""));
+      if (node.child("selectNormalImg") || node.child("selectNormalText")) element.qmSelHint = node.string("selhint", "");
+      this.speakHints(element, node);
       const tabGroup = node.string("TabType", "");
       if (node.child("TabType")) {
         element.dataset.qmTab = tabGroup;
@@ -439,14 +492,41 @@
         return node.string(key, "");
       });
       if (!node.child("selectNormalImg") && !node.child("selectNormalText")) return;
-      // A toggle button lays its selected caption over its selected picture.
+      // A toggle button lays its selected caption over its selected picture; its own call
+      // switches it.
       const look = make("div", "qm-selected-look", element);
-      selected.forEach((src) => {
-        if (src !== "") look.appendChild(this.picture(src, "the button \"" + name + "\""));
-      });
-      element.addEventListener("click", function () {
-        element.classList.toggle("qm-selected");
-      });
+      const pictures = selected.filter(Boolean).map((src) => look.appendChild(this.picture(src, "the button \"" + name + "\"")));
+      // A language's selected picture carries the caption: it takes the caption's place.
+      const caption = pictures[pictures.length - 1];
+      if (caption) {
+        const own = caption.getAttribute("src");
+        this.speaks(element, node, ["selnormalImg"], function (given) { caption.src = given.selnormalImg ? address(given.selnormalImg) : own; });
+      }
+      element.dataset.qmToggle = "";
+    }
+
+    toggleTrigger() {
+      if (this.trigger && this.trigger.dataset.qmToggle !== undefined) this.trigger.classList.toggle("qm-selected");
+    }
+
+    // How the visitor moves about the tour, over the stage until it is closed.
+    toggleHelp() {
+      if (!this.help) {
+        this.help = make("div", "qm-help", this.stage);
+        this.help.hidden = true;
+        const list = make("ul", "", this.help);
+        ["Drag the picture to look around.", "Turn the mouse wheel, or press + and -, to zoom.",
+         "Press the arrow keys to turn.", "Click a hotspot to go where it leads.",
+         "Right-click for the tour's menu."].forEach(function (line) {
+          make("li", "", list).textContent = line;
+        });
+        this.help.addEventListener("click", (event) => {
+          event.stopPropagation();
+          this.help.hidden = true;
+        });
+        document.addEventListener("keydown", (event) => { if (event.key === "Escape") this.help.hidden = true; });
+      }
+      this.help.hidden = !this.help.hidden;
     }
 
     buildImage(node) {
@@ -601,13 +681,16 @@
       }
       const list = make("div", "qm-combo-list", element);
       list.style.top = bounds.height + "px";
+      // The open list shows as many rows as the publisher measured, and scrolls the rest.
+      const rows = node.number("showItem", 0);
+      if (rows > 0) list.style.maxHeight = rows * bounds.height + "px";
       list.style.backgroundColor = element.style.backgroundColor;
-      const rows = this.rows(node, list, bounds.height, what);
+      const items = this.rows(node, list, bounds.height, what);
       element.addEventListener("click", (event) => {
         event.stopPropagation();
         element.classList.toggle("qm-open");
       });
-      this.sceneLists.push({ items: rows, mark: (row) => {
+      this.sceneLists.push({ items: items, mark: (row) => {
         row.qmShow(row.classList.contains("qm-selected") ? 2 : 0);
         if (row.classList.contains("qm-selected")) {
           shown.style.backgroundImage = row.style.backgroundImage;
@@ -631,6 +714,7 @@
     showScene(scene, pictureFolder) {
       this.spots.forEach(function (spot) { spot.remove(); });
       this.spots = [];
+      this.forgetSpeakers();
       this.frameHandlers = [];
       this.closeMenu();
       this.markScene(scene.string("name", ""));
@@ -668,8 +752,10 @@
       element.style.height = bounds.height + "px";
       element.style.opacity = String(node.number("alpha", 100) / 100);
       if (!node.bool("isInitShow", true)) element.style.display = "none";
-      this.stateImage(element, stateSources(node, folder), "the hotspot \"" + name + "\"");
+      const sources = stateSources(node, folder);
+      this.speakStates(element, node, sources, this.stateImage(element, sources, "the hotspot \"" + name + "\""));
       this.hintOn(element, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
+      this.speakHints(element, node);
       this.clickRuns(element, node);
       this.spots.push(this.pano.addSpot(element, bounds.x, bounds.y));
     }
@@ -703,31 +789,35 @@
       shape.addEventListener("pointerdown", function () { show(2); });
       shape.addEventListener("pointerup", function () { show(1); });
       this.hintOn(shape, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
+      this.speakHints(shape, node);
       this.clickRuns(shape, node);
       this.viewer.appendChild(svg);
-      const caption = node.string("textImg", "");
-      let label = null;
-      if (caption !== "") {
-        label = this.picture(entryFile(folder, caption), "the polygon hotspot \"" + name + "\"", true);
-        label.className = "qm-polygon-caption";
-        this.viewer.appendChild(label);
-      }
+      // Its caption, in the tour's language where one is given.
+      const caption = entryFile(folder, node.string("textImg", ""));
+      const label = this.picture(caption, "the polygon hotspot \"" + name + "\"", true);
+      label.className = "qm-polygon-caption";
+      label.hidden = caption === "";
+      this.viewer.appendChild(label);
+      this.speaks(label, node, ["normalImg"], function (pictures) {
+        const src = pictures.normalImg || caption;
+        label.hidden = src === "";
+        label.src = address(src);
+      });
       const follow = () => {
         const projected = points.map((p) => this.pano.project(p.pan, p.tilt));
         const visible = projected.every(function (p) { return p.visible; });
         svg.style.display = visible ? "" : "none";
-        if (label) label.style.display = visible ? "" : "none";
+        label.style.display = visible ? "" : "none";
         if (!visible) return;
         shape.setAttribute("points", projected.map(function (p) { return p.x + "," + p.y; }).join(" "));
-        if (label) {
-          const x = projected.reduce(function (sum, p) { return sum + p.x; }, 0) / projected.length;
-          const y = projected.reduce(function (sum, p) { return sum + p.y; }, 0) / projected.length;
-          label.style.transform = "translate(" + x + "px," + y + "px) translate(-50%,-50%)";
-        }
+        // Placed even while it waits for its picture, which may come with a language.
+        const x = projected.reduce(function (sum, p) { return sum + p.x; }, 0) / projected.length;
+        const y = projected.reduce(function (sum, p) { return sum + p.y; }, 0) / projected.length;
+        label.style.transform = "translate(" + x + "px," + y + "px) translate(-50%,-50%)";
       };
       this.frameHandlers.push(follow);
       follow();
-      this.spots.push({ remove: function () { svg.remove(); if (label) label.remove(); } });
+      this.spots.push({ remove: function () { svg.remove(); label.remove(); } });
     }
 
     buildPopup(node) {
@@ -803,6 +893,29 @@
       this.refreshBars();
     }
 
+    // speed is a share of the viewer's size, as a scene's turn is of its view.
+    moveMaps(dx, dy) {
+      this.mapViewers.forEach(function (viewer) {
+        viewer.pane.scrollLeft += dx / 100 * viewer.pane.clientWidth;
+        viewer.pane.scrollTop += dy / 100 * viewer.pane.clientHeight;
+      });
+    }
+
+    // Zooms about the middle of each viewer, between a quarter and four times the map's size.
+    zoomMaps(factor) {
+      this.mapViewers.forEach((viewer) => {
+        const pane = viewer.pane;
+        const before = viewer.zoom;
+        viewer.zoom = Math.min(4, Math.max(0.25, before * factor));
+        const x = (pane.scrollLeft + pane.clientWidth / 2) / before;
+        const y = (pane.scrollTop + pane.clientHeight / 2) / before;
+        viewer.plane.style.zoom = String(viewer.zoom);
+        pane.scrollLeft = x * viewer.zoom - pane.clientWidth / 2;
+        pane.scrollTop = y * viewer.zoom - pane.clientHeight / 2;
+        viewer.bars.forEach(function (bar) { bar.update(); });
+      });
+    }
+
     // Scroll bars measure the map against a viewer that shows.
     refreshBars() {
       this.mapViewers.forEach(function (viewer) { viewer.bars.forEach(function (bar) { bar.update(); }); });
@@ -832,9 +945,13 @@
       element.style.backgroundColor = node.colour("bgColor", "transparent");
       element.style.borderColor = node.colour("borderColor", "transparent");
       element.hidden = !node.bool("isInitShow", true);
+      const system = this.root.child("System");
+      if (!system || system.bool("isEnabledDoubleClickMapFullScr", true)) {
+        element.addEventListener("dblclick", () => this.player.env.fullScreen(element));
+      }
       const pane = make("div", "qm-map-pane", element);
       const plane = make("div", "qm-map-plane", pane);
-      const viewer = { node: node, element: element, pane: pane, plane: plane, map: null,
+      const viewer = { node: node, element: element, pane: pane, plane: plane, map: null, zoom: 1,
                        bestFit: node.string("MapSizeMode", "ActualSize") === "BestFit",
                        bars: [], radars: [], spots: [] };
       if (!viewer.bestFit && node.bool("isShowScrollbar", true)) {
@@ -897,8 +1014,11 @@
       const width = map.number("mapWidth", 0);
       const height = map.number("mapHeight", 0);
       viewer.map = map;
+      viewer.zoom = 1;
+      viewer.plane.style.zoom = "";
       viewer.element.dataset.qmMap = map.string("name", "");
       viewer.plane.replaceChildren(this.picture(src, what));
+      this.forgetSpeakers();
       viewer.plane.style.width = width + "px";
       viewer.plane.style.height = height + "px";
       if (viewer.bestFit) {
@@ -934,7 +1054,9 @@
       element.style.height = bounds.height + "px";
       element.style.opacity = String(node.number("alpha", 100) / 100);
       if (!node.bool("isInitShow", true)) element.classList.add("qm-switched-off");
-      const showRest = this.stateImage(element, stateSources(node, folder), "the map hotspot \"" + name + "\"");
+      const sources = stateSources(node, folder);
+      const showRest = this.stateImage(element, sources, "the map hotspot \"" + name + "\"");
+      this.speakStates(element, node, sources, showRest);
       const link = actionsOf(node).map((text) => {
         try {
           return this.player.env.parseCalls(text).find(function (call) { return call.name === "switchToScene"; });
@@ -979,6 +1101,7 @@
       area.style.width = hot.width + "px";
       area.style.height = hot.height + "px";
       this.hintOn(area, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
+      this.speakHints(area, node);
       const scene = node.string("scene", "");
       const look = (state) => {
         const src = sources[state] || sources[0];
@@ -1212,6 +1335,17 @@
     openMenu(event) {
       if (!this.menu) return;
       event.preventDefault();
+      const box = this.stage.getBoundingClientRect();
+      const at = { left: event.clientX - box.left + "px", top: event.clientY - box.top + "px" };
+      // The visitor picks the tour's language here when widgets carry pictures per language.
+      const speakers = this.speakers.filter(function (speaker) { return speaker.element.isConnected; });
+      Promise.all(this.languages.map(function (name) {
+        return Promise.all(speakers.map(function (speaker) { return speaker.speaks(name); }))
+          .then(function (loaded) { return loaded.includes(true) ? name : null; });
+      })).then((names) => this.showMenu(at, names.filter(Boolean)));
+    }
+
+    showMenu(at, spoken) {
       this.menu.replaceChildren();
       const system = this.root.child("System");
       const menu = system ? system.child("ContextMenu") : null;
@@ -1224,10 +1358,6 @@
           this.menuEntry(name, () => this.player.switchTo(name));
         });
       }
-      // The visitor picks the tour's language here when widgets carry pictures per language.
-      const spoken = this.languages.filter((name) => this.speakers.some(function (speaker) {
-        return speaker.languages.includes(name);
-      }));
       if (spoken.length > 1) {
         spoken.forEach((name) => {
           this.menuEntry(name, name === this.language ? null : () => this.setLanguage(name));
@@ -1240,9 +1370,8 @@
         });
       }
       if (this.menu.children.length === 0) return;
-      const box = this.stage.getBoundingClientRect();
-      this.menu.style.left = event.clientX - box.left + "px";
-      this.menu.style.top = event.clientY - box.top + "px";
+      this.menu.style.left = at.left;
+      this.menu.style.top = at.top;
       this.menu.classList.add("qm-open");
     }
 

@@ -1004,9 +1004,16 @@ wxXmlNode* CWidget::ExtractZipFiles(wxString outputFolder)
     if (!project || !project->HasPublishSettings() || !project->IsMultiLanguage())
         return node;
 
-    const size_t flash = outputFolder.find("_flash");
-    if (flash != wxString::npos)
-        outputFolder = outputFolder.substr(0, flash + 7);
+    // The pictures go to the tour's own folder, whose paths the player resolves them
+    // against, whichever owner's folder the caller passes.
+    for (const char* form : {"_flash", "_html5"})
+    {
+        const size_t at = outputFolder.find(form);
+        if (at == wxString::npos)
+            continue;
+        outputFolder = outputFolder.substr(0, at + 7);
+        break;
+    }
     if (!outputFolder.empty() && !wxFileName::IsPathSeparator(outputFolder.Last()))
         outputFolder += "/";
     const wxString projectDir = project->GetProjectDir() + "/";

@@ -2,9 +2,9 @@
 
 #include <wx/utils.h>
 
-// The player fixture, three scenes of distinct colours, published by the real publish run
-// in HTML5 form and in Flash form. The browser tests open the tours in the folders that
-// QM_PLAYER_TOUR and QM_PLAYER_FLASH_TOUR name.
+// The player fixture, three scenes of distinct colours and a hotspot with pictures in two
+// languages, published by the real publish run in HTML5 form and in Flash form. The browser
+// tests open the tours in the folders that QM_PLAYER_TOUR and QM_PLAYER_FLASH_TOUR name.
 class PlayerTour : public TempDirTest
 {
 protected:
@@ -21,6 +21,8 @@ protected:
         doc->m_pPublishSettingModel->OutputDir = PathOf("out");
         doc->m_pPublishSettingModel->IsPublishFlashVR = true;
         doc->m_pPublishSettingModel->IsEncypImage = hidePictures;
+        // The hotspot carries pictures in English and French.
+        doc->m_pPublishSettingModel->SupMultiLng = true;
 
         ModalAnswerer answers;
         CPublishProgressDialog top("Publish", "Starting");
@@ -51,7 +53,8 @@ TEST_F(PlayerTour, FixturePublishesAWholeHtml5Tour)
 {
     Publish(true, "_html5",
             {"Harbour.html", "config.js", "javascript/load.js", "scene/harbour/Pc/harbour_2.jpg",
-             "scene/garden/Iphone/garden_0.jpg", "scene/cellar/Ipad/cellar_5.jpg"},
+             "scene/garden/Iphone/garden_0.jpg", "scene/cellar/Ipad/cellar_5.jpg",
+             "multilanguage/france/ToGardenn.png"},
             "QM_PLAYER_TOUR");
 }
 
@@ -62,6 +65,7 @@ TEST_F(PlayerTour, FixturePublishesAFlashTourWithThePlayer)
     Publish(false, "_flash",
             {"Quillmere_Harbour.html", "config_Harbour.bin", "swfobject.js",
              "images_Harbour.zip", "scene/harbour.png", "javascript/load.js",
-             "javascript/qm-config.js", "javascript/fflate.js", "style/qm.css"},
+             "javascript/qm-config.js", "javascript/fflate.js", "style/qm.css",
+             "multilanguage/france.zip"},
             "QM_PLAYER_FLASH_TOUR", true);
 }

@@ -256,6 +256,13 @@ TEST_F(CWidgetProjectFiles, LanguagePicturesArePackedPerLanguage)
     EXPECT_EQ((std::map<wxString, std::string>{{"german/Button1hint.png", "hint"},
                                                 {"german/Button1n.png", "normal"}}),
               entries);
+
+    // The HTML5 form's hotspots pass their scene's widget folder; the pictures still go to
+    // the tour's folder, where the paths written point.
+    const wxString html5 = PathOf("out/tour_html5") + "/";
+    std::unique_ptr<wxXmlNode> scene(widget.ExtractZipFiles(html5 + "scene/harbour/harbour_hs/"));
+    EXPECT_TRUE(wxFileExists(html5 + "multilanguage/german/Button1n.png"));
+    EXPECT_TRUE(wxFileExists(html5 + "multilanguage/german.zip"));
 }
 
 TEST_F(CWidgetProjectFiles, CopyFileIntoProjectUsesOnlyTheFileName)

@@ -39,6 +39,10 @@ function player() {
     closePopup: (name, way) => { popups[name].hidden = true; log.push(["close", name, way]); },
     toggleHotspots: (where) => { log.push(["hotspots", where]); return where !== "gmap"; },
     toggleRadars: () => log.push(["radars"]),
+    moveMaps: (dx, dy) => log.push(["moveMaps", dx, dy]),
+    zoomMaps: (factor) => log.push(["zoomMaps", Math.round(factor * 1000) / 1000]),
+    toggleTrigger: () => log.push(["toggle"]),
+    toggleHelp: () => log.push(["help"]),
   };
   const env = {
     status: (line) => log.push(["status", line]),
@@ -87,6 +91,14 @@ test("view calls drive the panorama and link calls open what they name", () => {
     ["down(20)", ["turn", 0, -20]],
     ["zoomIn(25)", ["zoom", 0.8]],
     ["zoomOut(25)", ["zoom", 1.25]],
+    ["mLeft(10)", ["moveMaps", -10, 0]],
+    ["mRight(5)", ["moveMaps", 5, 0]],
+    ["mUp(20)", ["moveMaps", 0, -20]],
+    ["mDown(-20)", ["moveMaps", 0, -20]],
+    ["mZoomIn(25)", ["zoomMaps", 1.25]],
+    ["mZoomOut(25)", ["zoomMaps", 0.8]],
+    ["switchToParityScene()", ["toggle"]],
+    ["showHelp()", ["help"]],
     ["stop()", ["autoRotate", false]],
     ["reset()", ["autoRotate", true]],
     ["fullScreen(sceneViewer)", ["fullScreen", "viewer"]],
@@ -111,11 +123,11 @@ test("a call this player does not play, or cannot read, is one status line and n
   const { p, log } = player();
   p.start({});
   const before = log.length;
-  p.run(["spin(1)", "spin(2)", "nextScene(", "showHelp()"]);
+  p.run(["spin(1)", "spin(2)", "nextScene(", "playPauseMovie()"]);
   assert.deepEqual(log.slice(before), [
     ["status", "The action \"spin\" is not played by this player yet."],
     ["status", "The action \"nextScene(\" is not readable: no closing parenthesis."],
-    ["status", "The action \"showHelp\" is not played by this player yet."],
+    ["status", "The action \"playPauseMovie\" is not played by this player yet."],
   ]);
 });
 

@@ -1,7 +1,8 @@
 "use strict";
 // The whole player in headless Chromium, from disk without the file-access flag: a tour of
 // one scene with a map viewer, a radar of that scene, a button that opens a popup window
-// whose own button closes it, and language buttons.
+// whose own button closes it, widgets with pictures per language, a toggle button, and
+// buttons that move and zoom the map and show the help.
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -22,6 +23,7 @@ const HINT = [250, 150, 0];
 const TIP = [120, 0, 160];
 const VISITED = [255, 0, 255];
 const FRENCH = [20, 160, 160];
+const SPANISH = [240, 240, 0];
 // The radar stands at the map viewer's (150, 100); the viewer sits at (10, 10).
 const RADAR = { x: 160, y: 110 };
 
@@ -49,6 +51,15 @@ function el(name, content) {
 function widget(kind, name, z, location, bounds, inner) {
   return el(kind, el("className", kind) + el("name", name) + el("alpha", 100) + el("zOrder", z) +
     el("location", location) + el("bounds", bounds) + inner);
+}
+
+// Pictures per language, each in the colour of its language. Spanish has but one, the
+// button's text: its other pictures are named and missing, as the publisher names pictures
+// it never drew.
+function languages(pictures, owner = "") {
+  return el("multilanguage", ["english", "france", "spanish"].map((language) => el(language,
+    pictures.map((key) => el(key, "multilanguage/" + language + "/" + (language === "spanish" ? owner : "") + key +
+      ".png")).join(""))).join("") + el("german", ""));
 }
 
 function button(name, z, bounds, picture, action) {
@@ -84,9 +95,14 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
         el("inScene", "false")) +
       widget("QMButton", "Hello", 7, 0, "700,60,80,30", el("normalText", "images/hello.png") +
         el("overText", "") + el("pressText", "") + el("hint", "") +
-        el("multilanguage", ["english", "france"].map((language) => el(language,
-          el("normalImg", "multilanguage/" + language + "/Hellon.png") + el("overImg", "") + el("pressImg", "") +
-          el("hint", ""))).join("") + el("spanish", ""))) +
+        el("hint", "resources/Hello_Hint.png") + languages(["normalImg", "hint"], "Hello")) +
+      widget("QMButton", "Night", 9, 0, "400,10,40,30", el("normalText", "images/info.png") + el("overText", "") +
+        el("pressText", "") + el("hint", "") + el("ButtonType", "Toggle") + el("action", "switchToParityScene()") +
+        el("selectNormalImg", "images/dark.png") + el("selectNormalText", "images/close.png") +
+        el("selhint", "resources/Night_SelHint.png") + languages(["selnormalImg", "selhint"])) +
+      button("MapRight", 9, "450,10,40,30", "images/info.png", "mRight(100)") +
+      button("MapOut", 9, "500,10,40,30", "images/info.png", "mZoomOut(100)") +
+      button("Help", 9, "550,10,40,30", "images/info.png", "showHelp()") +
       widget("QMButton", "Info", 2, 0, "700,10,80,30", el("normalText", "images/info.png") + el("overText", "") +
         el("pressText", "") + el("hint", "resources/Info_Hint.png") + el("hintTarget", "About") +
         el("action", "openPopupWindow(InfoWindow,0,0.5,0,4,-100,-75,200,150)")) +
@@ -102,7 +118,15 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
         button("Close", 0, "170,0,30,30", "images/close.png", "closePopupWindow(InfoWindow,-1,0,0)")))) +
   el("SceneSet", el("Scene", el("className", "SceneNode") + el("name", "Hall") + el("SceneKind", "Cube") +
     el("pan", 0) + el("tilt", 0) + el("fov", 90) + el("minFov", 10) + el("maxFov", 120) + el("speed", 0) +
-    el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet", "")) +
+    el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet",
+      el("Hotspot", el("className", "QMHotspot") + el("name", "Spot") + el("alpha", 100) +
+        el("bounds", "180,0,40,40") + el("normalImg", "hall_hs/spot.png") + el("overImg", "") + el("pressImg", "") +
+        el("hint", "") + el("isInitShow", "true") + languages(["normalImg", "overImg", "pressImg"])) +
+      el("QMCustomHotspot", el("className", "QMCustomHotspot") + el("name", "Door") + el("alpha", 100) +
+        el("points", "140,-10_150,-10_150,10_140,10") + ["normal", "over", "press"].map((look) =>
+          el(look + "Color", "0,0,0,0") + el(look + "BorderColor", "0,0,0,0")).join("") + el("textImg", "") +
+        el("multilanguage", el("english", el("Text", "Door")) + el("france", el("Text", "Porte"))) +
+        languages(["normalImg"])))) +
     el("Scene", el("className", "SceneNode") + el("name", "Garden") + el("SceneKind", "Cube") +
       el("pan", 0) + el("tilt", 0) + el("fov", 90) + el("minFov", 10) + el("maxFov", 120) + el("speed", 0) +
       el("map", "Plan") + el("path", "scene/hall") + el("HotspotSet", ""))) +
@@ -118,7 +142,7 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
       el("pan", "0.000000") + el("tilt", "0.000000") + el("fov", "90.000000") + el("initAngle", "90.000000") +
       el("correspondPan", "0.000000") + el("scene", "Hall") + el("raderShape", "Ellipse") +
       el("rangAngle", "90.000000") + el("normalImg", "plan/radar.png") + el("pressImg", "") +
-      el("overImg", "") + el("hint", "plan/Radar0_hint.png"))) + el("zipPath", ""))) +
+      el("overImg", "") + el("hint", "plan/Radar0_hint.png") + languages(["hint"]))) + el("zipPath", ""))) +
   "</Root>";
 
 async function picture(page, file, size, colour) {
@@ -183,8 +207,16 @@ test.before(async () => {
   await picture(page, "resources/hall.png", { width: 100, height: 40 }, TEXT);
   await picture(page, "resources/Info_Hint.png", { width: 100, height: 40 }, HINT);
   await picture(page, "images/hello.png", { width: 80, height: 30 }, [128, 128, 128]);
-  await picture(page, "multilanguage/english/Hellon.png", { width: 80, height: 30 }, ENGLISH);
-  await picture(page, "multilanguage/france/Hellon.png", { width: 80, height: 30 }, FRENCH);
+  await picture(page, "resources/Hello_Hint.png", { width: 30, height: 20 }, [0, 0, 0]);
+  await picture(page, "images/dark.png", { width: 40, height: 30 }, [0, 0, 0]);
+  await picture(page, "resources/Night_SelHint.png", { width: 30, height: 20 }, [0, 0, 0]);
+  await picture(page, "scene/hall_hs/spot.png", { width: 40, height: 40 }, [0, 0, 0]);
+  await picture(page, "multilanguage/spanish/HellonormalImg.png", { width: 30, height: 20 }, SPANISH);
+  for (const [language, colour] of [["english", ENGLISH], ["france", FRENCH]]) {
+    for (const key of ["normalImg", "overImg", "pressImg", "hint", "selnormalImg", "selhint"]) {
+      await picture(page, "multilanguage/" + language + "/" + key + ".png", { width: 30, height: 20 }, colour);
+    }
+  }
   await picture(page, "resources/garden.png", { width: 100, height: 40 }, [0, 0, 0]);
   for (const module of ["compass", "sound"]) {
     fs.cpSync(path.join(RESOURCE, module), path.join(folder, "resources", module), { recursive: true });
@@ -316,20 +348,93 @@ test("the text area shows the shown scene's text and the hint sent to it, and th
   await page.close();
 });
 
-test("the tour starts in its first language, and choosing another one changes the button's text", async () => {
+// Where each kind of widget shows its picture of the tour's language, after what brings it out.
+const SPOKEN = [
+  ["a button's text", async () => [740, 75]],
+  ["a button's hint", async (page) => { await page.mouse.move(740, 75); return [761, 96]; }],
+  ["a hotspot's picture", async (page) => middleOf(page, "[data-qm-name=Spot]")],
+  ["a polygon hotspot's caption", async (page) => middleOf(page, ".qm-polygon-caption")],
+  ["a radar's hint", async (page) => {
+    await page.mouse.move(RADAR.x, RADAR.y);
+    return [RADAR.x + 21, RADAR.y + 21];
+  }],
+  ["a toggle button's selected picture", async () => [420, 25]],
+  ["a selected toggle button's hint", async (page) => { await page.mouse.move(420, 25); return [441, 46]; }],
+];
+
+async function middleOf(page, selector) {
+  return page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  });
+}
+
+test("the tour starts in its first language, and choosing another one changes every widget's pictures", async () => {
   const { page, errors } = await openTour();
-  const hello = [740, 75];
-  assert.ok(near((await pixels(page, [hello]))[0], ENGLISH), "English text first");
-  await page.mouse.click(400, 400, { button: "right" });
-  const entries = await page.$$eval(".qm-menu-entry", (items) => items.map((item) =>
-    [item.textContent, item.classList.contains("qm-disabled")]));
-  assert.deepEqual(entries, [["english", true], ["france", false]]);
-  const french = (await page.$$(".qm-menu-entry"))[1];
-  await french.click();
-  await settle(page);
-  assert.ok(near((await pixels(page, [hello]))[0], FRENCH), "French text after the switch");
+  // The toggle button switches to its selected look, and back, by its own call.
+  await page.mouse.click(420, 25);
+  assert.ok(near((await pixels(page, [[420, 25]]))[0], ENGLISH), "the toggle shows its selected look");
+  await page.mouse.click(420, 25);
+  assert.ok(near((await pixels(page, [[420, 25]]))[0], [0, 160, 0]), "the toggle is back to its own look");
+  await page.mouse.click(420, 25);
+  for (const [language, colour] of [["english", ENGLISH], ["france", FRENCH]]) {
+    if (language === "france") {
+      await page.mouse.click(700, 400, { button: "right" });
+      await page.waitForSelector(".qm-menu.qm-open");
+      const entries = await page.$$eval(".qm-menu-entry", (items) => items.map((item) =>
+        [item.textContent, item.classList.contains("qm-disabled")]));
+      assert.deepEqual(entries, [["english", true], ["france", false], ["spanish", false]]);
+      await (await page.$$(".qm-menu-entry"))[1].click();
+    }
+    for (const [kind, bringOut] of SPOKEN) {
+      await page.mouse.move(700, 400);
+      await settle(page);
+      const point = await bringOut(page);
+      const seen = (await pixels(page, [point]))[0];
+      assert.ok(near(seen, colour), kind + " in " + language + ": " + seen + " at " + point);
+    }
+  }
   assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
+  // Spanish gives the button's text and nothing else: the rest keep their own pictures.
+  await page.mouse.click(700, 400, { button: "right" });
+  await page.waitForSelector(".qm-menu.qm-open");
+  await (await page.$$(".qm-menu-entry"))[2].click();
+  await page.mouse.move(700, 400);
+  await settle(page);
+  const seen = await pixels(page, [[740, 75], await middleOf(page, "[data-qm-name=Spot]")]);
+  assert.ok(near(seen[0], SPANISH), "the button's Spanish text: " + seen[0]);
+  assert.ok(near(seen[1], [0, 0, 0]), "the hotspot's own picture, with no Spanish one: " + seen[1]);
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("the map buttons move and zoom the map, a double click shows it on the whole screen, and the help button shows the help until it is clicked", async () => {
+  const cases = [
+    ["mRight(100) brings the map's far half in", [470, 25], [60, 60]],
+    ["mZoomOut(100) shows the whole map at half its size", [520, 25], [250, 100]],
+  ];
+  for (const [what, button, point] of cases) {
+    const { page, errors } = await openTour();
+    assert.ok(near((await pixels(page, [point]))[0], MAP), what + ": the near half first");
+    await page.mouse.click(...button);
+    await settle(page);
+    assert.ok(near((await pixels(page, [point]))[0], FAR), what);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+  const { page } = await openTour();
+  // A double click on the map viewer shows it on the whole screen.
+  await page.mouse.click(60, 60, { clickCount: 2 });
+  await page.waitForFunction(() => document.fullscreenElement &&
+    document.fullscreenElement.dataset.qmName === "MapViewer", { timeout: 5000 });
+  await page.evaluate(() => document.exitFullscreen());
+  const help = () => page.$eval(".qm-help", (box) => (box.hidden ? "" : box.textContent)).catch(() => "");
+  assert.equal(await help(), "");
+  await page.mouse.click(570, 25);
+  assert.match(await help(), /Drag the picture to look around/);
+  await page.mouse.click(400, 300);
+  assert.equal(await help(), "");
+  assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
 });
 

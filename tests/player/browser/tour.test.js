@@ -10,6 +10,9 @@ const { pathToFileURL } = require("node:url");
 const tour = require("./tour.js");
 
 const ENTRY = "Harbour office";
+// The hotspot's pictures in English and in French.
+const ENGLISH = [200, 60, 20];
+const FRENCH = [20, 160, 160];
 
 // Records, at each change of the page, the player's state and whether the loading window
 // and the scene viewer show.
@@ -129,6 +132,26 @@ describe("the published tour", () => {
           await tab.close();
         });
       }
+
+      test("the hotspot shows its picture of the language chosen in the right-click menu", async () => {
+        const tab = await tour.open(browser, url());
+        const spot = await tour.box(tab, '[data-qm-name="ToGarden"]');
+        const middle = [spot.x + spot.width / 2, spot.y + spot.height / 2];
+        const colour = async () => (await tour.pixelsAt(tab, [middle]))[0];
+        // Its own picture until its English one has loaded.
+        await tab.waitForFunction((x, y) => document.elementFromPoint(x, y).src.includes("english"),
+                                  { timeout: 5000 }, ...middle);
+        assert.ok(tour.near(await colour(), ENGLISH), "English first: " + await colour());
+        await tab.mouse.click(middle[0] + 200, middle[1] + 100, { button: "right" });
+        await tab.waitForSelector(".qm-menu.qm-open");
+        const entries = await tab.$$eval(".qm-menu-entry", (items) => items.map((item) => item.textContent));
+        assert.deepEqual(entries.slice(-2), ["english", "france"]);
+        await (await tab.$$(".qm-menu-entry")).at(-1).click();
+        await tab.mouse.move(middle[0] + 200, middle[1] + 100);
+        assert.ok(tour.near(await colour(), FRENCH), "French after the switch: " + await colour());
+        assert.deepEqual(tab.faults, []);
+        await tab.close();
+      });
 
       test("a right click on the panorama opens the menu with its entry", async () => {
         const tab = await tour.open(browser, url());

@@ -1,0 +1,131 @@
+"use strict";
+// Every element name that the publisher writes into the configuration (the stored output of
+// the golden fixtures, both forms) is read somewhere in the player, or stands below with the
+// reason why the player leaves it. A new node that nothing reads fails here.
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { DOMParser } = require("@xmldom/xmldom");
+const QMConfig = require("../../data/resource/qm-config.js");
+const QMActions = require("../../data/resource/qm-actions.js");
+
+const ROOT = path.join(__dirname, "..", "..");
+const GOLDEN = path.join(ROOT, "tests", "data", "golden");
+const SOURCES = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js", "load.js", "qm-ini.js"]
+  .map((file) => path.join(ROOT, "data", "resource", file)).concat(path.join(ROOT, "data", "swfobject.js"));
+
+const LEFT = {
+  builderSN: "the publisher's version and date",
+  versionType: "the publisher's edition",
+  isPreview: "tells a preview publish from a real one",
+  releasePath: "the author's own output folder",
+  isInitFullScreen: "a browser enters full screen only on a gesture of the visitor",
+  isEnabledFullScr: "no part says what the player does without it",
+  isShowToolbar: "the Flash player's tool bar",
+  isH5ShowToolBar: "no part says what the bar holds",
+  FullScreenbar: "a Flash movie",
+  uiPath: "the full-screen bar's Flash movie",
+  isAutoRunMovie: "belongs to the default movie, which nothing uses",
+  PlayNextTour: "no part says when the next tour plays",
+  URL: "of the next tour",
+  window: "of the next tour",
+  frameName: "of the next tour",
+  GoogleMap: "the online map, not yet in the player",
+  QMGoogleMapViewer: "the online map, not yet in the player",
+  latCenter: "of the online map",
+  lngCenter: "of the online map",
+  level: "of the online map",
+  apiKey: "of the online map",
+  showToolBar: "of the online map",
+  initMapType: "of the online map",
+  mapName: "of the online map",
+  mapType: "of the online map",
+  isShowMapButton: "of the online map",
+  isInitShowMap: "of the online map",
+  preloadLevel: "every scene's pictures load when it is shown",
+  sceneType: "each scene's own pictures say whether it is tiled",
+  customMouseFlash: "a Flash cursor",
+  swfFile: "the loading window's Flash movie",
+  lwPercentType: "no part says what its values show",
+  FlareEffect: "a Flash module",
+  FlareEffect_p: "of the Flash flare",
+  FlareEffect_t: "of the Flash flare",
+  QM3DModeling: "a Flash module",
+  wenliimage: "of the Flash 3D module",
+  flashFile: "the compass is drawn from the player's own picture",
+  Thumbnail: "a Flash thumbnail strip, which gives no still picture",
+  MovieSet: "always empty",
+  aboveFov: "the scene's limits already bound the view",
+  textAlign: "the caption is already drawn into the hotspot's pictures",
+  hsType: "always the default kind",
+  scaleable: "no part says how a hotspot scales",
+  raderShape: "always an ellipse, which the player draws",
+  BoxDataSourceType: "the publisher writes the items a list shows",
+  isShowAll: "the publisher writes the items a list shows",
+  LeftTopDistance: "the strip's start is its LeftTopAddImgWidthHeight",
+  ScrollBarDirection: "the bar's element name says it",
+  presslImg: "lists scroll with the browser's own bar",
+  ButtonType: "the button's TabType or selected pictures say it",
+  tabGroup: "the tab group is its TabType",
+  showTime: "the browser's controls show the movie's time",
+  timeColor: "the browser's controls show the movie's time",
+  totalTime: "the browser's controls show the movie's time",
+  editedPoints: "a movie on a scene stands at its bounds",
+  inScene: "a movie on a scene is one of its hotspots",
+};
+
+function elementNames(file) {
+  const names = new Set();
+  const walk = function (element) {
+    for (let c = element.firstChild; c; c = c.nextSibling) {
+      if (c.nodeType !== 1) continue;
+      names.add(c.nodeName);
+      walk(c);
+    }
+  };
+  walk(new DOMParser().parseFromString(fs.readFileSync(file, "utf8"), "text/xml").documentElement);
+  return names;
+}
+
+function configurations() {
+  return fs.readdirSync(GOLDEN).flatMap((fixture) => ["html5-config.xml", "flash-config.xml"]
+    .map((file) => path.join(GOLDEN, fixture, file)).filter((file) => fs.existsSync(file)));
+}
+
+// A name the player reads stands in its sources as a string or as a table key; a language
+// is read as a child of MultiLanguageZip, whatever its name.
+function readByPlayer(sources, name) {
+  return sources.includes("\"" + name + "\"") || new RegExp("\\b" + name + ":").test(sources);
+}
+
+test("every node the publisher writes is read by the player or left for a stated reason", () => {
+  const sources = SOURCES.map((file) => fs.readFileSync(file, "utf8")).join("\n");
+  const languages = ["english", "france", "spanish", "german", "italian", "japanese"];
+  const unread = new Set();
+  const files = configurations();
+  assert.ok(files.length >= 10, "the golden configurations are there");
+  for (const file of files) {
+    for (const name of elementNames(file)) {
+      if (!readByPlayer(sources, name) && !LEFT[name] && !languages.includes(name)) unread.add(name);
+    }
+  }
+  assert.deepEqual([...unread], [], "nodes that nothing in the player reads");
+  // A node the player has come to read leaves the list.
+  assert.deepEqual(Object.keys(LEFT).filter((name) => readByPlayer(sources, name)), []);
+});
+
+test("every call in the published configurations is one the player plays", () => {
+  const calls = new Set();
+  for (const file of configurations()) {
+    const doc = new DOMParser().parseFromString(fs.readFileSync(file, "utf8"), "text/xml");
+    for (const tag of ["action", "overAction", "URL"]) {
+      for (const element of Array.from(doc.getElementsByTagName(tag))) {
+        const text = element.textContent.trim();
+        if (text !== "") QMConfig.parseCalls(text, DOMParser).forEach((call) => calls.add(call.name));
+      }
+    }
+  }
+  assert.ok(calls.size > 0);
+  assert.deepEqual([...calls].filter((name) => !QMActions.table[name]), []);
+});
