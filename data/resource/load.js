@@ -156,10 +156,6 @@
   }
 
   function start(loading, root, flash, address) {
-    const main = root.child("QMMainWindow");
-    const container = main && main.child("QMUIContainer");
-    loading.style(container && container.child("QMSceneViewer"));
-    loading.progress(0, 1);
     const player = QMActions.createPlayer(root, {
       status: status,
       parseCalls: QMConfig.parseCalls,
@@ -175,19 +171,30 @@
         else if (element.requestFullscreen) element.requestFullscreen().catch(function () {});
       },
     });
+    // The first scene's pictures go first on the network; until they are shown the loading
+    // window is all there is to see.
+    if (!flash) QMPano.preload(player.scenes[0]);
+    const main = root.child("QMMainWindow");
+    const container = main && main.child("QMUIContainer");
+    loading.style(container && container.child("QMSceneViewer"));
+    loading.progress(0, 1);
     const skin = QMSkin.create(root, { host: document.body, player: player, status: status, address: address });
     const pano = new QMPano(skin.viewer, { status: status, sceneSource: flash && flash.scenePictures });
     const system = root.child("System");
     pano.setWheelZoom(system ? system.bool("isEnabledMouseWheel", true) : true);
     player.attach(pano, skin);
     skin.attach(pano);
+    // The widgets and their pictures come once the first frame is on the screen, so they do
+    // not compete with the scene's pictures for the network and the decoder.
     player.start({
       onProgress: loading.progress,
       onReady: function () {
         loading.close();
-        document.body.dataset.qmState = "ready";
+        setTimeout(function () {
+          skin.buildWidgets();
+          document.body.dataset.qmState = "ready";
+        });
       },
     });
-    skin.buildWidgets();
   }
 })();
