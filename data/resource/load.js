@@ -29,22 +29,31 @@
     status("Script error: " + String(event.reason && event.reason.message || event.reason));
   });
 
-  // Executed in order, fetched at once.
-  function addScript(src, onload, what) {
-    const script = document.createElement("script");
-    script.src = src;
-    script.async = false;
-    script.onerror = function () {
-      status("The " + (what || "player file") + " \"" + src + "\" is missing.");
-      onload(false);
+  // Executed in order, fetched at once; resolves to whether the file ran.
+  function addScript(src) {
+    return new Promise(function (done) {
+      const script = document.createElement("script");
+      script.src = src;
+      script.async = false;
+      script.onerror = function () { done(false); };
+      script.onload = function () { done(true); };
+      document.head.appendChild(script);
+    });
+  }
+
+  function needed(src, what) {
+    return function (ran) {
+      if (!ran) status("The " + what + " \"" + src + "\" is missing.");
+      return ran;
     };
-    script.onload = function () { onload(true); };
-    document.head.appendChild(script);
   }
 
   const modules = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js"].map(function (name) {
-    return new Promise(function (done) { addScript(folder + name, done); });
+    return addScript(folder + name).then(needed(folder + name, "player file"));
   });
+  // The HTML5 page's configuration comes with the modules, before the page has said which
+  // form it is; the Flash form's page has handed its own over already.
+  const html5Configuration = window.qmFlashTour ? null : addScript("config.js");
   const pageReady = new Promise(function (done) {
     if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", done);
     else done();
@@ -60,13 +69,13 @@
     // The Flash form's page has read its configuration already and hands it over.
     const flash = window.qmFlashTour;
     if (!flash && window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "") {
-      addScript(folder + "qm-ini.js", function () {});
+      addScript(folder + "qm-ini.js");
       return;
     }
     document.body.dataset.qmState = "loading";
     const loading = loadingWindow(flash ? flash.variables : window.so || {});
     const configuration = flash ? Promise.resolve(true)
-      : new Promise(function (done) { addScript("config.js", done, "configuration"); });
+      : html5Configuration.then(needed("config.js", "configuration"));
     Promise.all(modules.concat(configuration)).then(function (results) {
       if (results.indexOf(false) >= 0) {
         loading.fail("The tour cannot start: a file it needs is missing.");
