@@ -83,7 +83,15 @@
       }
       let root;
       try {
-        root = flash ? flash.configuration() : QMConfig.parse(QMConfig.unscramble(readConfig()));
+        if (flash) {
+          root = flash.configuration();
+        } else {
+          const text = QMConfig.unscramble(readConfig());
+          // The first scene's pictures go first on the network, before the rest is read;
+          // until they are shown the loading window is all there is to see.
+          QMPano.preload(QMConfig.firstScene(text));
+          root = QMConfig.parse(text);
+        }
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
         return;
@@ -180,9 +188,6 @@
         else if (element.requestFullscreen) element.requestFullscreen().catch(function () {});
       },
     });
-    // The first scene's pictures go first on the network; until they are shown the loading
-    // window is all there is to see.
-    if (!flash) QMPano.preload(player.scenes[0]);
     const main = root.child("QMMainWindow");
     const container = main && main.child("QMUIContainer");
     loading.style(container && container.child("QMSceneViewer"));

@@ -352,9 +352,16 @@
         }
         return loaded[src];
       };
-      const probeLooks = function () { sources.slice(1).forEach(function (src) { if (src) probe(src); }); };
-      if (image.loading === "lazy") image.addEventListener("load", probeLooks, { once: true });
-      else probeLooks();
+      // The other looks come after the normal one, which a hidden popup window loads only
+      // when it opens.
+      let probed = false;
+      const probeLooks = function () {
+        if (probed) return;
+        probed = true;
+        sources.slice(1).forEach(function (src) { if (src) probe(src); });
+      };
+      image.addEventListener("load", probeLooks, { once: true });
+      image.addEventListener("error", probeLooks, { once: true });
       const show = (state) => {
         const picture = state > 0 && sources[state] ? probe(sources[state]) : null;
         const src = picture && picture.complete && picture.naturalWidth > 0 ? sources[state] : sources[0];
