@@ -205,13 +205,15 @@ async function main() {
     const lines = [];
     const grownLines = [];
     let faces = [];
-    // The two tours take turns, so a change in the machine's load touches both alike.
+    // The two tours take turns, each first every other run, so a change in the machine's
+    // load and the closing of the run before touch both alike.
     for (let run = 0; run < runs; ++run) {
+      if (grown && run % 2) grownLines.push(timeline(await firstFrame(browser, grownUrl)));
       const result = await firstFrame(browser, url);
       player.push(result.time);
       lines.push(timeline(result));
       faces = result.faces;
-      if (grown) grownLines.push(timeline(await firstFrame(browser, grownUrl)));
+      if (grown && run % 2 === 0) grownLines.push(timeline(await firstFrame(browser, grownUrl)));
     }
     const plainUrl = plainPage(folder, faces.map((face) => path.relative(folder,
                                                                           new URL(face).pathname)));
