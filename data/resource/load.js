@@ -54,6 +54,22 @@
   // The HTML5 page's configuration comes with the modules, before the page has said which
   // form it is; the Flash form's page has handed its own over already.
   const html5Configuration = window.qmFlashTour ? null : addScript("config.js");
+  // The page of the second configuration writer names its own configuration.
+  const iniPage = function () {
+    return window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "";
+  };
+  // As soon as the configuration has run, whether or not the page has been read to its
+  // end, the first scene's pictures go first on the network: they are asked for from the
+  // first scene's own piece of the text, before the rest is read. Until they are shown the
+  // loading window is all there is to see. Resolves to the text, or null where it cannot be
+  // read (the tour's start then says why).
+  const html5Text = html5Configuration && Promise.all(modules.concat(html5Configuration))
+    .then(function (results) {
+      if (results.indexOf(false) >= 0 || iniPage()) return null;
+      const text = QMConfig.unscramble(readConfig());
+      QMPano.preload(QMConfig.firstScene(text));
+      return text;
+    }).catch(function () { return null; });
   const pageReady = new Promise(function (done) {
     if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", done);
     else done();
@@ -68,7 +84,7 @@
     lines.splice(0).forEach(status);
     // The Flash form's page has read its configuration already and hands it over.
     const flash = window.qmFlashTour;
-    if (!flash && window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "") {
+    if (!flash && iniPage()) {
       addScript(folder + "qm-ini.js");
       return;
     }
@@ -76,7 +92,8 @@
     const loading = loadingWindow(flash ? flash.variables : window.so || {});
     const configuration = flash ? Promise.resolve(true)
       : html5Configuration.then(needed("config.js", "configuration"));
-    Promise.all(modules.concat(configuration)).then(function (results) {
+    Promise.all(modules.concat(configuration, flash ? null : html5Text)).then(function (results) {
+      const early = results.pop();
       if (results.indexOf(false) >= 0) {
         loading.fail("The tour cannot start: a file it needs is missing.");
         return;
@@ -86,11 +103,7 @@
         if (flash) {
           root = flash.configuration();
         } else {
-          const text = QMConfig.unscramble(readConfig());
-          // The first scene's pictures go first on the network, before the rest is read;
-          // until they are shown the loading window is all there is to see.
-          QMPano.preload(QMConfig.firstScene(text));
-          root = QMConfig.parse(text);
+          root = QMConfig.parse(early !== null ? early : QMConfig.unscramble(readConfig()));
         }
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
