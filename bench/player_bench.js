@@ -3,11 +3,14 @@
 //   - the time from navigation start to its first drawn panorama frame, against the time
 //     the browser takes to show the same six face pictures on a plain page;
 //   - the frame rate while the user drags on a 1280 x 800 window;
-//   - which face pictures a phone-sized window loads.
+//   - which face pictures a phone-sized window loads;
+//   - the first frame of the suite's tour grown to thirty scenes, a map of thirty hotspots
+//     and radars and five hidden popup windows, against the small tour (goal: within 10%).
 // The fixture tour of the suite gets photo-like faces of the sizes the publish writes
 // ("Pc" 1272, "Ipad" 1000, "Iphone" 500 pixels), as a tour of real photographs has.
 //
-//   node bench/player_bench.js [published tour folder] [runs]
+//   node bench/player_bench.js [published tour folder] [runs] [published grown tour folder]
+// The grown tour defaults to QM_PLAYER_BIG_TOUR, else "player-big-tour" beside the first.
 "use strict";
 
 const { execFileSync } = require("node:child_process");
@@ -48,8 +51,24 @@ async function freshTab(browser, viewport) {
   return tab;
 }
 
+// The time of the first drawn frame, the faces shown, and when each file was asked for
+// and in: the DevTools protocol's network events (pages from disk get no resource timing),
+// in ms after the page itself was asked for.
 async function firstFrame(browser, url) {
   const tab = await freshTab(browser, { width: 1280, height: 800 });
+  const network = await tab.createCDPSession();
+  await network.send("Network.enable");
+  const requests = new Map();
+  network.on("Network.requestWillBeSent", (event) => {
+    requests.set(event.requestId, { name: event.request.url, asked: event.timestamp * 1000,
+                                    done: NaN });
+  });
+  const finished = (event) => {
+    const request = requests.get(event.requestId);
+    if (request) request.done = event.timestamp * 1000;
+  };
+  network.on("Network.loadingFinished", finished);
+  network.on("Network.loadingFailed", finished);
   await tab.goto(url);
   await tab.waitForFunction(() => performance.getEntriesByName("qm-first-frame").length > 0,
                             { timeout: 30000 });
@@ -58,8 +77,53 @@ async function firstFrame(browser, url) {
     faces: Array.from(document.images, (image) => image.currentSrc)
       .filter((name) => /\/scene\/.*_\d\.jpg$/.test(name)),
   }));
+  const files = [...requests.values()];
+  const start = Math.min(...files.map((file) => file.asked));
+  result.files = files.map((file) => ({ name: file.name, asked: file.asked - start,
+                                        done: file.done - start }));
   await tab.context.close();
   return result;
+}
+
+// Where a first frame's time went: the player's scripts, the configuration, the faces
+// asked for and in, and the other pictures asked for before the frame.
+function timeline(result) {
+  const files = result.files;
+  const named = (test) => files.filter((file) => test(file.name));
+  const faces = named((name) => /\/scene\/.*_\d\.jpg$/.test(name));
+  const scripts = named((name) => /\/javascript\/qm-[a-z]+\.js$/.test(name));
+  const early = named((name) => /\.(png|jpe?g|gif)$/i.test(name) && !/\/scene\/.*_\d\.jpg$/.test(name))
+    .filter((file) => file.asked < result.time);
+  const at = (list, key, pick) => list.length ? pick(...list.map((file) => file[key])) : NaN;
+  return {
+    load: at(named((name) => name.endsWith("/load.js")), "done", Math.max),
+    modules: at(scripts, "done", Math.max),
+    config: at(named((name) => name.endsWith("/config.js")), "done", Math.max),
+    facesAsked: at(faces, "asked", Math.min),
+    facesIn: at(faces, "done", Math.max),
+    frame: result.time,
+    otherPictures: early.length,
+  };
+}
+
+function medianTimeline(lines) {
+  const keys = Object.keys(lines[0]);
+  return Object.fromEntries(keys.map((key) => [key, median(lines.map((line) => line[key]))]));
+}
+
+function printTimeline(label, line) {
+  console.log("%s timeline (ms, medians): load.js in %s, modules in %s, config.js in %s, " +
+              "faces asked %s, faces in %s, frame %s; other pictures asked before the frame: %d",
+              label, ...["load", "modules", "config", "facesAsked", "facesIn", "frame"]
+                .map((key) => line[key].toFixed(0)), line.otherPictures);
+}
+
+// A copy of a published tour with the first scene's photo-like faces.
+function benchTour(source) {
+  const copy = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "qm-tour-")), "tour");
+  fs.cpSync(source, copy, { recursive: true });
+  photoFaces(copy);
+  return copy;
 }
 
 // The six pictures as plain <img> elements; shown at the first frame after they loaded.
@@ -129,17 +193,27 @@ async function main() {
   const source = process.argv[2] || process.env.QM_PLAYER_TOUR || "build/player-tour";
   const runs = Number(process.argv[3] || 5);
   process.env.QM_PLAYER_TOUR = source;
-  const folder = tour.copyTour();
-  photoFaces(folder);
+  const grownSource = process.argv[4] || process.env.QM_PLAYER_BIG_TOUR ||
+    path.join(path.dirname(path.resolve(source)), "player-big-tour");
+  const folder = benchTour(source);
+  const grown = fs.existsSync(path.join(grownSource, "config.js")) ? benchTour(grownSource) : null;
   const url = pathToFileURL(tour.page(folder)).href;
+  const grownUrl = grown && pathToFileURL(tour.page(grown)).href;
   const browser = await tour.launch();
   try {
     const player = [];
+    const lines = [];
+    const grownLines = [];
     let faces = [];
+    // The two tours take turns, each first every other run, so a change in the machine's
+    // load and the closing of the run before touch both alike.
     for (let run = 0; run < runs; ++run) {
+      if (grown && run % 2) grownLines.push(timeline(await firstFrame(browser, grownUrl)));
       const result = await firstFrame(browser, url);
       player.push(result.time);
+      lines.push(timeline(result));
       faces = result.faces;
+      if (grown && run % 2 === 0) grownLines.push(timeline(await firstFrame(browser, grownUrl)));
     }
     const plainUrl = plainPage(folder, faces.map((face) => path.relative(folder,
                                                                           new URL(face).pathname)));
@@ -153,9 +227,20 @@ async function main() {
     const firstMs = median(player);
     const plainMs = median(plain);
     const devices = [...new Set(faces.map((face) => face.split("/").slice(-2)[0]))];
-    console.log("first scene: six faces from %s, %d runs each, medians", devices.join(", "), runs);
+    console.log("first scene: six faces from %s, %d runs each, medians; load average %s",
+                devices.join(", "), runs, os.loadavg().map((load) => load.toFixed(2)).join(" "));
     console.log("player's first frame %s ms   plain page %s ms   ratio %s (goal <= 1.3)",
                 firstMs.toFixed(1), plainMs.toFixed(1), (firstMs / plainMs).toFixed(2));
+    printTimeline("fixture tour", medianTimeline(lines));
+    if (grown) {
+      const line = medianTimeline(grownLines);
+      printTimeline("grown tour", line);
+      console.log("grown tour (30 scenes, map of 30 hotspots and radars, 5 popup windows): " +
+                  "first frame %s ms against %s ms, ratio %s (goal <= 1.1)", line.frame.toFixed(1),
+                  firstMs.toFixed(1), (line.frame / firstMs).toFixed(2));
+    } else {
+      console.log("grown tour: none published at %s", grownSource);
+    }
     console.log("drag on 1280 x 800: %s frames a second, longest frame %s ms (goal 60)",
                 drag.fps.toFixed(1), drag.worst.toFixed(1));
     for (const [ratio, phone] of phones) {
@@ -167,7 +252,8 @@ async function main() {
     }
   } finally {
     await browser.close();
-    fs.rmSync(path.dirname(folder), { recursive: true, force: true });
+    for (const copy of [folder, grown].filter(Boolean))
+      fs.rmSync(path.dirname(copy), { recursive: true, force: true });
   }
 }
 

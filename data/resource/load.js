@@ -29,22 +29,47 @@
     status("Script error: " + String(event.reason && event.reason.message || event.reason));
   });
 
-  // Executed in order, fetched at once.
-  function addScript(src, onload, what) {
-    const script = document.createElement("script");
-    script.src = src;
-    script.async = false;
-    script.onerror = function () {
-      status("The " + (what || "player file") + " \"" + src + "\" is missing.");
-      onload(false);
+  // Executed in order, fetched at once; resolves to whether the file ran.
+  function addScript(src) {
+    return new Promise(function (done) {
+      const script = document.createElement("script");
+      script.src = src;
+      script.async = false;
+      script.onerror = function () { done(false); };
+      script.onload = function () { done(true); };
+      document.head.appendChild(script);
+    });
+  }
+
+  function needed(src, what) {
+    return function (ran) {
+      if (!ran) status("The " + what + " \"" + src + "\" is missing.");
+      return ran;
     };
-    script.onload = function () { onload(true); };
-    document.head.appendChild(script);
   }
 
   const modules = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js"].map(function (name) {
-    return new Promise(function (done) { addScript(folder + name, done); });
+    return addScript(folder + name).then(needed(folder + name, "player file"));
   });
+  // The HTML5 page's configuration comes with the modules, before the page has said which
+  // form it is; the Flash form's page has handed its own over already.
+  const html5Configuration = window.qmFlashTour ? null : addScript("config.js");
+  // The page of the second configuration writer names its own configuration.
+  const iniPage = function () {
+    return window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "";
+  };
+  // As soon as the configuration has run, whether or not the page has been read to its
+  // end, the first scene's pictures go first on the network: they are asked for from the
+  // first scene's own piece of the text, before the rest is read. Until they are shown the
+  // loading window is all there is to see. Resolves to the text, or null where it cannot be
+  // read (the tour's start then says why).
+  const html5Text = html5Configuration && Promise.all(modules.concat(html5Configuration))
+    .then(function (results) {
+      if (results.indexOf(false) >= 0 || iniPage()) return null;
+      const text = QMConfig.unscramble(readConfig());
+      QMPano.preload(QMConfig.firstScene(text));
+      return text;
+    }).catch(function () { return null; });
   const pageReady = new Promise(function (done) {
     if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", done);
     else done();
@@ -59,22 +84,27 @@
     lines.splice(0).forEach(status);
     // The Flash form's page has read its configuration already and hands it over.
     const flash = window.qmFlashTour;
-    if (!flash && window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "") {
-      addScript(folder + "qm-ini.js", function () {});
+    if (!flash && iniPage()) {
+      addScript(folder + "qm-ini.js");
       return;
     }
     document.body.dataset.qmState = "loading";
     const loading = loadingWindow(flash ? flash.variables : window.so || {});
     const configuration = flash ? Promise.resolve(true)
-      : new Promise(function (done) { addScript("config.js", done, "configuration"); });
-    Promise.all(modules.concat(configuration)).then(function (results) {
+      : html5Configuration.then(needed("config.js", "configuration"));
+    Promise.all(modules.concat(configuration, flash ? null : html5Text)).then(function (results) {
+      const early = results.pop();
       if (results.indexOf(false) >= 0) {
         loading.fail("The tour cannot start: a file it needs is missing.");
         return;
       }
       let root;
       try {
-        root = flash ? flash.configuration() : QMConfig.parse(QMConfig.unscramble(readConfig()));
+        if (flash) {
+          root = flash.configuration();
+        } else {
+          root = QMConfig.parse(early !== null ? early : QMConfig.unscramble(readConfig()));
+        }
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
         return;
@@ -156,10 +186,6 @@
   }
 
   function start(loading, root, flash, address) {
-    const main = root.child("QMMainWindow");
-    const container = main && main.child("QMUIContainer");
-    loading.style(container && container.child("QMSceneViewer"));
-    loading.progress(0, 1);
     const player = QMActions.createPlayer(root, {
       status: status,
       parseCalls: QMConfig.parseCalls,
@@ -175,19 +201,27 @@
         else if (element.requestFullscreen) element.requestFullscreen().catch(function () {});
       },
     });
+    const main = root.child("QMMainWindow");
+    const container = main && main.child("QMUIContainer");
+    loading.style(container && container.child("QMSceneViewer"));
+    loading.progress(0, 1);
     const skin = QMSkin.create(root, { host: document.body, player: player, status: status, address: address });
     const pano = new QMPano(skin.viewer, { status: status, sceneSource: flash && flash.scenePictures });
     const system = root.child("System");
     pano.setWheelZoom(system ? system.bool("isEnabledMouseWheel", true) : true);
     player.attach(pano, skin);
     skin.attach(pano);
+    // The widgets and their pictures come once the first frame is on the screen, so they do
+    // not compete with the scene's pictures for the network and the decoder.
     player.start({
       onProgress: loading.progress,
       onReady: function () {
         loading.close();
-        document.body.dataset.qmState = "ready";
+        setTimeout(function () {
+          skin.buildWidgets();
+          document.body.dataset.qmState = "ready";
+        });
       },
     });
-    skin.buildWidgets();
   }
 })();

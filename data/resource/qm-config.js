@@ -163,6 +163,24 @@
     return new Node(rootElement);
   }
 
+  // The tour's first scene node, read from its own piece of the configuration's text so
+  // that its pictures can be asked for before the whole configuration is read; null when
+  // that piece is not there or not readable.
+  function firstScene(xmlText, DOMParserClass) {
+    const set = xmlText.indexOf("<SceneSet>");
+    const start = set < 0 ? -1 : xmlText.indexOf("<Scene>", set);
+    const end = start < 0 ? -1 : xmlText.indexOf("</Scene>", start);
+    if (end < 0) return null;
+    try {
+      const doc = readXml(xmlText.slice(start, end + "</Scene>".length), DOMParserClass);
+      const element = doc && doc.documentElement;
+      if (!element || element.nodeName !== "Scene" || doc.getElementsByTagName("parsererror").length > 0) return null;
+      return new Node(element);
+    } catch (error) {
+      return null;
+    }
+  }
+
   // The mail block: <mailTo><address>..</address><subject><![CDATA[..]]></subject>
   // <body><![CDATA[..]]></body></mailTo>, the body's line ends as %0d and %0a.
   function parseMail(text, DOMParserClass) {
@@ -236,6 +254,6 @@
   }
 
   return { unscramble: unscramble, unscrambleFlash: unscrambleFlash,
-           unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, parseCalls: parseCalls, colourText: colourText,
+           unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, firstScene: firstScene, parseCalls: parseCalls, colourText: colourText,
            rectText: rectText, Node: Node };
 });

@@ -260,14 +260,41 @@
     return /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName) || target.isContentEditable;
   }
 
+  // Pictures asked for before the renderer exists, by address, waiting for their scene.
+  const early = new Map();
+
   function pictureElements(pictures) {
-    return pictures.map(function () {
+    return pictures.map(function (src) {
+      const asked = early.get(src);
+      if (asked) {
+        early.delete(src);
+        return asked;
+      }
       const img = new Image();
       img.decoding = "async";
       img.fetchPriority = "high";
       img.draggable = false;
       return img;
     });
+  }
+
+  // The kind a scene node names, or null when this renderer does not know it.
+  function sceneKind(node) {
+    return KINDS[node.string("SceneKind", "Sphere")] || null;
+  }
+
+  // The addresses of a scene's pictures in the device folder that the browser window needs
+  // at the scene's initial view; none when the node names no picture folder.
+  function scenePictures(node, kind) {
+    const path = node.string("path", "");
+    if (!path) return [];
+    const base = path.split("/").pop();
+    const fov = kind === "still" ? 100 : clamp(node.number("fov", 100), node.number("minFov", 10),
+                                                node.number("maxFov", 120));
+    const device = chooseDevice(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1, fov);
+    const folder = path + "/" + device + "/" + base;
+    return kind === "cube" ? [0, 1, 2, 3, 4, 5].map(function (k) { return folder + "_" + k + ".jpg"; })
+      : [folder + ".jpg"];
   }
 
   class QMPano {
@@ -360,9 +387,14 @@
           if (generation === this.generation) done.onProgress(settled, pictures.length);
           if (settled === pictures.length) finish();
         };
+        // A picture asked for early may be in already.
+        if (img.getAttribute("src") === src && img.complete) {
+          settle(img.naturalWidth > 0);
+          return;
+        }
         img.onload = function () { settle(true); };
         img.onerror = function () { settle(false); };
-        img.src = src;
+        if (img.getAttribute("src") !== src) img.src = src;
       });
     }
 
@@ -470,7 +502,7 @@
     makeScene(node) {
       const name = node.string("name", "");
       const kindText = node.string("SceneKind", "Sphere");
-      let kind = KINDS[kindText];
+      let kind = sceneKind(node);
       if (!kind) {
         this.status("The scene \"" + name + "\" has the unknown kind \"" + kindText + "\"; it is shown as a sphere.");
         kind = "cube";
@@ -499,17 +531,11 @@
         scene.source = this.sceneSource(node, kind);
         return scene;
       }
-      const path = node.string("path", "");
-      if (!path) {
+      scene.pictures = scenePictures(node, kind);
+      if (scene.pictures.length === 0) {
         this.status("The scene \"" + name + "\" names no picture.");
         return scene;
       }
-      const base = path.split("/").pop();
-      const fov = kind === "still" ? 100 : clamp(view.fov, limits.minFov, limits.maxFov);
-      const device = chooseDevice(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1, fov);
-      const folder = path + "/" + device + "/" + base;
-      scene.pictures = kind === "cube" ? [0, 1, 2, 3, 4, 5].map(function (k) { return folder + "_" + k + ".jpg"; })
-        : [folder + ".jpg"];
       scene.images = pictureElements(scene.pictures);
       return scene;
     }
@@ -813,6 +839,19 @@
       return Math.hypot(p[0].x - p[1].x, p[0].y - p[1].y);
     }
   }
+
+  // Asks for the pictures of the scene a tour opens with while the page still sets up the
+  // rest, so they are first on the network; the renderer takes them up when it loads the scene.
+  QMPano.preload = function (node) {
+    const kind = node && sceneKind(node);
+    if (!kind) return;
+    scenePictures(node, kind).forEach(function (src) {
+      if (early.has(src)) return;
+      const img = pictureElements([src])[0];
+      img.src = src;
+      early.set(src, img);
+    });
+  };
 
   QMPano.maths = { verticalFov: verticalFov, project: project, unproject: unproject, clampView: clampView,
     chooseDevice: chooseDevice, viewPan: viewPan, faceTransform: faceTransform, FACES: FACES, TRANSITIONS: TRANSITIONS };

@@ -161,8 +161,14 @@
       if (!quiet) {
         image.addEventListener("error", () => this.missing(src, what));
       }
+      // A hidden popup window's pictures load when it first shows.
+      if (this.hiddenLayer()) image.loading = "lazy";
       image.src = address(src);
       return image;
+    }
+
+    hiddenLayer() {
+      return this.layer !== null && this.layer.hidden;
     }
 
     missing(src, what) {
@@ -173,10 +179,14 @@
 
     // A CSS background whose loading fault still reaches the status bar.
     background(element, src, what) {
-      const probe = new Image();
-      probe.addEventListener("error", () => this.missing(src, what));
-      probe.src = address(src);
+      const probe = () => {
+        const image = new Image();
+        image.addEventListener("error", () => this.missing(src, what));
+        image.src = address(src);
+      };
       element.style.backgroundImage = cssUrl(src);
+      if (this.hiddenLayer()) this.layer.qmOnShow.push(probe);
+      else probe();
     }
 
     buildStage() {
@@ -348,7 +358,16 @@
         }
         return loaded[src];
       };
-      sources.slice(1).forEach(function (src) { if (src) probe(src); });
+      // The other looks come after the normal one, which a hidden popup window loads only
+      // when it opens.
+      let probed = false;
+      const probeLooks = function () {
+        if (probed) return;
+        probed = true;
+        sources.slice(1).forEach(function (src) { if (src) probe(src); });
+      };
+      image.addEventListener("load", probeLooks, { once: true });
+      image.addEventListener("error", probeLooks, { once: true });
       const show = (state) => {
         const picture = state > 0 && sources[state] ? probe(sources[state]) : null;
         const src = picture && picture.complete && picture.naturalWidth > 0 ? sources[state] : sources[0];
@@ -825,11 +844,12 @@
       const element = make("div", "qm-popup", this.stage);
       this.placeOrHide(element, node);
       element.style.backgroundColor = node.colour("bgColor", "transparent");
-      const image = node.string("bgImgPath", "");
-      if (image !== "") this.background(element, image, "the popup window \"" + name + "\"");
       element.hidden = !node.bool("isInitShow", true);
+      element.qmOnShow = [];
       const outer = this.layer;
       this.layer = element;
+      const image = node.string("bgImgPath", "");
+      if (image !== "") this.background(element, image, "the popup window \"" + name + "\"");
       node.children().forEach((child) => this.buildWidget(child));
       this.layer = outer;
       this.popups[name] = element;
@@ -861,6 +881,7 @@
       }
       if (!element.hidden) return;
       element.hidden = false;
+      element.qmOnShow.splice(0).forEach(function (probe) { probe(); });
       this.refreshBars();
       transition(element, how, false);
     }

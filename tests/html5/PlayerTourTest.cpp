@@ -1,6 +1,9 @@
 #include "../publish/PublishFixture.h"
 
+#include <wx/image.h>
 #include <wx/utils.h>
+
+#include <functional>
 
 // The player fixture, three scenes of distinct colours and a hotspot with pictures in two
 // languages, published by the real publish run in HTML5 form and in Flash form. The browser
@@ -10,11 +13,15 @@ class PlayerTour : public TempDirTest
 protected:
     // Publishes the fixture in one form, checks the files its page starts from, and copies
     // the tour where the environment variable says.
+    // `grow`, when given, rewrites the copied project's text before it is opened.
     void Publish(bool html5, const char* folder, std::initializer_list<const char*> files,
-                 const char* variable, bool hidePictures = false)
+                 const char* variable, bool hidePictures = false,
+                 const std::function<std::string(std::string)>& grow = nullptr)
     {
         ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",
                                                  PathOf("Player")));
+        if (grow)
+            WriteFile("Player/Player.qm", grow(ReadFile(PathOf("Player/Player.qm"))));
         ProjectFramework framework;
         QuillmereDoc* doc = framework.Open(PathOf("Player/Player.qm"));
         ASSERT_NE(doc, nullptr);
@@ -68,4 +75,146 @@ TEST_F(PlayerTour, FixturePublishesAFlashTourWithThePlayer)
              "javascript/qm-config.js", "javascript/fflate.js", "style/qm.css",
              "multilanguage/france.zip"},
             "QM_PLAYER_FLASH_TOUR", true);
+}
+
+namespace
+{
+std::string Element(const std::string& name, const std::string& content)
+{
+    return "<" + name + ">" + content + "</" + name + ">";
+}
+
+std::string Number(int value)
+{
+    return std::to_string(value);
+}
+
+// Puts `text` before the first `mark` of `project`.
+void InsertBefore(std::string& project, const std::string& mark, const std::string& text)
+{
+    const size_t at = project.find(mark);
+    ASSERT_NE(at, std::string::npos) << mark;
+    project.insert(at, text);
+}
+
+// An image widget's three looks, each its own small picture.
+std::string Looks(const wxString& folder, const std::string& name, int shade)
+{
+    std::string looks;
+    const char* keys[] = {"NormalImage", "MouseOverImage", "MouseDownImage"};
+    for (int look = 0; look < 3; ++look)
+    {
+        const std::string file = "Looks/" + name + "_" + Number(look) + ".png";
+        wxImage picture(24, 24);
+        picture.SetRGB(wxRect(0, 0, 24, 24), shade % 256, 60 * look, 200);
+        picture.SaveFile(folder + file, wxBITMAP_TYPE_PNG);
+        looks += Element(keys[look], file);
+    }
+    return looks + Element("IsImage", "true");
+}
+} // namespace
+
+// The fixture grown to thirty scenes, a map viewer whose map holds a hotspot and a radar
+// for each scene, and five popup windows of pictures hidden at the start, the first of
+// which a button opens: the player's first scene should show as soon as in the small tour.
+TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
+{
+    const wxString folder = PathOf("Player/Player/");
+    const auto grow = [&](std::string project) {
+        wxMkdir(folder + "Looks");
+        wxMkdir(folder + "Map");
+        wxImage plan(600, 400);
+        plan.SetRGB(wxRect(0, 0, 600, 400), 240, 220, 40);
+        plan.SaveFile(folder + "Map/plan.png", wxBITMAP_TYPE_PNG);
+
+        std::string scenes;
+        std::string spots;
+        for (int i = 3; i < 30; ++i)
+        {
+            const std::string name = "Room" + Number(i);
+            const std::string picture = "Scene/" + name + ".png";
+            wxCopyFile(folder + (i % 2 ? "Scene/garden.png" : "Scene/cellar.png"),
+                       folder + picture);
+            scenes += Element("Scene", Element("Index", Number(i)) + Element("Name", name) +
+                                           Element("Image", picture) +
+                                           Element("SceneKind", "Cubic") +
+                                           Element("FovInit", "90.000000"));
+        }
+        const char* names[] = {"Harbour", "Garden", "Cellar"};
+        for (int i = 0; i < 30; ++i)
+        {
+            const std::string scene = i < 3 ? names[i] : "Room" + Number(i);
+            const int x = 20 + (i % 10) * 55;
+            const int y = 30 + (i / 10) * 120;
+            spots += Element("Radar", Element("Index", Number(i)) +
+                                          Element("Name", "Radar" + Number(i)) +
+                                          Element("X", Number(x)) + Element("Y", Number(y)) +
+                                          Element("Width", "24") + Element("Height", "24") +
+                                          Looks(folder, "radar" + Number(i), i * 8) +
+                                          Element("Tooltip", Element("Hint", scene)) +
+                                          Element("LinkScene", scene));
+            spots += Element("Hotspot", Element("Index", Number(i)) +
+                                            Element("Name", "Spot" + Number(i)) +
+                                            Element("X", Number(x)) +
+                                            Element("Y", Number(y + 50)) +
+                                            Element("Width", "24") + Element("Height", "24") +
+                                            Looks(folder, "spot" + Number(i), i * 8 + 1) +
+                                            Element("ActionType",
+                                                    Element("SwitchToSceneAction",
+                                                            Element("Index", "0") +
+                                                                Element("DestSceneName", scene))));
+        }
+        std::string popups;
+        for (int p = 0; p < 5; ++p)
+        {
+            std::string widgets;
+            for (int k = 0; k < 4; ++k)
+            {
+                const std::string name = "Popup" + Number(p) + "Button" + Number(k);
+                widgets += Element("Button", Element("Index", Number(k)) + Element("Name", name) +
+                                                 Element("X", Number(10 + k * 60)) +
+                                                 Element("Y", "10") + Element("Width", "50") +
+                                                 Element("Height", "50") +
+                                                 Element("NormalAppearance",
+                                                         Looks(folder, name, p * 40 + k)));
+            }
+            popups += Element(
+                "PopupWindow",
+                Element("WindowIndex", Number(p)) + Element("Name", "Popup" + Number(p)) +
+                    Element("X", "100") + Element("Y", "100") + Element("Width", "300") +
+                    Element("Height", "100") + Element("IsInitialHide", "true") +
+                    Element("Component", Element("CommonWidget", widgets)));
+        }
+        InsertBefore(project, "        </CommonWidget>\n      </Component>\n    </MainWindow>",
+                     Element("MapViewer", Element("Index", "3") + Element("Name", "Plan") +
+                                              Element("X", "400") + Element("Y", "0") +
+                                              Element("Width", "400") +
+                                              Element("Height", "240") +
+                                              Element("IsInitialHide", "false")) +
+                         Element("Button",
+                                 Element("Index", "4") + Element("Name", "OpenPopup0") +
+                                     Element("X", "600") + Element("Y", "300") +
+                                     Element("Width", "120") + Element("Height", "40") +
+                                     Element("IsImage", "false") +
+                                     Element("Color", "255,40,40,40") +
+                                     Element("Text", "More") +
+                                     Element("ActionType",
+                                             Element("OpenPopupWindowAction",
+                                                     Element("Index", "0") +
+                                                         Element("Name", "Popup0")))));
+        InsertBefore(project, "  </MovieUI>", Element("PopupWindowSet", popups));
+        InsertBefore(project, "      </SceneSet>", scenes);
+        InsertBefore(project, "    </MovieBaseData>",
+                     Element("MapSet", Element("Map", Element("Index", "0") +
+                                                          Element("Name", "Plan") +
+                                                          Element("Image", "Map/plan.png") +
+                                                          Element("Component",
+                                                                  Element("CommonWidget",
+                                                                          spots)))));
+        return project;
+    };
+    Publish(true, "_html5",
+            {"Harbour.html", "config.js", "scene/Room29/Pc/Room29_5.jpg",
+             "scene/harbour/Pc/harbour_2.jpg"},
+            "QM_PLAYER_BIG_TOUR", false, grow);
 }

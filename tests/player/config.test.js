@@ -38,6 +38,22 @@ test("typed reads take the publisher's texts and fall back to their defaults", (
                    { x: 12.5, y: -4.25, width: 40, height: 20 });
 });
 
+test("the first scene is read from its own piece of the text, or not at all", () => {
+  const whole = fixture("typed.xml");
+  const scene = QMConfig.firstScene(whole, DOMParser);
+  assert.equal(scene.number("pan", 0), QMConfig.parse(whole, DOMParser).child("SceneSet").child("Scene")
+    .number("pan", 0));
+  assert.equal(scene.child("HotspotSet").child("Hotspot").rect("bounds").width, 40);
+  const cases = [
+    ["no scene set", whole.replace(/<\/?SceneSet>/g, "")],
+    ["an empty scene set", "<Root><SceneSet/></Root>"],
+    ["a scene whose piece is not XML", "<Root><SceneSet><Scene><name>A</pan></Scene></SceneSet></Root>"],
+    ["a scene cut short", "<Root><SceneSet><Scene><name>A</name>"],
+  ];
+  for (const [what, text] of cases)
+    assert.equal(QMConfig.firstScene(text, DOMParser), null, what);
+});
+
 test("a text that is not the configuration throws a readable error", () => {
   for (const text of ["", "<Root><System></Root>", "<qm><scene/></qm>", "var config = 1;"]) {
     assert.throws(() => QMConfig.parse(text, DOMParser), (error) => {
