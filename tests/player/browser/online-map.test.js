@@ -17,6 +17,7 @@ const TILE = [150, 60, 170];
 const GRID = [239, 233, 220];
 const HOTSPOT = '[data-qm-name="ToCellar"]';
 const RADAR = '[data-qm-name="GardenRadar"]';
+const POLYGON = '[data-qm-name="Square"]';
 const OFFLINE = /map tiles could not be loaded/;
 // The fixture's viewer: centre and level, and where the main window places it.
 const CENTRE = { lng: 10, lat: 50 };
@@ -129,6 +130,12 @@ describe("the online map of a tour opened from disk", () => {
     await tour.clickOn(tab, '[data-qm-name="Spots"]');
     await tour.clickOn(tab, '[data-qm-name="Radars"]');
     assert.equal(await shown(), "true,true");
+    // The polygon is drawn in its colour at its points, and leads to its scene.
+    const square = await centreOf(tab, POLYGON);
+    assert.ok(tour.near((await tour.pixelsAt(tab, [square]))[0], [30, 200, 60], 8), "no polygon");
+    assert.ok(square[1] < spot[1] - 30 && square[0] > spot[0] - 20, "the polygon is not north of the hotspot");
+    await tab.mouse.click(...square);
+    await tour.waitScene(tab, "Cellar");
     assert.deepEqual(tab.faults, []);
     assert.deepEqual(await tour.statusLines(tab), []);
     await tab.close();
