@@ -97,6 +97,8 @@ describe("the online map of a tour opened from disk", () => {
       return tiles.length > 0 && tiles.every((tile) => tile.classList.contains("leaflet-tile-loaded") &&
                                                        getComputedStyle(tile).opacity === "1");
     }, { timeout: 10000 });
+    // The waiting picture has given way to the map.
+    assert.equal(await tab.$(".qm-online-map-loading"), null);
     const spot = await centreOf(tab, HOTSPOT);
     const { width } = await tour.box(tab, HOTSPOT);
     // The marker stands on the tiles: beside it the tile, on it the marker.
@@ -145,6 +147,7 @@ describe("the online map of a tour opened from disk", () => {
     const tab = await openFromDisk(browser, tourWithTiles("http://127.0.0.1:" + await deadPort() + "/{z}/{x}/{y}.png"));
     await tab.waitForFunction(() => document.querySelector(".qm-online-map").dataset.qmTiles === "none",
                               { timeout: 10000 });
+    assert.equal(await tab.$(".qm-online-map-loading"), null);
     const lines = await tour.statusLines(tab);
     assert.equal(lines.filter((line) => OFFLINE.test(line)).length, 1, lines.join("\n"));
     const spot = await centreOf(tab, HOTSPOT);
