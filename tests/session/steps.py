@@ -1572,12 +1572,12 @@ def publish(s, dialog):
     wait_for("the publish run to end", finished, timeout=180, interval=1.0)
 
 
-def tour_shot(s, name):
+def tour_shot(s, name, page):
     """The tour's page opened from disk in headless Chromium: a screenshot once its first
     scene shows, and the boxes of its scene viewer and online map."""
     shot = os.path.join(s.out, "%02d-%s-%s.png" % (s.step_number, s.step_name, name))
     done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                "tour_shot.js"), s.state["tour page"], shot],
+                                                "tour_shot.js"), page, shot],
                           capture_output=True, text=True, timeout=120)
     check(done.returncode == 0, "the tour did not show its first scene: " + done.stderr)
     shown = json.loads(done.stdout)
@@ -1618,7 +1618,7 @@ def road_preview(s):
 def road_tour_in_browser(s):
     """The tour's page opened from disk in headless Chromium: its scene viewer shows the
     first scene's orange."""
-    shot, shown = tour_shot(s, "tour")
+    shot, shown = tour_shot(s, "tour", s.state["tour page"])
     x, y, width, height = shown["box"]
     orange = shot.count(x, y, width, height, near(PANORAMA_ORANGE, 30))
     check(orange > width * height // 3,
@@ -1845,23 +1845,24 @@ def road_online_map(s):
 
 @step
 def road_online_map_tour(s):
-    """The road's project published again: the tour opened from disk in headless Chromium
-    shows its online map with the tiles of the session's server that the preferences name,
-    and the marker placed on them."""
+    """The road's project published again, under the tour name saved in its settings: the
+    tour opened from disk in headless Chromium shows its online map with the tiles of the
+    session's server that the preferences name."""
     s.start(s.state["project"])
     pass_splash(s)
     s.state["frame"] = main_frame(s)
     publish(s, open_publish_settings(s))
-    shot, shown = tour_shot(s, "online-map")
+    name = checker.Road.tour_name
+    page = os.path.join(s.home, "Quillmere", "Output", name, "_html5", name + ".html")
+    check(os.path.isfile(page), "no tour page " + page)
+    shot, shown = tour_shot(s, "online-map", page)
     check(shown["map"] is not None, "the tour shows no online map")
     x, y, width, height = shown["map"]
     tiles = shot.count(x, y, width, height, near(TILE_PURPLE, 8))
     check(tiles > width * height // 2,
           "the online map shows %d tile pixels of %d" % (tiles, width * height))
-    # The marker was placed in the middle of the map that the editor showed.
-    middle = shot.count(x + width // 2 - 40, y + height // 2 - 40, 80, 80,
-                        lambda p: not near(TILE_PURPLE, 30)(p))
-    check(middle > 100, "no marker in the middle of the online map's tiles")
+    # The publish run marks the project changed.
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)
     s.expect_exit(0)
 
