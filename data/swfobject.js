@@ -104,8 +104,8 @@
     ["resFilePath", "resZipPath", "thumbZipPath"].forEach(function (child) { add(system, child); });
     const languages = root.child("MultiLanguageZip");
     (languages ? languages.children() : []).forEach(function (node) { add(node, "resZipPath"); });
-    // Each scene's and map's own widgets come in an archive of their own.
-    ["SceneSet", "MapSet"].forEach(function (set) {
+    // Each scene's and map's own widgets, and the online map's, come in an archive of their own.
+    ["SceneSet", "MapSet", "GoogleMap"].forEach(function (set) {
       const node = root.child(set);
       (node ? node.children() : []).forEach(function (item) { add(item, "zipPath"); });
     });

@@ -109,13 +109,33 @@
         loading.fail("The tour cannot start: " + error.message);
         return;
       }
-      (flash ? flash.addresses(root, status) : Promise.resolve(null)).then(function (address) {
-        start(loading, root, flash, address);
+      Promise.all([flash ? flash.addresses(root, status) : null, onlineMap(root)]).then(function (ready) {
+        start(loading, root, flash, ready[0]);
       }).catch(function (error) {
         loading.fail("The tour cannot start: " + error.message);
       });
     });
   });
+
+  // The map library, the online map's module and the tile address the author's editor uses
+  // (written beside the configuration) come only for a tour whose windows hold an online map.
+  function onlineMap(root) {
+    const holds = function (node) {
+      return node.children().some(function (child) {
+        return child.name === "QMGoogleMapViewer" || holds(child);
+      });
+    };
+    const main = root.child("QMMainWindow");
+    if (!main || !holds(main)) return Promise.resolve();
+    const style = document.createElement("link");
+    style.rel = "stylesheet";
+    style.href = folder + "leaflet/leaflet.css";
+    document.head.appendChild(style);
+    return Promise.all([[folder + "leaflet/leaflet.js"], [folder + "qm-maptiles.js"],
+                        [folder + "qm-onlinemap.js"], ["maptiles.js", "tile address"]].map(function (file) {
+      return new Promise(function (done) { addScript(file[0], done, file[1]); });
+    }));
+  }
 
   function readConfig() {
     if (typeof config !== "string") throw new Error("config.js does not hold the configuration.");

@@ -100,11 +100,7 @@
       player.skin.openPopup(name, way);
     },
     showHideHotspot: function (player, args) { return player.skin.toggleHotspots(args[0]); },
-    showHideRadar: function (player, args) {
-      if (args[0] !== "map") return false;
-      player.skin.toggleRadars();
-      return true;
-    },
+    showHideRadar: function (player, args) { return player.skin.toggleRadars(args[0]); },
     linkURL: function (player, args) {
       const url = args[0] || "";
       if (scriptAddress(url)) {

@@ -133,6 +133,8 @@
       this.trigger = null;
       this.followers = [];
       this.mapViewers = [];
+      // Told of each scene shown, after the map viewers.
+      this.sceneWatchers = [];
       this.visited = new Set();
       this.textAreas = {};
       this.speakers = [];
@@ -748,6 +750,7 @@
         }
         else this.markMap(viewer);
       });
+      this.sceneWatchers.forEach(function (watch) { watch(scene); });
       const set = scene.child("HotspotSet");
       if (!set || !this.pano) return;
       set.children().forEach((node) => {
@@ -894,7 +897,8 @@
 
     toggleHotspots(where) {
       const selector = { scene: ".qm-hotspot, .qm-polygon-layer, .qm-polygon-caption",
-                         map: ".qm-map-spot" }[where];
+                         map: ".qm-map-viewer .qm-map-spot",
+                         gmap: ".qm-online-map .qm-map-spot, .qm-online-map .qm-online-polygon" }[where];
       if (!selector) return false;
       const scope = where === "scene" ? this.viewer : this.stage;
       scope.querySelectorAll(selector).forEach(function (element) {
@@ -903,10 +907,13 @@
       return true;
     }
 
-    toggleRadars() {
-      this.stage.querySelectorAll(".qm-radar").forEach(function (element) {
+    toggleRadars(where) {
+      const selector = { map: ".qm-map-viewer .qm-radar", gmap: ".qm-online-map .qm-radar" }[where];
+      if (!selector) return false;
+      this.stage.querySelectorAll(selector).forEach(function (element) {
         element.classList.toggle("qm-switched-off");
       });
+      return true;
     }
 
     toggleMapViewers() {
@@ -1422,6 +1429,8 @@
 
   return {
     create: function (root, options) { return new Skin(root, options); },
+    // Modules that the loader adds for some tours add their widgets' builders here.
+    builders: BUILDERS,
     sectorPath: sectorPath,
     radarDirection: radarDirection,
   };

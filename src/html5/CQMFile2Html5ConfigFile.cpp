@@ -284,27 +284,15 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
 {
     const wxString source =
         (m_strAppDir.empty() ? Config::GetAppDir() : WithSlash(m_strAppDir)) + "resource/";
-    static const struct
-    {
-        const char* m_pszSource;
-        const char* m_pszTarget;
-    } files[] = {
-        {"load.js", "javascript/load.js"},
-        {"qm-config.js", "javascript/qm-config.js"},
-        {"qm-pano.js", "javascript/qm-pano.js"},
-        {"qm-skin.js", "javascript/qm-skin.js"},
-        {"qm-actions.js", "javascript/qm-actions.js"},
-        {"qm-ini.js", "javascript/qm-ini.js"},
-        {"qm.css", "style/qm.css"},
-        {"qms.css", "style/qms.css"},         {"jump.png", "style/jump.png"},
-        {"loading.gif", "style/loading.gif"}, {"tbbg.png", "style/tbbg.png"},
-        {"tbbgs.png", "style/tbbgs.png"},     {"transparent.png", "style/transparent.png"},
-    };
-    for (const auto& file : files)
+    for (const PlayerFile& file : PlayerFiles())
     {
         const wxString from = source + file.m_pszSource;
+        const wxString to = tourFolder + file.m_pszTarget;
         wxLogNull quiet;
-        if (!wxFileExists(from) || !wxCopyFile(from, tourFolder + file.m_pszTarget, true))
+        const wxString folder = wxFileName(to).GetPath();
+        if (!wxDirExists(folder))
+            wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+        if (!wxFileExists(from) || !wxCopyFile(from, to, true))
         {
             ShowError(
                 wxString::Format(_("The player file %s cannot be copied into the tour."), from));

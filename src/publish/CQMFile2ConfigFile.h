@@ -91,6 +91,7 @@ public:
     static bool WriteHtml5Page(const wxString& path, const wxString& title,
                                const wxString& iniFile);
     bool CopyResFile(const wxString& folder);
+    static bool WriteTileAddress(const wxString& folder);
     // The Flash form's page starts the HTML5 player: its files, and the archive reader
     // that page needs for the Flash form's picture archives.
     bool CopyFlashPlayer(const wxString& folder);

@@ -4,6 +4,8 @@
 #include "model/CMainWindowModel.h"
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "prefs/wxHashMapString.h"
 #include "widgets/CProgressBarCtrl.h"
@@ -324,14 +326,18 @@ bool CQMFile2ConfigFile::CopyResFile(const wxString& folder)
     wxLogMessage("%s", source);
     wxLogMessage("%s", folder + "javascript");
     wxLogMessage("%s", folder + "style");
-    bool copied = wxDirExists(folder + "javascript") ||
-                  wxFileName::Mkdir(folder + "javascript", 0777, wxPATH_MKDIR_FULL);
-    for (const char* script : {"load.js", "qm-config.js", "qm-pano.js", "qm-skin.js",
-                               "qm-actions.js", "qm-ini.js"})
-        copied = CopyFileLogged(source + script, folder + "javascript/" + script) && copied;
+    bool copied = wxDirExists(application + "style") &&
+                  FileUtilities::CopyDirectory(application + "style", folder + "style");
+    for (const PlayerFile& file : PlayerFiles())
+    {
+        const wxString target = folder + file.m_pszTarget;
+        const wxString within = wxFileName(target).GetPath();
+        if (!wxDirExists(within))
+            wxFileName::Mkdir(within, 0777, wxPATH_MKDIR_FULL);
+        copied = CopyFileLogged(source + file.m_pszSource, target) && copied;
+    }
     copied = CopyFileLogged(source + "star.png", folder + "star.png") && copied;
-    copied = wxDirExists(application + "style") &&
-             FileUtilities::CopyDirectory(application + "style", folder + "style") && copied;
+    copied = WriteTileAddress(folder) && copied;
     for (const char* module : {"compass", "sound", "speed"})
     {
         const wxString target = folder + "resources/" + module;
@@ -340,11 +346,18 @@ bool CQMFile2ConfigFile::CopyResFile(const wxString& folder)
         copied = wxDirExists(source + module) &&
                  FileUtilities::CopyDirectory(source + module, target) && copied;
     }
-    for (const char* file :
-         {"qm.css", "qms.css", "jump.png", "loading.gif", "tbbg.png", "tbbgs.png",
-          "transparent.png"})
-        copied = CopyFileLogged(source + file, folder + "style/" + file) && copied;
     return copied;
+}
+
+// The tour's online map takes its tiles from where the author's editor takes them.
+bool CQMFile2ConfigFile::WriteTileAddress(const wxString& folder)
+{
+    // Only a web address is passed on; the player takes its default for anything else.
+    const wxString asked = Singleton<Config>::Get()->MapTileAddress;
+    const wxString lower = asked.Lower();
+    const wxString address =
+        lower.StartsWith("http://") || lower.StartsWith("https://") ? asked : wxString();
+    return WritePage(folder + "maptiles.js", "var qmMapTiles = \"" + ScriptText(address) + "\";\n");
 }
 
 bool CQMFile2ConfigFile::CopyFlashPlayer(const wxString& folder)

@@ -108,6 +108,30 @@ wxString PackWidgetFolder(const wxString& folder, const wxString& base, const wx
     return written;
 }
 
+const std::vector<PlayerFile>& PlayerFiles()
+{
+    static const std::vector<PlayerFile> files = {
+        {"load.js", "javascript/load.js"},
+        {"qm-config.js", "javascript/qm-config.js"},
+        {"qm-pano.js", "javascript/qm-pano.js"},
+        {"qm-skin.js", "javascript/qm-skin.js"},
+        {"qm-actions.js", "javascript/qm-actions.js"},
+        {"qm-ini.js", "javascript/qm-ini.js"},
+        {"qm-onlinemap.js", "javascript/qm-onlinemap.js"},
+        {"qm-maptiles.js", "javascript/qm-maptiles.js"},
+        {"leaflet/leaflet.js", "javascript/leaflet/leaflet.js"},
+        {"leaflet/leaflet.css", "javascript/leaflet/leaflet.css"},
+        {"qm.css", "style/qm.css"},
+        {"qms.css", "style/qms.css"},
+        {"jump.png", "style/jump.png"},
+        {"loading.gif", "style/loading.gif"},
+        {"tbbg.png", "style/tbbg.png"},
+        {"tbbgs.png", "style/tbbgs.png"},
+        {"transparent.png", "style/transparent.png"},
+    };
+    return files;
+}
+
 wxString wxRGBToHexRRGGBB(wxColour colour)
 {
     return wxString::Format("#%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());

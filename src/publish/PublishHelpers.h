@@ -6,6 +6,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <vector>
+
 // Element and folder word of a tour language: 0 "english" .. 5 "japanese", else empty.
 wxString MultiCount2String(int index);
 
@@ -45,6 +47,16 @@ void MakeWidgetFolder(const wxString& folder);
 // remove the folder; gives `zipPath` when the folder held anything, else empty.
 wxString PackWidgetFolder(const wxString& folder, const wxString& base, const wxString& archive,
                           const wxString& zipPath);
+
+// A file of the tour's player: its name in the program's resource folder and its place in
+// the tour's folder.
+struct PlayerFile
+{
+    const char* m_pszSource;
+    const char* m_pszTarget;
+};
+// The player's scripts, style sheets and style pictures that every published tour carries.
+const std::vector<PlayerFile>& PlayerFiles();
 
 // "#RRGGBB" in upper-case hexadecimal; alpha is left out.
 wxString wxRGBToHexRRGGBB(wxColour colour);

@@ -1,13 +1,19 @@
 #include "../publish/PublishFixture.h"
 
+#include "model/Singleton.h"
+#include "prefs/Config.h"
+
+#include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 
 #include <functional>
 
 // The player fixture, three scenes of distinct colours and a hotspot with pictures in two
-// languages, published by the real publish run in HTML5 form and in Flash form. The browser
-// tests open the tours in the folders that QM_PLAYER_TOUR and QM_PLAYER_FLASH_TOUR name.
+// languages, published by the real publish run in HTML5 form and in Flash form, the same
+// grown to thirty scenes, and a second fixture with an online map. The browser tests open
+// the tours in the folders that QM_PLAYER_TOUR, QM_PLAYER_FLASH_TOUR, QM_PLAYER_BIG_TOUR
+// and QM_PLAYER_MAP_TOUR name.
 class PlayerTour : public TempDirTest
 {
 protected:
@@ -16,14 +22,17 @@ protected:
     // `grow`, when given, rewrites the copied project's text before it is opened.
     void Publish(bool html5, const char* folder, std::initializer_list<const char*> files,
                  const char* variable, bool hidePictures = false,
+                 const wxString& project = "Player", const wxString& tourName = "Harbour",
                  const std::function<std::string(std::string)>& grow = nullptr)
     {
-        ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",
-                                                 PathOf("Player")));
+        if (!wxDirExists(PathOf("Player")))
+            ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",
+                                                     PathOf("Player")));
         if (grow)
-            WriteFile("Player/Player.qm", grow(ReadFile(PathOf("Player/Player.qm"))));
+            WriteFile("Player/" + project + ".qm",
+                      grow(ReadFile(PathOf("Player/" + project + ".qm"))));
         ProjectFramework framework;
-        QuillmereDoc* doc = framework.Open(PathOf("Player/Player.qm"));
+        QuillmereDoc* doc = framework.Open(PathOf("Player/" + project + ".qm"));
         ASSERT_NE(doc, nullptr);
         doc->m_pPublishSettingModel->OutputDir = PathOf("out");
         doc->m_pPublishSettingModel->IsPublishFlashVR = true;
@@ -42,7 +51,7 @@ protected:
         // The fixture lacks no file: the run ends without a list of files it could not copy.
         EXPECT_TRUE(answers.GetShown().empty());
 
-        const wxString tour = PathOf("out/Harbour/") + folder + "/";
+        const wxString tour = PathOf("out/" + tourName + "/") + folder + "/";
         for (const char* file : files)
             EXPECT_TRUE(wxFileExists(tour + file)) << file;
 
@@ -216,5 +225,43 @@ TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
     Publish(true, "_html5",
             {"Harbour.html", "config.js", "scene/Room29/Pc/Room29_5.jpg",
              "scene/harbour/Pc/harbour_2.jpg"},
-            "QM_PLAYER_BIG_TOUR", false, grow);
+            "QM_PLAYER_BIG_TOUR", false, "Player", "Harbour", grow);
+}
+
+TEST_F(PlayerTour, FixturePublishesAnOnlineMapTour)
+{
+    Publish(true, "_html5",
+            {"Streets.html", "config.js", "maptiles.js", "javascript/qm-onlinemap.js",
+             "javascript/qm-maptiles.js", "javascript/leaflet/leaflet.js",
+             "javascript/leaflet/leaflet.css", "map/googlemap/ToCellar_Normal.png"},
+            "QM_PLAYER_MAP_TOUR", false, "OnlineMap", "Streets");
+}
+
+// The tour takes its map tiles from the address the author's editor uses; only a web
+// address is passed on, anything else leaves the player to its default service.
+TEST_F(PlayerTour, TheTileAddressOfThePreferencesGoesBesideTheConfiguration)
+{
+    const wxString kept = Singleton<Config>::Get()->MapTileAddress;
+    const struct
+    {
+        const char* m_pszPreference;
+        const char* m_pszWritten;
+    } cases[] = {
+        {"https://tiles.example.org/{z}/{x}/{y}.png?key=a\"b",
+         "var qmMapTiles = \"https://tiles.example.org/{z}/{x}/{y}.png?key=a\\u0022b\";\n"},
+        {"HTTP://127.0.0.1:8/{z}/{x}/{y}.png", "var qmMapTiles = \"HTTP://127.0.0.1:8/{z}/{x}/{y}.png\";\n"},
+        {"file:///etc/{z}/{x}/{y}.png", "var qmMapTiles = \"\";\n"},
+        {"javascript:alert(1)", "var qmMapTiles = \"\";\n"},
+    };
+    for (const auto& c : cases)
+    {
+        Singleton<Config>::Get()->MapTileAddress = c.m_pszPreference;
+        Publish(true, "_html5", {"maptiles.js"}, "QM_NO_SUCH_VARIABLE", false, "OnlineMap",
+                "Streets");
+        wxFFile file(PathOf("out/Streets/_html5/maptiles.js"));
+        wxString written;
+        EXPECT_TRUE(file.IsOpened() && file.ReadAll(&written));
+        EXPECT_EQ(written, c.m_pszWritten) << c.m_pszPreference;
+    }
+    Singleton<Config>::Get()->MapTileAddress = kept;
 }

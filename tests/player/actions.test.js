@@ -37,8 +37,8 @@ function player() {
     popup: (name) => popups[name] || null,
     openPopup: (name, way) => { popups[name].hidden = false; log.push(["open", name, way]); },
     closePopup: (name, way) => { popups[name].hidden = true; log.push(["close", name, way]); },
-    toggleHotspots: (where) => { log.push(["hotspots", where]); return where !== "gmap"; },
-    toggleRadars: () => log.push(["radars"]),
+    toggleHotspots: (where) => { log.push(["hotspots", where]); return where !== "nowhere"; },
+    toggleRadars: (where) => { log.push(["radars", where]); return where !== "scene"; },
     moveMaps: (dx, dy) => log.push(["moveMaps", dx, dy]),
     zoomMaps: (factor) => log.push(["zoomMaps", Math.round(factor * 1000) / 1000]),
     toggleTrigger: () => log.push(["toggle"]),
@@ -156,10 +156,13 @@ test("map and popup calls reach the skin with their arguments as written", () =>
     ["close", "Info", way(0, 1, 0, 4, -200, -150)],
     ["open", "Info", way(0, 1, 0, 4, -200, -150, { hideOnLeave: true })],
     ["hotspots", "map"],
-    ["radars"],
+    ["radars", "map"],
   ]);
+  // The online map's own are the skin's to toggle; what the skin does not know is a line.
   p.run(["showHideHotspot(gmap,All)", "showHideRadar(gmap,All)"]);
-  assert.deepEqual(log.slice(-3).map((e) => e[0]), ["hotspots", "status", "status"]);
+  assert.deepEqual(log.slice(-2), [["hotspots", "gmap"], ["radars", "gmap"]]);
+  p.run(["showHideRadar(scene,All)"]);
+  assert.deepEqual(log.slice(-2).map((e) => e[0]), ["radars", "status"]);
 });
 
 test("forward retraces the scenes that backward left, until a new switch", () => {

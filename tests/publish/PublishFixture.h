@@ -20,6 +20,9 @@
 #include "widgets/CGoogleMapViewerCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "../model/ProjectTestSupport.h"
+#include "../PanoGLView/TileServer.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
 #include "HeadlessBrowser.h"
 #include "PublishedConfig.h"
 
@@ -55,6 +58,9 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
+        // The tours it opens in a browser take their map tiles from nowhere past the machine.
+        m_strTileAddress = Singleton<Config>::Get()->MapTileAddress;
+        Singleton<Config>::Get()->MapTileAddress = TileServer::DeadAddress();
         const wxString project = PathOf("Tour.qm");
         ASSERT_TRUE(wxCopyFile(wxString(QM_TEST_DATA_DIR) + "/projects/Tour.qm", project));
         for (const char* picture :
@@ -107,6 +113,7 @@ protected:
 
     void TearDown() override
     {
+        Singleton<Config>::Get()->MapTileAddress = m_strTileAddress;
         m_pFramework.reset();
         TempDirTest::TearDown();
     }
@@ -154,5 +161,6 @@ protected:
     }
 
     std::unique_ptr<ProjectFramework> m_pFramework;
+    wxString m_strTileAddress;
     QuillmereDoc* m_pDoc = nullptr;
 };

@@ -1549,6 +1549,15 @@ def road_publish_html5(s):
             s.click(*reminder.place("html5 reminder: OK"))
             s.wait_gone("the reminder", reminder)
     s.look("formats")
+    publish(s, dialog)
+    page = os.path.join(road_tour(s), ROAD + ".html")
+    check(os.path.isfile(page), "no tour page " + page)
+    checker.check_tour(s.state["project"], road_tour(s))
+    s.state["tour page"] = page
+
+
+def publish(s, dialog):
+    """Publish on the publish settings dialog, until the run has ended."""
     s.focus(dialog)
     s.key("alt+p")
     # The run ends with a message that lists the project files it could not copy (the
@@ -1561,10 +1570,19 @@ def road_publish_html5(s):
                 s.key("Return")
         return s.find_window(name="Publish Settings") is None
     wait_for("the publish run to end", finished, timeout=180, interval=1.0)
-    page = os.path.join(road_tour(s), ROAD + ".html")
-    check(os.path.isfile(page), "no tour page " + page)
-    checker.check_tour(s.state["project"], road_tour(s))
-    s.state["tour page"] = page
+
+
+def tour_shot(s, name, page):
+    """The tour's page opened from disk in headless Chromium: a screenshot once its first
+    scene shows, and the boxes of its scene viewer and online map."""
+    shot = os.path.join(s.out, "%02d-%s-%s.png" % (s.step_number, s.step_name, name))
+    done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                "tour_shot.js"), page, shot],
+                          capture_output=True, text=True, timeout=120)
+    check(done.returncode == 0, "the tour did not show its first scene: " + done.stderr)
+    shown = json.loads(done.stdout)
+    check(not shown["faults"], "script errors in the tour: %s" % shown["faults"])
+    return Shot(shot), shown
 
 
 @step
@@ -1600,15 +1618,9 @@ def road_preview(s):
 def road_tour_in_browser(s):
     """The tour's page opened from disk in headless Chromium: its scene viewer shows the
     first scene's orange."""
-    shot = os.path.join(s.out, "%02d-%s-tour.png" % (s.step_number, s.step_name))
-    done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                "tour_shot.js"), s.state["tour page"], shot],
-                          capture_output=True, text=True, timeout=120)
-    check(done.returncode == 0, "the tour did not show its first scene: " + done.stderr)
-    shown = json.loads(done.stdout)
-    check(not shown["faults"], "script errors in the tour: %s" % shown["faults"])
+    shot, shown = tour_shot(s, "tour", s.state["tour page"])
     x, y, width, height = shown["box"]
-    orange = Shot(shot).count(x, y, width, height, near(PANORAMA_ORANGE, 30))
+    orange = shot.count(x, y, width, height, near(PANORAMA_ORANGE, 30))
     check(orange > width * height // 3,
           "the scene viewer shows %d orange pixels of %d" % (orange, width * height))
     # The publish settings went into the project.
@@ -1829,6 +1841,30 @@ def road_online_map(s):
     wait_for("the program to end", ended, 30.0)
     s.expect_exit(0)
     checker.check_project(s.state["project"], "road_online_map")
+
+
+@step
+def road_online_map_tour(s):
+    """The road's project published again, under the tour name saved in its settings: the
+    tour opened from disk in headless Chromium shows its online map with the tiles of the
+    session's server that the preferences name."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    s.state["frame"] = main_frame(s)
+    publish(s, open_publish_settings(s))
+    name = checker.Road.tour_name
+    page = os.path.join(s.home, "Quillmere", "Output", name, "_html5", name + ".html")
+    check(os.path.isfile(page), "no tour page " + page)
+    shot, shown = tour_shot(s, "online-map", page)
+    check(shown["map"] is not None, "the tour shows no online map")
+    x, y, width, height = shown["map"]
+    tiles = shot.count(x, y, width, height, near(TILE_PURPLE, 8))
+    check(tiles > width * height // 2,
+          "the online map shows %d tile pixels of %d" % (tiles, width * height))
+    # The publish run marks the project changed.
+    s.menu(s.state["frame"], FILE, FILE_SAVE)
+    s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
 
 
 # Running the steps ---------------------------------------------------------------------

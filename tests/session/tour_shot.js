@@ -1,5 +1,6 @@
 // Opens a published tour's page from disk in headless Chromium, as a user double-clicks
-// it, waits for its first scene and saves a screenshot; prints the scene viewer's box.
+// it, waits for its first scene (and the first tiles of an online map) and saves a
+// screenshot; prints the boxes of the scene viewer and of the online map, if any.
 //   node tour_shot.js PAGE SCREENSHOT
 "use strict";
 
@@ -10,9 +11,14 @@ async function main([page, screenshot]) {
   const browser = await tour.launch();
   try {
     const tab = await tour.open(browser, pathToFileURL(page).href);
+    const online = await tab.$(".qm-online-map");
+    if (online)
+      await tab.waitForSelector(".qm-online-map .leaflet-tile-loaded", { timeout: 10000 }).catch(() => {});
     await tab.screenshot({ path: screenshot });
-    const { x, y, width, height } = await tour.box(tab, tour.VIEWER);
-    console.log(JSON.stringify({ box: [x, y, width, height].map(Math.round), faults: tab.faults }));
+    const round = ({ x, y, width, height }) => [x, y, width, height].map(Math.round);
+    const map = online ? round(await tour.box(tab, ".qm-online-map")) : null;
+    console.log(JSON.stringify({ box: round(await tour.box(tab, tour.VIEWER)), map: map,
+                                 faults: tab.faults }));
   } finally {
     await browser.close();
   }

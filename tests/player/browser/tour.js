@@ -38,6 +38,14 @@ function publishedFlashTour() {
   return folder;
 }
 
+// The online map fixture's tour, whose main window holds an online map viewer.
+function publishedMapTour() {
+  const folder = process.env.QM_PLAYER_MAP_TOUR;
+  if (!folder || !fs.existsSync(path.join(folder, "maptiles.js")))
+    throw new Error("QM_PLAYER_MAP_TOUR names no published tour with an online map: " + folder);
+  return folder;
+}
+
 // The Flash form's tour page: the page that embeds the movie, beside its index page.
 function flashPage(folder) {
   const pages = fs.readdirSync(folder).filter((name) => name.endsWith(".html") &&
@@ -59,9 +67,9 @@ function scratch(prefix) {
 }
 
 // A copy of the tour that a test may change.
-function copyTour() {
+function copyTour(from = publishedTour()) {
   const copy = path.join(scratch("qm-tour-"), "tour");
-  fs.cpSync(publishedTour(), copy, { recursive: true });
+  fs.cpSync(from, copy, { recursive: true });
   return copy;
 }
 
@@ -176,6 +184,11 @@ async function pixelsAt(tab, points) {
   });
 }
 
+// The lines of the page's status bar.
+async function statusLines(tab) {
+  return tab.$eval("#qm-status", (bar) => bar.innerText.split("\n").filter((line) => line.trim()));
+}
+
 function near(colour, expected, tolerance = TOLERANCE) {
   return colour.every((value, i) => Math.abs(value - expected[i]) <= tolerance);
 }
@@ -226,7 +239,8 @@ function writeConfig(folder, xml) {
 }
 
 module.exports = {
-  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, flashPage, page, copyTour, launch,
+  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, publishedMapTour, scratch, flashPage,
+  page, copyTour, launch,
   serve, open, waitReady, waitScene, box, clickOn, viewerColours, screenPixels, pixelsAt, near,
-  share, readConfig, writeConfig, spreadBlocks,
+  share, statusLines, readConfig, writeConfig, spreadBlocks,
 };

@@ -57,10 +57,6 @@ const FAULTS = [
    (tab) => tour.clickOn(tab, '[data-qm-name="ToCellar"]'), /flyToMoon/],
 ];
 
-async function statusLines(tab) {
-  return tab.$eval("#qm-status", (bar) => bar.innerText.split("\n").filter((line) => line.trim()));
-}
-
 describe("the published tour", () => {
   let browser;
   let server;
@@ -181,7 +177,7 @@ describe("the published tour", () => {
       if (act)
         await act(tab);
       await tab.waitForSelector("#qm-status", { visible: true, timeout: 5000 });
-      const lines = await statusLines(tab);
+      const lines = await tour.statusLines(tab);
       assert.equal(lines.length, 1, lines.join("\n"));
       assert.match(lines[0], line);
       const colours = await tour.viewerColours(tab);
