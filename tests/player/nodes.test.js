@@ -12,7 +12,8 @@ const QMActions = require("../../data/resource/qm-actions.js");
 
 const ROOT = path.join(__dirname, "..", "..");
 const GOLDEN = path.join(ROOT, "tests", "data", "golden");
-const SOURCES = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js", "load.js", "qm-ini.js"]
+const SOURCES = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js", "qm-onlinemap.js",
+  "qm-maptiles.js", "load.js", "qm-ini.js"]
   .map((file) => path.join(ROOT, "data", "resource", file)).concat(path.join(ROOT, "data", "swfobject.js"));
 
 const LEFT = {
@@ -21,24 +22,17 @@ const LEFT = {
   isPreview: "tells a preview publish from a real one",
   releasePath: "the author's own output folder",
   isInitFullScreen: "a browser enters full screen only on a gesture of the visitor",
-  isEnabledFullScr: "no part says what the player does without it",
+  isEnabledFullScr: "nothing says what the player does without it",
   isShowToolbar: "the Flash player's tool bar",
-  isH5ShowToolBar: "no part says what the bar holds",
+  isH5ShowToolBar: "nothing says what the bar holds",
   FullScreenbar: "a Flash movie",
   uiPath: "the full-screen bar's Flash movie",
   isAutoRunMovie: "belongs to the default movie, which nothing uses",
-  PlayNextTour: "no part says when the next tour plays",
+  PlayNextTour: "nothing in the tour says when the next tour plays",
   URL: "of the next tour",
   window: "of the next tour",
   frameName: "of the next tour",
-  GoogleMap: "the online map, not yet in the player",
-  QMGoogleMapViewer: "the online map, not yet in the player",
-  latCenter: "of the online map",
-  lngCenter: "of the online map",
-  level: "of the online map",
-  apiKey: "of the online map",
-  showToolBar: "of the online map",
-  initMapType: "of the online map",
+  apiKey: "the online map takes its key in the tile address",
   mapName: "of the online map",
   mapType: "of the online map",
   isShowMapButton: "of the online map",
@@ -47,7 +41,7 @@ const LEFT = {
   sceneType: "each scene's own pictures say whether it is tiled",
   customMouseFlash: "a Flash cursor",
   swfFile: "the loading window's Flash movie",
-  lwPercentType: "no part says what its values show",
+  lwPercentType: "nothing says what its values show",
   FlareEffect: "a Flash module",
   FlareEffect_p: "of the Flash flare",
   FlareEffect_t: "of the Flash flare",
@@ -59,7 +53,7 @@ const LEFT = {
   aboveFov: "the scene's limits already bound the view",
   textAlign: "the caption is already drawn into the hotspot's pictures",
   hsType: "always the default kind",
-  scaleable: "no part says how a hotspot scales",
+  scaleable: "nothing says how a hotspot scales",
   raderShape: "always an ellipse, which the player draws",
   BoxDataSourceType: "the publisher writes the items a list shows",
   isShowAll: "the publisher writes the items a list shows",
