@@ -51,11 +51,10 @@ CExportSkinSetDlg::CExportSkinSetDlg(wxWindow* parent, wxWindowID id, const wxSt
 bool CExportSkinSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                const wxPoint& pos, const wxSize& size, long style)
 {
-    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
-    CreateControls();
-    SettingDlgSupport::FitAndCentre(this);
-    return true;
+    return SettingDlgSupport::BuildDialog(this, parent, id, caption, pos, size, style, [this] {
+        SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
+        CreateControls();
+    });
 }
 
 void CExportSkinSetDlg::CreateControls()

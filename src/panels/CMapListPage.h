@@ -5,7 +5,6 @@
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
-class wxContextMenuEvent;
 class wxCustomButton;
 class wxKeyEvent;
 class wxProgressDialogExt;
@@ -60,7 +59,6 @@ public:
     // Imports the pictures as maps, as the Add button does after its file dialog.
     void ImportMaps(const wxArrayString& paths);
     void VerifySceneName(CMap* map);
-    void ShowContextMenu(const wxPoint& point);
 
     qm::wxTreeListCtrl* GetList() const { return m_pList; }
     wxStaticPicture* GetPreview() const { return m_pPreview; }
@@ -70,13 +68,10 @@ public:
     void OnDelMap(wxCommandEvent& event);
     void OnRePlace(wxCommandEvent& event);
     void OnRename(wxCommandEvent& event);
-    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
-    void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
-    void OnContextMenu(wxContextMenuEvent& event);
     void OnDel(wxKeyEvent& event);
 
 protected:
@@ -100,5 +95,4 @@ private:
     int m_nImageCount = 0;          // numbers generated picture names; never reset
 
     wxDECLARE_DYNAMIC_CLASS(CMapListPage);
-    wxDECLARE_EVENT_TABLE();
 };

@@ -1,12 +1,6 @@
 #include "panels/CPopupWindowListPage.h"
 
 #include "app/QuillmereFrm.h"
-#include "dialogs/xpm/addresources0.xpm"
-#include "dialogs/xpm/addresources1.xpm"
-#include "dialogs/xpm/addresources2.xpm"
-#include "dialogs/xpm/delete0.xpm"
-#include "dialogs/xpm/delete1.xpm"
-#include "dialogs/xpm/delete2.xpm"
 #include "editor/CBaseView.h"
 #include "editor/PopupWindowView.h"
 #include "model/CGraphDrawModel.h"
@@ -93,31 +87,23 @@ CPopupWindowListPage::~CPopupWindowListPage()
 
 void CPopupWindowListPage::Init()
 {
-    m_bHandleSelection = true;
     AttachToProjectAndLanguage(this);
 }
 
 bool CPopupWindowListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    Centre();
-    return true;
+    return ProjectListSupport::CreatePage(this, parent, id, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void CPopupWindowListPage::CreateControls()
 {
     wxBoxSizer* buttons = ProjectListSupport::LayOutPage(
         this, ID_PREVIEW, ID_LIST, {wxBitmap(PopupWindow_xpm)}, m_pPreview, m_pList);
-    m_pList->AddColumn(_("Window Name"), 180, wxALIGN_LEFT, -1, true, true);
-    m_pList->AddRoot("Root");
-
-    m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm,
-                                            addresources1_xpm, addresources2_xpm);
-    m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm,
-                                               delete1_xpm, delete2_xpm);
+    ProjectListSupport::AddColumns(m_pList, {{_("Window Name"), 180}});
+    m_pAdd = ProjectListSupport::MakeAddButton(this, ID_ADD);
+    m_pDelete = ProjectListSupport::MakeDeleteButton(this, ID_DELETE);
     ProjectListSupport::AddButtons(buttons, {m_pAdd, m_pDelete});
 
     m_pList->Bind(wxEVT_CHAR, &CPopupWindowListPage::OnDel, this);
@@ -182,10 +168,9 @@ void CPopupWindowListPage::Rebuild(const QuillmereDoc& doc)
 
 wxTreeItemId CPopupWindowListPage::RowOf(const CPopupWindowModel* window) const
 {
-    for (const wxTreeItemId& row : ProjectListSupport::ListRows(m_pList))
-        if (GetRowWindow(row) == window)
-            return row;
-    return wxTreeItemId();
+    return ProjectListSupport::FindRow(m_pList, [this, window](const wxTreeItemId& row) {
+        return GetRowWindow(row) == window;
+    });
 }
 
 void CPopupWindowListPage::SelectQuietly(const wxTreeItemId& row)

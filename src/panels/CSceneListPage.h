@@ -6,7 +6,6 @@
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
-class wxContextMenuEvent;
 class wxCustomButton;
 class wxImage;
 class wxProgressDialogExt;
@@ -69,7 +68,6 @@ public:
     void ImportScenes(SceneType type, const wxArrayString& paths);
     void VerifySceneName(CScene* scene);
     void ShowPopupMenu(const wxPoint& point);
-    void ShowContextMenu(const wxPoint& point);
 
     qm::wxTreeListCtrl* GetList() const { return m_pList; }
     wxStaticPicture* GetPreview() const { return m_pPreview; }
@@ -82,15 +80,12 @@ public:
     void OnMoveDown(wxCommandEvent& event);
     void OnRePlace(wxCommandEvent& event);
     void OnRename(wxCommandEvent& event);
-    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
-    void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);
     void OnBeginDrag(wxTreeEvent& event);
     void OnEndDrag(wxTreeEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
-    void OnContextMenu(wxContextMenuEvent& event);
 
 protected:
     // Each step of the import's progress dialog goes through here.
@@ -117,5 +112,4 @@ private:
     int m_nImageCount = 0;          // numbers generated picture names; never reset
 
     wxDECLARE_DYNAMIC_CLASS(CSceneListPage);
-    wxDECLARE_EVENT_TABLE();
 };
