@@ -42,33 +42,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(CMapListPage, wxPanel);
 namespace
 {
 const char* const kWildcard = "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
-
-void Notify(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
 } // namespace
-
-CMapListPage::CMapListPage()
-{
-    Init();
-}
 
 CMapListPage::CMapListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CMapListPage::~CMapListPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CMapListPage::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CMapListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -160,7 +139,7 @@ void CMapListPage::DoSelectMap()
 
 void CMapListPage::OnSelChanged(wxTreeEvent& event)
 {
-    const auto pressed = [this] { Notify(this, EVENT_MAP_CHANGED); };
+    const auto pressed = [this] { NotifyProject(this, EVENT_MAP_CHANGED); };
     if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -177,7 +156,7 @@ void CMapListPage::OnSelChanged(wxTreeEvent& event)
         m_pPreview->SetBitmap(map->m_bmpThumb);
         doc->m_pMapSetModel->SetSelectMap(map, handled++ != 0);
     }
-    Notify(nullptr, EVENT_MAP_SELECTED);
+    NotifyProject(nullptr, EVENT_MAP_SELECTED);
 }
 
 void CMapListPage::OnActivated(wxTreeEvent&)
@@ -189,7 +168,7 @@ void CMapListPage::OnActivated(wxTreeEvent&)
     if (main->HaveMapViewerCtrl())
     {
         main->SelectMapViewerCtrl();
-        Notify(this, EVENT_MAP_ACTIVATED);
+        NotifyProject(this, EVENT_MAP_ACTIVATED);
         return;
     }
     CPopupWindowSetModel& popups = *doc->m_pPopupWindowSetModel;
@@ -198,8 +177,8 @@ void CMapListPage::OnActivated(wxTreeEvent&)
         if (!window->m_pGraphDrawModel->SelectMapViewerCtrl())
             continue;
         popups.SetSelectPopupWindow(window, false);
-        Notify(this, EVENT_POPUP_SELECTED);
-        Notify(this, EVENT_MAP_ACTIVATED);
+        NotifyProject(this, EVENT_POPUP_SELECTED);
+        NotifyProject(this, EVENT_MAP_ACTIVATED);
         return;
     }
     wxMessageBox(_("Please add Mapviewer. "), _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION,
@@ -275,7 +254,7 @@ void CMapListPage::OnRePlace(wxCommandEvent&)
     m_pPreview->SetBitmap(map->m_bmpThumb);
     RefreshMaps();
     doc->Modify(true);
-    Notify(this, EVENT_MAP_SELECTED);
+    NotifyProject(this, EVENT_MAP_SELECTED);
     if (read == PictureRead::DAMAGED)
         ProjectListSupport::ReportPictures(this, wxArrayString(), wxArrayString(1, &path));
 }
@@ -394,7 +373,7 @@ void CMapListPage::OnEndLabelEdit(wxTreeEvent& event)
     doc->GlobalReName(map->GetName(), label, nullptr);
     map->SetMapName(label);
     doc->Modify(true);
-    Notify(this, EVENT_MAP_CHANGED);
+    NotifyProject(this, EVENT_MAP_CHANGED);
 }
 
 // Buttons and menus

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 
 #include <wx/panel.h>
 #include <wx/treebase.h>
@@ -35,15 +36,13 @@ public:
         ID_LIST = 6503
     };
 
-    CMapListPage();
+    CMapListPage() = default;
     CMapListPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                  long style = wxTAB_TRAVERSAL);
-    ~CMapListPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -93,6 +92,8 @@ private:
     wxCustomButton* m_pReplace = nullptr;
     bool m_bHandleSelection = true; // false: the next selection change is absorbed
     int m_nImageCount = 0;          // numbers generated picture names; never reset
+
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CMapListPage);
 };

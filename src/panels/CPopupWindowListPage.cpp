@@ -8,7 +8,6 @@
 #include "model/CPopupWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
 #include "model/QuillmereDoc.h"
-#include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CNewPopupWindowDlg.h"
 #include "panels/CPopupWindowItemData.h"
@@ -36,11 +35,6 @@ int CPopupWindowListPage::s_nY = 0;
 
 namespace
 {
-void NotifyObservers(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
-
 // The window's own picture: its size filled with its colour, or clear without one.
 wxBitmap BackgroundPicture(int width, int height, const wxColour& colour)
 {
@@ -68,26 +62,10 @@ std::vector<PopupWindowView*> PopupViews(QuillmereDoc& doc)
 }
 } // namespace
 
-CPopupWindowListPage::CPopupWindowListPage()
-{
-    Init();
-}
-
 CPopupWindowListPage::CPopupWindowListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CPopupWindowListPage::~CPopupWindowListPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CPopupWindowListPage::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CPopupWindowListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -299,7 +277,7 @@ void CPopupWindowListPage::OnSelChanging(wxTreeEvent& event)
 
 void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
 {
-    const auto pressed = [this] { NotifyObservers(this, EVENT_POPUP_CHANGED); };
+    const auto pressed = [this] { NotifyProject(this, EVENT_POPUP_CHANGED); };
     if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -325,8 +303,8 @@ void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
     }
     if (set.GetSelectPopupWindow())
     {
-        NotifyObservers(this, EVENT_POPUP_SELECTED);
-        NotifyObservers(this, EVENT_SELECTION_CHANGED);
+        NotifyProject(this, EVENT_POPUP_SELECTED);
+        NotifyProject(this, EVENT_SELECTION_CHANGED);
     }
     SnapshotPopupWin();
 }
@@ -386,7 +364,7 @@ void CPopupWindowListPage::DoDelPopupWin()
     {
         m_pPreview->SetBitmap(wxNullBitmap);
         set.SetSelectPopupWindow(nullptr, false);
-        NotifyObservers(this, EVENT_POPUP_SET_CHANGED);
+        NotifyProject(this, EVENT_POPUP_SET_CHANGED);
     }
     m_pDelete->Bind(wxEVT_UPDATE_UI, &CPopupWindowListPage::OnUpdateUI, this);
 }
@@ -408,5 +386,5 @@ void CPopupWindowListPage::OnEndLabelEdit(wxTreeEvent& event)
     doc->GlobalReName(window->GetName(), label, nullptr);
     window->m_strName = label;
     doc->Modify(true);
-    NotifyObservers(this, EVENT_POPUP_CHANGED);
+    NotifyProject(this, EVENT_POPUP_CHANGED);
 }

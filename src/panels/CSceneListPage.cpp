@@ -42,39 +42,16 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSceneListPage, wxPanel);
 
-
 namespace
 {
 // What a scene name may not hold; the in-place editor refuses them as typed.
 const wxString kForbidden = wxT("\\/\"<>~`!@#$%^&*+|[]{}?;:");
-
-void Notify(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
-
 } // namespace
-
-CSceneListPage::CSceneListPage()
-{
-    Init();
-}
 
 CSceneListPage::CSceneListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CSceneListPage::~CSceneListPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CSceneListPage::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CSceneListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -190,8 +167,8 @@ void CSceneListPage::ClearSelWidget()
 void CSceneListPage::OnSelChanged(wxTreeEvent& event)
 {
     const auto pressed = [this] {
-        Notify(this, EVENT_SCENE_CHANGED);
-        Notify(this, EVENT_SCENE_SELECTED);
+        NotifyProject(this, EVENT_SCENE_CHANGED);
+        NotifyProject(this, EVENT_SCENE_SELECTED);
     };
     if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
@@ -208,14 +185,14 @@ void CSceneListPage::OnSelChanged(wxTreeEvent& event)
             continue;
         ShowPreview(scene->m_bmpThumb);
         doc->m_pSceneSetModel->SetSelectScene(scene, handled++ != 0);
-        Notify(this, EVENT_SCENE_SELECTED);
+        NotifyProject(this, EVENT_SCENE_SELECTED);
     }
 }
 
 void CSceneListPage::OnActivated(wxTreeEvent&)
 {
     if (QuillmereDoc::GetCurrent())
-        Notify(this, EVENT_SCENE_ACTIVATED);
+        NotifyProject(this, EVENT_SCENE_ACTIVATED);
 }
 
 // Up, down and dragging
@@ -263,7 +240,7 @@ void CSceneListPage::MoveRows(bool up)
         m_pList->SelectItem(row, wxTreeItemId(), false);
     if (!moved.empty())
         doc->Modify(true);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::OnBeginDrag(wxTreeEvent& event)
@@ -310,7 +287,7 @@ void CSceneListPage::OnEndDrag(wxTreeEvent& event)
     }
     // A new order is a change to save, and the lists of scenes in the skin follow it.
     doc->Modify(true);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 // Delete and replace
@@ -318,7 +295,7 @@ void CSceneListPage::OnEndDrag(wxTreeEvent& event)
 void CSceneListPage::OnDelScene(wxCommandEvent&)
 {
     DoDelScene();
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::DoDelScene()
@@ -372,7 +349,7 @@ void CSceneListPage::OnRePlace(wxCommandEvent&)
     doc->Modify(true);
     if (read == PictureRead::DAMAGED)
         ProjectListSupport::ReportPictures(this, wxArrayString(), wxArrayString(1, &path));
-    Notify(this, EVENT_SCENE_SELECTED);
+    NotifyProject(this, EVENT_SCENE_SELECTED);
 }
 
 // Renaming
@@ -382,7 +359,7 @@ void CSceneListPage::OnRename(wxCommandEvent&)
     if (!m_pList->GetSelection().IsOk())
         return;
     ProjectListSupport::EditCurrentName(m_pList);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::OnEndLabelEdit(wxTreeEvent& event)
@@ -408,8 +385,8 @@ void CSceneListPage::OnEndLabelEdit(wxTreeEvent& event)
     doc->GlobalReName(scene->GetName(), label, nullptr);
     scene->SetSceneName(label);
     doc->Modify(true);
-    Notify(this, EVENT_SCENE_CHANGED);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 // Buttons and menus

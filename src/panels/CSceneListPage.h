@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "model/Types.h"
 
 #include <wx/panel.h>
@@ -40,15 +41,13 @@ public:
         ID_ADD_STILL_IMAGE = 6409
     };
 
-    CSceneListPage();
+    CSceneListPage() = default;
     CSceneListPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = wxTAB_TRAVERSAL);
-    ~CSceneListPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -110,6 +109,8 @@ private:
     wxCustomButton* m_pReplace = nullptr;
     bool m_bHandleSelection = true; // false: the next selection change is absorbed
     int m_nImageCount = 0;          // numbers generated picture names; never reset
+
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CSceneListPage);
 };

@@ -197,7 +197,7 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
     }
     progress.reset();
     ProjectListSupport::FinishImport(this, *doc, outcome, m_pList, m_pPreview);
-    Singleton<QMSubject>::Get()->Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::VerifySceneName(CScene* scene)

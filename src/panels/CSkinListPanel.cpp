@@ -117,26 +117,10 @@ bool HasContent(const wxString& folder)
 }
 } // namespace
 
-CSkinListPanel::CSkinListPanel()
-{
-    Init();
-}
-
 CSkinListPanel::CSkinListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CSkinListPanel::~CSkinListPanel()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CSkinListPanel::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CSkinListPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
