@@ -88,6 +88,8 @@ void CExportSkinSetDlg::CreateControls()
                 wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
+// Alike in form with the skin list's reading, which differs in meaning: this one shows the
+// library's folders alone, under one "Skin" row, for the user to choose where a skin goes.
 void CExportSkinSetDlg::RefreshList(qm::wxTreeListCtrl* tree)
 {
     const wxString library = Config::GetSkinLibraryDir();

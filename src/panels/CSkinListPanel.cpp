@@ -186,6 +186,8 @@ void CSkinListPanel::CreateControls()
     grid->Add(m_moreSkinsButton, 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
+// Alike in form with the export dialog's folder list, which differs in meaning: this one
+// shows the skins themselves, with their folders and the blank skin.
 void CSkinListPanel::RefreshList(qm::wxTreeListCtrl* tree, bool withBlank)
 {
     const wxString library = Config::GetSkinLibraryDir();
