@@ -56,10 +56,8 @@ wxHttpLoginDlg::~wxHttpLoginDlg() = default;
 bool wxHttpLoginDlg::Create(wxWindow* parent, int id, const wxString& caption,
                             const wxPoint& pos, const wxSize& size, long style)
 {
-    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
-    CreateControls();
-    SettingDlgSupport::FitAndCentre(this);
-    return true;
+    return SettingDlgSupport::BuildDialog(this, parent, id, caption, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void wxHttpLoginDlg::CreateControls()

@@ -162,11 +162,6 @@ QuillmereView* CurrentView()
     wxDocManager* manager = wxDocManager::GetDocumentManager();
     return manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
 }
-
-void Notify(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(QuillmereFrm, wxDocParentFrame)
@@ -608,9 +603,9 @@ void QuillmereFrm::OnPageChanged(wxAuiNotebookEvent& event)
         canvas->SetFocus();
     doc->m_nPreEditStatus = doc->m_nEditStatus;
     doc->m_nEditStatus = statuses[page];
-    Notify(this, static_cast<Event_Type>(statuses[page]));
+    NotifyProject(this, static_cast<Event_Type>(statuses[page]));
     if (page != 0)
-        Notify(this, EVENT_SELECTION_CHANGED);
+        NotifyProject(this, EVENT_SELECTION_CHANGED);
 }
 
 void QuillmereFrm::OnUpdate(Event_Type event)
@@ -898,7 +893,7 @@ void QuillmereFrm::OnExportskin(wxCommandEvent&)
                      _("Lumidrax Quillmere"), wxOK | wxICON_ERROR, this);
     }
     // Even a failed export may have left a folder behind.
-    Notify(this, EVENT_SKIN_LIBRARY_CHANGED);
+    NotifyProject(this, EVENT_SKIN_LIBRARY_CHANGED);
 }
 
 void QuillmereFrm::OnSite(wxCommandEvent&)

@@ -138,11 +138,6 @@ bool Contains(const CGraphDrawModel::CWidgetArray& widgets, const CWidget* widge
     return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
 }
 
-void Notify(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
-
 bool EditsPicture(const QuillmereDoc* doc)
 {
     return doc->m_nEditStatus == EDIT_SCENE || doc->m_nEditStatus == EDIT_MAP;
@@ -321,7 +316,7 @@ void QuillmereView::RectSelect(wxRect rect, bool add)
             widget->GetType() != WIDGET_POPUP_WINDOW_FRAME && !Contains(selected, widget))
             selected.push_back(widget);
     }
-    Notify(nullptr, EVENT_SELECTION_CHANGED);
+    NotifyProject(nullptr, EVENT_SELECTION_CHANGED);
 }
 
 void QuillmereView::DrawDragRect(wxDC* dc, wxRect rect)
@@ -425,7 +420,7 @@ void QuillmereView::OnLeftDown(wxMouseEvent& event)
         {
             StartWidgetGesture(widget);
         }
-        Notify(this, EVENT_SELECTION_CHANGED);
+        NotifyProject(this, EVENT_SELECTION_CHANGED);
     }
     else
     {
@@ -459,7 +454,7 @@ void QuillmereView::OnLeftDown(wxMouseEvent& event)
             if (widget->PointInWidget(point))
             {
                 StartWidgetGesture(widget);
-                Notify(this, EVENT_SELECTION_CHANGED);
+                NotifyProject(this, EVENT_SELECTION_CHANGED);
                 handled = true;
             }
         }
@@ -468,7 +463,7 @@ void QuillmereView::OnLeftDown(wxMouseEvent& event)
             if (!ctrl)
                 selected.clear();
             m_dragMode = DRAG_RUBBER_BAND;
-            Notify(this, EVENT_SELECTION_CHANGED);
+            NotifyProject(this, EVENT_SELECTION_CHANGED);
         }
     }
     // A held gesture keeps the pointer, so losing it mid-way is told to the canvas.
@@ -712,7 +707,7 @@ void QuillmereView::OnLeftUp(wxMouseEvent& event)
             if (command->HasChange())
             {
                 StoreCommand(command.release());
-                Notify(nullptr, EVENT_WIDGET_CHANGED);
+                NotifyProject(nullptr, EVENT_WIDGET_CHANGED);
             }
         }
     }
@@ -725,7 +720,7 @@ void QuillmereView::OnLeftUp(wxMouseEvent& event)
         StoreCommand(command);
         for (CWidget* widget : selected)
             widget->OnSize();
-        Notify(nullptr, EVENT_WIDGET_CHANGED);
+        NotifyProject(nullptr, EVENT_WIDGET_CHANGED);
     }
     m_perspBefore.clear();
     m_totalOffset = wxPoint(0, 0);
@@ -880,7 +875,7 @@ void QuillmereView::OnKeyUp(wxKeyEvent&)
     if (m_totalOffset != wxPoint(0, 0))
     {
         StoreCommand(new CMoveWidgetCmd(m_pModel->m_arrSelected, m_totalOffset));
-        Notify(nullptr, EVENT_WIDGET_CHANGED);
+        NotifyProject(nullptr, EVENT_WIDGET_CHANGED);
     }
     m_totalOffset = wxPoint(0, 0);
 }
@@ -1022,7 +1017,7 @@ void QuillmereView::SelectAll()
     });
     if (frame != selected.end())
         selected.erase(frame);
-    Notify(nullptr, EVENT_SELECTION_CHANGED);
+    NotifyProject(nullptr, EVENT_SELECTION_CHANGED);
 }
 
 void QuillmereView::UpdateCtrlPriority(bool toFront)
@@ -1142,7 +1137,7 @@ void QuillmereView::OnMenuAddAction(wxCommandEvent& event)
 void QuillmereView::BringToFront(wxCommandEvent&)
 {
     UpdateCtrlPriority(true);
-    Notify(nullptr, EVENT_WIDGET_CHANGED);
+    NotifyProject(nullptr, EVENT_WIDGET_CHANGED);
 }
 
 void QuillmereView::SendToBack(wxCommandEvent&)
@@ -1151,7 +1146,7 @@ void QuillmereView::SendToBack(wxCommandEvent&)
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (doc && doc->m_nEditStatus != EDIT_POPUP_WINDOW)
         UpdateCtrlPriority(false);
-    Notify(nullptr, EVENT_WIDGET_CHANGED);
+    NotifyProject(nullptr, EVENT_WIDGET_CHANGED);
 }
 
 template <class Command>

@@ -228,6 +228,17 @@ int CQMFile2Html5ConfigFile::PubHtml5(const wxString& tourFolder, const wxString
                        { return (this->*member)(range, tourFolder); });
     };
     using Main = wxXmlNode* (CQMFile2Html5ConfigFile::*)(CPublishProgressDialog*, const wxString&);
+    using Widgets = wxXmlNode* (CQMFile2Html5ConfigFile::*)(CPublishProgressDialog*,
+                                                            const wxString&, CWidgetArray&, bool);
+    // Each builder of the main window's widgets reads a copy of its list.
+    auto buildMain = [this, &tourFolder, &mainWidgets](Widgets member)
+    {
+        return Builder([this, &tourFolder, &mainWidgets, member](CPublishProgressDialog* range)
+                       {
+                           CWidgetArray widgets = mainWidgets;
+                           return (this->*member)(range, tourFolder, widgets, false);
+                       });
+    };
     // The root's children after "scenes", with their progress ranges.
     const struct
     {
@@ -239,11 +250,11 @@ int CQMFile2Html5ConfigFile::PubHtml5(const wxString& tourFolder, const wxString
         {[&](CPublishProgressDialog* range)
          { return BuildMapNode(range, tourFolder, tourName, false); },
          40, 49},
-        {build(Main(&CQMFile2Html5ConfigFile::BuildButtons)), 50, 59},
-        {build(Main(&CQMFile2Html5ConfigFile::BuildThumbnailSet)), 60, 69},
-        {build(Main(&CQMFile2Html5ConfigFile::BuildTextareas)), 70, 79},
-        {build(Main(&CQMFile2Html5ConfigFile::BuildTexts)), 80, 90},
-        {build(Main(&CQMFile2Html5ConfigFile::BuildImages)), 91, 96},
+        {buildMain(&CQMFile2Html5ConfigFile::BuildButtons), 50, 59},
+        {buildMain(&CQMFile2Html5ConfigFile::BuildThumbnailSet), 60, 69},
+        {buildMain(&CQMFile2Html5ConfigFile::BuildTextareas), 70, 79},
+        {buildMain(&CQMFile2Html5ConfigFile::BuildTexts), 80, 90},
+        {buildMain(&CQMFile2Html5ConfigFile::BuildImages), 91, 96},
     };
     for (const auto& node : later)
     {

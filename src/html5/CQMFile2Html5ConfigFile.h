@@ -74,23 +74,17 @@ public:
     wxXmlNode* BuildSceneSet(CPublishProgressDialog* progress, const wxString& tourFolder,
                              const wxString& tourName);
     // Widget builders: the widgets of one kind in `widgets`, in list order. `inPopup` is
-    // set for a popup window's widgets, which are placed without anchors. The forms
-    // without a list write the main window's widgets.
+    // set for a popup window's widgets, which are placed without anchors.
     wxXmlNode* BuildButtons(CPublishProgressDialog* progress, const wxString& tourFolder,
                             CWidgetArray& widgets, bool inPopup);
-    wxXmlNode* BuildButtons(CPublishProgressDialog* progress, const wxString& tourFolder);
     wxXmlNode* BuildTexts(CPublishProgressDialog* progress, const wxString& tourFolder,
                           CWidgetArray& widgets, bool inPopup);
-    wxXmlNode* BuildTexts(CPublishProgressDialog* progress, const wxString& tourFolder);
     wxXmlNode* BuildTextareas(CPublishProgressDialog* progress, const wxString& tourFolder,
                               CWidgetArray& widgets, bool inPopup);
-    wxXmlNode* BuildTextareas(CPublishProgressDialog* progress, const wxString& tourFolder);
     wxXmlNode* BuildImages(CPublishProgressDialog* progress, const wxString& tourFolder,
                            CWidgetArray& widgets, bool inPopup);
-    wxXmlNode* BuildImages(CPublishProgressDialog* progress, const wxString& tourFolder);
     wxXmlNode* BuildThumbnailSet(CPublishProgressDialog* progress, const wxString& tourFolder,
                                  CWidgetArray& widgets, bool inPopup);
-    wxXmlNode* BuildThumbnailSet(CPublishProgressDialog* progress, const wxString& tourFolder);
     // The radars of a map's or the online map's layer; their pictures are named
     // images/<prefix>_<file name>.
     wxXmlNode* BuildRadars(CPublishProgressDialog* progress, const wxString& outputFolder,

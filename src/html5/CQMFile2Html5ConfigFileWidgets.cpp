@@ -71,13 +71,6 @@ Html5Placement CQMFile2Html5ConfigFile::WidgetPlacement(const CWidget& widget, b
 }
 
 wxXmlNode* CQMFile2Html5ConfigFile::BuildButtons(CPublishProgressDialog* progress,
-                                                 const wxString& tourFolder)
-{
-    CWidgetArray widgets = m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets;
-    return BuildButtons(progress, tourFolder, widgets, false);
-}
-
-wxXmlNode* CQMFile2Html5ConfigFile::BuildButtons(CPublishProgressDialog* progress,
                                                  const wxString& tourFolder,
                                                  CWidgetArray& widgets, bool inPopup)
 {
@@ -146,13 +139,6 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildButtons(CPublishProgressDialog* progres
     return node;
 }
 
-wxXmlNode* CQMFile2Html5ConfigFile::BuildTexts(CPublishProgressDialog* progress,
-                                               const wxString& tourFolder)
-{
-    CWidgetArray widgets = m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets;
-    return BuildTexts(progress, tourFolder, widgets, false);
-}
-
 wxXmlNode* CQMFile2Html5ConfigFile::BuildTexts(CPublishProgressDialog* progress, const wxString&,
                                                CWidgetArray& widgets, bool inPopup)
 {
@@ -189,13 +175,6 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildTexts(CPublishProgressDialog* progress,
         node->AddChild(element);
     }
     return node;
-}
-
-wxXmlNode* CQMFile2Html5ConfigFile::BuildTextareas(CPublishProgressDialog* progress,
-                                                   const wxString& tourFolder)
-{
-    CWidgetArray widgets = m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets;
-    return BuildTextareas(progress, tourFolder, widgets, false);
 }
 
 wxXmlNode* CQMFile2Html5ConfigFile::BuildTextareas(CPublishProgressDialog* progress,
@@ -249,13 +228,6 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildTextareas(CPublishProgressDialog* progr
         node->AddChild(element);
     }
     return node;
-}
-
-wxXmlNode* CQMFile2Html5ConfigFile::BuildImages(CPublishProgressDialog* progress,
-                                                const wxString& tourFolder)
-{
-    CWidgetArray widgets = m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets;
-    return BuildImages(progress, tourFolder, widgets, false);
 }
 
 wxXmlNode* CQMFile2Html5ConfigFile::BuildImages(CPublishProgressDialog* progress,

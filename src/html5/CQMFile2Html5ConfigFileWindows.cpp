@@ -230,13 +230,6 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildGoogleMap(CPublishProgressDialog* progr
 }
 
 wxXmlNode* CQMFile2Html5ConfigFile::BuildThumbnailSet(CPublishProgressDialog* progress,
-                                                      const wxString& tourFolder)
-{
-    CWidgetArray widgets = m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets;
-    return BuildThumbnailSet(progress, tourFolder, widgets, false);
-}
-
-wxXmlNode* CQMFile2Html5ConfigFile::BuildThumbnailSet(CPublishProgressDialog* progress,
                                                       const wxString& tourFolder,
                                                       CWidgetArray& widgets, bool inPopup)
 {

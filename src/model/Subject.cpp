@@ -35,6 +35,11 @@ void LanguageSubject::Notify(Observer* except, Event_Type)
     Walk(except, [](Observer* o) { o->DynamicLang(); });
 }
 
+void NotifyProject(Observer* sender, Event_Type event)
+{
+    Singleton<QMSubject>::Get()->Notify(sender, event);
+}
+
 void AttachToProjectAndLanguage(Observer* observer)
 {
     Singleton<LanguageSubject>::Get()->Attach(observer);

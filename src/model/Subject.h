@@ -69,6 +69,9 @@ public:
     void Notify(Observer* except, Event_Type event) override;
 };
 
+// Tells every observer of the project but `sender` of the event.
+void NotifyProject(Observer* sender, Event_Type event);
+
 // An interface page follows the project's changes and the interface language from its
 // construction to its destruction.
 void AttachToProjectAndLanguage(Observer* observer);

@@ -21,11 +21,8 @@ CFlashThumbnailContentDlg::CFlashThumbnailContentDlg(wxWindow* parent, wxWindowI
 bool CFlashThumbnailContentDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title,
                                        const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!SettingDlgSupport::CreateDialogWindow(this, parent, id, title, pos, size, style))
-        return false;
-    CreateControls();
-    SettingDlgSupport::FitAndCentre(this);
-    return true;
+    return SettingDlgSupport::BuildDialog(this, parent, id, title, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void CFlashThumbnailContentDlg::CreateControls()

@@ -73,21 +73,11 @@ wxFilePicker* AddFilePicker(wxWindow* page, wxSizer* sizer, const wxString& wild
 }
 } // namespace
 
-CLoadingWindowProPage::CLoadingWindowProPage()
-{
-    AttachToProjectAndLanguage(this);
-}
-
 CLoadingWindowProPage::CLoadingWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                              const wxSize& size, long style)
     : CLoadingWindowProPage()
 {
     Create(parent, id, pos, size, style);
-}
-
-CLoadingWindowProPage::~CLoadingWindowProPage()
-{
-    DetachFromProjectAndLanguage(this);
 }
 
 bool CLoadingWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

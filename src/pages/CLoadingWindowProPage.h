@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 
 #include <wx/colour.h>
 #include <wx/panel.h>
@@ -31,10 +32,9 @@ public:
         BAR_COUNT
     };
 
-    CLoadingWindowProPage();
+    CLoadingWindowProPage() = default;
     CLoadingWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                           long style);
-    ~CLoadingWindowProPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
@@ -94,6 +94,8 @@ private:
     wxColourPicker* m_pBarColour = nullptr;
     wxTextCtrl* m_pBarFields[BAR_COUNT] = {};
     wxTicTacToeMIDletCtrl* m_pAnchor = nullptr;
+
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CLoadingWindowProPage);
 };

@@ -71,21 +71,11 @@ int Truncated(double value)
 
 using WindowPageSupport::AddLabel;
 
-CMainWindowProPage::CMainWindowProPage()
-{
-    AttachToProjectAndLanguage(this);
-}
-
 CMainWindowProPage::CMainWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                        const wxSize& size, long style, int dlgType)
     : CMainWindowProPage()
 {
     Create(parent, id, pos, size, style, dlgType);
-}
-
-CMainWindowProPage::~CMainWindowProPage()
-{
-    DetachFromProjectAndLanguage(this);
 }
 
 bool CMainWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 
 #include <wx/colour.h>
 #include <wx/panel.h>
@@ -30,10 +31,9 @@ public:
         DLG_SETTINGS = 1
     };
 
-    CMainWindowProPage();
+    CMainWindowProPage() = default;
     CMainWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                        long style, int dlgType);
-    ~CMainWindowProPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style, int dlgType);
@@ -120,5 +120,7 @@ private:
     wxStaticPicture* m_pPreview = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CMainWindowProPage);
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
+
     wxDECLARE_EVENT_TABLE();
 };

@@ -13,16 +13,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-CObjectProPage::CObjectProPage()
-{
-    AttachToProjectAndLanguage(this);
-}
-
-CObjectProPage::~CObjectProPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
 bool CObjectProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                             const wxSize& size, long style)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/panel.h>
@@ -18,8 +19,6 @@ class wxTextCtrl;
 class CObjectProPage : public wxPanel, public Observer
 {
 public:
-    ~CObjectProPage() override;
-
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
 
@@ -30,7 +29,7 @@ public:
     wxTextCtrl* GetHeightField() const { return m_pHeightField; }
 
 protected:
-    CObjectProPage();
+    CObjectProPage() = default;
 
     virtual void CreateControls() = 0;
 
@@ -55,4 +54,5 @@ private:
     wxTextCtrl* m_pNameField = nullptr;
     wxTextCtrl* m_pWidthField = nullptr;
     wxTextCtrl* m_pHeightField = nullptr;
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 };

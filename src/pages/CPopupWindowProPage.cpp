@@ -48,21 +48,11 @@ CPopupWindowModel* SelectedWindow(const QuillmereDoc* doc)
 }
 } // namespace
 
-CPopupWindowProPage::CPopupWindowProPage()
-{
-    AttachToProjectAndLanguage(this);
-}
-
 CPopupWindowProPage::CPopupWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                          const wxSize& size, long style)
     : CPopupWindowProPage()
 {
     Create(parent, id, pos, size, style);
-}
-
-CPopupWindowProPage::~CPopupWindowProPage()
-{
-    DetachFromProjectAndLanguage(this);
 }
 
 bool CPopupWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "pages/CWidgetProPage.h"
 #include "wxWidgetsEx/wxSliderButton.h"
 
@@ -28,10 +29,9 @@ public:
                                    FIELD_Y = CWidgetProPage::FIELD_Y,
                                    FIELD_COUNT = CWidgetProPage::FIELD_COUNT;
 
-    CPopupWindowProPage();
+    CPopupWindowProPage() = default;
     CPopupWindowProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                         long style);
-    ~CPopupWindowProPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
@@ -81,6 +81,8 @@ private:
     wxTextCtrl* m_pOpacityField = nullptr;
     wxSliderButton* m_pOpacitySlider = nullptr;
     wxCheckBox* m_pHideBox = nullptr;
+
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CPopupWindowProPage);
 };

@@ -87,11 +87,8 @@ CSetRadarContentDlg::~CSetRadarContentDlg() = default;
 bool CSetRadarContentDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                  const wxPoint& pos, const wxSize& size, long style)
 {
-    if (!SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    SettingDlgSupport::FitAndCentre(this);
-    return true;
+    return SettingDlgSupport::BuildDialog(this, parent, id, caption, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void CSetRadarContentDlg::Init()

@@ -73,15 +73,7 @@ void ShowPageMessage(const wxString& message, bool ownBox)
 }
 } // namespace
 
-CWidgetProPage::CWidgetProPage(int widgetType) : m_nWidgetType(widgetType)
-{
-    AttachToProjectAndLanguage(this);
-}
-
-CWidgetProPage::~CWidgetProPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
+CWidgetProPage::CWidgetProPage(int widgetType) : m_nWidgetType(widgetType) {}
 
 bool CWidgetProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                             const wxSize& size, long style)

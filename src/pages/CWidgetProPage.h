@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "wxWidgetsEx/wxSliderButton.h"
 
 #include <wx/gdicmn.h>
@@ -53,8 +54,6 @@ public:
         IMAGE_DOWN = 2,
         IMAGE_COUNT = 3
     };
-
-    ~CWidgetProPage() override;
 
     void DynamicLang() override {}
     // Reloads the page from the selection while it is shown.
@@ -255,4 +254,5 @@ private:
     wxSliderButton* m_pOpacitySlider = nullptr;
     wxCheckBox* m_pPerspBox = nullptr;
     std::vector<PickerBinding> m_arrPickers;
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 };

@@ -55,11 +55,10 @@ bool CExportSkinDlg::Create(wxWindow* parent, wxWindowID id, const wxString& cap
                             const wxPoint& pos, const wxSize& size, long style)
 {
     // Command and update events stay here: the frame would disable "Save" with the project's.
-    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
-    CreateControls();
-    SettingDlgSupport::FitAndCentre(this);
-    return true;
+    return SettingDlgSupport::BuildDialog(this, parent, id, caption, pos, size, style, [this] {
+        SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
+        CreateControls();
+    });
 }
 
 void CExportSkinDlg::CreateControls()

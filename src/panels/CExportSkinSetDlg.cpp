@@ -51,11 +51,10 @@ CExportSkinSetDlg::CExportSkinSetDlg(wxWindow* parent, wxWindowID id, const wxSt
 bool CExportSkinSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                const wxPoint& pos, const wxSize& size, long style)
 {
-    SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style);
-    SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
-    CreateControls();
-    SettingDlgSupport::FitAndCentre(this);
-    return true;
+    return SettingDlgSupport::BuildDialog(this, parent, id, caption, pos, size, style, [this] {
+        SetExtraStyle(GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
+        CreateControls();
+    });
 }
 
 void CExportSkinSetDlg::CreateControls()
@@ -89,6 +88,8 @@ void CExportSkinSetDlg::CreateControls()
                 wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
+// Alike in form with the skin list's reading, which differs in meaning: this one shows the
+// library's folders alone, under one "Skin" row, for the user to choose where a skin goes.
 void CExportSkinSetDlg::RefreshList(qm::wxTreeListCtrl* tree)
 {
     const wxString library = Config::GetSkinLibraryDir();

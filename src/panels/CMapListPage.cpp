@@ -1,11 +1,5 @@
 #include "panels/CMapListPage.h"
 
-#include "dialogs/xpm/addresources0.xpm"
-#include "dialogs/xpm/addresources1.xpm"
-#include "dialogs/xpm/addresources2.xpm"
-#include "dialogs/xpm/delete0.xpm"
-#include "dialogs/xpm/delete1.xpm"
-#include "dialogs/xpm/delete2.xpm"
 #include "editor/CBaseView.h"
 #include "editor/QuillmereView.h"
 #include "model/CGraphDrawModel.h"
@@ -19,10 +13,9 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CMapItemData.h"
+#include "panels/ProjectListEvents.h"
 #include "panels/ProjectListSupport.h"
 #include "panels/xpm/map.xpm"
-#include "panels/xpm/replace0.xpm"
-#include "panels/xpm/replace1.xpm"
 #include "prefs/Config.h"
 #include "prefs/wxFileNameFromPathWithOutExt.h"
 #include "wxWidgetsEx/wxCustomButton.h"
@@ -46,69 +39,22 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMapListPage, wxPanel);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CMapListPage, wxPanel)
-    EVT_COMMAND(CMapListPage::ID_ADD, wxEVT_CUSBUT, CMapListPage::OnAddMap)
-    EVT_COMMAND(CMapListPage::ID_DELETE, wxEVT_CUSBUT, CMapListPage::OnDelMap)
-    EVT_COMMAND(CMapListPage::ID_REPLACE, wxEVT_CUSBUT, CMapListPage::OnRePlace)
-    EVT_TREE_SEL_CHANGING(CMapListPage::ID_LIST, CMapListPage::OnSelChanging)
-    EVT_TREE_SEL_CHANGED(CMapListPage::ID_LIST, CMapListPage::OnSelChanged)
-    EVT_TREE_ITEM_ACTIVATED(CMapListPage::ID_LIST, CMapListPage::OnActivated)
-    EVT_UPDATE_UI_RANGE(CMapListPage::ID_DELETE, CMapListPage::ID_REPLACE,
-                        CMapListPage::OnUpdateUI)
-    EVT_TREE_BEGIN_LABEL_EDIT(CMapListPage::ID_LIST, CMapListPage::OnBeginLabelEdit)
-    EVT_TREE_END_LABEL_EDIT(CMapListPage::ID_LIST, CMapListPage::OnEndLabelEdit)
-    EVT_CONTEXT_MENU(CMapListPage::OnContextMenu)
-    EVT_MENU(CMapListPage::ID_RENAME, CMapListPage::OnRename)
-    EVT_MENU(CMapListPage::ID_DELETE, CMapListPage::OnDelMap)
-    EVT_MENU(CMapListPage::ID_REPLACE, CMapListPage::OnRePlace)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 const char* const kWildcard = "Image Files(*.jpeg,*.jpg,*.gif,*.png)|*.jpeg;*.jpg;*.gif;*.png";
-
-void Notify(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
-
-
 } // namespace
-
-CMapListPage::CMapListPage()
-{
-    Init();
-}
 
 CMapListPage::CMapListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CMapListPage::~CMapListPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CMapListPage::Init()
-{
-    m_bHandleSelection = true;
-    m_nImageCount = 0;
-    AttachToProjectAndLanguage(this);
 }
 
 bool CMapListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                           const wxSize& size, long style)
 {
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    Centre();
-    return true;
+    return ProjectListSupport::CreatePage(this, parent, id, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void CMapListPage::CreateControls()
@@ -116,18 +62,16 @@ void CMapListPage::CreateControls()
     wxBoxSizer* buttons = ProjectListSupport::LayOutPage(
         this, ID_PREVIEW, ID_LIST, {wxBitmap(map_xpm)}, m_pPreview, m_pList);
     m_pList->Bind(wxEVT_CHAR, &CMapListPage::OnDel, this);
-    m_pList->AddColumn(_("Map Name"), 100, wxALIGN_LEFT, -1, true, false);
-    m_pList->AddColumn(_("Image Name"), 100, wxALIGN_LEFT, -1, true, false);
-    m_pList->AddColumn(_("File Path"), 300, wxALIGN_LEFT, -1, true, false);
-    m_pList->SetColumnEditable(0, true);
-    m_pList->AddRoot("Root");
-
-    m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm, addresources1_xpm,
-                        addresources2_xpm);
-    m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm, delete1_xpm, delete2_xpm);
-    m_pReplace = ProjectListSupport::MakeButton(this, ID_REPLACE, _("Replace"), replace1_xpm, replace0_xpm,
-                            replace1_xpm);
+    ProjectListSupport::AddColumns(m_pList, {{_("Map Name"), 100},
+                                             {_("Image Name"), 100},
+                                             {_("File Path"), 300}});
+    m_pAdd = ProjectListSupport::MakeAddButton(this, ID_ADD);
+    m_pDelete = ProjectListSupport::MakeDeleteButton(this, ID_DELETE);
+    m_pReplace = ProjectListSupport::MakeReplaceButton(this, ID_REPLACE);
     ProjectListSupport::AddButtons(buttons, {m_pAdd, m_pDelete, m_pReplace});
+
+    ProjectListSupport::BindListEvents(this, &CMapListPage::OnDelMap);
+    Bind(wxEVT_CUSBUT, &CMapListPage::OnAddMap, this, ID_ADD);
 }
 
 CMap* CMapListPage::GetRowMap(const wxTreeItemId& item) const
@@ -175,9 +119,9 @@ bool CMapListPage::DoAddMap(CMap* map, bool add, bool keepSelection)
         row = m_pList->AppendItem(m_pList->GetRootItem(), map->GetName(), 0, -1,
                                   new CMapItemData(map));
     else
-        for (const wxTreeItemId& item : ProjectListSupport::ListRows(m_pList))
-            if (!row.IsOk() && GetRowMap(item) == map)
-                row = item;
+        row = ProjectListSupport::FindRow(m_pList, [this, map](const wxTreeItemId& item) {
+            return GetRowMap(item) == map;
+        });
     if (!row.IsOk())
         return false;
     if (!keepSelection)
@@ -193,14 +137,9 @@ void CMapListPage::DoSelectMap()
 
 // Selection and activation
 
-void CMapListPage::OnSelChanging(wxTreeEvent& event)
-{
-    ProjectListSupport::VetoEmptySelection(event);
-}
-
 void CMapListPage::OnSelChanged(wxTreeEvent& event)
 {
-    const auto pressed = [this] { Notify(this, EVENT_MAP_CHANGED); };
+    const auto pressed = [this] { NotifyProject(this, EVENT_MAP_CHANGED); };
     if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -217,7 +156,7 @@ void CMapListPage::OnSelChanged(wxTreeEvent& event)
         m_pPreview->SetBitmap(map->m_bmpThumb);
         doc->m_pMapSetModel->SetSelectMap(map, handled++ != 0);
     }
-    Notify(nullptr, EVENT_MAP_SELECTED);
+    NotifyProject(nullptr, EVENT_MAP_SELECTED);
 }
 
 void CMapListPage::OnActivated(wxTreeEvent&)
@@ -229,7 +168,7 @@ void CMapListPage::OnActivated(wxTreeEvent&)
     if (main->HaveMapViewerCtrl())
     {
         main->SelectMapViewerCtrl();
-        Notify(this, EVENT_MAP_ACTIVATED);
+        NotifyProject(this, EVENT_MAP_ACTIVATED);
         return;
     }
     CPopupWindowSetModel& popups = *doc->m_pPopupWindowSetModel;
@@ -238,8 +177,8 @@ void CMapListPage::OnActivated(wxTreeEvent&)
         if (!window->m_pGraphDrawModel->SelectMapViewerCtrl())
             continue;
         popups.SetSelectPopupWindow(window, false);
-        Notify(this, EVENT_POPUP_SELECTED);
-        Notify(this, EVENT_MAP_ACTIVATED);
+        NotifyProject(this, EVENT_POPUP_SELECTED);
+        NotifyProject(this, EVENT_MAP_ACTIVATED);
         return;
     }
     wxMessageBox(_("Please add Mapviewer. "), _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION,
@@ -315,7 +254,7 @@ void CMapListPage::OnRePlace(wxCommandEvent&)
     m_pPreview->SetBitmap(map->m_bmpThumb);
     RefreshMaps();
     doc->Modify(true);
-    Notify(this, EVENT_MAP_SELECTED);
+    NotifyProject(this, EVENT_MAP_SELECTED);
     if (read == PictureRead::DAMAGED)
         ProjectListSupport::ReportPictures(this, wxArrayString(), wxArrayString(1, &path));
 }
@@ -364,8 +303,6 @@ bool CMapListPage::AskMapName(const QuillmereDoc& doc, wxString& name)
     }
 }
 
-// Alike in form with the scene list's import, which differs in its steps: the name prompt,
-// the picture's type and proportions, the thumbnail and the selection.
 void CMapListPage::ImportMaps(const wxArrayString& paths)
 {
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -375,75 +312,34 @@ void CMapListPage::ImportMaps(const wxArrayString& paths)
     if (doc->m_nEditStatus == EDIT_SCENE)
         canvas->QuitSceneEditStatus();
     CMapSetModel& set = *doc->m_pMapSetModel;
-    const int count = static_cast<int>(paths.size());
-    std::unique_ptr<wxProgressDialogExt> progress;
-    if (count > 1)
-    {
-        progress = std::make_unique<wxProgressDialogExt>(_("Quillmere"), wxEmptyString, 100,
-                                                         nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-        progress->SetSize(300, 150);
-    }
-    bool anyKept = false; // a file imported or skipped at the name prompt
-    wxArrayString unreadable;
-    wxArrayString damaged;
-    for (int k = 0; k < count; ++k)
-    {
-        const wxString& path = paths[k];
-        if (progress)
-            UpdateProgress(*progress, (100 * k + 50) / count, path);
-        const wxString fileName = wxFileNameFromPath(path);
-        CMap* found = set.MapExists(path);
-        CMap* map = nullptr;
-        std::unique_ptr<CMap> fresh;
-        if (ProjectListSupport::TakesUp(found, path))
-            map = found;
-        else
-        {
-            wxString name = wxFileNameFromPathWithOutExt(path);
-            if ((found || !ProjectListSupport::AcceptName(this, *doc, name, nullptr)) &&
-                !AskMapName(*doc, name))
-            {
-                anyKept = true;
-                continue;
-            }
-            fresh = std::make_unique<CMap>();
-            fresh->m_nIndex = static_cast<int>(set.GetMaps().size());
-            fresh->SetMapName(name);
-            map = fresh.get();
-        }
-        wxImage image;
-        const PictureRead read = ReadPicture(path, image);
-        if (progress)
-            UpdateProgress(*progress, 100 * (k + 1) / count, wxEmptyString);
-        if (read == PictureRead::UNREADABLE)
-        {
-            unreadable.push_back(fileName);
-            continue;
-        }
-        if (!ProjectListSupport::PlacePicture(*doc, doc->m_strMapDir, *map, path, image, 100))
-            continue;
-        if (fresh)
-            set.AddMap(fresh.release());
+    ProjectListSupport::ImportSteps<CMap> steps;
+    steps.dir = doc->m_strMapDir;
+    steps.thumbHeight = 100;
+    steps.progress = [this](wxProgressDialogExt& progress, int value, const wxString& message) {
+        UpdateProgress(progress, value, message);
+    };
+    steps.find = [&set](const wxString& path) { return set.MapExists(path); };
+    steps.askName = [this, doc](wxString& name) { return AskMapName(*doc, name); };
+    steps.create = [&set](const wxString& name) {
+        auto map = std::make_unique<CMap>();
+        map->m_nIndex = static_cast<int>(set.GetMaps().size());
+        map->SetMapName(name);
+        return map;
+    };
+    steps.add = [&set](CMap* map) { set.AddMap(map); };
+    steps.remove = [&set](CMap* map) { set.DelMap(map); };
+    steps.verify = [this](CMap* map) {
         wxLogMessage("map ------------------- VerifySceneName start\n");
         VerifySceneName(map);
         wxLogMessage("map ------------------- VerifySceneName end\n");
-        if (!DoAddMap(map, map != found, false))
-        {
-            if (map != found)
-                set.DelMap(map);
-            continue;
-        }
-        if (read == PictureRead::DAMAGED)
-            damaged.push_back(fileName);
-        anyKept = true;
-    }
+    };
+    steps.addRow = [this](CMap* map, bool add) { return DoAddMap(map, add, false); };
+    std::unique_ptr<wxProgressDialogExt> progress =
+        ProjectListSupport::ImportProgress(paths.size(), 300);
+    const ProjectListSupport::ImportOutcome outcome =
+        ProjectListSupport::ImportPictures(this, *doc, steps, paths, progress.get());
     progress.reset();
-    ProjectListSupport::ReportPictures(this, unreadable, damaged);
-    if (anyKept)
-        doc->Modify(true);
-    DoSelectMap();
-    if (m_pList->GetChildrenCount(m_pList->GetRootItem(), false) == 0)
-        m_pPreview->SetBitmap(wxNullBitmap);
+    ProjectListSupport::FinishImport(this, *doc, outcome, m_pList, m_pPreview);
 }
 
 void CMapListPage::VerifySceneName(CMap* map)
@@ -457,11 +353,6 @@ void CMapListPage::VerifySceneName(CMap* map)
 void CMapListPage::OnRename(wxCommandEvent&)
 {
     ProjectListSupport::EditCurrentName(m_pList);
-}
-
-void CMapListPage::OnBeginLabelEdit(wxTreeEvent&)
-{
-    ProjectListSupport::FilterLabelEdit(m_pList);
 }
 
 void CMapListPage::OnEndLabelEdit(wxTreeEvent& event)
@@ -482,7 +373,7 @@ void CMapListPage::OnEndLabelEdit(wxTreeEvent& event)
     doc->GlobalReName(map->GetName(), label, nullptr);
     map->SetMapName(label);
     doc->Modify(true);
-    Notify(this, EVENT_MAP_CHANGED);
+    NotifyProject(this, EVENT_MAP_CHANGED);
 }
 
 // Buttons and menus
@@ -495,16 +386,4 @@ void CMapListPage::OnUpdateUI(wxUpdateUIEvent& event)
         event.Enable(m_pList->CanDelete());
     else if (event.GetId() == ID_REPLACE)
         event.Enable(count == 1);
-}
-
-void CMapListPage::OnContextMenu(wxContextMenuEvent& event)
-{
-    wxPoint point;
-    if (ProjectListSupport::ContextMenuPoint(this, m_pList, event, point))
-        ShowContextMenu(point);
-}
-
-void CMapListPage::ShowContextMenu(const wxPoint& point)
-{
-    ProjectListSupport::ShowListMenu(this, m_pList, point, ID_DELETE, ID_RENAME, ID_REPLACE);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
-class wxContextMenuEvent;
 class wxCustomButton;
 class wxKeyEvent;
 class wxProgressDialogExt;
@@ -36,15 +36,13 @@ public:
         ID_LIST = 6503
     };
 
-    CMapListPage();
+    CMapListPage() = default;
     CMapListPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                  long style = wxTAB_TRAVERSAL);
-    ~CMapListPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -60,7 +58,6 @@ public:
     // Imports the pictures as maps, as the Add button does after its file dialog.
     void ImportMaps(const wxArrayString& paths);
     void VerifySceneName(CMap* map);
-    void ShowContextMenu(const wxPoint& point);
 
     qm::wxTreeListCtrl* GetList() const { return m_pList; }
     wxStaticPicture* GetPreview() const { return m_pPreview; }
@@ -70,13 +67,10 @@ public:
     void OnDelMap(wxCommandEvent& event);
     void OnRePlace(wxCommandEvent& event);
     void OnRename(wxCommandEvent& event);
-    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
-    void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
-    void OnContextMenu(wxContextMenuEvent& event);
     void OnDel(wxKeyEvent& event);
 
 protected:
@@ -99,6 +93,7 @@ private:
     bool m_bHandleSelection = true; // false: the next selection change is absorbed
     int m_nImageCount = 0;          // numbers generated picture names; never reset
 
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
+
     wxDECLARE_DYNAMIC_CLASS(CMapListPage);
-    wxDECLARE_EVENT_TABLE();
 };

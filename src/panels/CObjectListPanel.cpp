@@ -103,26 +103,10 @@ CGraphDrawModel* ActiveLayer()
 }
 } // namespace
 
-CObjectListPanel::CObjectListPanel()
-{
-    Init();
-}
-
 CObjectListPanel::CObjectListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CObjectListPanel::~CObjectListPanel()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CObjectListPanel::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CObjectListPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

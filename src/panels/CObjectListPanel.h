@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "model/Types.h"
 
 #include <wx/panel.h>
@@ -27,15 +28,13 @@ public:
         ID_RENAME = 5039
     };
 
-    CObjectListPanel();
+    CObjectListPanel() = default;
     CObjectListPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                      long style = wxTAB_TRAVERSAL | wxNO_BORDER);
-    ~CObjectListPanel() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -64,5 +63,7 @@ private:
     bool m_bRebuilding = false; // rows selected while rebuilding mirror the canvas
 
     wxDECLARE_DYNAMIC_CLASS(CObjectListPanel);
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
+
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,12 +1,6 @@
 #include "panels/CPopupWindowListPage.h"
 
 #include "app/QuillmereFrm.h"
-#include "dialogs/xpm/addresources0.xpm"
-#include "dialogs/xpm/addresources1.xpm"
-#include "dialogs/xpm/addresources2.xpm"
-#include "dialogs/xpm/delete0.xpm"
-#include "dialogs/xpm/delete1.xpm"
-#include "dialogs/xpm/delete2.xpm"
 #include "editor/CBaseView.h"
 #include "editor/PopupWindowView.h"
 #include "model/CGraphDrawModel.h"
@@ -14,7 +8,6 @@
 #include "model/CPopupWindowModel.h"
 #include "model/CPopupWindowSetModel.h"
 #include "model/QuillmereDoc.h"
-#include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CNewPopupWindowDlg.h"
 #include "panels/CPopupWindowItemData.h"
@@ -42,11 +35,6 @@ int CPopupWindowListPage::s_nY = 0;
 
 namespace
 {
-void NotifyObservers(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
-
 // The window's own picture: its size filled with its colour, or clear without one.
 wxBitmap BackgroundPicture(int width, int height, const wxColour& colour)
 {
@@ -74,50 +62,26 @@ std::vector<PopupWindowView*> PopupViews(QuillmereDoc& doc)
 }
 } // namespace
 
-CPopupWindowListPage::CPopupWindowListPage()
-{
-    Init();
-}
-
 CPopupWindowListPage::CPopupWindowListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CPopupWindowListPage::~CPopupWindowListPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CPopupWindowListPage::Init()
-{
-    m_bHandleSelection = true;
-    AttachToProjectAndLanguage(this);
 }
 
 bool CPopupWindowListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    Centre();
-    return true;
+    return ProjectListSupport::CreatePage(this, parent, id, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void CPopupWindowListPage::CreateControls()
 {
     wxBoxSizer* buttons = ProjectListSupport::LayOutPage(
         this, ID_PREVIEW, ID_LIST, {wxBitmap(PopupWindow_xpm)}, m_pPreview, m_pList);
-    m_pList->AddColumn(_("Window Name"), 180, wxALIGN_LEFT, -1, true, true);
-    m_pList->AddRoot("Root");
-
-    m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm,
-                                            addresources1_xpm, addresources2_xpm);
-    m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm,
-                                               delete1_xpm, delete2_xpm);
+    ProjectListSupport::AddColumns(m_pList, {{_("Window Name"), 180}});
+    m_pAdd = ProjectListSupport::MakeAddButton(this, ID_ADD);
+    m_pDelete = ProjectListSupport::MakeDeleteButton(this, ID_DELETE);
     ProjectListSupport::AddButtons(buttons, {m_pAdd, m_pDelete});
 
     m_pList->Bind(wxEVT_CHAR, &CPopupWindowListPage::OnDel, this);
@@ -182,10 +146,9 @@ void CPopupWindowListPage::Rebuild(const QuillmereDoc& doc)
 
 wxTreeItemId CPopupWindowListPage::RowOf(const CPopupWindowModel* window) const
 {
-    for (const wxTreeItemId& row : ProjectListSupport::ListRows(m_pList))
-        if (GetRowWindow(row) == window)
-            return row;
-    return wxTreeItemId();
+    return ProjectListSupport::FindRow(m_pList, [this, window](const wxTreeItemId& row) {
+        return GetRowWindow(row) == window;
+    });
 }
 
 void CPopupWindowListPage::SelectQuietly(const wxTreeItemId& row)
@@ -314,7 +277,7 @@ void CPopupWindowListPage::OnSelChanging(wxTreeEvent& event)
 
 void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
 {
-    const auto pressed = [this] { NotifyObservers(this, EVENT_POPUP_CHANGED); };
+    const auto pressed = [this] { NotifyProject(this, EVENT_POPUP_CHANGED); };
     if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
@@ -340,8 +303,8 @@ void CPopupWindowListPage::OnSelChanged(wxTreeEvent& event)
     }
     if (set.GetSelectPopupWindow())
     {
-        NotifyObservers(this, EVENT_POPUP_SELECTED);
-        NotifyObservers(this, EVENT_SELECTION_CHANGED);
+        NotifyProject(this, EVENT_POPUP_SELECTED);
+        NotifyProject(this, EVENT_SELECTION_CHANGED);
     }
     SnapshotPopupWin();
 }
@@ -401,7 +364,7 @@ void CPopupWindowListPage::DoDelPopupWin()
     {
         m_pPreview->SetBitmap(wxNullBitmap);
         set.SetSelectPopupWindow(nullptr, false);
-        NotifyObservers(this, EVENT_POPUP_SET_CHANGED);
+        NotifyProject(this, EVENT_POPUP_SET_CHANGED);
     }
     m_pDelete->Bind(wxEVT_UPDATE_UI, &CPopupWindowListPage::OnUpdateUI, this);
 }
@@ -423,5 +386,5 @@ void CPopupWindowListPage::OnEndLabelEdit(wxTreeEvent& event)
     doc->GlobalReName(window->GetName(), label, nullptr);
     window->m_strName = label;
     doc->Modify(true);
-    NotifyObservers(this, EVENT_POPUP_CHANGED);
+    NotifyProject(this, EVENT_POPUP_CHANGED);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 
 #include <wx/colour.h>
 #include <wx/panel.h>
@@ -33,16 +34,14 @@ public:
         ID_LIST = 6601
     };
 
-    CPopupWindowListPage();
+    CPopupWindowListPage() = default;
     CPopupWindowListPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                          const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxDefaultSize,
                          long style = wxTAB_TRAVERSAL | wxNO_BORDER);
-    ~CPopupWindowListPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -90,6 +89,8 @@ private:
     wxCustomButton* m_pAdd = nullptr;
     wxCustomButton* m_pDelete = nullptr;
     bool m_bHandleSelection = true; // false: the next selection change is absorbed
+
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CPopupWindowListPage);
 };

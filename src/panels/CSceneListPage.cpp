@@ -1,11 +1,5 @@
 #include "panels/CSceneListPage.h"
 
-#include "dialogs/xpm/addresources0.xpm"
-#include "dialogs/xpm/addresources1.xpm"
-#include "dialogs/xpm/addresources2.xpm"
-#include "dialogs/xpm/delete0.xpm"
-#include "dialogs/xpm/delete1.xpm"
-#include "dialogs/xpm/delete2.xpm"
 #include "editor/CBaseView.h"
 #include "editor/QuillmereView.h"
 #include "model/CGraphDrawModel.h"
@@ -16,6 +10,7 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "panels/CSceneItemData.h"
+#include "panels/ProjectListEvents.h"
 #include "panels/ProjectListSupport.h"
 #include "panels/xpm/Cubic.xpm"
 #include "panels/xpm/Cylindrical.xpm"
@@ -27,8 +22,6 @@
 #include "panels/xpm/moveup0.xpm"
 #include "panels/xpm/moveup1.xpm"
 #include "panels/xpm/moveup2.xpm"
-#include "panels/xpm/replace0.xpm"
-#include "panels/xpm/replace1.xpm"
 #include "prefs/Config.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
@@ -49,75 +42,23 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSceneListPage, wxPanel);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(CSceneListPage, wxPanel)
-    EVT_COMMAND(CSceneListPage::ID_ADD, wxEVT_CUSBUT, CSceneListPage::OnAddClick)
-    EVT_MENU_RANGE(CSceneListPage::ID_ADD_SPHERICAL, CSceneListPage::ID_ADD_STILL_IMAGE,
-                   CSceneListPage::OnAddScene)
-    EVT_COMMAND(CSceneListPage::ID_DELETE, wxEVT_CUSBUT, CSceneListPage::OnDelScene)
-    EVT_COMMAND(CSceneListPage::ID_UP, wxEVT_CUSBUT, CSceneListPage::OnMoveUp)
-    EVT_COMMAND(CSceneListPage::ID_DOWN, wxEVT_CUSBUT, CSceneListPage::OnMoveDown)
-    EVT_COMMAND(CSceneListPage::ID_REPLACE, wxEVT_CUSBUT, CSceneListPage::OnRePlace)
-    EVT_TREE_SEL_CHANGING(CSceneListPage::ID_LIST, CSceneListPage::OnSelChanging)
-    EVT_TREE_SEL_CHANGED(CSceneListPage::ID_LIST, CSceneListPage::OnSelChanged)
-    EVT_TREE_ITEM_ACTIVATED(CSceneListPage::ID_LIST, CSceneListPage::OnActivated)
-    EVT_TREE_BEGIN_LABEL_EDIT(CSceneListPage::ID_LIST, CSceneListPage::OnBeginLabelEdit)
-    EVT_TREE_END_LABEL_EDIT(CSceneListPage::ID_LIST, CSceneListPage::OnEndLabelEdit)
-    EVT_TREE_BEGIN_DRAG(CSceneListPage::ID_LIST, CSceneListPage::OnBeginDrag)
-    EVT_TREE_END_DRAG(CSceneListPage::ID_LIST, CSceneListPage::OnEndDrag)
-    EVT_UPDATE_UI_RANGE(CSceneListPage::ID_DELETE, CSceneListPage::ID_REPLACE,
-                        CSceneListPage::OnUpdateUI)
-    EVT_CONTEXT_MENU(CSceneListPage::OnContextMenu)
-    EVT_MENU(CSceneListPage::ID_RENAME, CSceneListPage::OnRename)
-    EVT_MENU(CSceneListPage::ID_DELETE, CSceneListPage::OnDelScene)
-    EVT_MENU(CSceneListPage::ID_REPLACE, CSceneListPage::OnRePlace)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 namespace
 {
 // What a scene name may not hold; the in-place editor refuses them as typed.
 const wxString kForbidden = wxT("\\/\"<>~`!@#$%^&*+|[]{}?;:");
-
-void Notify(Observer* sender, Event_Type event)
-{
-    Singleton<QMSubject>::Get()->Notify(sender, event);
-}
-
 } // namespace
-
-CSceneListPage::CSceneListPage()
-{
-    Init();
-}
 
 CSceneListPage::CSceneListPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CSceneListPage::~CSceneListPage()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CSceneListPage::Init()
-{
-    m_nImageCount = 0;
-    m_bHandleSelection = true;
-    AttachToProjectAndLanguage(this);
 }
 
 bool CSceneListPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                             const wxSize& size, long style)
 {
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
-        return false;
-    CreateControls();
-    Centre();
-    return true;
+    return ProjectListSupport::CreatePage(this, parent, id, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void CSceneListPage::CreateControls()
@@ -127,20 +68,25 @@ void CSceneListPage::CreateControls()
         {wxBitmap(Spherical_xpm), wxBitmap(Cylindrical_xpm), wxBitmap(Cubic_xpm),
          wxBitmap(Stillimage_xpm)},
         m_pPreview, m_pList);
-    m_pList->AddColumn(_("Scene Name"), 100, wxALIGN_LEFT, -1, true, false);
-    m_pList->AddColumn(_("Image Type"), 100, wxALIGN_LEFT, -1, true, false);
-    m_pList->AddColumn(_("Image Name"), 100, wxALIGN_LEFT, -1, true, false);
-    m_pList->SetColumnEditable(0, true);
-    m_pList->AddRoot("Root");
-
-    m_pAdd = ProjectListSupport::MakeButton(this, ID_ADD, _("Add"), addresources0_xpm, addresources1_xpm,
-                        addresources2_xpm);
-    m_pDelete = ProjectListSupport::MakeButton(this, ID_DELETE, _("Delete"), delete0_xpm, delete1_xpm, delete2_xpm);
-    m_pUp = ProjectListSupport::MakeButton(this, ID_UP, _("Up"), moveup0_xpm, moveup1_xpm, moveup2_xpm);
-    m_pDown = ProjectListSupport::MakeButton(this, ID_DOWN, _("Down"), movedown0_xpm, movedown1_xpm, movedown2_xpm);
-    m_pReplace = ProjectListSupport::MakeButton(this, ID_REPLACE, _("Replace"), replace1_xpm, replace0_xpm,
-                            replace1_xpm);
+    ProjectListSupport::AddColumns(m_pList, {{_("Scene Name"), 100},
+                                             {_("Image Type"), 100},
+                                             {_("Image Name"), 100}});
+    m_pAdd = ProjectListSupport::MakeAddButton(this, ID_ADD);
+    m_pDelete = ProjectListSupport::MakeDeleteButton(this, ID_DELETE);
+    m_pUp = ProjectListSupport::MakeButton(this, ID_UP, _("Up"), moveup0_xpm, moveup1_xpm,
+                                           moveup2_xpm);
+    m_pDown = ProjectListSupport::MakeButton(this, ID_DOWN, _("Down"), movedown0_xpm,
+                                             movedown1_xpm, movedown2_xpm);
+    m_pReplace = ProjectListSupport::MakeReplaceButton(this, ID_REPLACE);
     ProjectListSupport::AddButtons(buttons, {m_pAdd, m_pDelete, m_pUp, m_pDown, m_pReplace});
+
+    ProjectListSupport::BindListEvents(this, &CSceneListPage::OnDelScene, kForbidden);
+    Bind(wxEVT_CUSBUT, &CSceneListPage::OnAddClick, this, ID_ADD);
+    Bind(wxEVT_MENU, &CSceneListPage::OnAddScene, this, ID_ADD_SPHERICAL, ID_ADD_STILL_IMAGE);
+    Bind(wxEVT_CUSBUT, &CSceneListPage::OnMoveUp, this, ID_UP);
+    Bind(wxEVT_CUSBUT, &CSceneListPage::OnMoveDown, this, ID_DOWN);
+    Bind(wxEVT_TREE_BEGIN_DRAG, &CSceneListPage::OnBeginDrag, this, ID_LIST);
+    Bind(wxEVT_TREE_END_DRAG, &CSceneListPage::OnEndDrag, this, ID_LIST);
 }
 
 CScene* CSceneListPage::GetRowScene(const wxTreeItemId& item) const
@@ -193,9 +139,9 @@ bool CSceneListPage::DoAddScene(CScene* scene, bool add, bool keepSelection)
         row = m_pList->AppendItem(m_pList->GetRootItem(), scene->GetName(), scene->m_nSceneType,
                                   -1, new CSceneItemData(scene));
     else
-        for (const wxTreeItemId& item : ProjectListSupport::ListRows(m_pList))
-            if (!row.IsOk() && GetRowScene(item) == scene)
-                row = item;
+        row = ProjectListSupport::FindRow(m_pList, [this, scene](const wxTreeItemId& item) {
+            return GetRowScene(item) == scene;
+        });
     if (!row.IsOk())
         return false;
     if (!keepSelection)
@@ -218,16 +164,11 @@ void CSceneListPage::ClearSelWidget()
 
 // Selection
 
-void CSceneListPage::OnSelChanging(wxTreeEvent& event)
-{
-    ProjectListSupport::VetoEmptySelection(event);
-}
-
 void CSceneListPage::OnSelChanged(wxTreeEvent& event)
 {
     const auto pressed = [this] {
-        Notify(this, EVENT_SCENE_CHANGED);
-        Notify(this, EVENT_SCENE_SELECTED);
+        NotifyProject(this, EVENT_SCENE_CHANGED);
+        NotifyProject(this, EVENT_SCENE_SELECTED);
     };
     if (!ProjectListSupport::IsNewSelection(event, m_bHandleSelection, pressed))
         return;
@@ -244,14 +185,14 @@ void CSceneListPage::OnSelChanged(wxTreeEvent& event)
             continue;
         ShowPreview(scene->m_bmpThumb);
         doc->m_pSceneSetModel->SetSelectScene(scene, handled++ != 0);
-        Notify(this, EVENT_SCENE_SELECTED);
+        NotifyProject(this, EVENT_SCENE_SELECTED);
     }
 }
 
 void CSceneListPage::OnActivated(wxTreeEvent&)
 {
     if (QuillmereDoc::GetCurrent())
-        Notify(this, EVENT_SCENE_ACTIVATED);
+        NotifyProject(this, EVENT_SCENE_ACTIVATED);
 }
 
 // Up, down and dragging
@@ -299,7 +240,7 @@ void CSceneListPage::MoveRows(bool up)
         m_pList->SelectItem(row, wxTreeItemId(), false);
     if (!moved.empty())
         doc->Modify(true);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::OnBeginDrag(wxTreeEvent& event)
@@ -346,7 +287,7 @@ void CSceneListPage::OnEndDrag(wxTreeEvent& event)
     }
     // A new order is a change to save, and the lists of scenes in the skin follow it.
     doc->Modify(true);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 // Delete and replace
@@ -354,7 +295,7 @@ void CSceneListPage::OnEndDrag(wxTreeEvent& event)
 void CSceneListPage::OnDelScene(wxCommandEvent&)
 {
     DoDelScene();
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::DoDelScene()
@@ -408,7 +349,7 @@ void CSceneListPage::OnRePlace(wxCommandEvent&)
     doc->Modify(true);
     if (read == PictureRead::DAMAGED)
         ProjectListSupport::ReportPictures(this, wxArrayString(), wxArrayString(1, &path));
-    Notify(this, EVENT_SCENE_SELECTED);
+    NotifyProject(this, EVENT_SCENE_SELECTED);
 }
 
 // Renaming
@@ -418,12 +359,7 @@ void CSceneListPage::OnRename(wxCommandEvent&)
     if (!m_pList->GetSelection().IsOk())
         return;
     ProjectListSupport::EditCurrentName(m_pList);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
-}
-
-void CSceneListPage::OnBeginLabelEdit(wxTreeEvent&)
-{
-    ProjectListSupport::FilterLabelEdit(m_pList, kForbidden);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::OnEndLabelEdit(wxTreeEvent& event)
@@ -449,8 +385,8 @@ void CSceneListPage::OnEndLabelEdit(wxTreeEvent& event)
     doc->GlobalReName(scene->GetName(), label, nullptr);
     scene->SetSceneName(label);
     doc->Modify(true);
-    Notify(this, EVENT_SCENE_CHANGED);
-    Notify(this, EVENT_SCENE_LIST_CHANGED);
+    NotifyProject(this, EVENT_SCENE_CHANGED);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 // Buttons and menus
@@ -477,16 +413,4 @@ void CSceneListPage::OnUpdateUI(wxUpdateUIEvent& event)
     default:
         break;
     }
-}
-
-void CSceneListPage::OnContextMenu(wxContextMenuEvent& event)
-{
-    wxPoint point;
-    if (ProjectListSupport::ContextMenuPoint(this, m_pList, event, point))
-        ShowContextMenu(point);
-}
-
-void CSceneListPage::ShowContextMenu(const wxPoint& point)
-{
-    ProjectListSupport::ShowListMenu(this, m_pList, point, ID_DELETE, ID_RENAME, ID_REPLACE);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "model/Types.h"
 
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
-class wxContextMenuEvent;
 class wxCustomButton;
 class wxImage;
 class wxProgressDialogExt;
@@ -41,15 +41,13 @@ public:
         ID_ADD_STILL_IMAGE = 6409
     };
 
-    CSceneListPage();
+    CSceneListPage() = default;
     CSceneListPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = wxTAB_TRAVERSAL);
-    ~CSceneListPage() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -69,7 +67,6 @@ public:
     void ImportScenes(SceneType type, const wxArrayString& paths);
     void VerifySceneName(CScene* scene);
     void ShowPopupMenu(const wxPoint& point);
-    void ShowContextMenu(const wxPoint& point);
 
     qm::wxTreeListCtrl* GetList() const { return m_pList; }
     wxStaticPicture* GetPreview() const { return m_pPreview; }
@@ -82,15 +79,12 @@ public:
     void OnMoveDown(wxCommandEvent& event);
     void OnRePlace(wxCommandEvent& event);
     void OnRename(wxCommandEvent& event);
-    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
-    void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);
     void OnBeginDrag(wxTreeEvent& event);
     void OnEndDrag(wxTreeEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
-    void OnContextMenu(wxContextMenuEvent& event);
 
 protected:
     // Each step of the import's progress dialog goes through here.
@@ -116,6 +110,7 @@ private:
     bool m_bHandleSelection = true; // false: the next selection change is absorbed
     int m_nImageCount = 0;          // numbers generated picture names; never reset
 
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
+
     wxDECLARE_DYNAMIC_CLASS(CSceneListPage);
-    wxDECLARE_EVENT_TABLE();
 };

@@ -139,83 +139,51 @@ void CSceneListPage::SetLimits(const QuillmereDoc& doc, CScene& scene, const wxI
     }
 }
 
-// Alike in form with the map list's import, which differs in its steps: the name prompt,
-// the picture's type and proportions, the thumbnail and the selection.
 void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
 {
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc || paths.empty())
         return;
     CSceneSetModel& set = *doc->m_pSceneSetModel;
-    const int count = static_cast<int>(paths.size());
-    std::unique_ptr<wxProgressDialogExt> progress;
-    if (count > 1)
+    wxArrayString misfits;
+    ProjectListSupport::ImportSteps<CScene> steps;
+    steps.dir = doc->m_strSceneDir;
+    steps.thumbHeight = 300;
+    steps.progress = [this](wxProgressDialogExt& progress, int value, const wxString& message) {
+        UpdateProgress(progress, value, message);
+    };
+    steps.find = [&set](const wxString& path) { return set.SceneExists(path); };
+    steps.askName = [this, doc](wxString& name) { return AskSceneName(*doc, name); };
+    steps.create = [&set](const wxString& name) {
+        auto scene = std::make_unique<CScene>();
+        scene->m_nIndex = static_cast<int>(set.GetScenes().size());
+        scene->SetSceneName(name);
+        return scene;
+    };
+    steps.inspect = [type, &misfits](const wxString& fileName, const wxImage& image) {
+        if (!FitsType(type, image))
+            misfits.push_back(fileName);
+    };
+    steps.setUp = [this, doc, type](CScene& scene, const wxImage& image) {
+        scene.m_nSceneType = type;
+        SetLimits(*doc, scene, image);
+    };
+    steps.add = [&set](CScene* scene) { set.AddScene(scene); };
+    steps.remove = [&set](CScene* scene) { set.DelScene(scene); };
+    steps.verify = [this](CScene* scene) { VerifySceneName(scene); };
+    const bool several = paths.size() > 1;
+    steps.addRow = [this, several](CScene* scene, bool add) {
+        return DoAddScene(scene, add, several);
+    };
+    std::unique_ptr<wxProgressDialogExt> progress =
+        ProjectListSupport::ImportProgress(paths.size(), 450);
+    if (progress)
     {
-        progress = std::make_unique<wxProgressDialogExt>(_("Quillmere"), wxEmptyString, 100,
-                                                         nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-        progress->SetSize(450, 150);
         progress->CentreOnScreen();
         UpdateProgress(*progress, 1, wxEmptyString);
     }
-    wxArrayString misfits;
-    bool anyKept = false; // a file imported or skipped at the name prompt
-    wxArrayString unreadable;
-    wxArrayString damaged;
-    for (int k = 0; k < count; ++k)
-    {
-        const wxString& path = paths[k];
-        if (progress)
-            UpdateProgress(*progress, (100 * k + 50) / count, path);
-        const wxString fileName = wxFileNameFromPath(path);
-        CScene* found = set.SceneExists(path);
-        CScene* scene = nullptr;
-        std::unique_ptr<CScene> fresh;
-        if (ProjectListSupport::TakesUp(found, path))
-            scene = found;
-        else
-        {
-            wxString name = wxFileNameFromPathWithOutExt(path);
-            // A name taken by a scene with another picture, or one that no rename would
-            // accept, is asked for.
-            if ((found || !ProjectListSupport::AcceptName(this, *doc, name, nullptr)) &&
-                !AskSceneName(*doc, name))
-            {
-                anyKept = true;
-                continue;
-            }
-            fresh = std::make_unique<CScene>();
-            fresh->m_nIndex = static_cast<int>(set.GetScenes().size());
-            fresh->SetSceneName(name);
-            scene = fresh.get();
-        }
-        wxImage image;
-        const PictureRead read = ReadPicture(path, image);
-        if (progress)
-            UpdateProgress(*progress, 100 * (k + 1) / count, wxEmptyString);
-        if (read == PictureRead::UNREADABLE)
-        {
-            unreadable.push_back(fileName);
-            continue;
-        }
-        if (!found && !FitsType(type, image))
-            misfits.push_back(fileName);
-        if (!ProjectListSupport::PlacePicture(*doc, doc->m_strSceneDir, *scene, path, image, 300))
-            continue;
-        scene->m_nSceneType = type;
-        SetLimits(*doc, *scene, image);
-        if (fresh)
-            set.AddScene(fresh.release());
-        VerifySceneName(scene);
-        if (!DoAddScene(scene, scene != found, count > 1))
-        {
-            if (scene != found)
-                set.DelScene(scene);
-            continue;
-        }
-        if (read == PictureRead::DAMAGED)
-            damaged.push_back(fileName);
-        anyKept = true;
-    }
+    const ProjectListSupport::ImportOutcome outcome =
+        ProjectListSupport::ImportPictures(this, *doc, steps, paths, progress.get());
     if (!misfits.empty() && (type == SCENE_SPHERICAL || type == SCENE_CUBIC))
     {
         wxString message = type == SCENE_SPHERICAL
@@ -228,13 +196,8 @@ void CSceneListPage::ImportScenes(SceneType type, const wxArrayString& paths)
         wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_EXCLAMATION, this);
     }
     progress.reset();
-    ProjectListSupport::ReportPictures(this, unreadable, damaged);
-    if (anyKept)
-        doc->Modify(true);
-    DoSelectScene();
-    Singleton<QMSubject>::Get()->Notify(this, EVENT_SCENE_LIST_CHANGED);
-    if (m_pList->GetChildrenCount(m_pList->GetRootItem(), false) == 0)
-        GetPreview()->SetBitmap(wxNullBitmap);
+    ProjectListSupport::FinishImport(this, *doc, outcome, m_pList, m_pPreview);
+    NotifyProject(this, EVENT_SCENE_LIST_CHANGED);
 }
 
 void CSceneListPage::VerifySceneName(CScene* scene)

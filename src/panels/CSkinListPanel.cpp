@@ -117,26 +117,10 @@ bool HasContent(const wxString& folder)
 }
 } // namespace
 
-CSkinListPanel::CSkinListPanel()
-{
-    Init();
-}
-
 CSkinListPanel::CSkinListPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CSkinListPanel::~CSkinListPanel()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CSkinListPanel::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CSkinListPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -202,6 +186,8 @@ void CSkinListPanel::CreateControls()
     grid->Add(m_moreSkinsButton, 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
+// Alike in form with the export dialog's folder list, which differs in meaning: this one
+// shows the skins themselves, with their folders and the blank skin.
 void CSkinListPanel::RefreshList(qm::wxTreeListCtrl* tree, bool withBlank)
 {
     const wxString library = Config::GetSkinLibraryDir();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "model/Types.h"
 
 #include <wx/panel.h>
@@ -33,15 +34,13 @@ public:
         ID_MORE_SKINS = 6604
     };
 
-    CSkinListPanel();
+    CSkinListPanel() = default;
     CSkinListPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
-    ~CSkinListPanel() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     // Fills the tree with the library's folders and skins (after a first row "Blank" when
@@ -100,5 +99,7 @@ private:
     wxString m_oldLabel;
 
     wxDECLARE_DYNAMIC_CLASS(CSkinListPanel);
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
+
     wxDECLARE_EVENT_TABLE();
 };

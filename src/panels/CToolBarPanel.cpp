@@ -135,26 +135,10 @@ wxCustomButton* MakeTool(wxWindow* parent, const Tool& tool)
 }
 } // namespace
 
-CToolBarPanel::CToolBarPanel()
-{
-    Init();
-}
-
 CToolBarPanel::CToolBarPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CToolBarPanel::~CToolBarPanel()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CToolBarPanel::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CToolBarPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

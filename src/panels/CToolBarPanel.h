@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 
 #include <wx/panel.h>
 
@@ -20,15 +21,13 @@ public:
         ID_LAST_TOOL = 6121
     };
 
-    CToolBarPanel();
+    CToolBarPanel() = default;
     CToolBarPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                   long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
-    ~CToolBarPanel() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -42,6 +41,8 @@ public:
 
 private:
     void EnableWindowTools();
+
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CToolBarPanel);
 };

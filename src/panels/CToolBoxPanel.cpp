@@ -36,26 +36,10 @@ wxCustomButton* ModeButton(wxWindow* parent, long style, const char* const* norm
 }
 } // namespace
 
-CToolBoxPanel::CToolBoxPanel()
-{
-    Init();
-}
-
 CToolBoxPanel::CToolBoxPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
-}
-
-CToolBoxPanel::~CToolBoxPanel()
-{
-    DetachFromProjectAndLanguage(this);
-}
-
-void CToolBoxPanel::Init()
-{
-    AttachToProjectAndLanguage(this);
 }
 
 bool CToolBoxPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 
 #include <wx/panel.h>
 
@@ -13,15 +14,13 @@ class wxCustomButton;
 class CToolBoxPanel : public wxPanel, public Observer
 {
 public:
-    CToolBoxPanel();
+    CToolBoxPanel() = default;
     CToolBoxPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                   long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
-    ~CToolBoxPanel() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init();
     void CreateControls();
 
     void DynamicLang() override {}
@@ -38,6 +37,9 @@ public:
     wxCustomButton* m_immersiveButton = nullptr;
     wxCustomButton* m_mapButton = nullptr;
     wxBoxSizer* m_modeSizer = nullptr;
+
+private:
+    ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CToolBoxPanel);
 };

@@ -1,5 +1,11 @@
 #include "panels/ProjectListSupport.h"
 
+#include "dialogs/xpm/addresources0.xpm"
+#include "dialogs/xpm/addresources1.xpm"
+#include "dialogs/xpm/addresources2.xpm"
+#include "dialogs/xpm/delete0.xpm"
+#include "dialogs/xpm/delete1.xpm"
+#include "dialogs/xpm/delete2.xpm"
 #include "editor/QuillmereView.h"
 #include "model/CMap.h"
 #include "model/CMapSetModel.h"
@@ -10,9 +16,12 @@
 #include "model/PictureFile.h"
 #include "model/QuillmereDoc.h"
 #include "panels/IsChineseChar.h"
+#include "panels/xpm/replace0.xpm"
+#include "panels/xpm/replace1.xpm"
 #include "prefs/FileUtilities.h"
 #include "prefs/wxFileNameFromPathWithOutExt.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxProgressDialogExt.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
@@ -26,6 +35,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treebase.h>
@@ -249,6 +259,95 @@ template <class Item> bool TakesUp(const Item* found, const wxString& path)
                       wxFileNameFromPath(found->m_strImage) != wxFileNameFromPath(path));
 }
 
+std::unique_ptr<wxProgressDialogExt> ImportProgress(size_t count, int width)
+{
+    if (count <= 1)
+        return nullptr;
+    auto progress = std::make_unique<wxProgressDialogExt>(_("Quillmere"), wxEmptyString, 100,
+                                                          nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    progress->SetSize(width, 150);
+    return progress;
+}
+
+template <class Item>
+ImportOutcome ImportPictures(wxWindow* page, const QuillmereDoc& doc,
+                             const ImportSteps<Item>& steps, const wxArrayString& paths,
+                             wxProgressDialogExt* progress)
+{
+    ImportOutcome outcome;
+    const int count = static_cast<int>(paths.size());
+    for (int k = 0; k < count; ++k)
+    {
+        const wxString& path = paths[k];
+        if (progress)
+            steps.progress(*progress, (100 * k + 50) / count, path);
+        const wxString fileName = wxFileNameFromPath(path);
+        Item* found = steps.find(path);
+        Item* item = nullptr;
+        std::unique_ptr<Item> fresh;
+        if (TakesUp(found, path))
+            item = found;
+        else
+        {
+            wxString name = wxFileNameFromPathWithOutExt(path);
+            // A name taken by an item with another picture, or one that no rename would
+            // accept, is asked for.
+            if ((found || !AcceptName(page, doc, name, nullptr)) && !steps.askName(name))
+            {
+                outcome.anyKept = true;
+                continue;
+            }
+            fresh = steps.create(name);
+            item = fresh.get();
+        }
+        wxImage image;
+        const PictureRead read = ReadPicture(path, image);
+        if (progress)
+            steps.progress(*progress, 100 * (k + 1) / count, wxEmptyString);
+        if (read == PictureRead::UNREADABLE)
+        {
+            outcome.unreadable.push_back(fileName);
+            continue;
+        }
+        if (!found && steps.inspect)
+            steps.inspect(fileName, image);
+        if (!PlacePicture(doc, steps.dir, *item, path, image, steps.thumbHeight))
+            continue;
+        if (steps.setUp)
+            steps.setUp(*item, image);
+        if (fresh)
+            steps.add(fresh.release());
+        steps.verify(item);
+        if (!steps.addRow(item, item != found))
+        {
+            if (item != found)
+                steps.remove(item);
+            continue;
+        }
+        if (read == PictureRead::DAMAGED)
+            outcome.damaged.push_back(fileName);
+        outcome.anyKept = true;
+    }
+    return outcome;
+}
+
+void FinishImport(wxWindow* page, QuillmereDoc& doc, const ImportOutcome& outcome,
+                  qm::wxTreeListCtrl* list, wxStaticPicture* preview)
+{
+    ReportPictures(page, outcome.unreadable, outcome.damaged);
+    if (outcome.anyKept)
+        doc.Modify(true);
+    SelectFirstRow(list);
+    if (list->GetChildrenCount(list->GetRootItem(), false) == 0)
+        preview->SetBitmap(wxNullBitmap);
+}
+
+template ImportOutcome ImportPictures(wxWindow*, const QuillmereDoc&,
+                                      const ImportSteps<CMap>&, const wxArrayString&,
+                                      wxProgressDialogExt*);
+template ImportOutcome ImportPictures(wxWindow*, const QuillmereDoc&,
+                                      const ImportSteps<CScene>&, const wxArrayString&,
+                                      wxProgressDialogExt*);
 template bool PlacePicture(const QuillmereDoc&, const wxString&, CMap&, const wxString&,
                            const wxImage&, unsigned long);
 template bool PlacePicture(const QuillmereDoc&, const wxString&, CScene&, const wxString&,
@@ -324,6 +423,44 @@ wxCustomButton* MakeButton(wxWindow* parent, wxWindowID id, const wxString& tip,
     button->SetBitmapDisabled(wxBitmap(disabled));
     button->SetBitmapFocus(wxBitmap(focus));
     return button;
+}
+
+wxCustomButton* MakeAddButton(wxWindow* parent, wxWindowID id)
+{
+    return MakeButton(parent, id, _("Add"), addresources0_xpm, addresources1_xpm,
+                      addresources2_xpm);
+}
+
+wxCustomButton* MakeDeleteButton(wxWindow* parent, wxWindowID id)
+{
+    return MakeButton(parent, id, _("Delete"), delete0_xpm, delete1_xpm, delete2_xpm);
+}
+
+wxCustomButton* MakeReplaceButton(wxWindow* parent, wxWindowID id)
+{
+    return MakeButton(parent, id, _("Replace"), replace1_xpm, replace0_xpm, replace1_xpm);
+}
+
+void AddColumns(qm::wxTreeListCtrl* list,
+                std::initializer_list<std::pair<wxString, int>> columns)
+{
+    bool first = true;
+    for (const auto& [title, width] : columns)
+    {
+        list->AddColumn(title, width, wxALIGN_LEFT, -1, true, first);
+        first = false;
+    }
+    list->AddRoot("Root");
+}
+
+bool CreatePage(wxPanel* page, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                const wxSize& size, long style, const std::function<void()>& createControls)
+{
+    if (!page->Create(parent, id, pos, size, style, "panel"))
+        return false;
+    createControls();
+    page->Centre();
+    return true;
 }
 
 wxStaticPicture* MakePreview(wxWindow* page, wxWindowID id)
@@ -474,6 +611,15 @@ std::vector<wxTreeItemId> ListRows(const qm::wxTreeListCtrl* list)
          item = list->GetNextChild(list->GetRootItem(), cookie))
         rows.push_back(item);
     return rows;
+}
+
+wxTreeItemId FindRow(const qm::wxTreeListCtrl* list,
+                     const std::function<bool(const wxTreeItemId&)>& matches)
+{
+    for (const wxTreeItemId& row : ListRows(list))
+        if (matches(row))
+            return row;
+    return wxTreeItemId();
 }
 
 void SelectFirstRow(qm::wxTreeListCtrl* list)

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace qm
@@ -22,8 +24,11 @@ class wxContextMenuEvent;
 class wxCustomButton;
 class wxImage;
 class wxKeyEvent;
+class wxPanel;
 class wxPoint;
+class wxProgressDialogExt;
 class wxStaticPicture;
+class wxSize;
 class wxSizer;
 class wxTreeEvent;
 class wxTreeItemData;
@@ -96,6 +101,56 @@ void ReadInRows(QuillmereDoc& doc, qm::wxTreeListCtrl* list, wxStaticPicture* pr
 // not when it only shares the picture's base name with another file of that name.
 template <class Item> bool TakesUp(const Item* found, const wxString& path);
 
+// The steps in which importing pictures as scenes and as maps differ; ImportPictures
+// takes each chosen file through them.
+template <class Item> struct ImportSteps
+{
+    wxString dir;                  // the project folder the pictures are copied to
+    unsigned long thumbHeight = 0; // the thumbnail's height in pixels
+    std::function<void(wxProgressDialogExt&, int, const wxString&)> progress;
+    // The item that already shows the picture at this path, or null.
+    std::function<Item*(const wxString&)> find;
+    // Asks for a name until one is accepted; false when the file is skipped.
+    std::function<bool(wxString&)> askName;
+    // A new item of that name, not yet in its set.
+    std::function<std::unique_ptr<Item>(const wxString&)> create;
+    // Looks at a new item's picture once read (file name and picture); may be empty.
+    std::function<void(const wxString&, const wxImage&)> inspect;
+    // Sets the item up from its picture once placed; may be empty.
+    std::function<void(Item&, const wxImage&)> setUp;
+    std::function<void(Item*)> add;    // puts a new item into its set
+    std::function<void(Item*)> remove; // takes it out again
+    std::function<void(Item*)> verify; // gives its picture a plain name where it needs one
+    // Appends a row for the item (true) or finds its row; false when there is none.
+    std::function<bool(Item*, bool)> addRow;
+};
+// What an import did: whether any file was imported or skipped at the name prompt, and
+// the file names it could not read or read damaged.
+struct ImportOutcome
+{
+    bool anyKept = false;
+    wxArrayString unreadable;
+    wxArrayString damaged;
+};
+// The progress dialog of an import of `count` files, `width` pixels wide; none for one file.
+std::unique_ptr<wxProgressDialogExt> ImportProgress(size_t count, int width);
+// Takes each path in: an item that already shows it takes it up, otherwise a new item
+// named after the file (the name asked for when refused or taken) gets a copy of it.
+template <class Item>
+ImportOutcome ImportPictures(wxWindow* page, const QuillmereDoc& doc,
+                             const ImportSteps<Item>& steps, const wxArrayString& paths,
+                             wxProgressDialogExt* progress);
+// After an import, its progress closed: the unreadable and damaged pictures reported, the
+// project marked modified when anything was kept, the first row selected, and no picture
+// above an empty list.
+void FinishImport(wxWindow* page, QuillmereDoc& doc, const ImportOutcome& outcome,
+                  qm::wxTreeListCtrl* list, wxStaticPicture* preview);
+
+// The second step of a list page's two-step creation: the panel, then its controls
+// (`createControls`), centred in its parent.
+bool CreatePage(wxPanel* page, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                const wxSize& size, long style, const std::function<void()>& createControls);
+
 // A push button of the lists' button row, with its three pictures.
 wxCustomButton* MakeButton(wxWindow* parent, wxWindowID id, const wxString& tip,
                            const char* const* label, const char* const* disabled,
@@ -106,7 +161,15 @@ wxCustomButton* MakeButton(wxWindow* parent, wxWindowID id, const wxString& tip,
 wxBoxSizer* LayOutPage(wxWindow* page, wxWindowID previewId, wxWindowID listId,
                        std::vector<wxBitmap> icons, wxStaticPicture*& preview,
                        qm::wxTreeListCtrl*& list);
+// The buttons every list's row starts with, and the scene and map lists' Replace.
+wxCustomButton* MakeAddButton(wxWindow* parent, wxWindowID id);
+wxCustomButton* MakeDeleteButton(wxWindow* parent, wxWindowID id);
+wxCustomButton* MakeReplaceButton(wxWindow* parent, wxWindowID id);
 void AddButtons(wxSizer* row, std::initializer_list<wxCustomButton*> buttons);
+// The list's columns, each a title and a width, the first one's names editable in place,
+// and the hidden root its rows go under.
+void AddColumns(qm::wxTreeListCtrl* list,
+                std::initializer_list<std::pair<wxString, int>> columns);
 // No rows and no picture.
 void ClearPage(qm::wxTreeListCtrl* list, wxStaticPicture* preview);
 // What every list page does as projects come and go and the editing moves: a new
@@ -121,10 +184,11 @@ wxStaticPicture* MakePreview(wxWindow* page, wxWindowID id);
 // A list of rows under a hidden root, several selectable, names editable in place, each
 // row with one of the icons (all of one size).
 qm::wxTreeListCtrl* MakeList(wxWindow* page, wxWindowID id, std::vector<wxBitmap> icons);
+// What cannot stand in a file name, and so in a name edited in place.
+inline const wxChar* const kNameRefuses = wxT("*?\\/:\"<>|");
 // Keeps the in-place editor from taking the refused characters (by default those that
 // cannot stand in a file name), and puts the caret at the end.
-void FilterLabelEdit(const qm::wxTreeListCtrl* list,
-                     const wxString& refused = wxT("*?\\/:\"<>|"));
+void FilterLabelEdit(const qm::wxTreeListCtrl* list, const wxString& refused = kNameRefuses);
 // Whether a list's selection change is a new selection for its page to handle. Not for
 // no row, nor for a press on the current row (which runs `onPress`), nor when the page's
 // own selection is absorbed (`handleSelection` false, which goes back to true).
@@ -163,6 +227,9 @@ void ShowListMenu(wxWindow* page, const qm::wxTreeListCtrl* list, const wxPoint&
 wxTreeItemData* RowData(const qm::wxTreeListCtrl* list, const wxTreeItemId& item);
 // The rows under the list's hidden root, top to bottom.
 std::vector<wxTreeItemId> ListRows(const qm::wxTreeListCtrl* list);
+// The first row that `matches`; none when no row does.
+wxTreeItemId FindRow(const qm::wxTreeListCtrl* list,
+                     const std::function<bool(const wxTreeItemId&)>& matches);
 // Selects the first row alone when the list has rows but no current one.
 void SelectFirstRow(qm::wxTreeListCtrl* list);
 // Selects the first row, if any.

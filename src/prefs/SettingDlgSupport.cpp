@@ -19,6 +19,17 @@ bool CreateDialogWindow(wxDialog* dialog, wxWindow* parent, wxWindowID id,
     return dialog->Create(parent, id, title, pos, size, style, "dialog");
 }
 
+bool BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& title,
+                 const wxPoint& pos, const wxSize& size, long style,
+                 const std::function<void()>& createControls)
+{
+    if (!CreateDialogWindow(dialog, parent, id, title, pos, size, style))
+        return false;
+    createControls();
+    FitAndCentre(dialog);
+    return true;
+}
+
 void FitAndCentre(wxDialog* dialog)
 {
     dialog->GetSizer()->SetSizeHints(dialog);

@@ -2,6 +2,8 @@
 
 #include <wx/defs.h>
 
+#include <functional>
+
 class wxDialog;
 class wxPoint;
 class wxSize;
@@ -16,6 +18,12 @@ namespace SettingDlgSupport
 bool CreateDialogWindow(wxDialog* dialog, wxWindow* parent, wxWindowID id,
                         const wxString& title, const wxPoint& pos, const wxSize& size,
                         long style);
+// The dialog's window (see CreateDialogWindow), then its controls (`createControls`), then
+// the size they need, centred on the parent (see FitAndCentre). False when the window
+// could not be made.
+bool BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& title,
+                 const wxPoint& pos, const wxSize& size, long style,
+                 const std::function<void()>& createControls);
 // The size its controls need, centred on the parent.
 void FitAndCentre(wxDialog* dialog);
 // "&OK" and "&Cancel" with the standard ids, in the standard button row.

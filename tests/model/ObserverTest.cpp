@@ -1,4 +1,5 @@
 #include "model/Observer.h"
+#include "model/ProjectAndLanguageLink.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
 
@@ -126,4 +127,26 @@ TEST(Singleton, GetCreatesOnceAndFreeResets)
     fresh->Notify(nullptr, EVENT_NEW_PROJECT);
     EXPECT_TRUE(log.empty());
     Singleton<LanguageSubject>::Free();
+}
+
+// A page's link attaches it to both subjects for exactly its own life; a notification of
+// the project passes over the sender.
+TEST(ProjectAndLanguageLink, HearsBothSubjectsWhileItLives)
+{
+    QMSubject& project = *Singleton<QMSubject>::Get();
+    LanguageSubject& language = *Singleton<LanguageSubject>::Get();
+    const size_t projectBefore = project.GetCount();
+    const size_t languageBefore = language.GetCount();
+    Log log;
+    {
+        Recorder page("page", log), sender("sender", log);
+        ProjectAndLanguageLink pageLink(&page);
+        ProjectAndLanguageLink senderLink(&sender);
+        NotifyProject(&sender, EVENT_WIDGET_CHANGED);
+        language.Notify(nullptr, EVENT_NEW_PROJECT);
+        EXPECT_EQ(log, (Log{"page:25", "page:lang", "sender:lang"}));
+    }
+    // Both are gone from both subjects: nothing reaches them once freed.
+    EXPECT_EQ(project.GetCount(), projectBefore);
+    EXPECT_EQ(language.GetCount(), languageBefore);
 }
