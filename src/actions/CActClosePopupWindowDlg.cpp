@@ -22,12 +22,6 @@ CActClosePopupWindowDlg::CActClosePopupWindowDlg(wxWindow* parent, wxWindowID id
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CActClosePopupWindowDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                     const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CActClosePopupWindowDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

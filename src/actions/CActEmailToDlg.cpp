@@ -25,12 +25,6 @@ void CActEmailToDlg::Init()
     m_strBody = _("Hello,visit this url:%TOUR_URL%");
 }
 
-bool CActEmailToDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                            const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CActEmailToDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -15,12 +15,6 @@ CActExeScriptDlg::CActExeScriptDlg(wxWindow* parent, wxWindowID id, const wxStri
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CActExeScriptDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                              const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CActExeScriptDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

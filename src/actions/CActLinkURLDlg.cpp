@@ -31,12 +31,6 @@ void CActLinkURLDlg::Init()
     m_strURL = "http://";
 }
 
-bool CActLinkURLDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                            const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CActLinkURLDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

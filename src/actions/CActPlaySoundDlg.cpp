@@ -16,12 +16,6 @@ CActPlaySoundDlg::CActPlaySoundDlg(wxWindow* parent, wxWindowID id, const wxStri
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CActPlaySoundDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                              const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CActPlaySoundDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -12,8 +12,6 @@ public:
                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                      long style = wxDEFAULT_DIALOG_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                const wxSize& size, long style);
     void SetBehavior(CBehavior*) override {}
     void GetBehavior(CBehavior&) override {}
 

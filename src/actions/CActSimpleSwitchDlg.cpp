@@ -16,12 +16,6 @@ CActSimpleSwitchDlg::CActSimpleSwitchDlg(wxWindow* parent, wxWindowID id,
     Create(parent, id, caption, pos, size, style);
 }
 
-bool CActSimpleSwitchDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                 const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CActSimpleSwitchDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

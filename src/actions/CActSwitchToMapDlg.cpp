@@ -26,12 +26,6 @@ void CActSwitchToMapDlg::Init()
     m_strDuration = "2";
 }
 
-bool CActSwitchToMapDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 void CActSwitchToMapDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

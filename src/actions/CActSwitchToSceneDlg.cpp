@@ -74,12 +74,6 @@ void CActSwitchToSceneDlg::Init()
     m_bFromBehavior = false;
 }
 
-bool CActSwitchToSceneDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                  const wxPoint& pos, const wxSize& size, long style)
-{
-    return CreateDialog(parent, id, caption, pos, size, style);
-}
-
 wxSizer* CActSwitchToSceneDlg::CreatePreviewGrid(int preview)
 {
     struct Range

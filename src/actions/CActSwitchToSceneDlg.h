@@ -30,8 +30,6 @@ public:
                          const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                const wxSize& size, long style);
     void InitDialog() override;
     void SetBehavior(CBehavior* behavior) override;
     void GetBehavior(CBehavior& behavior) override;

@@ -23,6 +23,12 @@ bool CBehaviorDlg::CreateDialog(wxWindow* parent, wxWindowID id, const wxString&
     return true;
 }
 
+bool CBehaviorDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                          const wxPoint& pos, const wxSize& size, long style)
+{
+    return CreateDialog(parent, id, caption, pos, size, style);
+}
+
 wxButton* CBehaviorDlg::AddOkCancel(wxSizer* sizer)
 {
     auto* row = new wxStdDialogButtonSizer;

@@ -19,6 +19,10 @@ public:
     // Dialog to action, after OK; fields the dialog does not edit stay as they are.
     virtual void GetBehavior(CBehavior& behavior) = 0;
 
+    // The dialog with its controls (see CreateDialog), keeping its command events.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                const wxSize& size, long style);
+
 protected:
     // The toolkit dialog, named "dialog" and keeping its command events to itself unless
     // `blockEvents` is off, with its controls, fitted and centred on the screen.
