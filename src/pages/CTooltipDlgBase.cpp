@@ -55,8 +55,13 @@ bool CTooltipDlgBase::IsFlashPath(const wxString& path)
     return wxFileName(path).GetExt().IsSameAs("swf", false);
 }
 
-void CTooltipDlgBase::FinishCreate(bool textFromRecord)
+void CTooltipDlgBase::CreateHintDialog(wxWindow* parent, bool textFromRecord)
 {
+    if (!SettingDlgSupport::CreateDialogWindow(
+            this, parent, wxID_ANY, _("Hint Settings"), wxDefaultPosition, wxDefaultSize,
+            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL))
+        return;
+    CreateControls();
     SettingDlgSupport::FitAndCentre(this);
     ShowInitialContent(textFromRecord);
     SettingDlgSupport::EndOnCloseBox(this);

@@ -36,9 +36,10 @@ protected:
     CTooltipDlgBase() = default;
     explicit CTooltipDlgBase(const Tooltip& hint) : m_Tooltip(hint) {}
 
-    // After the controls: the fitted size, centred, with the initial content (see
-    // ShowInitialContent).
-    void FinishCreate(bool textFromRecord);
+    // The "Hint Settings" window with the dialog's controls, fitted, centred and with the
+    // initial content (see ShowInitialContent).
+    void CreateHintDialog(wxWindow* parent, bool textFromRecord);
+    virtual void CreateControls() = 0;
 
     // Builders of the shared controls; each adds to `column`.
     void AddTimeGrid(wxSizer* column);

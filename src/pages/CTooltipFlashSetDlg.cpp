@@ -1,6 +1,5 @@
 #include "pages/CTooltipFlashSetDlg.h"
 
-
 #include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
@@ -12,18 +11,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CTooltipFlashSetDlg, wxDialog);
 CTooltipFlashSetDlg::CTooltipFlashSetDlg(wxWindow* parent, Tooltip& hint)
     : CTooltipDlgBase(hint)
 {
-    Create(parent, wxID_ANY, _("Hint Settings"), wxDefaultPosition, wxDefaultSize,
-           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-}
-
-bool CTooltipFlashSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                 const wxPoint& pos, const wxSize& size, long style)
-{
-    if (!SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FinishCreate(true);
-    return true;
+    CreateHintDialog(parent, true);
 }
 
 void CTooltipFlashSetDlg::CreateControls()

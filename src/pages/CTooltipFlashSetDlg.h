@@ -10,9 +10,7 @@ public:
     CTooltipFlashSetDlg() = default;
     CTooltipFlashSetDlg(wxWindow* parent, Tooltip& hint);
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
 private:
     void OnOpen(wxCommandEvent& event);

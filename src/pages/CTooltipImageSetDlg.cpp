@@ -1,6 +1,5 @@
 #include "pages/CTooltipImageSetDlg.h"
 
-
 #include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
@@ -34,19 +33,8 @@ wxString JoinedLines(const wxString& path)
 CTooltipImageSetDlg::CTooltipImageSetDlg(wxWindow* parent, Tooltip& hint)
     : CTooltipDlgBase(hint)
 {
-    Create(parent, wxID_ANY, _("Hint Settings"), wxDefaultPosition, wxDefaultSize,
-           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-}
-
-bool CTooltipImageSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                 const wxPoint& pos, const wxSize& size, long style)
-{
-    if (!SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
     // A hint text of the record shows only once the user types a new one.
-    FinishCreate(false);
-    return true;
+    CreateHintDialog(parent, false);
 }
 
 void CTooltipImageSetDlg::CreateControls()

@@ -1,6 +1,5 @@
 #include "pages/CTooltipSetDlg.h"
 
-
 #include "app/AppCore.h"
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "prefs/SettingDlgSupport.h"
@@ -38,18 +37,7 @@ wxSizerFlags Cell()
 
 CTooltipSetDlg::CTooltipSetDlg(wxWindow* parent, Tooltip& hint) : CTooltipDlgBase(hint)
 {
-    Create(parent, wxID_ANY, _("Hint Settings"), wxDefaultPosition, wxDefaultSize,
-           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-}
-
-bool CTooltipSetDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                            const wxPoint& pos, const wxSize& size, long style)
-{
-    if (!SettingDlgSupport::CreateDialogWindow(this, parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    FinishCreate(true);
-    return true;
+    CreateHintDialog(parent, true);
 }
 
 void CTooltipSetDlg::CreateControls()

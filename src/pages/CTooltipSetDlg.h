@@ -16,9 +16,7 @@ public:
     CTooltipSetDlg() = default;
     CTooltipSetDlg(wxWindow* parent, Tooltip& hint);
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
     void Init() {}
 
     wxChoice* m_pFaceChoice = nullptr;
