@@ -16,12 +16,7 @@ public:
     void OnRightDown(wxMouseEvent&) override {}
     void OnKeyDown(wxKeyEvent&) override {}
     void OnKeyUp(wxKeyEvent&) override {}
-    void OnUpdate(Event_Type event) override;
-
-    bool OnCreate(wxDocument* doc, long flags) override;
-    bool OnClose(bool deleteWindow) override;
-    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
-    void OnDraw(wxDC* dc) override;
+    QM_DECLARE_VIEW_OVERRIDES();
 
 private:
     // The loading window while it shows a bar; null otherwise.

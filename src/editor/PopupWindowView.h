@@ -14,15 +14,9 @@ public:
     void OnLeftUp(wxMouseEvent& event) override;
     void OnLeftDClick(wxMouseEvent& event) override;
     void OnMouseMove(wxMouseEvent& event) override;
-    void OnRightDown(wxMouseEvent& event) override { QuillmereView::OnRightDown(event); }
     void OnKeyDown(wxKeyEvent& event) override;
     void OnKeyUp(wxKeyEvent& event) override;
-    void OnUpdate(Event_Type event) override;
-
-    bool OnCreate(wxDocument* doc, long flags) override;
-    bool OnClose(bool deleteWindow) override;
-    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
-    void OnDraw(wxDC* dc) override;
+    QM_DECLARE_VIEW_OVERRIDES();
 
 private:
     CPopupWindowModel* SelectedPopup() const;

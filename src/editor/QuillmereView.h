@@ -37,6 +37,15 @@ enum eTypeEditWin
     EDIT_WIN_POPUP = 1 // widgets are relative to the popup window's frame
 };
 
+// Declares, inside a skin editing view, what every such view gives: its answer to the
+// project's events, its life in the document template and its drawing.
+#define QM_DECLARE_VIEW_OVERRIDES()                                                         \
+    void OnUpdate(Event_Type event) override;                                              \
+    bool OnCreate(wxDocument* doc, long flags) override;                                   \
+    bool OnClose(bool deleteWindow) override;                                              \
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override; \
+    void OnDraw(wxDC* dc) override
+
 // Base of the skin editing views. Bound to one canvas, it edits one widget layer at a
 // time and turns the canvas's mouse and key input into selection, moves, resizes,
 // perspective edits and polygon drawing. Each gesture is applied live and leaves one
@@ -47,13 +56,14 @@ public:
     QuillmereView();
     ~QuillmereView() override;
 
-    virtual void OnLeftDown(wxMouseEvent& event) = 0;
-    virtual void OnLeftUp(wxMouseEvent& event) = 0;
-    virtual void OnLeftDClick(wxMouseEvent& event) = 0;
-    virtual void OnMouseMove(wxMouseEvent& event) = 0;
-    virtual void OnRightDown(wxMouseEvent& event) = 0;
-    virtual void OnKeyDown(wxKeyEvent& event) = 0;
-    virtual void OnKeyUp(wxKeyEvent& event) = 0;
+    // The canvas's own editing; a view overrides what it handles otherwise.
+    virtual void OnLeftDown(wxMouseEvent& event);
+    virtual void OnLeftUp(wxMouseEvent& event);
+    virtual void OnLeftDClick(wxMouseEvent& event);
+    virtual void OnMouseMove(wxMouseEvent& event);
+    virtual void OnRightDown(wxMouseEvent& event);
+    virtual void OnKeyDown(wxKeyEvent& event);
+    virtual void OnKeyUp(wxKeyEvent& event);
 
     // Ends a held gesture whose release will not come (the pointer was taken by another
     // window): what it moved goes back and nothing is recorded.
