@@ -37,7 +37,6 @@ void AddButton(wxPanel* page, wxSizer* row, int id, const char* const* label,
 CLibraryPage::CLibraryPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
 }
 

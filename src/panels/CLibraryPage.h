@@ -15,14 +15,13 @@ public:
         ID_ADD_FOLDER = 6701
     };
 
-    CLibraryPage() { Init(); }
+    CLibraryPage() = default;
     CLibraryPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                  long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init() {}
     void CreateControls();
 
 private:

@@ -13,7 +13,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CLibraryPanel, wxPanel);
 CLibraryPanel::CLibraryPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    Init();
     Create(parent, id, pos, size, style);
 }
 

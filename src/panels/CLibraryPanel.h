@@ -11,14 +11,13 @@ class CLibraryWidgetPage;
 class CLibraryPanel : public wxPanel
 {
 public:
-    CLibraryPanel() { Init(); }
+    CLibraryPanel() = default;
     CLibraryPanel(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                   long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-    void Init() {}
     void CreateControls();
 
     CLibraryImagePage* m_pImagePage = nullptr;
