@@ -9,11 +9,7 @@ class CControlBehavior : public CBehavior
 public:
     // "Index", "Speed" and, when present, "DestViewer": "SceneViewer" selects the scene
     // viewer, any other text the map viewer.
-    bool Read(const wxXmlNode* element) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     // Stores the viewer; for the two viewers also the category and the description of
     // that form.

@@ -11,11 +11,7 @@ public:
     std::unique_ptr<CBehavior> Clone() const override;
     // "Target" names the viewer as "Scene Viewer" or "Map Viewer", in English or in the
     // interface language; anything else is the map viewer.
-    bool Read(const wxXmlNode* element) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     // Stores the viewer and names it in the description.
     void SetTargetViewer(TargetViewer target);

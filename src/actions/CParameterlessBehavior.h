@@ -7,11 +7,7 @@
 class CParameterlessBehavior : public CBehavior
 {
 public:
-    bool Read(const wxXmlNode* element) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
 protected:
     // The texts come translated; element and call are the file's and the player's own.

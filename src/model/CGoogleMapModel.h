@@ -9,11 +9,7 @@ class CGoogleMapModel : public qmModel
 public:
     CGoogleMapModel();
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     bool m_bExport = false; // HTML5 tour: set by the publisher before the export; not stored
 };

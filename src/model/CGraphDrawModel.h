@@ -21,11 +21,7 @@ public:
     CGraphDrawModel(const CGraphDrawModel&) = delete;
     CGraphDrawModel& operator=(const CGraphDrawModel&) = delete;
 
-    bool Read(const wxXmlNode* component) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     // The first widget of `type` in the selection or in the whole list, each widget before
     // its children; `index` is its position there, or -1 for a child.

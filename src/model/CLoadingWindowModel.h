@@ -25,11 +25,7 @@ public:
     // Takes a new movie file; its size stays to be taken from the file.
     void SetSWF(const wxString& path, bool);
 
-    bool Read(const wxXmlNode* element) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     wxString m_strName;
     wxColour m_clrBg;

@@ -27,11 +27,7 @@ public:
     // project is read and whenever the main window's settings change.
     void ShareSize(CLoadingWindowModel& loading, CPopupWindowSetModel& popups) const;
 
-    bool Read(const wxXmlNode* element) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     wxString m_strName; // untranslated; shown through the catalogue
     wxString m_strTitle;

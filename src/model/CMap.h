@@ -15,11 +15,7 @@ public:
     // Refuses (false, name unchanged) a name holding a path separator or "..".
     bool SetMapName(const wxString& name);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     bool m_bExport = false; // the set's export flag, copied in just before the export
     // The name of the map's picture, widget folder and archive in the tour, given by the

@@ -9,11 +9,7 @@ class CMovie : public qmObject
 public:
     CMovie() = default;
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
     // "FrameSet": one key frame per scene of the open project, ten time units apart.
     void BuildFrameSet(wxXmlNode* movie);
     static void BuildFrame(wxXmlNode* frames, SceneType type, int time, int pan, int tilt,

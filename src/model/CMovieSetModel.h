@@ -15,11 +15,7 @@ public:
     CMovieSetModel();
     ~CMovieSetModel() override;
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     size_t GetCount() const { return m_arrMovies.size(); }
     CMovie* GetMovie(size_t index) const { return m_arrMovies[index].get(); }

@@ -25,11 +25,7 @@ public:
     void Initialize();
     wxString GetName() const override { return m_strName; }
 
-    bool Read(const wxXmlNode* element) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     // Shared by every popup window made while the program runs; never reset.
     static int m_nCount;

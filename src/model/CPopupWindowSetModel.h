@@ -34,11 +34,7 @@ public:
     void SetSelectPopupWindow(CPopupWindowModel* window, bool add);
     CPopupWindowModel* GetSelectPopupWindow() const;
 
-    bool Read(const wxXmlNode* element) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     CPopupWindowArray m_arrPopupWindows; // owned
     CPopupWindowArray m_arrSelected;     // not owned

@@ -61,11 +61,7 @@ public:
     // cannot be written.
     static bool BlockImage(const wxImage& strip, const wxString& folder, const wxString& name);
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     int m_nIndex = 0; // set count at import; stored, never renumbered
     wxString m_strImage;

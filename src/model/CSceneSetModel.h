@@ -44,11 +44,7 @@ public:
     const CSceneArray& GetScenes() const { return m_arrScenes; }
     const CSceneArray& GetSelection() const { return m_arrSelected; }
 
-    bool Read(const wxXmlNode* node) override;
-    bool Write(wxXmlNode* parent) override;
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outputDir,
-                const wxString& name, const wxString& extra, const wxSize& windowSize,
-                SceneType sceneType) override;
+    QM_DECLARE_OBJECT_OVERRIDES();
 
     bool m_bExport = false; // HTML5 tour: set by the publisher before the export; not stored
 

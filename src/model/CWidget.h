@@ -21,11 +21,7 @@ class CBehavior;
 // Declares, inside a widget class, the overrides that every kind of widget gives: its
 // project element, its player node, its copy, its placement, its look and its files.
 #define QM_DECLARE_WIDGET_OVERRIDES()                                                       \
-    bool Read(const wxXmlNode* node) override;                                             \
-    bool Write(wxXmlNode* parent) override;                                                \
-    bool Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString outFolder,   \
-                const wxString& tourName, const wxString& ownerName, const wxSize& windowSize, \
-                SceneType sceneType) override;                                             \
+    QM_DECLARE_OBJECT_OVERRIDES();                                                         \
     std::unique_ptr<CWidget> Clone() const override;                                       \
     void Initialize(const wxPoint& point) override;                                        \
     void Draw(wxDC& dc) override;                                                          \
