@@ -24,7 +24,7 @@ class wxWebViewEvent;
 // and polls. The markers and polygons on the page stand for the online map's point
 // hotspots, radars and polygon hotspots; a placement on the page becomes an undoable
 // creation, a selection or drag there selects or moves the widget.
-class CGoogleMapCtrl : public wxPanel, public Observer
+class CGoogleMapCtrl : public wxPanel, public QMObserver
 {
 public:
     CGoogleMapCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
@@ -81,7 +81,6 @@ public:
     void GetSelectClick();
     bool GetAllSelectIDLngLat(wxArrayOfIDLngLat& out, const wxString& kind);
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
 private:

@@ -38,7 +38,7 @@ WX_DECLARE_STRING_HASH_MAP(int, qmLanguageHashMap);
 // The program's one top-level window: menus, tool bar, widget palette, side fold panels,
 // the property fold bar and the notebook of the three editing windows, which stands in
 // for a grey placeholder while no project is open.
-class QuillmereFrm : public wxDocParentFrame, public Observer, public wxHttpUpLoadListener
+class QuillmereFrm : public wxDocParentFrame, public QMObserver, public wxHttpUpLoadListener
 {
 public:
     // `splash`, when given, is the splash already on screen, which the frame takes as its
@@ -48,7 +48,6 @@ public:
                  AboutSplashWnd* splash = nullptr);
     ~QuillmereFrm() override;
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
     // Shows the message of a failed upload; success and cancel show nothing.
     void OnUpLoadResult(unsigned int state, unsigned int reserved) override;

@@ -13,7 +13,7 @@ protected:
     ~Observer() = default;
 };
 
-// Observer of the project subject that has no interface texts of its own.
+// Observer that has no interface texts of its own to follow the language.
 class QMObserver : public Observer
 {
 public:

@@ -19,7 +19,7 @@ class wxTicTacToeMIDletCtrl;
 // The property page of the loading window: its background, waiting picture and progress
 // bar. Every edit is applied at once as one undoable command on the edited window's
 // history; a new bar style reaches the bar only through that command.
-class CLoadingWindowProPage : public wxPanel, public Observer
+class CLoadingWindowProPage : public wxPanel, public QMObserver
 {
 public:
     // The bar's number fields, in the order of the grid.
@@ -39,7 +39,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
 
-    void DynamicLang() override {}
     // Reloads the page from the loading window while it is shown.
     void OnUpdate(Event_Type event) override;
     // Applies the page to the loading window; false when the controls or the project do

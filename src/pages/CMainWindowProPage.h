@@ -22,7 +22,7 @@ class wxToggleBitmap;
 // property panel (type 0) every edit is applied at once as one undoable command, with an
 // optional lock that keeps the width-to-height ratio. In the settings dialog (type 1) it
 // has its own layout with a preview of the size mode and writes everything on OK.
-class CMainWindowProPage : public wxPanel, public Observer
+class CMainWindowProPage : public wxPanel, public QMObserver
 {
 public:
     enum DlgType
@@ -38,7 +38,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style, int dlgType);
 
-    void DynamicLang() override {}
     // Reloads the property panel form from the main window while it is shown.
     void OnUpdate(Event_Type event) override;
     // Property panel: applies the page to the main window; false when the controls or the

@@ -16,13 +16,11 @@ class wxTextCtrl;
 // Base of the pages of the selected scenes and maps, which write straight into the
 // objects: the page's place among the observers, its first column (icon, name, size) and
 // the checks of a name typed for the first selected object.
-class CObjectProPage : public wxPanel, public Observer
+class CObjectProPage : public wxPanel, public QMObserver
 {
 public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
-
-    void DynamicLang() override {}
 
     wxTextCtrl* GetNameField() const { return m_pNameField; }
     wxTextCtrl* GetWidthField() const { return m_pWidthField; }

@@ -18,7 +18,7 @@ class wxTicTacToeMIDletCtrl;
 // The property page of the selected popup window. Every edit is applied at once as one
 // undoable command on the project's history; a rename moves the window's references
 // with it.
-class CPopupWindowProPage : public wxPanel, public Observer, public ISliderButtonCallback
+class CPopupWindowProPage : public wxPanel, public QMObserver, public ISliderButtonCallback
 {
 public:
     // The geometry fields of the grid the widget pages' common block builds.
@@ -36,7 +36,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 long style);
 
-    void DynamicLang() override {}
     // Reloads the page from the selected popup window while it is shown.
     void OnUpdate(Event_Type event) override;
     // A slider was released: its value is already in the opacity field.

@@ -23,7 +23,7 @@ class wxTreeListCtrl;
 // The "Map" list of the project: one row per map in the map set's order, the selected
 // map's thumbnail above, and buttons to import, delete and replace. The list's selection
 // is the map set's selection; activating a row goes to the tour's map viewer.
-class CMapListPage : public wxPanel, public Observer
+class CMapListPage : public wxPanel, public QMObserver
 {
 public:
     enum
@@ -45,7 +45,6 @@ public:
                 long style);
     void CreateControls();
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     void DoUpdateMap(const wxTreeItemId& item, CMap* map);

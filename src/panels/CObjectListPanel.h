@@ -19,7 +19,7 @@ class wxTreeListCtrl;
 
 // The widgets of whatever the current view edits, one row each with its name, type and
 // icon. The rows follow the canvas selection, and clicking rows selects on the canvas.
-class CObjectListPanel : public wxPanel, public Observer
+class CObjectListPanel : public wxPanel, public QMObserver
 {
 public:
     enum
@@ -37,7 +37,6 @@ public:
                 long style);
     void CreateControls();
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     // The icon of a widget type; -1 for a type without one.

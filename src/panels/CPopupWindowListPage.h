@@ -23,7 +23,7 @@ class wxTreeListCtrl;
 // The "Popupwindow" list of the project: one row per popup window in the set's order, the
 // selected window's picture above, and buttons to create and delete windows. Selecting a
 // row starts editing that window.
-class CPopupWindowListPage : public wxPanel, public Observer
+class CPopupWindowListPage : public wxPanel, public QMObserver
 {
 public:
     enum
@@ -44,7 +44,6 @@ public:
                 long style);
     void CreateControls();
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     // Asks for a new window and creates it; true when one was created.

@@ -11,7 +11,7 @@ class CSceneListPage;
 
 // The project's lists in one notebook, which turns to the list of what the editor
 // starts editing.
-class CResourceListPanel : public wxPanel, public Observer
+class CResourceListPanel : public wxPanel, public QMObserver
 {
 public:
     CResourceListPanel() = default;
@@ -24,7 +24,6 @@ public:
                 long style);
     void CreateControls();
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     wxAuiNotebook* GetNotebook() const { return m_pNotebook; }

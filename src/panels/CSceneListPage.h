@@ -24,7 +24,7 @@ class wxTreeListCtrl;
 // The "Scene" list of the project: one row per scene in the scene set's order, the
 // selected scene's thumbnail above, and buttons to import, delete, reorder and replace.
 // The list's selection is the scene set's selection.
-class CSceneListPage : public wxPanel, public Observer
+class CSceneListPage : public wxPanel, public QMObserver
 {
 public:
     enum
@@ -50,7 +50,6 @@ public:
                 long style);
     void CreateControls();
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     void DoUpdateScene(const wxTreeItemId& item, CScene* scene);

@@ -21,7 +21,7 @@ class wxTreeListCtrl;
 // The skin library: category folders and skin templates kept on disk, browsed with a
 // preview, applied to the project, added, renamed, moved by dragging and deleted.
 // Rows are rebuilt from disk; each skin row keeps the real name of its file.
-class CSkinListPanel : public wxPanel, public Observer
+class CSkinListPanel : public wxPanel, public QMObserver
 {
 public:
     enum
@@ -58,7 +58,6 @@ public:
     void SetPreviewImg(int);
     void ShowContextMenu(const wxPoint& pos);
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     qm::wxTreeListCtrl* GetTree() const { return m_tree; }

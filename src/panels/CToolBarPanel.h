@@ -11,7 +11,7 @@ class wxUpdateUIEvent;
 // The palette of widget tools beside the editing canvas. A pressed tool tells the current
 // view which widget type the next click on the canvas creates; the tools are enabled for
 // what is being edited and show pressed the type that the view has pending.
-class CToolBarPanel : public wxPanel, public Observer
+class CToolBarPanel : public wxPanel, public QMObserver
 {
 public:
     enum
@@ -30,7 +30,6 @@ public:
                 long style);
     void CreateControls();
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     void OnToolBoxSelected(wxCommandEvent& event);

@@ -11,7 +11,7 @@ class wxCustomButton;
 // The strip above an editing canvas: a back button that leaves scene, map or online-map
 // editing, the Flat and Immersive modes of scene editing, and the Edit map indicator. All
 // strips show the same state and act on the current view.
-class CToolBoxPanel : public wxPanel, public Observer
+class CToolBoxPanel : public wxPanel, public QMObserver
 {
 public:
     CToolBoxPanel() = default;
@@ -23,7 +23,6 @@ public:
                 long style);
     void CreateControls();
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     void OnCusBtnBack(wxCommandEvent& event);

@@ -8,7 +8,7 @@
 // A Flash movie that shows a strip of scene thumbnails on a window: the movie, the size of
 // one thumbnail cell and the scenes to show, by name. Every change of the scene list
 // resets the choice to all scenes.
-class CFlashThumbonailCtrl : public CWidget, public Observer
+class CFlashThumbonailCtrl : public CWidget, public QMObserver
 {
 public:
     CFlashThumbonailCtrl();
@@ -19,7 +19,6 @@ public:
     QM_DECLARE_WIDGET_OVERRIDES();
     std::unique_ptr<CWidget> Create(const wxPoint& point) override;
 
-    void DynamicLang() override {}
     void OnUpdate(Event_Type event) override;
 
     void Initialize(const CFlashThumbonailCtrl& other, bool unused);
