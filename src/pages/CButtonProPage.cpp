@@ -88,9 +88,7 @@ CButtonProPage::CButtonProPage(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 void CButtonProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Button32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Button32_xpm));
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     auto addLine = [this, top] {
         top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1),

@@ -62,10 +62,7 @@ public:
     wxCustomButton* GetHintButton(HintKind kind) const { return m_arrHintButtons[kind]; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
     void WillApply(const CWidget& scratch) override;
 
     // Writes the group straight into every selected button.

@@ -52,9 +52,7 @@ bool CContainerProPage::IsComboBoxPage() const
 
 void CContainerProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(listbox32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(listbox32_xpm));
     m_pIcon = GetKindIcon();
     for (GeometryField field : {FIELD_W, FIELD_H})
         GetGeometryField(field)->SetBackgroundColour(GetBackgroundColour());

@@ -46,10 +46,7 @@ public:
     int m_nPanelID = 0;
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     void OnApply(wxCommandEvent& event);
     void OnCusBtnListValue(wxCommandEvent& event);

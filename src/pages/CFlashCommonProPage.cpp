@@ -67,9 +67,7 @@ void CFlashCommonProPage::SetWidgetType(int panelId)
 
 void CFlashCommonProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Thumbnail32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Thumbnail32_xpm));
     GetNameField()->SetEditable(false);
     for (GeometryField field : {FIELD_W, FIELD_H})
         GetGeometryField(field)->SetBackgroundColour(GetBackgroundColour());

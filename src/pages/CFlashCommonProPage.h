@@ -37,10 +37,7 @@ public:
     bool IsContentEdited() const { return m_bContentEdited; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     // The picker of the module file of a widget of that type.
     wxFilePicker* ModulePicker(int type) const;

@@ -30,9 +30,7 @@ CFlashThumbnailProPage::CFlashThumbnailProPage(wxWindow* parent, wxWindowID id,
 
 void CFlashThumbnailProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Thumbnail32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Thumbnail32_xpm));
     MakeSizeReadOnly();
     AddVerticalLine(top);
 

@@ -26,10 +26,7 @@ public:
     const wxArrayString& GetSceneNames() const { return m_arrSceneNames; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     void OnSpinChanged(wxSpinEvent& event);
     void OnCusBtnListValue(wxCommandEvent& event);

@@ -92,9 +92,7 @@ CGoogleMapViewerProPage::CGoogleMapViewerProPage(wxWindow* parent, wxWindowID id
 
 void CGoogleMapViewerProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(googlemap32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(googlemap32_xpm));
     // The project's one viewer keeps its one name, which holds a refused character.
     GetNameField()->SetValidator(wxGenericValidator(&m_strName));
     GetNameField()->SetEditable(false);

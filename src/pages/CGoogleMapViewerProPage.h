@@ -35,10 +35,7 @@ public:
     wxCheckBox* GetScaleBox() const { return m_pScaleBox; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     // The viewer the page edits: anywhere in the project while the online map is edited,
     // else the first selected widget of the edited layer.

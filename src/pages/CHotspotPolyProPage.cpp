@@ -50,9 +50,7 @@ CHotspotPolyProPage::CHotspotPolyProPage(wxWindow* parent, wxWindowID id, const 
 
 void CHotspotPolyProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(CusHotspot32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(CusHotspot32_xpm));
     // The outline gives the size.
     MakeSizeReadOnly();
     AddVerticalLine(top);

@@ -41,10 +41,7 @@ public:
     const CHintGroup& GetHintGroup() const { return m_hints; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
     void Unchanged(const CWidget& live) override;
 
     void OnApplyEvent(wxCommandEvent& event);

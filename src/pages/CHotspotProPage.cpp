@@ -74,9 +74,7 @@ CHotspotProPage::CHotspotProPage(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void CHotspotProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Hotspot32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Hotspot32_xpm));
     AddVerticalLine(top);
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
 

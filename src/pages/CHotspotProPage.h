@@ -42,10 +42,7 @@ public:
     const CHintGroup& GetHintGroup() const { return m_hints; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
     bool GeometryChanged() const override;
 
     bool OnOnlineMap() const;

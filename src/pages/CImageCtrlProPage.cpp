@@ -26,9 +26,7 @@ CImageCtrlProPage::CImageCtrlProPage(wxWindow* parent, wxWindowID id, const wxPo
 
 void CImageCtrlProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(ImageCtrlPage_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(ImageCtrlPage_xpm));
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
              wxEXPAND | wxTOP | wxBOTTOM, 5);
 

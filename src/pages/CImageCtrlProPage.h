@@ -21,10 +21,7 @@ public:
     wxCheckBox* GetCenterBox() const { return m_pCenterBox; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     void OnChoice(wxCommandEvent& event);
     void OnCheckBox(wxCommandEvent& event);

@@ -43,9 +43,7 @@ CMapViewerProPage::CMapViewerProPage(wxWindow* parent, wxWindowID id, const wxPo
 
 void CMapViewerProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(map32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(map32_xpm));
     // The viewer keeps its one name.
     GetNameField()->SetEditable(false);
     GetNameField()->SetBackgroundColour(GetBackgroundColour());

@@ -44,10 +44,7 @@ public:
     wxSliderButton* GetOpacityButton() const { return m_pOpacityButton; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
     void GeometryEdited() override;
 
     void OnApplyCommand(wxCommandEvent& event);

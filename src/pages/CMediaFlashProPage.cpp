@@ -26,9 +26,7 @@ CMediaFlashProPage::CMediaFlashProPage(wxWindow* parent, wxWindowID id, const wx
 
 void CMediaFlashProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(flash32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(flash32_xpm));
     MakeSizeReadOnly();
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
              wxEXPAND | wxTOP | wxBOTTOM, 5);

@@ -21,10 +21,7 @@ public:
     wxFilePicker* GetFilePicker() const { return m_pFilePicker; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     void OnColourChanged(wxCommandEvent& event);
 

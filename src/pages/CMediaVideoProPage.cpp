@@ -35,9 +35,7 @@ CMediaVideoProPage::CMediaVideoProPage(wxWindow* parent, wxWindowID id, const wx
 
 void CMediaVideoProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Video32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Video32_xpm));
     AddVerticalLine(top);
 
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;

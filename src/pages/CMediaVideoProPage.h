@@ -38,10 +38,7 @@ public:
     wxChoice* GetStyleChoice() const { return m_pStyleChoice; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     void OnColourChanged(wxCommandEvent& event);
     void OnVideoRadioButton(wxCommandEvent& event);

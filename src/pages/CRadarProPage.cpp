@@ -70,9 +70,7 @@ CRadarProPage::CRadarProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 void CRadarProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Radar32_xpm), false);
+    auto* top = CreateCommonBlock(wxBitmap(Radar32_xpm), false);
     AddVerticalLine(top);
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
 

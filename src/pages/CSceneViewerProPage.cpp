@@ -47,9 +47,7 @@ CSceneViewerProPage::CSceneViewerProPage(wxWindow* parent, wxWindowID id, const 
 
 void CSceneViewerProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Viewer32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Viewer32_xpm));
     // The viewer keeps its one name, and its anchor follows its place.
     GetNameField()->SetEditable(false);
     GetNameField()->SetBackgroundColour(GetBackgroundColour());

@@ -45,10 +45,7 @@ public:
     wxTextCtrl* GetBarField(BarField field) const { return m_arrBar[field]; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     // Which loading controls show and take input for `style` with the percentage `shown`.
     void ApplyStyleStates(int style, bool shown);

@@ -84,9 +84,7 @@ CTextAreaProPage::CTextAreaProPage(wxWindow* parent, wxWindowID id, const wxPoin
 
 void CTextAreaProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(TextArea32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(TextArea32_xpm));
     for (int field = 0; field < FIELD_COUNT; ++field)
         GetGeometryField(static_cast<GeometryField>(field))
             ->SetValidator(wxTextFieldValidator(wxFILTER_NUMERIC, &m_strGeometry[field]));

@@ -44,10 +44,7 @@ public:
     const wxString& GetQualifiedName() const { return m_strQualifiedName; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
     void GeometryEdited() override;
 
     // The program's faces, and the widget's own when the list lacks it.

@@ -50,9 +50,7 @@ CTextProPage::CTextProPage(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 
 void CTextProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Text32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Text32_xpm));
     // Left and top may be typed as decimals: their leading integer counts.
     for (GeometryField field : {FIELD_X, FIELD_Y})
         GetGeometryField(field)->SetValidator(

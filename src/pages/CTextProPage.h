@@ -28,10 +28,7 @@ public:
     wxCustomButton* GetFontButton() const { return m_pFontButton; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
     void WillApply(const CWidget& scratch) override;
 
     // The text field in the record's face, size, weight and style, underlined for the

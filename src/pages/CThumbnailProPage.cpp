@@ -68,9 +68,7 @@ CThumbnailProPage::CThumbnailProPage(wxWindow* parent, wxWindowID id, const wxPo
 
 void CThumbnailProPage::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    SetSizer(top);
-    CreateCommonBlock(top, wxBitmap(Thumbnail32_xpm));
+    auto* top = CreateCommonBlock(wxBitmap(Thumbnail32_xpm));
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     const auto addColour = [&](wxSizer* row, wxColour* colour, bool allowNull) {
         auto* picker = new wxColourPicker(this, wxID_ANY, allowNull, wxNullColour,

@@ -64,10 +64,7 @@ public:
     const CThumbDataList& GetItems() const { return m_items; }
 
 private:
-    void CreateControls() override;
-    void LoadProperties(const CWidget& live) override;
-    void FillScratch(CWidget& scratch, const CWidget& live) override;
-    bool Differs(const CWidget& live, const CWidget& scratch) const override;
+    QM_DECLARE_PAGE_OVERRIDES();
 
     void OnApply(wxCommandEvent& event);
     void OnKillFocusRange(wxFocusEvent& event);

@@ -84,8 +84,10 @@ bool CWidgetProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     return true;
 }
 
-void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon, bool withAnchor)
+wxBoxSizer* CWidgetProPage::CreateCommonBlock(const wxBitmap& icon, bool withAnchor)
 {
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(top);
     auto* block = new wxBoxSizer(wxVERTICAL);
     top->Add(block, 0, wxALL, 3);
     const CommonControls controls = BuildCommonBlock(this, block, icon, ID_DECORATION, &m_strName,
@@ -101,6 +103,7 @@ void CWidgetProPage::CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon, bo
     m_pAnchor = controls.anchor;
     if (m_pAnchor)
         m_pAnchor->Bind(wxEVT_TICTACTOE_CHANGED, &CWidgetProPage::OnTicTacToeChanged, this);
+    return top;
 }
 
 CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, wxSizer* parent,

@@ -28,13 +28,21 @@ class wxTextCtrl;
 class wxTicTacToeMIDletCtrl;
 class wxValidator;
 
+// Declares, inside a widget property page, what every page gives: its controls, the
+// widget's values shown, the copy filled from the page and the test for a change.
+#define QM_DECLARE_PAGE_OVERRIDES()                                                         \
+    void CreateControls() override;                                                        \
+    void LoadProperties(const CWidget& live) override;                                     \
+    void FillScratch(CWidget& scratch, const CWidget& live) override;                      \
+    bool Differs(const CWidget& live, const CWidget& scratch) const override
+
 // Base of the widget property pages. A page shows the first selected widget of its type
 // while the host shows the page, and applies every edit as one undoable command on the
 // edited window's history: the widget's copy takes the page's values and, when it differs
 // from the widget, replaces the widget's properties. The base builds the block every page
 // starts with (icon, name, geometry, anchor), the opacity row, and adopts the files chosen
 // in the pages' file pickers into the project.
-class CWidgetProPage : public wxPanel, public Observer, public ISliderButtonCallback
+class CWidgetProPage : public wxPanel, public QMObserver, public ISliderButtonCallback
 {
 public:
     // The geometry fields, in the order of the grid.
@@ -55,7 +63,6 @@ public:
         IMAGE_COUNT = 3
     };
 
-    void DynamicLang() override {}
     // Reloads the page from the selection while it is shown.
     void OnUpdate(Event_Type event) override;
     // A slider was released: its value is already in its field.
@@ -152,9 +159,9 @@ protected:
     // the widget's rectangle at load.
     virtual bool GeometryChanged() const;
 
-    // The icon, name, geometry and anchor block, appended to the page's top sizer. A page
-    // without `withAnchor` keeps every widget's anchor as it is.
-    void CreateCommonBlock(wxBoxSizer* top, const wxBitmap& icon, bool withAnchor = true);
+    // The page's top sizer, a row that starts with the icon, name, geometry and anchor
+    // block. A page without `withAnchor` keeps every widget's anchor as it is.
+    wxBoxSizer* CreateCommonBlock(const wxBitmap& icon, bool withAnchor = true);
     // The vertical line between two groups of the page.
     void AddVerticalLine(wxSizer* top);
     // "Opacity:", its field and the slider button, appended to `row`.
