@@ -2,6 +2,7 @@
 
 #include "model/QuillmereDoc.h"
 #include "panels/ProjectListSupport.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
@@ -28,14 +29,8 @@ CNewPopupWindowDlg::CNewPopupWindowDlg(wxWindow* parent, wxWindowID id, const wx
 bool CNewPopupWindowDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                 const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
+    return SettingDlgSupport::BuildDialog(this, parent, id, caption, pos, size, style,
+                                          [this] { CreateControls(); });
 }
 
 void CNewPopupWindowDlg::CreateControls()
