@@ -8,6 +8,7 @@ QuillmereApp::QuillmereApp()
 {
     // A failed toolkit check must never stop a user's session with a dialog.
     wxSetAssertHandler(nullptr);
+    AppCore::PrepareToolkit();
 }
 
 bool QuillmereApp::OnInit()
