@@ -58,7 +58,6 @@ public:
 };
 
 const char* const kDebugLogVariable = "QUILLMERE_DEBUG_LOG";
-const char* const kOverlayScrollingVariable = "GTK_OVERLAY_SCROLLING";
 const char* const kMimeType = "application/Quillmere";
 const char* const kProfileFile = "Recent.ini";
 const char* const kProfileGroup = "Recent File List";
@@ -150,12 +149,6 @@ void AppCore::EnterProgramFolder(const wxString& programPath)
     const wxString folder = wxPathOnly(programPath);
     if (!folder.empty())
         wxSetWorkingDirectory(folder);
-}
-
-void AppCore::PrepareToolkit()
-{
-    if (!wxGetEnv(kOverlayScrollingVariable, nullptr))
-        wxSetEnv(kOverlayScrollingVariable, "0");
 }
 
 wxString AppCore::GetLogPath()

@@ -33,11 +33,6 @@ public:
 
     // The program's own folder becomes the working folder.
     static void EnterProgramFolder(const wxString& programPath);
-    // Before the toolkit starts. Scrolled windows get plain scroll bars instead of the
-    // overlay ones, whose fading repainted the whole editor and the lists at every frame
-    // for seconds after each change of their size, a project's opening among them. A
-    // choice the user made in the environment stands.
-    static void PrepareToolkit();
 
     // The runtime log "RA6_Runtime.log" in the per-user folder, rewritten at every start;
     // every log line goes to it and to the standard error stream. Debug lines are written

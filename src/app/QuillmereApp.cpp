@@ -8,7 +8,6 @@ QuillmereApp::QuillmereApp()
 {
     // A failed toolkit check must never stop a user's session with a dialog.
     wxSetAssertHandler(nullptr);
-    AppCore::PrepareToolkit();
 }
 
 bool QuillmereApp::OnInit()

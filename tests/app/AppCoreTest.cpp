@@ -118,32 +118,6 @@ TEST(AppCommandLine, SwitchesAndProjectPath)
     }
 }
 
-// The toolkit reads the variable once, when its first scrolled window is made, so this
-// process cannot show the scroll bars change; the open benchmark does (see the README).
-TEST(AppToolkit, PlainScrollBarsUnlessTheUserChoseOtherwise)
-{
-    const char* const variable = "GTK_OVERLAY_SCROLLING";
-    wxString before;
-    const bool had = wxGetEnv(variable, &before);
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {nullptr, "0"}, {"1", "1"}, {"0", "0"}};
-    for (const auto& [chosen, expected] : cases)
-    {
-        if (chosen)
-            wxSetEnv(variable, chosen);
-        else
-            wxUnsetEnv(variable);
-        AppCore::PrepareToolkit();
-        wxString value;
-        EXPECT_TRUE(wxGetEnv(variable, &value));
-        EXPECT_EQ(value, expected) << (chosen ? chosen : "unset");
-    }
-    if (had)
-        wxSetEnv(variable, before);
-    else
-        wxUnsetEnv(variable);
-}
-
 TEST_F(AppCoreTest, RuntimeLogStampsEveryLineAndIsRewrittenEachRun)
 {
     wxUnsetEnv("QUILLMERE_DEBUG_LOG");
