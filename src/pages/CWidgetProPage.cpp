@@ -55,7 +55,7 @@ namespace
 const int ID_DECORATION = 5105;
 const int kNameTries = 10000;
 // Wide enough for four digits in the toolkit's text fields, which pad their text.
-const int kFieldWidth = 48;
+const int kWidgetFieldWidth = 48;
 // Characters a widget name may not hold; '&' twice, as it always was.
 const wxString kRefusedNameChars = ",./\\:*?&~`!@#$%^&()-+=;\"<>|";
 
@@ -138,7 +138,7 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
         wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &geometry[field]);
         digits.SetCharIncludes("-0123456789");
         controls.geometry[field] = new wxTextCtrl(page, wxID_ANY, wxEmptyString,
-                                                  wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
+                                                  wxDefaultPosition, wxSize(kWidgetFieldWidth, -1), 0,
                                                   digits);
         grid->Add(controls.geometry[field], 0);
     }
@@ -161,7 +161,7 @@ void CWidgetProPage::AddOpacityRow(wxSizer* row)
     row->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0,
              wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(kFieldWidth, -1), 0, wxGenericValidator(&m_nOpacity));
+                                     wxSize(kWidgetFieldWidth, -1), 0, wxGenericValidator(&m_nOpacity));
     row->Add(m_pOpacityField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pOpacityField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusOpa, this);
     m_pOpacitySlider = AddSliderButton(row, m_pOpacityField, 0, 100, 0);
@@ -224,7 +224,7 @@ void CWidgetProPage::SetPlaceFields(bool online)
                                            &m_strGeometry[field]));
         // The height stays: measured again once the field has been shown, the toolkit's
         // preferred height is taller than that of the other fields of the grid.
-        text->SetInitialSize(wxSize(online ? 72 : kFieldWidth, text->GetSize().y));
+        text->SetInitialSize(wxSize(online ? 72 : kWidgetFieldWidth, text->GetSize().y));
     }
 }
 
