@@ -10,6 +10,7 @@
 #include "model/SceneTransitions.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "pages/CBasePropertyPage.h"
 #include "pages/CWidgetProPage.h"
 #include "pages/xpm/Cubic32.xpm"
 #include "pages/xpm/Cylindrical32.xpm"
@@ -294,11 +295,8 @@ void CSceneImageProPage::FitPage()
         spin->SetMinSize(spin->GetBestSize());
     }
     GetSizer()->SetSizeHints(this);
-    if (wxWindow* host = GetParent())
-    {
-        host->FitInside();
-        host->Layout();
-    }
+    if (CBasePropertyPage* host = CBasePropertyPage::HostOf(this))
+        host->FitPages();
     Layout();
 }
 

@@ -241,7 +241,7 @@ void CWidgetProPage::SetPlaceFields(bool online)
 
 void CWidgetProPage::AddActionGroup(wxBoxSizer* top)
 {
-    if (auto* host = wxDynamicCast(GetParent(), CBasePropertyPage))
+    if (CBasePropertyPage* host = CBasePropertyPage::HostOf(this))
         host->AddManagerActions(top, this);
 }
 

@@ -44,7 +44,9 @@ void MakeRoom(wxWindow* field)
             window->Layout();
             return;
         }
-        if (wxSizer* sizer = window->GetSizer())
+        // A window whose least size was fitted to its sizer is fitted again.
+        wxSizer* sizer = window->GetSizer();
+        if (sizer && window->GetMinSize() != wxDefaultSize)
             sizer->SetSizeHints(window);
         window->Layout();
         if (window->IsTopLevel())
