@@ -1,6 +1,6 @@
 // The preview program: shows one page at the tour's window size.
 // Usage: Preview -width W -height H URL
-#include "app/CPreviewFrm.h"
+#include "CPreviewFrm.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>

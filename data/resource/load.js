@@ -131,9 +131,11 @@
     style.rel = "stylesheet";
     style.href = folder + "leaflet/leaflet.css";
     document.head.appendChild(style);
-    return Promise.all([[folder + "leaflet/leaflet.js"], [folder + "qm-maptiles.js"],
-                        [folder + "qm-onlinemap.js"], ["maptiles.js", "tile address"]].map(function (file) {
-      return new Promise(function (done) { addScript(file[0], done, file[1]); });
+    return Promise.all([[folder + "leaflet/leaflet.js", "player file"],
+                        [folder + "qm-maptiles.js", "player file"],
+                        [folder + "qm-onlinemap.js", "player file"],
+                        ["maptiles.js", "tile address"]].map(function (file) {
+      return addScript(file[0]).then(needed(file[0], file[1]));
     }));
   }
 

@@ -1,65 +1,45 @@
 #include "Http/CredentialStore.h"
 
-#include <wx/log.h>
+#include "Http/NetEntries.h"
 
-#include <libsecret/secret.h>
+#include <wx/log.h>
 
 namespace
 {
-const SecretSchema* Schema()
-{
-    static const SecretSchema schema = {
-        "org.quillmere.HostingLogin",
-        SECRET_SCHEMA_NONE,
-        {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    return &schema;
-}
-
 // Logs the store's complaint; it never holds the secret itself.
-void LogFailure(const char* what, GError* error)
+void LogFailure(const char* what, const std::string& error)
 {
     wxLogWarning("%s the hosting password in the secret store failed: %s", what,
-                 error ? wxString::FromUTF8(error->message) : wxString("no answer"));
-    if (error)
-        g_error_free(error);
+                 wxString::FromUTF8(error));
 }
 } // namespace
 
 bool CredentialStore::Store(const wxString& service, const wxString& account,
                             const wxString& password)
 {
-    GError* error = nullptr;
+    const NetEntries* net = NetEntries::Get();
+    std::string error = "no secret store";
     const wxString label = "Quillmere hosting login " + account;
-    const gboolean stored = secret_password_store_sync(
-        Schema(), SECRET_COLLECTION_DEFAULT, label.utf8_str(), password.utf8_str(), nullptr,
-        &error, "service", static_cast<const char*>(service.utf8_str()), "account",
-        static_cast<const char*>(account.utf8_str()), nullptr);
-    if (!stored || error)
-    {
-        LogFailure("Storing", error);
-        return false;
-    }
-    return true;
+    if (net && net->storePassword(service.utf8_str(), account.utf8_str(), label.utf8_str(),
+                                  password.utf8_str(), error))
+        return true;
+    LogFailure("Storing", error);
+    return false;
 }
 
 bool CredentialStore::Lookup(const wxString& service, const wxString& account,
                              wxString& password)
 {
-    GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(
-        Schema(), nullptr, &error, "service", static_cast<const char*>(service.utf8_str()),
-        "account", static_cast<const char*>(account.utf8_str()), nullptr);
-    if (error)
-    {
+    const NetEntries* net = NetEntries::Get();
+    std::string found;
+    std::string error = "no secret store";
+    const NetEntries::Lookup result =
+        net ? net->lookupPassword(service.utf8_str(), account.utf8_str(), found, error)
+            : NetEntries::Lookup::Failed;
+    if (result == NetEntries::Lookup::Failed)
         LogFailure("Reading", error);
-        return false;
-    }
-    if (!found)
+    if (result != NetEntries::Lookup::Found)
         return false;
     password = wxString::FromUTF8(found);
-    secret_password_free(found);
     return true;
 }

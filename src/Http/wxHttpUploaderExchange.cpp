@@ -1,6 +1,7 @@
 // The request to the hosting service and the reading of its answer.
 #include "Http/wxHttpUploader.h"
 
+#include "Http/NetEntries.h"
 #include "PanoGLView/CGoogleMapCtrl.h"
 #include "pages/wxFileExtFromPath.h"
 #include "prefs/wxFileNameFromPathWithOutExt.h"
@@ -9,8 +10,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
-
-#include <curl/curl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,12 +20,6 @@ namespace
 {
 const std::chrono::seconds kRetryInterval(5);
 const int kAccountCheckAttempts = 3;
-
-void InitCurlOnce()
-{
-    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)init;
-}
 
 wxString Escape(const wxString& value)
 {
@@ -63,35 +56,6 @@ wxString BaseAddress(const wxString& host)
     while (base.EndsWith("/"))
         base.RemoveLast();
     return base;
-}
-
-struct Transfer
-{
-    std::string m_answer;
-    FILE* m_pBody = nullptr;
-    const wxHttpUploader* m_pUploader = nullptr;
-};
-
-size_t OnAnswer(char* data, size_t size, size_t count, void* user)
-{
-    static_cast<Transfer*>(user)->m_answer.append(data, size * count);
-    return size * count;
-}
-
-size_t OnBody(char* buffer, size_t size, size_t count, void* user)
-{
-    return fread(buffer, size, count, static_cast<Transfer*>(user)->m_pBody);
-}
-
-// A cancel cuts a running transfer short.
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<Transfer*>(user)->m_pUploader->IsCancelled() ? 1 : 0;
-}
-
-bool IsConnectFailure(CURLcode code)
-{
-    return code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST;
 }
 } // namespace
 
@@ -156,14 +120,18 @@ wxString wxHttpUploader::Exchange(const wxString& host, const wxString& target,
         wxLogError("The hosting service must be reached over https; refused '%s'.", host);
         return wxString();
     }
-    InitCurlOnce();
+    const NetEntries* net = NetEntries::Get();
+    if (!net)
+    {
+        wxLogError("The hosting service cannot be reached: uploading is missing.");
+        return wxString();
+    }
     for (int attempt = 1;; ++attempt)
     {
         if (IsCancelled())
             return wxString();
-        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
-                                                                 curl_easy_cleanup);
         std::unique_ptr<FILE, decltype(&fclose)> body(nullptr, fclose);
+        NetEntries::Request request;
         if (!upload.empty())
         {
             body.reset(fopen(upload.fn_str(), "rb"));
@@ -172,71 +140,31 @@ wxString wxHttpUploader::Exchange(const wxString& host, const wxString& target,
                 wxLogError("Could not read the file to upload.");
                 return wxString();
             }
-        }
-        std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr,
-                                                                          curl_slist_free_all);
-        headers.reset(curl_slist_append(headers.release(),
-                                        "Content-type: text/html; charset=utf-8"));
-        // No wait for a "100 Continue" that a plain service never sends.
-        headers.reset(curl_slist_append(headers.release(), "Expect:"));
-        if (!curl || !headers)
-            return wxString();
-
-        Transfer transfer;
-        transfer.m_pBody = body.get();
-        transfer.m_pUploader = this;
-        CURL* c = curl.get();
-        const std::string url = (base + target).utf8_string();
-        curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-        // Always TLS, always verified: the query carries the password.
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        const std::string trust = m_strTrust.utf8_string();
-        if (!trust.empty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, trust.c_str());
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, m_nTimeout);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, m_nTimeout);
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnAnswer);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-        if (body)
-        {
             const wxULongLong size = wxFileName::GetSize(upload);
-            curl_easy_setopt(c, CURLOPT_POST, 1L);
-            curl_easy_setopt(c, CURLOPT_READFUNCTION, OnBody);
-            curl_easy_setopt(c, CURLOPT_READDATA, &transfer);
-            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(size == wxInvalidSize ? 0 : size.GetValue()));
+            request.body = body.get();
+            request.bodySize = size == wxInvalidSize ? 0 : static_cast<long long>(size.GetValue());
         }
-        else
-        {
-            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-        }
+        request.url = (base + target).utf8_string();
+        request.trustFile = m_strTrust.utf8_string();
+        request.timeoutSeconds = m_nTimeout;
+        request.cancelled = [this] { return IsCancelled(); };
 
-        const CURLcode code = curl_easy_perform(c);
-        long status = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-        if (code == CURLE_OK)
+        NetEntries::Answer answer;
+        net->exchange(request, answer);
+        if (answer.completed)
         {
-            if (status >= 200 && status < 300)
+            if (answer.status >= 200 && answer.status < 300)
             {
                 // Bytes that are not UTF-8 still make an answer, one without a State.
                 const wxMBConvUTF8 lossy(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
-                return wxString(transfer.m_answer.data(), lossy, transfer.m_answer.size());
+                return wxString(answer.body.data(), lossy, answer.body.size());
             }
-            wxLogError("The hosting service answered with status %ld.", status);
+            wxLogError("The hosting service answered with status %ld.", answer.status);
             return wxString();
         }
         // The library's own error text may name the address; the short form never does.
-        wxLogError("The request to the hosting service failed: %s", curl_easy_strerror(code));
-        if (!IsConnectFailure(code) || (attempts > 0 && attempt >= attempts))
+        wxLogError("The request to the hosting service failed: %s", answer.error);
+        if (!answer.connectFailure || (attempts > 0 && attempt >= attempts))
             return wxString();
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_cancelled.wait_for(lock, kRetryInterval, [this] { return m_bCancel; }))

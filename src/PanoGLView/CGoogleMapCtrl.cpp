@@ -1,6 +1,7 @@
 #include "PanoGLView/CGoogleMapCtrl.h"
 
 #include "PanoGLView/MapScriptRunner.h"
+#include "PanoGLView/WebPane.h"
 #include "editor/CCreateWidgetCmd.h"
 #include "editor/QuillmereView.h"
 #include "model/CGoogleMapModel.h"
@@ -24,7 +25,6 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/tokenzr.h>
-#include <wx/webview.h>
 
 #include <array>
 #include <cctype>
@@ -62,14 +62,14 @@ wxString QueryValue(const wxString& text)
 class WebViewRunner : public MapScriptRunner
 {
 public:
-    explicit WebViewRunner(wxWebView* view) : m_pView(view) {}
+    explicit WebViewRunner(const WebPane* pane) : m_pPane(pane) {}
     bool Run(const wxString& statement, wxString& answer) override
     {
-        return m_pView->RunScript(statement, &answer);
+        return m_pPane->RunScript(statement, &answer);
     }
 
 private:
-    wxWebView* m_pView;
+    const WebPane* m_pPane;
 };
 
 void NotifyAll(Event_Type event)
@@ -170,30 +170,29 @@ CGoogleMapCtrl::CGoogleMapCtrl(wxWindow* parent, int id, const wxPoint& pos, con
       m_bRaiseParent(true),
       m_pClickTimer(std::make_unique<wxTimer>(this, kClickTimerId)),
       m_pSelectTimer(std::make_unique<wxTimer>(this, kSelectTimerId)),
-      m_pWebView(wxWebView::New(this, wxID_ANY)),
       m_bridge(nullptr)
 {
     Singleton<QMSubject>::Get()->Attach(this);
     Bind(wxEVT_TIMER, &CGoogleMapCtrl::OnTimerChecked, this, kPollTimerId);
     Bind(wxEVT_TIMER, &CGoogleMapCtrl::OnTimer, this, kClickTimerId);
     Bind(wxEVT_TIMER, &CGoogleMapCtrl::OnTimerSelect, this, kSelectTimerId);
-    if (m_pWebView)
+    WebPane::Handlers handlers;
+    handlers.loaded = [this](const wxString& url) { OnLoaded(url); };
+    handlers.failed = [](const wxString& url, const wxString& error) {
+        wxLogWarning("online map page failed to load: %s %s", url, error);
+    };
+    handlers.message = [this](const wxString& message) { OnScriptMessage(message); };
+    m_pWebPane = WebPane::Create(this, std::move(handlers));
+    if (m_pWebPane)
     {
         SetSizer(new wxBoxSizer(wxVERTICAL));
-        GetSizer()->Add(m_pWebView, 1, wxEXPAND);
-        m_bridge.SetRunner(std::make_unique<WebViewRunner>(m_pWebView));
-        m_pWebView->Bind(wxEVT_WEBVIEW_LOADED, &CGoogleMapCtrl::OnLoaded, this);
-        m_pWebView->Bind(wxEVT_WEBVIEW_ERROR, [](wxWebViewEvent& event) {
-            wxLogWarning("online map page failed to load: %s %s", event.GetURL(),
-                         event.GetString());
-        });
-        m_pWebView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CGoogleMapCtrl::OnScriptMessage,
-                         this);
-        if (!m_pWebView->AddScriptMessageHandler(kMouseHandler))
+        GetSizer()->Add(m_pWebPane->GetWindow(), 1, wxEXPAND);
+        m_bridge.SetRunner(std::make_unique<WebViewRunner>(m_pWebPane.get()));
+        if (!m_pWebPane->AddScriptMessageHandler(kMouseHandler))
             wxLogWarning("online map: no mouse messages from the page");
         const wxString page = GetPagePath();
         wxLogMessage("online map page: %s", page);
-        m_pWebView->LoadURL(wxFileSystem::FileNameToURL(wxFileName(page)) + "?tiles=" +
+        m_pWebPane->LoadURL(wxFileSystem::FileNameToURL(wxFileName(page)) + "?tiles=" +
                             QueryValue(Singleton<Config>::Get()->MapTileAddress));
     }
     else
@@ -240,11 +239,16 @@ QuillmereView* CGoogleMapCtrl::CurrentView()
     return manager ? wxDynamicCast(manager->GetCurrentView(), QuillmereView) : nullptr;
 }
 
-void CGoogleMapCtrl::OnLoaded(wxWebViewEvent& event)
+wxWindow* CGoogleMapCtrl::GetWebView() const
 {
-    wxLogDebug("online map loaded: %s", event.GetURL());
+    return m_pWebPane ? m_pWebPane->GetWindow() : nullptr;
+}
+
+void CGoogleMapCtrl::OnLoaded(const wxString& url)
+{
+    wxLogDebug("online map loaded: %s", url);
     // The web view first reports its empty page; only ours counts.
-    if (wxFileSystem::URLToFileName(event.GetURL().BeforeFirst('?')).GetFullPath() !=
+    if (wxFileSystem::URLToFileName(url.BeforeFirst('?')).GetFullPath() !=
         wxFileName(GetPagePath()).GetFullPath())
         return;
     OnPageLoaded();
@@ -264,9 +268,8 @@ void CGoogleMapCtrl::OnPageLoaded()
     m_pSelectTimer->Start(1000);
 }
 
-void CGoogleMapCtrl::OnScriptMessage(wxWebViewEvent& event)
+void CGoogleMapCtrl::OnScriptMessage(const wxString& message)
 {
-    const wxString message = event.GetString();
     if (message == "up")
         OnMouseReleased();
     else if (message == "enter")
@@ -288,8 +291,8 @@ void CGoogleMapCtrl::OnEnter()
 {
     if (m_pParent && m_bRaiseParent)
         m_pParent->Raise();
-    if (m_pWebView)
-        m_pWebView->SetFocus();
+    if (m_pWebPane)
+        m_pWebPane->GetWindow()->SetFocus();
 }
 
 void CGoogleMapCtrl::OnLeave()

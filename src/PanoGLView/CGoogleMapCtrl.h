@@ -17,8 +17,7 @@ class CWidget;
 class MapScriptRunner;
 class QuillmereDoc;
 class QuillmereView;
-class wxWebView;
-class wxWebViewEvent;
+class WebPane;
 
 // The online-map editor: a web view showing our map page, driven only by script calls
 // and polls. The markers and polygons on the page stand for the online map's point
@@ -33,7 +32,8 @@ public:
 
     // Every page call goes through the runner; tests give their own.
     void SetScriptRunner(std::unique_ptr<MapScriptRunner> runner);
-    wxWebView* GetWebView() const { return m_pWebView; }
+    // The web view's window, or null without one.
+    wxWindow* GetWebView() const;
     static wxString GetPagePath();
     bool IsPageLoaded() const { return m_bOK; }
     // A page call is running: the web view handles events inside it.
@@ -84,8 +84,8 @@ public:
     void OnUpdate(Event_Type event) override;
 
 private:
-    void OnLoaded(wxWebViewEvent& event);
-    void OnScriptMessage(wxWebViewEvent& event);
+    void OnLoaded(const wxString& url);
+    void OnScriptMessage(const wxString& message);
     void OnTimerChecked(wxTimerEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnTimerSelect(wxTimerEvent& event);
@@ -112,7 +112,7 @@ private:
     bool m_bRaiseParent;
     std::unique_ptr<wxTimer> m_pClickTimer;
     std::unique_ptr<wxTimer> m_pSelectTimer;
-    wxWebView* m_pWebView;
+    std::unique_ptr<WebPane> m_pWebPane;
     MapPageBridge m_bridge;
 };
 

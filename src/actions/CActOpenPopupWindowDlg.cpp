@@ -12,6 +12,7 @@
 #include "panels/CNewPopupWindowDlg.h"
 #include "panels/CPopupWindowListPage.h"
 #include "panels/CResourceListPanel.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
@@ -151,10 +152,12 @@ void CActOpenPopupWindowDlg::CreateControls()
     coordinates->Add(label(_("X:")), 0, cell, 5);
     m_pX = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1), 0,
                           wxTextFieldValidator(wxFILTER_NUMERIC, &m_strX));
+    FieldWidth::ShowWhole(m_pX, {FieldWidth::kWidestWhole});
     coordinates->Add(m_pX, 0, cell, 5);
     coordinates->Add(label(_("Y:")), 0, cell, 5);
     m_pY = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1), 0,
                           wxTextFieldValidator(wxFILTER_NUMERIC, &m_strY));
+    FieldWidth::ShowWhole(m_pY, {FieldWidth::kWidestWhole});
     coordinates->Add(m_pY, 0, cell, 5);
 
     show->AddSpacer(0);

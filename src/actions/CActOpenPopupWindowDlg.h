@@ -51,6 +51,8 @@ public:
     wxTicTacToeMIDletCtrl* GetFlyFromPicker() const { return m_pFlyFrom; }
     wxTextCtrl* GetDurationCtrl() const { return m_pDuration; }
     wxRadioButton* GetCoordinatesRadio() const { return m_pCoordinates; }
+    wxTextCtrl* GetXCtrl() const { return m_pX; }
+    wxTextCtrl* GetYCtrl() const { return m_pY; }
     wxRadioButton* GetAzimuthRadio() const { return m_pAzimuth; }
     wxRadioButton* GetAroundRadio() const { return m_pAround; }
     wxTicTacToeMIDletCtrl* GetLocationPicker() const { return m_pLocation; }

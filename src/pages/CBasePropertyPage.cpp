@@ -29,6 +29,7 @@
 #include "pages/CThumbnailProPage.h"
 
 #include <wx/button.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -117,8 +118,14 @@ void CBasePropertyPage::CreateControls()
 {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(top);
+    // The scroll moves this one panel, always shown, and the pages inside it: the toolkit
+    // complains of every hidden control that a scroll moves.
+    m_pPages = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxTAB_TRAVERSAL | wxNO_BORDER);
+    top->Add(m_pPages, 1, wxEXPAND, 0);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    top->Add(column, 1, wxEXPAND, 0);
+    m_pPages->SetSizer(column);
+    wxWindow* const pages = m_pPages;
 
     const wxPoint pos = wxDefaultPosition;
     const wxSize size = wxDefaultSize;
@@ -129,38 +136,38 @@ void CBasePropertyPage::CreateControls()
         if (id != PROP_MAIN_WINDOW)
             page->Show(false);
     };
-    add(PROP_LOADING_WINDOW, new CLoadingWindowProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_MAIN_WINDOW, new CMainWindowProPage(this, wxID_ANY, pos, size, style, 0));
-    add(PROP_POPUP_WINDOW, new CPopupWindowProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_SCENE_VIEWER, new CSceneViewerProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_SCENE, new CSceneImageProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_MAP_VIEWER, new CMapViewerProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_MAP, new CMapImageProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_ONLINE_MAP_VIEWER, new CGoogleMapViewerProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_STATIC_IMAGE, new CImageCtrlProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_TEXT_AREA, new CTextAreaProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_VIDEO, new CMediaVideoProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_FLASH, new CMediaFlashProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_HOTSPOT, new CHotspotProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_RADAR, new CRadarProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_BUTTON, new CButtonProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_THUMBNAIL, new CThumbnailProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_LOADING_WINDOW, new CLoadingWindowProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_MAIN_WINDOW, new CMainWindowProPage(pages, wxID_ANY, pos, size, style, 0));
+    add(PROP_POPUP_WINDOW, new CPopupWindowProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_SCENE_VIEWER, new CSceneViewerProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_SCENE, new CSceneImageProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_MAP_VIEWER, new CMapViewerProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_MAP, new CMapImageProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_ONLINE_MAP_VIEWER, new CGoogleMapViewerProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_STATIC_IMAGE, new CImageCtrlProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_TEXT_AREA, new CTextAreaProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_VIDEO, new CMediaVideoProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_FLASH, new CMediaFlashProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_HOTSPOT, new CHotspotProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_RADAR, new CRadarProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_BUTTON, new CButtonProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_THUMBNAIL, new CThumbnailProPage(pages, wxID_ANY, pos, size, style));
     for (int id : {PROP_COMBO_BOX, PROP_LIST_BOX})
     {
-        auto* page = new CContainerProPage(this, wxID_ANY, pos, size, style);
+        auto* page = new CContainerProPage(pages, wxID_ANY, pos, size, style);
         page->m_nPanelID = id;
         add(id, page);
     }
-    add(PROP_FLASH_THUMBNAIL, new CFlashThumbnailProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_FLASH_THUMBNAIL, new CFlashThumbnailProPage(pages, wxID_ANY, pos, size, style));
     auto addModulePage = [&](int id) {
-        auto* page = new CFlashCommonProPage(this, wxID_ANY, pos, size, style);
+        auto* page = new CFlashCommonProPage(pages, wxID_ANY, pos, size, style);
         page->SetWidgetType(id);
         add(id, page);
     };
     for (int id : {PROP_SPEED_CONTROLLER, PROP_SOUND, PROP_COMPASS, PROP_LENS_FLARE})
         addModulePage(id);
-    add(PROP_TEXT, new CTextProPage(this, wxID_ANY, pos, size, style));
-    add(PROP_POLYGON_HOTSPOT, new CHotspotPolyProPage(this, wxID_ANY, pos, size, style));
+    add(PROP_TEXT, new CTextProPage(pages, wxID_ANY, pos, size, style));
+    add(PROP_POLYGON_HOTSPOT, new CHotspotPolyProPage(pages, wxID_ANY, pos, size, style));
     addModulePage(PROP_3D_MODEL);
 }
 
@@ -212,8 +219,21 @@ void CBasePropertyPage::ShowPropPanel(int id)
     }
     if (m_pActionGroup)
         m_pActionGroup->ShowItems(ShowsActions(id));
-    Layout();
+    FitPages();
+}
+
+void CBasePropertyPage::FitPages()
+{
+    m_pPages->InvalidateBestSize();
+    m_pPages->Layout();
     FitInside();
+    Layout();
+}
+
+CBasePropertyPage* CBasePropertyPage::HostOf(const wxWindow* page)
+{
+    const wxWindow* pages = page->GetParent();
+    return pages ? dynamic_cast<CBasePropertyPage*>(pages->GetParent()) : nullptr;
 }
 
 void CBasePropertyPage::OnUpdate(Event_Type event)

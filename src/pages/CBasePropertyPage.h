@@ -74,6 +74,10 @@ public:
 
     // Null for a number no page has.
     wxWindow* GetPage(int id) const;
+    // Lays the shown page out again and scrolls over all of it.
+    void FitPages();
+    // The host of a page built in it; null for a page built elsewhere.
+    static CBasePropertyPage* HostOf(const wxWindow* page);
     wxStaticBoxSizer* GetActionGroup() const { return m_pActionGroup; }
 
     CBaseActionPage* m_pActionPage = nullptr; // not owned
@@ -86,7 +90,8 @@ private:
 
     // -1 until a view event arrives.
     int m_nViewEvent = -1;
-    std::array<wxWindow*, PROP_PANEL_COUNT> m_arrPages{}; // child windows
+    wxWindow* m_pPages = nullptr;                          // child window, holds the pages
+    std::array<wxWindow*, PROP_PANEL_COUNT> m_arrPages{}; // its child windows
     wxStaticBoxSizer* m_pActionGroup = nullptr;            // in a page's sizer tree
 
     wxDECLARE_DYNAMIC_CLASS(CBasePropertyPage);

@@ -18,6 +18,7 @@
 #include "pages/xpm/googlemap32.xpm"
 #include "prefs/Config.h"
 #include "widgets/CGoogleMapViewerCtrl.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
@@ -140,6 +141,8 @@ void CGoogleMapViewerProPage::CreateControls()
         digits.SetCharIncludes("-.0123456789");
         auto* field = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, 0, digits);
+        // The page writes the centre with six decimals.
+        FieldWidth::ShowWhole(field, {FormatCDouble(-180.0)});
         centreGrid->Add(field, 0, center, 2);
         field->Bind(wxEVT_KILL_FOCUS, &CGoogleMapViewerProPage::OnCentreKillFocus, this);
         return field;

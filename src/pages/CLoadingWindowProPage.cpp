@@ -10,6 +10,7 @@
 #include "pages/WindowPageSupport.h"
 #include "pages/xpm/LoadingWindow32.xpm"
 #include "prefs/Config.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
@@ -114,6 +115,7 @@ void CLoadingWindowProPage::CreateControls()
         m_pSizeFields[row] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                             wxSize(50, -1), wxTE_READONLY | wxBORDER_SUNKEN,
                                             wxTextFieldValidator(wxFILTER_DIGITS, &m_strSize[row]));
+        FieldWidth::ShowWhole(m_pSizeFields[row], {FieldWidth::kWidestPositive});
         m_pSizeFields[row]->SetBackgroundColour(GetBackgroundColour());
         sizeGrid->Add(m_pSizeFields[row], 0, wxALIGN_CENTER_VERTICAL);
     }
@@ -169,6 +171,7 @@ void CLoadingWindowProPage::CreateControls()
         digits.SetCharIncludes("-0123456789");
         m_pBarFields[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                              wxSize(kFieldWidth, -1), 0, digits);
+        FieldWidth::ShowWhole(m_pBarFields[field], {FieldWidth::kWidestWhole});
         barGrid->Add(m_pBarFields[field], 0, wxALIGN_CENTER_VERTICAL);
         m_pBarFields[field]->Bind(wxEVT_KILL_FOCUS, &CLoadingWindowProPage::OnKillFocus, this);
     };

@@ -15,6 +15,7 @@
 #include "prefs/Config.h"
 #include "prefs/SettingDlgSupport.h"
 #include "widgets/CSceneViewerCtrl.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
@@ -98,6 +99,7 @@ wxTextCtrl* CMainWindowProPage::CreateSizeField(wxString* value)
     digits.SetCharIncludes("0123456789");
     auto* field = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
                                  wxBORDER_SUNKEN, digits);
+    FieldWidth::ShowWhole(field, {FieldWidth::kWidestPositive});
     field->Bind(wxEVT_KILL_FOCUS, &CMainWindowProPage::OnKillFocus, this);
     return field;
 }

@@ -5,6 +5,7 @@
 #include "model/Subject.h"
 #include "model/qmModel.h"
 #include "panels/ProjectListSupport.h"
+#include "wxWidgetsEx/FieldWidth.h"
 
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -56,6 +57,7 @@ void CObjectProPage::CreateIdentityColumn(wxSizer* top, const wxBitmap& icon,
         grid->Add(new wxStaticText(this, wxID_STATIC, labels[i]), 0, center, 2);
         *fields[i] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxSize(48, -1), wxBORDER_SUNKEN, DigitsValidator(buffers[i]));
+        FieldWidth::ShowWhole(*fields[i], {FieldWidth::kWidestWhole});
         (*fields[i])->Disable();
         grid->Add(*fields[i], 0, center, 2);
     }

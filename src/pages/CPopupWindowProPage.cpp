@@ -36,9 +36,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPopupWindowProPage, wxPanel);
 
 namespace
 {
-const int kMinSize = 10;
+const int kMinPopupSize = 10;
 // Wide enough for four digits in the toolkit's text fields, which pad their text.
-const int kFieldWidth = 48;
+const int kPopupFieldWidth = 48;
 
 CPopupWindowModel* SelectedWindow(const QuillmereDoc* doc)
 {
@@ -109,7 +109,7 @@ void CPopupWindowProPage::CreateControls()
     right->Add(opacityRow, 0, wxALL, 1);
     opacityRow->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0, center, 2);
     m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(kFieldWidth, -1));
+                                     wxSize(kPopupFieldWidth, -1));
     opacityRow->Add(m_pOpacityField, 0, center, 2);
     m_pOpacityField->Bind(wxEVT_TEXT, &CPopupWindowProPage::OnTextChangeEvent, this);
     m_pOpacitySlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
@@ -165,8 +165,8 @@ wxRect CPopupWindowProPage::ParsedRect() const
 {
     return wxRect(CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_X]),
                   CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_Y]),
-                  std::max(kMinSize, CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_W])),
-                  std::max(kMinSize, CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_H])));
+                  std::max(kMinPopupSize, CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_W])),
+                  std::max(kMinPopupSize, CWidgetProPage::ParseLeadingInt(m_strGeometry[FIELD_H])));
 }
 
 void CPopupWindowProPage::OperateComplete(int, int)

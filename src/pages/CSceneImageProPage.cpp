@@ -10,12 +10,14 @@
 #include "model/SceneTransitions.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "pages/CBasePropertyPage.h"
 #include "pages/CWidgetProPage.h"
 #include "pages/xpm/Cubic32.xpm"
 #include "pages/xpm/Cylindrical32.xpm"
 #include "pages/xpm/Spherical32.xpm"
 #include "pages/xpm/stillimage32.xpm"
 #include "prefs/Config.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 
@@ -127,6 +129,7 @@ void CSceneImageProPage::CreateControls()
     grid->Add(durationRow, 0, center, 0);
     m_pDurationField = new wxTextCtrl(this, wxID_ANY, "2", wxDefaultPosition, wxSize(40, -1), 0,
                                       DigitsValidator(&m_strDuration));
+    FieldWidth::ShowWhole(m_pDurationField, {FieldWidth::kWidestWhole});
     durationRow->Add(m_pDurationField, 0, center, 2);
     durationRow->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, center, 2);
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Map:")), 0, center, 2);
@@ -292,11 +295,8 @@ void CSceneImageProPage::FitPage()
         spin->SetMinSize(spin->GetBestSize());
     }
     GetSizer()->SetSizeHints(this);
-    if (wxWindow* host = GetParent())
-    {
-        host->FitInside();
-        host->Layout();
-    }
+    if (CBasePropertyPage* host = CBasePropertyPage::HostOf(this))
+        host->FitPages();
     Layout();
 }
 

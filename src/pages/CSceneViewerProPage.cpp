@@ -6,6 +6,7 @@
 #include "pages/xpm/Viewer32.xpm"
 #include "prefs/Config.h"
 #include "widgets/CSceneViewerCtrl.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
@@ -132,6 +133,7 @@ void CSceneViewerProPage::CreateControls()
         m_arrBar[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                          wxSize(48, -1), 0,
                                          wxTextFieldValidator(wxFILTER_NUMERIC, &m_strBar[field]));
+        FieldWidth::ShowWhole(m_arrBar[field], {FieldWidth::kWidestWhole});
         m_arrBar[field]->Bind(wxEVT_KILL_FOCUS, &CSceneViewerProPage::OnKillFocusBar, this);
         return m_arrBar[field];
     };

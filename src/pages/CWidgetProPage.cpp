@@ -24,6 +24,7 @@
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CSWFFile.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
@@ -54,8 +55,8 @@ namespace
 {
 const int ID_DECORATION = 5105;
 const int kNameTries = 10000;
-// Wide enough for four digits in the toolkit's text fields, which pad their text.
-const int kFieldWidth = 48;
+// The narrowest a number field starts; it grows to show its widest value.
+const int kWidgetFieldWidth = 48;
 // Characters a widget name may not hold; '&' twice, as it always was.
 const wxString kRefusedNameChars = ",./\\:*?&~`!@#$%^&()-+=;\"<>|";
 
@@ -141,8 +142,9 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
         wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &geometry[field]);
         digits.SetCharIncludes("-0123456789");
         controls.geometry[field] = new wxTextCtrl(page, wxID_ANY, wxEmptyString,
-                                                  wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
+                                                  wxDefaultPosition, wxSize(kWidgetFieldWidth, -1), 0,
                                                   digits);
+        FieldWidth::ShowWhole(controls.geometry[field], {FieldWidth::kWidestWhole});
         grid->Add(controls.geometry[field], 0);
     }
     if (withAnchor)
@@ -164,7 +166,7 @@ void CWidgetProPage::AddOpacityRow(wxSizer* row)
     row->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0,
              wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(kFieldWidth, -1), 0, wxGenericValidator(&m_nOpacity));
+                                     wxSize(kWidgetFieldWidth, -1), 0, wxGenericValidator(&m_nOpacity));
     row->Add(m_pOpacityField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pOpacityField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusOpa, this);
     m_pOpacitySlider = AddSliderButton(row, m_pOpacityField, 0, 100, 0);
@@ -227,13 +229,14 @@ void CWidgetProPage::SetPlaceFields(bool online)
                                            &m_strGeometry[field]));
         // The height stays: measured again once the field has been shown, the toolkit's
         // preferred height is taller than that of the other fields of the grid.
-        text->SetInitialSize(wxSize(online ? 72 : kFieldWidth, text->GetSize().y));
+        text->SetInitialSize(wxSize(kWidgetFieldWidth, text->GetSize().y));
+        FieldWidth::ShowWhole(text, {online ? FormatCDouble(-180.0) : FieldWidth::kWidestWhole});
     }
 }
 
 void CWidgetProPage::AddActionGroup(wxBoxSizer* top)
 {
-    if (auto* host = wxDynamicCast(GetParent(), CBasePropertyPage))
+    if (CBasePropertyPage* host = CBasePropertyPage::HostOf(this))
         host->AddManagerActions(top, this);
 }
 

@@ -4,6 +4,7 @@
 #include "model/SceneTransitions.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
+#include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFilePicker.h"
@@ -71,24 +72,12 @@ wxFilePicker* NewFlashPicker(wxWindow* parent, int width)
                             wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST);
 }
 
-// A field's given width leaves no room for the toolkit's own frame and spin buttons:
-// widen it until `sample` shows whole.
-template <class Field>
-Field* ShowingWhole(Field* field, const wxString& sample)
-{
-    const int needed = field->GetSizeFromTextSize(field->GetTextExtent(sample).x).x;
-    if (needed > field->GetSize().x)
-        field->SetInitialSize(wxSize(needed, -1));
-    return field;
-}
-
 wxSpinCtrl* NewSpin(wxWindow* parent, int min, int max, int value, int width)
 {
     auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxSize(width, -1), wxSP_ARROW_KEYS, min, max, value);
-    const wxString low = wxString::Format("%d", min);
-    const wxString high = wxString::Format("%d", max);
-    return ShowingWhole(spin, low.length() > high.length() ? low : high);
+    FieldWidth::ShowRange(spin, min, max);
+    return spin;
 }
 
 wxTextCtrl* NewNumberField(wxWindow* parent, const wxString& value, int width,
@@ -96,9 +85,10 @@ wxTextCtrl* NewNumberField(wxWindow* parent, const wxString& value, int width,
 {
     wxTextFieldValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
     validator.SetCharIncludes(allowed);
-    return ShowingWhole(new wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition,
-                                       wxSize(width, -1), 0, validator),
-                        sample);
+    auto* field = new wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition, wxSize(width, -1), 0,
+                                 validator);
+    FieldWidth::ShowWhole(field, {sample});
+    return field;
 }
 
 // Shows a stored face even when it is not installed, so the choice is never blank and
@@ -308,12 +298,12 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     row = new wxBoxSizer(wxHORIZONTAL);
     addBarColours(row, m_pSVTrackColor, m_pSVBarColor);
     row->Add(new wxStaticText(page, wxID_ANY, "W:"), Cell());
-    m_pSVBarWidth = ShowingWhole(
-        new wxTextCtrl(page, wxID_ANY, "80", wxDefaultPosition, wxSize(30, -1)), "0000");
+    m_pSVBarWidth = new wxTextCtrl(page, wxID_ANY, "80", wxDefaultPosition, wxSize(30, -1));
+    FieldWidth::ShowWhole(m_pSVBarWidth, {"0000"});
     row->Add(m_pSVBarWidth, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "H:"), Cell());
-    m_pSVBarHeight = ShowingWhole(
-        new wxTextCtrl(page, wxID_ANY, "8", wxDefaultPosition, wxSize(30, -1)), "0000");
+    m_pSVBarHeight = new wxTextCtrl(page, wxID_ANY, "8", wxDefaultPosition, wxSize(30, -1));
+    FieldWidth::ShowWhole(m_pSVBarHeight, {"0000"});
     row->Add(m_pSVBarHeight, Cell());
     sv->Add(row);
     column->Add(sv, wxSizerFlags().Expand().Border(wxALL, 5));

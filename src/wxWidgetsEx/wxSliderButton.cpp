@@ -1,5 +1,7 @@
 #include "wxWidgetsEx/wxSliderButton.h"
 
+#include "wxWidgetsEx/FieldWidth.h"
+
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/slider.h>
@@ -82,12 +84,7 @@ void wxSliderButton::FitBuddy()
     if (!m_pBuddy)
         return;
     // The field shows both ends of the range whole, a minus sign included; it only grows.
-    const int width = std::max(m_pBuddy->GetSizeFromText(IntText(m_nMin + m_nOffset)).x,
-                               m_pBuddy->GetSizeFromText(IntText(m_nMax + m_nOffset)).x);
-    if (m_pBuddy->GetSize().x >= width)
-        return;
-    m_pBuddy->SetMinSize(wxSize(width, m_pBuddy->GetMinSize().y));
-    m_pBuddy->SetSize(wxSize(width, m_pBuddy->GetSize().y));
+    FieldWidth::ShowRange(m_pBuddy, m_nMin + m_nOffset, m_nMax + m_nOffset);
 }
 
 void wxSliderButton::setBuddyValue()

@@ -27,6 +27,12 @@ bool WaitFor(const std::function<bool()>& done, int seconds = 30)
     return true;
 }
 
+// The map's window is the toolkit's web view, made by the web module.
+wxWebView* WebViewOf(const CGoogleMapCtrl* map)
+{
+    return static_cast<wxWebView*>(map->GetWebView());
+}
+
 // Asked beside the bridge: only for what the bridge would read apart ("undefined").
 wxString Ask(wxWebView* view, const wxString& script)
 {
@@ -96,7 +102,7 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
 {
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
-    wxWebView* view = map->GetWebView();
+    wxWebView* view = WebViewOf(map);
     EXPECT_TRUE(view->GetCurrentURL().Contains("/resource/GoogleMap.html?tiles=http%3A%2F%2F127.0.0.1"))
         << view->GetCurrentURL();
     EXPECT_EQ(map->GetBridge().Call("GetCenterAndLayer"), "116.397128,39.916527,12");
@@ -143,7 +149,7 @@ TEST_F(GoogleMapPageTest, AStoredPolygonDescriptionRunsNoScript)
     AddPolygon(5, "{\"id\":5,\"points\":[[116.39,39.91],[116.4,39.91],[116.4,39.92]]}");
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
-    EXPECT_EQ(Ask(map->GetWebView(), "typeof window.qmInjected"), "undefined");
+    EXPECT_EQ(Ask(WebViewOf(map), "typeof window.qmInjected"), "undefined");
     EXPECT_EQ(map->GetBridge().Call("String", {"polygons.length"}), "1");
 }
 
@@ -154,7 +160,7 @@ TEST_F(GoogleMapPageTest, DrawsTheTilesOfTheTileAddressUnderTheMarkers)
     Singleton<Config>::Get()->MapTileAddress = server.Address();
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
-    wxWebView* view = map->GetWebView();
+    wxWebView* view = WebViewOf(map);
     ASSERT_TRUE(WaitFor([map] {
         return map->GetBridge().Call("String", {"document.querySelectorAll('.leaflet-tile-loaded').length > 4"}) == "true";
     })) << "no tile arrived";
@@ -191,7 +197,7 @@ TEST_F(GoogleMapPageTest, WithoutTilesTheGridStandsInAndOneLineSaysSo)
 {
     CGoogleMapCtrl* map = LoadedMap();
     ASSERT_NE(map, nullptr) << "the page never loaded";
-    wxWebView* view = map->GetWebView();
+    wxWebView* view = WebViewOf(map);
     ASSERT_TRUE(WaitFor([map] {
         return map->GetBridge().Call("String", {"document.getElementById('status').style.display"}) == "block";
     })) << "no line about the missing tiles";

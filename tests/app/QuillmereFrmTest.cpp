@@ -1,10 +1,19 @@
 #include "app/AppCore.h"
 #include "app/QuillmereFrm.h"
+#include "actions/CActOpenPopupWindowDlg.h"
 #include "actions/CPropertyActionPanel.h"
 #include "app/QuillmereIds.h"
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "pages/CBasePropertyPage.h"
+#include "pages/CGoogleMapViewerProPage.h"
+#include "pages/CLoadingWindowProPage.h"
+#include "pages/CMainWindowProPage.h"
+#include "pages/CMapImageProPage.h"
+#include "pages/CPopupWindowProPage.h"
+#include "pages/CSceneImageProPage.h"
+#include "pages/CSceneViewerProPage.h"
+#include "pages/CWidgetProPage.h"
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
@@ -17,7 +26,9 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <functional>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -224,6 +235,133 @@ TEST_F(QuillmereFrmTest, EveryPropertyPageCanBeReadWhole)
         EXPECT_LE(host->GetScreenRect().GetBottom(), pane.GetBottom()) << id;
         EXPECT_GE(host->GetVirtualSize().y, page->GetBestSize().y) << id;
     }
+}
+
+// Every number field shows its widest value whole, measured as the toolkit measures a
+// field around a text: fields of 40 or 48 pixels showed -180 as "-18" and cut a longitude.
+TEST_F(QuillmereFrmTest, EveryNumberFieldShowsItsWidestValue)
+{
+    // A whole number without a stated range, and a longitude as the pages write it.
+    const wxString whole = "-32768";
+    const wxString longitude = "-180.000000";
+    struct Field
+    {
+        int m_nPage;
+        const char* m_pName;
+        std::function<wxControl*(wxWindow*)> m_fnField;
+        wxString m_strWidest;
+    };
+    auto widgetGeometry = [](CWidgetProPage::GeometryField field) {
+        return [field](wxWindow* page) -> wxControl* {
+            auto* widgets = dynamic_cast<CWidgetProPage*>(page);
+            return widgets ? widgets->GetGeometryField(field) : nullptr;
+        };
+    };
+    std::vector<Field> fields = {
+        {PROP_SCENE, "scene W",
+         [](wxWindow* p) { return static_cast<CObjectProPage*>(p)->GetWidthField(); }, whole},
+        {PROP_SCENE, "scene H",
+         [](wxWindow* p) { return static_cast<CObjectProPage*>(p)->GetHeightField(); }, whole},
+        {PROP_SCENE, "scene duration",
+         [](wxWindow* p) { return static_cast<CSceneImageProPage*>(p)->GetDurationField(); },
+         whole},
+        {PROP_MAP, "map duration",
+         [](wxWindow* p) { return static_cast<CMapImageProPage*>(p)->GetDurationField(); },
+         whole},
+        {PROP_SCENE_VIEWER, "bar W",
+         [](wxWindow* p) {
+             return static_cast<CSceneViewerProPage*>(p)->GetBarField(CSceneViewerProPage::BAR_W);
+         },
+         whole},
+        {PROP_MAIN_WINDOW, "window width",
+         [](wxWindow* p) { return static_cast<CMainWindowProPage*>(p)->GetWidthField(); },
+         "32767"},
+        {PROP_LOADING_WINDOW, "loading window width",
+         [](wxWindow* p) { return static_cast<CLoadingWindowProPage*>(p)->GetSizeField(0); },
+         "32767"},
+        {PROP_LOADING_WINDOW, "loading bar X",
+         [](wxWindow* p) {
+             return static_cast<CLoadingWindowProPage*>(p)->GetBarField(
+                 CLoadingWindowProPage::BAR_X);
+         },
+         whole},
+        {PROP_POPUP_WINDOW, "popup window X",
+         [](wxWindow* p) {
+             return static_cast<CPopupWindowProPage*>(p)->GetGeometryField(
+                 CPopupWindowProPage::FIELD_X);
+         },
+         whole},
+        {PROP_ONLINE_MAP_VIEWER, "centre longitude",
+         [](wxWindow* p) { return static_cast<CGoogleMapViewerProPage*>(p)->GetLngField(); },
+         longitude},
+        {PROP_ONLINE_MAP_VIEWER, "centre latitude",
+         [](wxWindow* p) { return static_cast<CGoogleMapViewerProPage*>(p)->GetLatField(); },
+         longitude},
+    };
+    // Every widget page's place and size.
+    for (int page = 0; page < PROP_PANEL_COUNT; ++page)
+    {
+        for (auto field : {CWidgetProPage::FIELD_W, CWidgetProPage::FIELD_X,
+                           CWidgetProPage::FIELD_H, CWidgetProPage::FIELD_Y})
+            fields.push_back({page, "geometry", widgetGeometry(field), whole});
+    }
+
+    // The user sees the fields once the toolkit has drawn them.
+    const auto Settle = [] {
+        for (int frame = 0; frame < 4; ++frame)
+        {
+            wxMilliSleep(20);
+            wxYield();
+            wxTheApp->ProcessIdle();
+        }
+        wxYield();
+    };
+    m_pFrame->Show();
+    Settle();
+    CBasePropertyPage* host = m_pFrame->m_pPropertyActionPanel->GetPropertyPage();
+    int widgetPages = 0;
+    for (const Field& row : fields)
+    {
+        wxWindow* page = host->GetPage(row.m_nPage);
+        if (!page)
+            continue;
+        wxControl* field = row.m_fnField(page);
+        if (!field)
+            continue;
+        if (row.m_pName == std::string("geometry"))
+            ++widgetPages;
+        host->ShowPropPanel(row.m_nPage);
+        Settle();
+        EXPECT_GE(field->GetSize().x, field->GetSizeFromText(row.m_strWidest).x)
+            << row.m_nPage << " " << row.m_pName << " must show " << row.m_strWidest;
+    }
+    EXPECT_GE(widgetPages, 4 * 20) << "the widget pages were walked";
+
+    // A marker on the online map shows its longitude in the X field.
+    struct Places : CWidgetProPage
+    {
+        static void Set(CWidgetProPage* page, bool online)
+        {
+            (page->*(&Places::SetPlaceFields))(online);
+        }
+    };
+    auto* hotspot = dynamic_cast<CWidgetProPage*>(host->GetPage(PROP_HOTSPOT));
+    ASSERT_TRUE(hotspot);
+    host->ShowPropPanel(PROP_HOTSPOT);
+    Places::Set(hotspot, true);
+    Settle();
+    wxControl* x = hotspot->GetGeometryField(CWidgetProPage::FIELD_X);
+    EXPECT_GE(x->GetSize().x, x->GetSizeFromText(longitude).x);
+    Places::Set(hotspot, false);
+    EXPECT_GE(x->GetSize().x, x->GetSizeFromText(whole).x);
+    EXPECT_LT(x->GetSize().x, x->GetSizeFromText(longitude).x) << "back to pixels";
+
+    // The popup-window action's place.
+    CActOpenPopupWindowDlg dialog(m_pFrame, true);
+    dialog.Show();
+    Settle();
+    for (wxControl* field : {dialog.GetXCtrl(), dialog.GetYCtrl()})
+        EXPECT_GE(field->GetSize().x, field->GetSizeFromText(whole).x);
 }
 
 TEST_F(QuillmereFrmTest, NotebookWaitsBehindTheGreyPlaceholder)

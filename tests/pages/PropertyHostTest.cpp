@@ -14,6 +14,7 @@
 #include "pages/CImageCtrlProPage.h"
 #include "pages/CMainWindowProPage.h"
 #include "support/ModalAnswerer.h"
+#include "support/ToolkitComplaints.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CPopupWindowCtrl.h"
 #include "widgets/CProgressBarCtrl.h"
@@ -67,7 +68,9 @@ TEST_F(PropertyHostTest, BuildsEveryPageOnceInItsOrder)
     const std::vector<int> order = {18, 0, 19, 1, 2, 3, 4, 5, 12, 13, 16, 17, 14,
                                     15, 6, 8, 9, 10, 11, 22, 23, 24, 25, 26, 27, 28};
     std::vector<int> built;
-    for (const wxWindow* child : Host()->GetChildren())
+    // The pages live in one panel, the host's only child.
+    ASSERT_EQ(Host()->GetChildren().size(), 1u);
+    for (const wxWindow* child : Host()->GetChildren().front()->GetChildren())
     {
         for (int id = 0; id < PROP_PANEL_COUNT; ++id)
         {
@@ -215,6 +218,38 @@ TEST_F(PropertyHostTest, PageLargerThanThePaneScrolls)
     EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 2);
     host->Destroy();
+}
+
+// A scroll moved the hidden pages too, and the toolkit complained of each of their
+// controls, some 250 lines for one sideways scroll.
+TEST_F(PropertyHostTest, ASidewaysScrollRaisesNoToolkitComplaint)
+{
+    m_pFrame->Show();
+    auto* host = new CBasePropertyPage(m_pFrame);
+    host->SetSize(200, 80);
+    int widest = PROP_MAIN_WINDOW;
+    for (int id = 0; id < PROP_PANEL_COUNT; ++id)
+    {
+        if (host->GetPage(id) &&
+            host->GetPage(id)->GetBestSize().x > host->GetPage(widest)->GetBestSize().x)
+            widest = id;
+    }
+    host->ShowPropPanel(widest);
+    wxYield();
+    ToolkitComplaints complaints;
+    host->Scroll(30, 0);
+    wxYield();
+    host->Scroll(0, 0);
+    wxYield();
+    host->Scroll(30, 3);
+    wxYield();
+    EXPECT_EQ(complaints.Lines(), "");
+    int x = 0, y = 0;
+    host->GetViewStart(&x, &y);
+    EXPECT_GT(x, 0) << "scrolled sideways";
+    EXPECT_TRUE(host->GetPage(widest)->IsShownOnScreen());
+    host->Destroy();
+    m_pFrame->Hide();
 }
 
 TEST_F(PropertyHostTest, HiddenPagesIgnoreEvents)

@@ -496,9 +496,10 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
             EXPECT_NE(dom.Find("Quillmere_Demo.html"), wxNOT_FOUND) << dom;
             continue;
         }
-        // Both forms play the tour through one player. The fixture's image widget has no
-        // picture, and its sound is a few bytes that no browser plays.
-        ExpectTourPlayed(dom, {"images/InfoWindow_StillImage0.", "sounds/waves.mp3"});
+        // Both forms play the tour through one player. The fixture's sound is a few bytes
+        // that no browser plays; its image widget has no picture, which is told only when
+        // the popup window that holds it opens.
+        ExpectTourPlayed(dom, {"sounds/waves.mp3"});
     }
 }
 
@@ -543,5 +544,5 @@ TEST_F(PublishFixture, Html5TourLoadsEveryScenePictureFromItsSceneFolder)
     const wxString dom = DumpDom(Release(true) + "Demo.html", console,
                                  FileAccess::AsUsersBrowser);
     EXPECT_EQ(console.Find("Uncaught"), wxNOT_FOUND) << console;
-    ExpectTourPlayed(dom, {"images/InfoWindow_StillImage0.", "sounds/waves.mp3"});
+    ExpectTourPlayed(dom, {"sounds/waves.mp3"});
 }

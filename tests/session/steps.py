@@ -1101,7 +1101,15 @@ def radar_sync_settings(s):
     panel = radar_page_area(frame)
     rename_in_page(s, bounding_box(shot, panel, near(RADAR_ICON, 6)), "Beacon",
                    "radar renamed")
+    # The page is wider than its pane: the wheel turned sideways brings its right end in.
     arrow = bounding_box(s.look(), panel, near(SYNC_ARROW, 6))
+    for _ in range(12):
+        if arrow is not None:
+            break
+        s.click(panel[0] + panel[2] // 2, panel[1] + panel[3] - 12, button=7)
+        time.sleep(0.2)
+        arrow = bounding_box(s.look(), panel, near(SYNC_ARROW, 6))
+    s.look("scrolled sideways")
     check(arrow is not None, "no sync button on the radar page")
     s.click((arrow[0] + arrow[2]) // 2, (arrow[1] + arrow[3]) // 2)
     dialog = s.wait_window("the radar content dialog", name="Content")

@@ -35,6 +35,8 @@ async function settle(tab) {
       await tab.waitForFunction(() => document.readyState === "complete" &&
                                 (!document.body || document.body.dataset.qmState !== "loading"),
                                 { timeout: LIMIT });
+      // The widgets come after the first frame, and ask for their own files then.
+      await tab.waitForNetworkIdle({ idleTime: 300, timeout: LIMIT });
       return;
     } catch (error) {
       if (attempt >= 3 || !/context was destroyed|navigat/i.test(String(error)))

@@ -1,4 +1,4 @@
-#include "app/CPreviewFrm.h"
+#include "CPreviewFrm.h"
 
 #include "app/AppPaths.h"
 
