@@ -12,8 +12,14 @@ async function main([page, screenshot]) {
   try {
     const tab = await tour.open(browser, pathToFileURL(page).href);
     const online = await tab.$(".qm-online-map");
-    if (online)
-      await tab.waitForSelector(".qm-online-map .leaflet-tile-loaded", { timeout: 10000 }).catch(() => {});
+    if (online) {
+      // A loaded tile fades in: the shot waits until the tiles are wholly drawn.
+      await tab.waitForFunction(() => {
+        const tiles = document.querySelectorAll(".qm-online-map .leaflet-tile-loaded");
+        return tiles.length > 0 &&
+          Array.from(tiles).every((tile) => getComputedStyle(tile).opacity === "1");
+      }, { timeout: 10000 }).catch(() => {});
+    }
     await tab.screenshot({ path: screenshot });
     const round = ({ x, y, width, height }) => [x, y, width, height].map(Math.round);
     const map = online ? round(await tour.box(tab, ".qm-online-map")) : null;
