@@ -74,6 +74,14 @@
     return node.number("initAngle", 0) - (pan - node.number("correspondPan", 0));
   }
 
+  // A map widget's hint picture lies beside its state pictures in the map's widget folder;
+  // its entry may name that folder differently (a map's name is cut at "Map").
+  function besidePictures(folder, node) {
+    const hint = node.string("hint", "");
+    const normal = node.string("normalImg", "");
+    return hint === "" ? "" : folder + normal.slice(0, normal.lastIndexOf("/") + 1) + hint.slice(hint.lastIndexOf("/") + 1);
+  }
+
   // An SVG path of the sector of the ellipse (rx, ry) centred in its box, opening degrees
   // wide around direction.
   function sectorPath(rx, ry, direction, opening) {
@@ -1093,7 +1101,7 @@
         }
       }).find(Boolean);
       if (link) viewer.spots.push({ element: element, scene: (link.args[0] || "").toLowerCase(), showRest: showRest });
-      this.hintOn(element, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
+      this.hintOn(element, besidePictures(folder, node), node.string("hintTarget", ""));
       this.clickRuns(element, node);
     }
 
@@ -1128,7 +1136,7 @@
       area.style.top = hot.y + "px";
       area.style.width = hot.width + "px";
       area.style.height = hot.height + "px";
-      this.hintOn(area, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
+      this.hintOn(area, besidePictures(folder, node), node.string("hintTarget", ""));
       this.speakHints(area, node);
       const scene = node.string("scene", "");
       const look = (state) => {

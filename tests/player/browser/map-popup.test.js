@@ -20,6 +20,7 @@ const POPUP = [20, 40, 200];
 const TEXT = [230, 120, 200];
 const ENGLISH = [200, 60, 20];
 const HINT = [250, 150, 0];
+const SPOT_HINT = [90, 200, 250];
 const TIP = [120, 0, 160];
 const VISITED = [255, 0, 255];
 const FRENCH = [20, 160, 160];
@@ -135,7 +136,7 @@ const CONFIG = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root>" +
     el("ItemSet", el("Hotspot", el("className", "QMHotspot") + el("name", "ToGarden") + el("alpha", 100) +
       el("zOrder", 0) + el("bounds", "20,140,30,30") + el("isInitShow", "true") +
       el("normalImg", "plan/garden_Normal.png") + el("pressImg", "plan/garden_Press.png") + el("overImg", "") +
-      el("hint", "") + el("action", "switchToScene(Garden,0,0,0,,0,0,0,0,0,0,0,,,)")) +
+      el("hint", "plan/ToGarden_hint.png") + el("action", "switchToScene(Garden,0,0,0,,0,0,0,0,0,0,0,,,)")) +
       el("Radar", el("className", "QMRadar") + el("name", "Radar0") + el("alpha", 100) +
       el("x", "150.000000") + el("y", "100.000000") + el("scanBounds", "-60,-60,120,120") +
       el("hotBounds", "-10,-10,20,20") + el("borderColor", "255," + SECTOR) + el("transparence", 0) +
@@ -202,6 +203,8 @@ test.before(async () => {
   await picture(page, "map/plan/garden_Normal.png", { width: 30, height: 30 }, [0, 0, 0]);
   await picture(page, "map/plan/garden_Press.png", { width: 30, height: 30 }, VISITED);
   await picture(page, "map/plan/radar.png", { width: 8, height: 8 }, [0, 0, 0]);
+  // The publish copies a map hotspot's hint beside its pictures in the map's folder.
+  await picture(page, "map/plan/ToGarden_hint.png", { width: 40, height: 20 }, SPOT_HINT);
   await picture(page, "images/info.png", { width: 80, height: 30 }, [0, 160, 0]);
   await picture(page, "images/close.png", { width: 30, height: 30 }, [250, 250, 250]);
   await picture(page, "resources/hall.png", { width: 100, height: 40 }, TEXT);
@@ -434,6 +437,25 @@ test("the map buttons move and zoom the map, a double click shows it on the whol
   assert.match(await help(), /Drag the picture to look around/);
   await page.mouse.click(400, 300);
   assert.equal(await help(), "");
+  assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
+  await page.close();
+});
+
+test("a map hotspot shows its hint picture while the pointer is over it", async () => {
+  const { page, errors } = await openTour();
+  const spot = [45, 165];
+  const under = [spot[0] + 16 + 20, spot[1] + 16 + 10];
+  assert.ok(!near((await pixels(page, [under]))[0], SPOT_HINT), "the hint starts hidden");
+  await page.mouse.move(spot[0], spot[1] - 40);
+  await page.mouse.move(...spot, { steps: 4 });
+  await page.waitForFunction(() => {
+    const hint = document.querySelector(".qm-hint");
+    return hint.style.display === "block" && hint.complete && hint.naturalWidth > 0;
+  });
+  assert.ok(near((await pixels(page, [under]))[0], SPOT_HINT), "the hint shows below the pointer");
+  await page.mouse.move(400, 400);
+  assert.ok(!near((await pixels(page, [under]))[0], SPOT_HINT), "the hint hides when the pointer leaves");
+  assert.deepEqual(errors, []);
   assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
 });

@@ -19,6 +19,9 @@ const HOTSPOT = '[data-qm-name="ToCellar"]';
 const RADAR = '[data-qm-name="GardenRadar"]';
 const POLYGON = '[data-qm-name="Square"]';
 const OFFLINE = /map tiles could not be loaded/;
+// The fixture's hint pictures of its hotspot and its radar.
+const HOTSPOT_HINT = [250, 150, 0];
+const RADAR_HINT = [0, 170, 220];
 // The fixture's viewer: centre and level, and where the main window places it.
 const CENTRE = { lng: 10, lat: 50 };
 const LEVEL = 12;
@@ -140,6 +143,26 @@ describe("the online map of a tour opened from disk", () => {
     await tour.waitScene(tab, "Cellar");
     assert.deepEqual(tab.faults, []);
     assert.deepEqual(await tour.statusLines(tab), []);
+    await tab.close();
+  });
+
+  test("shows the hint pictures of its hotspot and its radar while the pointer is over them", async () => {
+    const tab = await openFromDisk(browser, tourWithTiles("http://127.0.0.1:" + await deadPort() + "/{z}/{x}/{y}.png"));
+    await tab.waitForFunction(() => document.querySelector(".qm-online-map").dataset.qmTiles === "none",
+                              { timeout: 10000 });
+    for (const [marker, hint] of [[HOTSPOT, HOTSPOT_HINT], [RADAR + " .qm-radar-hot", RADAR_HINT]]) {
+      const [x, y] = await centreOf(tab, marker);
+      await tab.mouse.move(x - 60, y - 60);
+      await tab.mouse.move(x, y, { steps: 4 });
+      await tab.waitForFunction(() => {
+        const hint = document.querySelector(".qm-hint");
+        return hint.style.display === "block" && hint.complete && hint.naturalWidth > 0;
+      });
+      // The picture (48 × 24) hangs below and right of the pointer.
+      const seen = (await tour.pixelsAt(tab, [[x + 16 + 24, y + 16 + 12]]))[0];
+      assert.ok(tour.near(seen, hint, 8), marker + ": " + seen);
+    }
+    assert.deepEqual(tab.faults, []);
     await tab.close();
   });
 
