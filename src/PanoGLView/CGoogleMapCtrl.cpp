@@ -27,6 +27,7 @@
 #include <wx/tokenzr.h>
 
 #include <array>
+#include <vector>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -96,6 +97,20 @@ wxSize MarkerSize(const wxString& path)
             return image.GetSize();
     }
     return wxSize(kDefaultMarkerSize, kDefaultMarkerSize);
+}
+
+// The default marker pictures of a kind (normal, over, down, relative to the project), an
+// empty over or down picture replaced by the normal one; none when the normal one is not
+// in the project.
+std::vector<wxString> DefaultMarkerImages(const QuillmereDoc* doc, int firstEntry)
+{
+    const Config* config = Singleton<Config>::Get();
+    const wxString& normal = config->m_strUserPath[firstEntry];
+    if (normal.empty() || !wxFileExists(ProjectPath(doc, normal)))
+        return {};
+    const wxString& over = config->m_strUserPath[firstEntry + 1];
+    const wxString& down = config->m_strUserPath[firstEntry + 2];
+    return {normal, over.empty() ? normal : over, down.empty() ? normal : down};
 }
 
 wxString HexColour(const wxColour& colour)
@@ -755,20 +770,16 @@ int CGoogleMapCtrl::SetCursor(int kind)
         return 0;
     if (kind == 3)
         return 1;
-    const Config* config = Singleton<Config>::Get();
-    const int first = kind == 1 ? USER_PATH_HOTSPOT_NORMAL : USER_PATH_RADAR_NORMAL;
-    const wxString& normal = config->m_strUserPath[first];
-    const wxString normalPath = ProjectPath(doc, normal);
-    if (normal.empty() || !wxFileExists(normalPath))
+    const std::vector<wxString> images =
+        DefaultMarkerImages(doc, kind == 1 ? USER_PATH_HOTSPOT_NORMAL : USER_PATH_RADAR_NORMAL);
+    if (images.empty())
         return 1;
-    const wxString& over = config->m_strUserPath[first + 1];
-    const wxString& down = config->m_strUserPath[first + 2];
+    const wxString normalPath = ProjectPath(doc, images[0]);
     const wxSize size = MarkerSize(normalPath);
     return Call("setInitIconImg",
-                {MapPageBridge::Text(normalPath),
-                 MapPageBridge::Text(down.empty() ? normalPath : ProjectPath(doc, down)),
-                 MapPageBridge::Text(over.empty() ? normalPath : ProjectPath(doc, over)),
-                 MapPageBridge::Int(size.x), MapPageBridge::Int(size.y)}) == "true"
+                {MapPageBridge::Text(normalPath), MapPageBridge::Text(ProjectPath(doc, images[2])),
+                 MapPageBridge::Text(ProjectPath(doc, images[1])), MapPageBridge::Int(size.x),
+                 MapPageBridge::Int(size.y)}) == "true"
                ? 1
                : 0;
 }
@@ -918,6 +929,17 @@ void CGoogleMapCtrl::OnMouseClick()
         if (m_wtType == WIDGET_HOTSPOT)
         {
             auto* hotspot = new CHotspotCtrl;
+            // The page drew the new marker with the default marker pictures (SetCursor):
+            // the hotspot takes them, so the tour shows the marker the author placed.
+            const std::vector<wxString> images = DefaultMarkerImages(doc, USER_PATH_HOTSPOT_NORMAL);
+            if (!images.empty())
+            {
+                hotspot->SetMouseNormalImage(images[0], true, true);
+                hotspot->SetMouseOverImage(images[1], true, true);
+                hotspot->SetMouseDownImage(images[2], true, true);
+                hotspot->SetNormalWidgetRect(
+                    wxRect(wxPoint(), MarkerSize(ProjectPath(doc, images[0]))));
+            }
             hotspot->m_bOnlineMap = true;
             hotspot->m_nMarkerId = placed.id;
             TakeRecord(*hotspot, placed);

@@ -397,6 +397,13 @@ TEST_F(GoogleMapCtrlTest, AClickOnTheMapCreatesAnUndoableHotspot)
 {
     AddHotspot(1, 1)->m_nMarkerId = 0;
     AddHotspot(2, 2)->m_nMarkerId = 1;
+    // The default marker pictures the page draws the new marker with.
+    Config* config = Singleton<Config>::Get();
+    wxImage(12, 8).SaveFile(PathOf("hotspot1.png"), wxBITMAP_TYPE_PNG);
+    wxImage(12, 8).SaveFile(PathOf("hotspot2.png"), wxBITMAP_TYPE_PNG);
+    config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL] = "hotspot1.png";
+    config->m_strUserPath[USER_PATH_HOTSPOT_OVER] = "hotspot2.png";
+    config->m_strUserPath[USER_PATH_HOTSPOT_DOWN] = "";
     CGoogleMapCtrl* map = LoadedMap();
     m_pScript->m_standing["setCursor"] = "true";
     m_pView->SetWidgetType(WIDGET_HOTSPOT);
@@ -424,7 +431,13 @@ TEST_F(GoogleMapCtrlTest, AClickOnTheMapCreatesAnUndoableHotspot)
     EXPECT_EQ(created->m_dLat, 39.9);
     EXPECT_EQ(created->m_strMarkerView, "note");
     EXPECT_EQ(created->m_dMarkerView2, 2);
-    EXPECT_EQ(created->GetWidgetRect().GetTopLeft(), wxPoint(120, 80));
+    EXPECT_EQ(created->GetWidgetRect(), wxRect(120, 80, 12, 8));
+    // It keeps the pictures the page showed, so the tour shows it too.
+    EXPECT_EQ(created->GetMouseNormalImage(), "hotspot1.png");
+    EXPECT_EQ(created->GetMouseOverImage(), "hotspot2.png");
+    EXPECT_EQ(created->GetMouseDownImage(), "hotspot1.png");
+    config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL] = "";
+    config->m_strUserPath[USER_PATH_HOTSPOT_OVER] = "";
     EXPECT_EQ(MapLayer().m_arrSelected, CGraphDrawModel::CWidgetArray{created});
     EXPECT_EQ(map->GetArmedType(), 0);
     EXPECT_TRUE(m_pDoc->IsModified());
