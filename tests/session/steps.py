@@ -1855,7 +1855,7 @@ def road_online_map(s):
 def road_online_map_tour(s):
     """The road's project published again, under the tour name saved in its settings: the
     tour opened from disk in headless Chromium shows its online map with the tiles of the
-    session's server that the preferences name."""
+    session's server that the preferences name, and the marker placed on it."""
     s.start(s.state["project"])
     pass_splash(s)
     s.state["frame"] = main_frame(s)
@@ -1869,6 +1869,12 @@ def road_online_map_tour(s):
     tiles = shot.count(x, y, width, height, near(TILE_PURPLE, 8))
     check(tiles > width * height // 2,
           "the online map shows %d tile pixels of %d" % (tiles, width * height))
+    # The marker placed in the editor shows in the tour as it showed there.
+    check(len(shown["spots"]) == 1, "the online map shows %d hotspots" % len(shown["spots"]))
+    x, y, width, height = shown["spots"][0]
+    marker = shot.count(x, y, width, height, lambda p: not near(TILE_PURPLE, 30)(p))
+    check(marker > width * height // 4,
+          "the marker shows %d pixels of %d over the tiles" % (marker, width * height))
     # The publish run marks the project changed.
     s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)

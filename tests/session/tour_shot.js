@@ -1,6 +1,7 @@
 // Opens a published tour's page from disk in headless Chromium, as a user double-clicks
 // it, waits for its first scene (and the first tiles of an online map) and saves a
-// screenshot; prints the boxes of the scene viewer and of the online map, if any.
+// screenshot; prints the boxes of the scene viewer, of the online map, if any, and of its
+// hotspots.
 //   node tour_shot.js PAGE SCREENSHOT
 "use strict";
 
@@ -23,8 +24,12 @@ async function main([page, screenshot]) {
     await tab.screenshot({ path: screenshot });
     const round = ({ x, y, width, height }) => [x, y, width, height].map(Math.round);
     const map = online ? round(await tour.box(tab, ".qm-online-map")) : null;
+    const spots = await tab.$$eval(".qm-online-map .qm-map-spot", (elements) => elements.map((element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return [x, y, width, height].map(Math.round);
+    }));
     console.log(JSON.stringify({ box: round(await tour.box(tab, tour.VIEWER)), map: map,
-                                 faults: tab.faults }));
+                                 spots: spots, faults: tab.faults }));
   } finally {
     await browser.close();
   }
