@@ -48,12 +48,15 @@
     };
   }
 
-  const modules = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js"].map(function (name) {
+  const playerFile = function (name) {
     return addScript(folder + name).then(needed(folder + name, "player file"));
-  });
+  };
+  // What finds the first scene's pictures runs before the rest of the player.
+  const early = ["qm-config.js", "qm-pano.js"].map(playerFile);
   // The HTML5 page's configuration comes with the modules, before the page has said which
   // form it is; the Flash form's page has handed its own over already.
   const html5Configuration = window.qmFlashTour ? null : addScript("config.js");
+  const modules = early.concat(["qm-skin.js", "qm-actions.js"].map(playerFile));
   // The page of the second configuration writer names its own configuration.
   const iniPage = function () {
     return window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "";
@@ -63,7 +66,7 @@
   // first scene's own piece of the text, before the rest is read. Until they are shown the
   // loading window is all there is to see. Resolves to the text, or null where it cannot be
   // read (the tour's start then says why).
-  const html5Text = html5Configuration && Promise.all(modules.concat(html5Configuration))
+  const html5Text = html5Configuration && Promise.all(early.concat(html5Configuration))
     .then(function (results) {
       if (results.indexOf(false) >= 0 || iniPage()) return null;
       const text = QMConfig.unscramble(readConfig());
@@ -93,24 +96,26 @@
     const configuration = flash ? Promise.resolve(true)
       : html5Configuration.then(needed("config.js", "configuration"));
     Promise.all(modules.concat(configuration, flash ? null : html5Text)).then(function (results) {
-      const early = results.pop();
+      const earlyText = results.pop();
       if (results.indexOf(false) >= 0) {
         loading.fail("The tour cannot start: a file it needs is missing.");
         return;
       }
       let root;
+      let text = null;
       try {
         if (flash) {
           root = flash.configuration();
         } else {
-          root = QMConfig.parse(early !== null ? early : QMConfig.unscramble(readConfig()));
+          text = earlyText !== null ? earlyText : QMConfig.unscramble(readConfig());
+          root = firstFrameRoot(text);
         }
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
         return;
       }
       Promise.all([flash ? flash.addresses(root, status) : null, onlineMap(root)]).then(function (ready) {
-        start(loading, root, flash, ready[0]);
+        start(loading, root, flash, ready[0], text);
       }).catch(function (error) {
         loading.fail("The tour cannot start: " + error.message);
       });
@@ -137,6 +142,29 @@
                         ["maptiles.js", "tile address"]].map(function (file) {
       return addScript(file[0]).then(needed(file[0], file[1]));
     }));
+  }
+
+  // The first frame is shown from the configuration without its maps; the whole is read
+  // once the frame is on the screen. Where that part does not read on its own, the whole
+  // is read now and says what is wrong.
+  function firstFrameRoot(text) {
+    try {
+      return QMConfig.parse(QMConfig.withoutMaps(text));
+    } catch (error) {
+      return QMConfig.parse(text);
+    }
+  }
+
+  // The whole configuration for the widgets; a fault in the part the first frame did not
+  // need is one line, and the widgets come from what was read.
+  function wholeRoot(first, text) {
+    if (text === null || QMConfig.withoutMaps(text) === text) return first;
+    try {
+      return QMConfig.parse(text);
+    } catch (error) {
+      status(error.message);
+      return first;
+    }
   }
 
   function readConfig() {
@@ -207,7 +235,7 @@
     };
   }
 
-  function start(loading, root, flash, address) {
+  function start(loading, root, flash, address, text) {
     const player = QMActions.createPlayer(root, {
       status: status,
       parseCalls: QMConfig.parseCalls,
@@ -240,7 +268,7 @@
       onReady: function () {
         loading.close();
         setTimeout(function () {
-          skin.buildWidgets();
+          skin.buildWidgets(wholeRoot(root, text));
           document.body.dataset.qmState = "ready";
         });
       },

@@ -24,15 +24,15 @@
 
   // The publisher gathered the bytes of each full block that has a byte after it by the
   // key; the bytes are UTF-8.
+  // One pass over the text: it runs before the first frame.
   function unscramble(text) {
     const len = text.length;
-    const bytes = new Uint8Array(len);
-    for (let i = 0; i < len; i += 1) bytes[i] = text.charCodeAt(i) & 255;
+    const out = new Uint8Array(len);
     const permuted = permutedLength(len);
-    const out = new Uint8Array(bytes);
     for (let start = 0; start < permuted; start += BLOCK) {
-      for (let k = 0; k < BLOCK; k += 1) out[start + KEY[k]] = bytes[start + k];
+      for (let k = 0; k < BLOCK; k += 1) out[start + KEY[k]] = text.charCodeAt(start + k) & 255;
     }
+    for (let i = permuted; i < len; i += 1) out[i] = text.charCodeAt(i) & 255;
     return new TextDecoder("utf-8").decode(out);
   }
 
@@ -181,6 +181,21 @@
     }
   }
 
+  // Whether the place lies inside a CDATA section or a comment, where a tag is only text.
+  function quoted(text, at) {
+    return text.lastIndexOf("<![CDATA[", at) > text.lastIndexOf("]]>", at) ||
+      text.lastIndexOf("<!--", at) > text.lastIndexOf("-->", at);
+  }
+
+  // The configuration without its map set, which most of a big tour's text is: the first
+  // frame needs none of it. The text itself where it holds no map set.
+  function withoutMaps(xmlText) {
+    const start = xmlText.indexOf("<MapSet>");
+    const end = start < 0 || quoted(xmlText, start) ? -1 : xmlText.indexOf("</MapSet>", start);
+    if (end < 0) return xmlText;
+    return xmlText.slice(0, start) + xmlText.slice(end + "</MapSet>".length);
+  }
+
   // The mail block: <mailTo><address>..</address><subject><![CDATA[..]]></subject>
   // <body><![CDATA[..]]></body></mailTo>, the body's line ends as %0d and %0a.
   function parseMail(text, DOMParserClass) {
@@ -254,6 +269,7 @@
   }
 
   return { unscramble: unscramble, unscrambleFlash: unscrambleFlash,
-           unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, firstScene: firstScene, parseCalls: parseCalls, colourText: colourText,
+           unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, firstScene: firstScene,
+           withoutMaps: withoutMaps, parseCalls: parseCalls, colourText: colourText,
            rectText: rectText, Node: Node };
 });

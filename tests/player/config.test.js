@@ -54,6 +54,23 @@ test("the first scene is read from its own piece of the text, or not at all", ()
     assert.equal(QMConfig.firstScene(text, DOMParser), null, what);
 });
 
+test("the text read before the first frame leaves out the map set only", () => {
+  const head = "<Root><System><n>1</n></System><MapSet><Map><name>M</name></Map></MapSet>";
+  const tail = "<SceneSet><Scene><name>A</name></Scene></SceneSet><MovieSet/></Root>";
+  const cut = QMConfig.parse(QMConfig.withoutMaps(head + tail), DOMParser);
+  assert.deepEqual(cut.children().map((node) => node.name), ["System", "SceneSet", "MovieSet"]);
+  assert.equal(cut.child("SceneSet").child("Scene").string("name"), "A");
+  // Where a map set's tag is only text, or there is no map set, the text stays whole.
+  const kept = [
+    "<Root><System/><SceneSet/></Root>",
+    "<Root><MapSet/><SceneSet/></Root>",
+    "<Root><a><![CDATA[<MapSet>]]></a><MapSet><Map/></MapSet></Root>",
+    "<Root><!-- <MapSet> --><MapSet><Map/></MapSet></Root>",
+    "<Root><MapSet><Map/>",
+  ];
+  for (const text of kept) assert.equal(QMConfig.withoutMaps(text), text, text);
+});
+
 test("a text that is not the configuration throws a readable error", () => {
   for (const text of ["", "<Root><System></Root>", "<qm><scene/></qm>", "var config = 1;"]) {
     assert.throws(() => QMConfig.parse(text, DOMParser), (error) => {
