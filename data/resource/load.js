@@ -102,20 +102,23 @@
         return;
       }
       let root;
-      let text = null;
+      // The whole text, where the first frame is shown from a part of it.
+      let rest = null;
       try {
         if (flash) {
           root = flash.configuration();
         } else {
-          text = earlyText !== null ? earlyText : QMConfig.unscramble(readConfig());
-          root = firstFrameRoot(text);
+          const whole = earlyText !== null ? earlyText : QMConfig.unscramble(readConfig());
+          const part = QMConfig.firstFramePart(whole);
+          root = firstFrameRoot(part, whole);
+          if (part !== whole) rest = whole;
         }
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
         return;
       }
-      Promise.all([flash ? flash.addresses(root, status) : null, onlineMap(root)]).then(function (ready) {
-        start(loading, root, flash, ready[0], text);
+      Promise.resolve(flash ? flash.addresses(root, status) : null).then(function (address) {
+        start(loading, root, flash, address, rest);
       }).catch(function (error) {
         loading.fail("The tour cannot start: " + error.message);
       });
@@ -123,7 +126,8 @@
   });
 
   // The map library, the online map's module and the tile address the author's editor uses
-  // (written beside the configuration) come only for a tour whose windows hold an online map.
+  // (written beside the configuration) come only for a tour whose windows hold an online map,
+  // and after the first frame.
   function onlineMap(root) {
     const holds = function (node) {
       return node.children().some(function (child) {
@@ -144,23 +148,23 @@
     }));
   }
 
-  // The first frame is shown from the configuration without its maps; the whole is read
-  // once the frame is on the screen. Where that part does not read on its own, the whole
-  // is read now and says what is wrong.
-  function firstFrameRoot(text) {
+  // The first frame is shown from the part of the configuration it needs; the whole is
+  // read once the frame is on the screen. Where that part does not read on its own, the
+  // whole is read now and says what is wrong.
+  function firstFrameRoot(part, whole) {
     try {
-      return QMConfig.parse(QMConfig.withoutMaps(text));
+      return QMConfig.parse(part);
     } catch (error) {
-      return QMConfig.parse(text);
+      return QMConfig.parse(whole);
     }
   }
 
   // The whole configuration for the widgets; a fault in the part the first frame did not
   // need is one line, and the widgets come from what was read.
-  function wholeRoot(first, text) {
-    if (text === null || QMConfig.withoutMaps(text) === text) return first;
+  function wholeRoot(first, rest) {
+    if (rest === null) return first;
     try {
-      return QMConfig.parse(text);
+      return QMConfig.parse(rest);
     } catch (error) {
       status(error.message);
       return first;
@@ -235,7 +239,7 @@
     };
   }
 
-  function start(loading, root, flash, address, text) {
+  function start(loading, root, flash, address, rest) {
     const player = QMActions.createPlayer(root, {
       status: status,
       parseCalls: QMConfig.parseCalls,
@@ -268,8 +272,11 @@
       onReady: function () {
         loading.close();
         setTimeout(function () {
-          skin.buildWidgets(wholeRoot(root, text));
-          document.body.dataset.qmState = "ready";
+          const whole = wholeRoot(root, rest);
+          onlineMap(whole).then(function () {
+            skin.buildWidgets(whole);
+            document.body.dataset.qmState = "ready";
+          });
         });
       },
     });

@@ -187,13 +187,33 @@
       text.lastIndexOf("<!--", at) > text.lastIndexOf("-->", at);
   }
 
-  // The configuration without its map set, which most of a big tour's text is: the first
-  // frame needs none of it. The text itself where it holds no map set.
+  // The configuration without its map set, which comes after the scenes.
   function withoutMaps(xmlText) {
     const start = xmlText.indexOf("<MapSet>");
     const end = start < 0 || quoted(xmlText, start) ? -1 : xmlText.indexOf("</MapSet>", start);
     if (end < 0) return xmlText;
     return xmlText.slice(0, start) + xmlText.slice(end + "</MapSet>".length);
+  }
+
+  // The configuration without its popup windows, the last children of the main window's
+  // widget container, after the scene viewer.
+  function withoutPopups(xmlText) {
+    const main = xmlText.indexOf("<QMMainWindow>");
+    const container = main < 0 ? -1 : xmlText.indexOf("<QMUIContainer>", main);
+    const popup = container < 0 ? -1 : xmlText.indexOf("<QMUIContainer>", container + 1);
+    const viewer = xmlText.indexOf("</QMSceneViewer>", container);
+    const end = popup < 0 ? -1 : xmlText.indexOf("</QMMainWindow>", popup);
+    const close = end < 0 ? -1 : xmlText.lastIndexOf("</QMUIContainer>", end);
+    if (close < popup || viewer < 0 || viewer > popup ||
+        [main, popup, close].some(function (at) { return quoted(xmlText, at); })) return xmlText;
+    return xmlText.slice(0, popup) + xmlText.slice(close);
+  }
+
+  // The part of the configuration that the first frame needs: all but the map set and the
+  // popup windows, which most of a big tour's text is. The text itself where they are not
+  // where the publisher puts them.
+  function firstFramePart(xmlText) {
+    return withoutPopups(withoutMaps(xmlText));
   }
 
   // The mail block: <mailTo><address>..</address><subject><![CDATA[..]]></subject>
@@ -270,6 +290,6 @@
 
   return { unscramble: unscramble, unscrambleFlash: unscrambleFlash,
            unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, firstScene: firstScene,
-           withoutMaps: withoutMaps, parseCalls: parseCalls, colourText: colourText,
+           firstFramePart: firstFramePart, parseCalls: parseCalls, colourText: colourText,
            rectText: rectText, Node: Node };
 });

@@ -54,21 +54,32 @@ test("the first scene is read from its own piece of the text, or not at all", ()
     assert.equal(QMConfig.firstScene(text, DOMParser), null, what);
 });
 
-test("the text read before the first frame leaves out the map set only", () => {
-  const head = "<Root><System><n>1</n></System><MapSet><Map><name>M</name></Map></MapSet>";
-  const tail = "<SceneSet><Scene><name>A</name></Scene></SceneSet><MovieSet/></Root>";
-  const cut = QMConfig.parse(QMConfig.withoutMaps(head + tail), DOMParser);
-  assert.deepEqual(cut.children().map((node) => node.name), ["System", "SceneSet", "MovieSet"]);
+test("the text read before the first frame leaves out the map set and the popup windows", () => {
+  const popup = "<QMUIContainer><name>Info</name><QMButton><name>Close</name></QMButton></QMUIContainer>";
+  const main = (widgets) => "<QMMainWindow><stageWidth>640</stageWidth><QMUIContainer><name>MainWindow</name>" +
+    widgets + "</QMUIContainer></QMMainWindow>";
+  const widgets = "<QMButton><name>Go</name></QMButton><QMSceneViewer><name>V</name></QMSceneViewer>";
+  const maps = "<MapSet><Map><name>M</name></Map></MapSet>";
+  const whole = "<Root><System><n>1</n></System>" + main(widgets + popup + popup) +
+    "<SceneSet><Scene><name>A</name></Scene></SceneSet>" + maps + "<MovieSet/></Root>";
+  const cut = QMConfig.parse(QMConfig.firstFramePart(whole), DOMParser);
+  assert.deepEqual(cut.children().map((node) => node.name), ["System", "QMMainWindow", "SceneSet", "MovieSet"]);
+  const container = cut.child("QMMainWindow").child("QMUIContainer");
+  assert.deepEqual(container.children().map((node) => node.name), ["name", "QMButton", "QMSceneViewer"]);
+  assert.equal(cut.child("QMMainWindow").number("stageWidth"), 640);
   assert.equal(cut.child("SceneSet").child("Scene").string("name"), "A");
-  // Where a map set's tag is only text, or there is no map set, the text stays whole.
+  // Where those parts are not where the publisher puts them, or are only text, they stay.
   const kept = [
-    "<Root><System/><SceneSet/></Root>",
-    "<Root><MapSet/><SceneSet/></Root>",
-    "<Root><a><![CDATA[<MapSet>]]></a><MapSet><Map/></MapSet></Root>",
-    "<Root><!-- <MapSet> --><MapSet><Map/></MapSet></Root>",
-    "<Root><MapSet><Map/>",
+    ["no map set, no popup", "<Root>" + main(widgets) + "<SceneSet/></Root>"],
+    ["an empty map set", "<Root><MapSet/><SceneSet/></Root>"],
+    ["a map set's tag inside CDATA", "<Root><a><![CDATA[<MapSet>]]></a><MapSet><Map/></MapSet></Root>"],
+    ["a map set's tag inside a comment", "<Root><!-- <MapSet> --><MapSet><Map/></MapSet></Root>"],
+    ["a map set cut short", "<Root><MapSet><Map/>"],
+    ["a scene viewer after a popup", "<Root>" + main(popup + widgets) + "</Root>"],
+    ["no scene viewer", "<Root>" + main(popup) + "</Root>"],
+    ["a popup's tag inside CDATA", "<Root>" + main(widgets + "<a><![CDATA[<QMUIContainer>]]></a>") + "</Root>"],
   ];
-  for (const text of kept) assert.equal(QMConfig.withoutMaps(text), text, text);
+  for (const [what, text] of kept) assert.equal(QMConfig.firstFramePart(text), text, what);
 });
 
 test("a text that is not the configuration throws a readable error", () => {
