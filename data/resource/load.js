@@ -63,14 +63,14 @@
   };
   // As soon as the configuration has run, whether or not the page has been read to its
   // end, the first scene's pictures go first on the network: they are asked for from the
-  // first scene's own piece of the text, before the rest is read. Until they are shown the
-  // loading window is all there is to see. Resolves to the text, or null where it cannot be
-  // read (the tour's start then says why).
+  // first scene's own piece of the text, before the rest is unscrambled and read. Until
+  // they are shown the loading window is all there is to see. Resolves to the text's
+  // unscrambler, or null where it cannot be read (the tour's start then says why).
   const html5Text = html5Configuration && Promise.all(early.concat(html5Configuration))
     .then(function (results) {
       if (results.indexOf(false) >= 0 || iniPage()) return null;
-      const text = QMConfig.unscramble(readConfig());
-      QMPano.preload(QMConfig.firstScene(text));
+      const text = QMConfig.unscrambler(readConfig());
+      QMPano.preload(QMConfig.firstScene(text.through("</Scene>", "<SceneSet>")));
       return text;
     }).catch(function () { return null; });
   const pageReady = new Promise(function (done) {
@@ -102,23 +102,23 @@
         return;
       }
       let root;
-      // The whole text, where the first frame is shown from a part of it.
-      let rest = null;
+      // The part of the text the first frame is shown from, and the whole text's unscrambler.
+      let part = null;
+      let text = null;
       try {
         if (flash) {
           root = flash.configuration();
         } else {
-          const whole = earlyText !== null ? earlyText : QMConfig.unscramble(readConfig());
-          const part = QMConfig.firstFramePart(whole);
-          root = firstFrameRoot(part, whole);
-          if (part !== whole) rest = whole;
+          text = earlyText !== null ? earlyText : QMConfig.unscrambler(readConfig());
+          part = QMConfig.firstFramePart(text.through("</SceneSet>"));
+          root = firstFrameRoot(part, text);
         }
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
         return;
       }
       Promise.resolve(flash ? flash.addresses(root, status) : null).then(function (address) {
-        start(loading, root, flash, address, rest);
+        start(loading, root, flash, address, function () { return wholeRoot(root, part, text); });
       }).catch(function (error) {
         loading.fail("The tour cannot start: " + error.message);
       });
@@ -149,22 +149,23 @@
   }
 
   // The first frame is shown from the part of the configuration it needs; the whole is
-  // read once the frame is on the screen. Where that part does not read on its own, the
-  // whole is read now and says what is wrong.
-  function firstFrameRoot(part, whole) {
+  // unscrambled and read once the frame is on the screen. Where that part does not read on
+  // its own, the whole is read now and says what is wrong.
+  function firstFrameRoot(part, text) {
     try {
       return QMConfig.parse(part);
     } catch (error) {
-      return QMConfig.parse(whole);
+      return QMConfig.parse(text.whole());
     }
   }
 
   // The whole configuration for the widgets; a fault in the part the first frame did not
   // need is one line, and the widgets come from what was read.
-  function wholeRoot(first, rest) {
-    if (rest === null) return first;
+  function wholeRoot(first, part, text) {
+    const whole = text === null ? part : text.whole();
+    if (whole === part) return first;
     try {
-      return QMConfig.parse(rest);
+      return QMConfig.parse(whole);
     } catch (error) {
       status(error.message);
       return first;
@@ -239,7 +240,7 @@
     };
   }
 
-  function start(loading, root, flash, address, rest) {
+  function start(loading, root, flash, address, wholeConfiguration) {
     const player = QMActions.createPlayer(root, {
       status: status,
       parseCalls: QMConfig.parseCalls,
@@ -272,7 +273,7 @@
       onReady: function () {
         loading.close();
         setTimeout(function () {
-          const whole = wholeRoot(root, rest);
+          const whole = wholeConfiguration();
           onlineMap(whole).then(function () {
             skin.buildWidgets(whole);
             document.body.dataset.qmState = "ready";
