@@ -42,6 +42,11 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// The median of each run's own ratio: the pages of one run met the same load.
+function pairedRatio(times, against) {
+  return median(times.map((time, run) => time / against[run]));
+}
+
 // A tab in a context of its own, so no run finds the pictures of another in a cache.
 async function freshTab(browser, viewport) {
   const context = await browser.createBrowserContext();
@@ -191,7 +196,7 @@ async function phoneFaces(browser, url, deviceScaleFactor) {
 
 async function main() {
   const source = process.argv[2] || process.env.QM_PLAYER_TOUR || "build/player-tour";
-  const runs = Number(process.argv[3] || 5);
+  const runs = Number(process.argv[3] || 25);
   process.env.QM_PLAYER_TOUR = source;
   const grownSource = process.argv[4] || process.env.QM_PLAYER_BIG_TOUR ||
     path.join(path.dirname(path.resolve(source)), "player-big-tour");
@@ -200,26 +205,35 @@ async function main() {
   const url = pathToFileURL(tour.page(folder)).href;
   const grownUrl = grown && pathToFileURL(tour.page(grown)).href;
   const browser = await tour.launch();
+  const loadAtStart = os.loadavg()[0];
   try {
+    // A first run of the player, not counted, names the faces the plain page shows.
+    const faces = (await firstFrame(browser, url)).faces;
+    const plainUrl = plainPage(folder, faces.map((face) => path.relative(folder,
+                                                                          new URL(face).pathname)));
     const player = [];
     const lines = [];
     const grownLines = [];
-    let faces = [];
-    // The two tours take turns, each first every other run, so a change in the machine's
-    // load and the closing of the run before touch both alike.
-    for (let run = 0; run < runs; ++run) {
-      if (grown && run % 2) grownLines.push(timeline(await firstFrame(browser, grownUrl)));
-      const result = await firstFrame(browser, url);
-      player.push(result.time);
-      lines.push(timeline(result));
-      faces = result.faces;
-      if (grown && run % 2 === 0) grownLines.push(timeline(await firstFrame(browser, grownUrl)));
-    }
-    const plainUrl = plainPage(folder, faces.map((face) => path.relative(folder,
-                                                                          new URL(face).pathname)));
     const plain = [];
-    for (let run = 0; run < runs; ++run)
-      plain.push(await plainShown(browser, plainUrl));
+    const pages = [
+      async () => {
+        const result = await firstFrame(browser, url);
+        player.push(result.time);
+        lines.push(timeline(result));
+      },
+      async () => plain.push(await plainShown(browser, plainUrl)),
+    ];
+    if (grown) pages.push(async () => grownLines.push(timeline(await firstFrame(browser, grownUrl))));
+    // The other pages' first runs are not counted either: they warm the browser up.
+    for (const page of pages.slice(1)) await page();
+    plain.length = 0;
+    grownLines.length = 0;
+    // The pages compared take turns, each run starting with the next one, so a change in
+    // the machine's load and the closing of the run before touch all of them alike.
+    for (let run = 0; run < runs; ++run) {
+      for (let turn = 0; turn < pages.length; ++turn)
+        await pages[(run + turn) % pages.length]();
+    }
     const drag = await dragRate(browser, url);
     const phones = [];
     for (const ratio of [1, 3])
@@ -227,17 +241,20 @@ async function main() {
     const firstMs = median(player);
     const plainMs = median(plain);
     const devices = [...new Set(faces.map((face) => face.split("/").slice(-2)[0]))];
-    console.log("first scene: six faces from %s, %d runs each, medians; load average %s",
-                devices.join(", "), runs, os.loadavg().map((load) => load.toFixed(2)).join(" "));
+    console.log("first scene: six faces from %s, %d runs each, medians (ratios: of each run's " +
+                "own); load average %s at " +
+                "the start, %s at the end", devices.join(", "), runs, loadAtStart.toFixed(2),
+                os.loadavg()[0].toFixed(2));
     console.log("player's first frame %s ms   plain page %s ms   ratio %s (goal <= 1.3)",
-                firstMs.toFixed(1), plainMs.toFixed(1), (firstMs / plainMs).toFixed(2));
+                firstMs.toFixed(1), plainMs.toFixed(1), pairedRatio(player, plain).toFixed(2));
     printTimeline("fixture tour", medianTimeline(lines));
     if (grown) {
       const line = medianTimeline(grownLines);
       printTimeline("grown tour", line);
       console.log("grown tour (30 scenes, map of 30 hotspots and radars, 5 popup windows): " +
                   "first frame %s ms against %s ms, ratio %s (goal <= 1.1)", line.frame.toFixed(1),
-                  firstMs.toFixed(1), (line.frame / firstMs).toFixed(2));
+                  firstMs.toFixed(1),
+                  pairedRatio(grownLines.map((each) => each.frame), player).toFixed(2));
     } else {
       console.log("grown tour: none published at %s", grownSource);
     }

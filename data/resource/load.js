@@ -48,26 +48,29 @@
     };
   }
 
-  const modules = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js"].map(function (name) {
+  const playerFile = function (name) {
     return addScript(folder + name).then(needed(folder + name, "player file"));
-  });
+  };
+  // What finds the first scene's pictures runs before the rest of the player.
+  const early = ["qm-config.js", "qm-pano.js"].map(playerFile);
   // The HTML5 page's configuration comes with the modules, before the page has said which
   // form it is; the Flash form's page has handed its own over already.
   const html5Configuration = window.qmFlashTour ? null : addScript("config.js");
+  const modules = early.concat(["qm-skin.js", "qm-actions.js"].map(playerFile));
   // The page of the second configuration writer names its own configuration.
   const iniPage = function () {
     return window.so && typeof so.iniFile === "string" && so.iniFile.trim() !== "";
   };
   // As soon as the configuration has run, whether or not the page has been read to its
   // end, the first scene's pictures go first on the network: they are asked for from the
-  // first scene's own piece of the text, before the rest is read. Until they are shown the
-  // loading window is all there is to see. Resolves to the text, or null where it cannot be
-  // read (the tour's start then says why).
-  const html5Text = html5Configuration && Promise.all(modules.concat(html5Configuration))
+  // first scene's own piece of the text, before the rest is unscrambled and read. Until
+  // they are shown the loading window is all there is to see. Resolves to the text's
+  // unscrambler, or null where it cannot be read (the tour's start then says why).
+  const html5Text = html5Configuration && Promise.all(early.concat(html5Configuration))
     .then(function (results) {
       if (results.indexOf(false) >= 0 || iniPage()) return null;
-      const text = QMConfig.unscramble(readConfig());
-      QMPano.preload(QMConfig.firstScene(text));
+      const text = QMConfig.unscrambler(readConfig());
+      QMPano.preload(QMConfig.firstScene(text.through("</Scene>", "<SceneSet>")));
       return text;
     }).catch(function () { return null; });
   const pageReady = new Promise(function (done) {
@@ -93,24 +96,29 @@
     const configuration = flash ? Promise.resolve(true)
       : html5Configuration.then(needed("config.js", "configuration"));
     Promise.all(modules.concat(configuration, flash ? null : html5Text)).then(function (results) {
-      const early = results.pop();
+      const earlyText = results.pop();
       if (results.indexOf(false) >= 0) {
         loading.fail("The tour cannot start: a file it needs is missing.");
         return;
       }
       let root;
+      // The part of the text the first frame is shown from, and the whole text's unscrambler.
+      let part = null;
+      let text = null;
       try {
         if (flash) {
           root = flash.configuration();
         } else {
-          root = QMConfig.parse(early !== null ? early : QMConfig.unscramble(readConfig()));
+          text = earlyText !== null ? earlyText : QMConfig.unscrambler(readConfig());
+          part = QMConfig.firstFramePart(text.through("</SceneSet>"));
+          root = firstFrameRoot(part, text);
         }
       } catch (error) {
         loading.fail("The tour cannot start: " + error.message);
         return;
       }
-      Promise.all([flash ? flash.addresses(root, status) : null, onlineMap(root)]).then(function (ready) {
-        start(loading, root, flash, ready[0]);
+      Promise.resolve(flash ? flash.addresses(root, status) : null).then(function (address) {
+        start(loading, root, flash, address, function () { return wholeRoot(root, part, text); });
       }).catch(function (error) {
         loading.fail("The tour cannot start: " + error.message);
       });
@@ -118,7 +126,8 @@
   });
 
   // The map library, the online map's module and the tile address the author's editor uses
-  // (written beside the configuration) come only for a tour whose windows hold an online map.
+  // (written beside the configuration) come only for a tour whose windows hold an online map,
+  // and after the first frame.
   function onlineMap(root) {
     const holds = function (node) {
       return node.children().some(function (child) {
@@ -137,6 +146,30 @@
                         ["maptiles.js", "tile address"]].map(function (file) {
       return addScript(file[0]).then(needed(file[0], file[1]));
     }));
+  }
+
+  // The first frame is shown from the part of the configuration it needs; the whole is
+  // unscrambled and read once the frame is on the screen. Where that part does not read on
+  // its own, the whole is read now and says what is wrong.
+  function firstFrameRoot(part, text) {
+    try {
+      return QMConfig.parse(part);
+    } catch (error) {
+      return QMConfig.parse(text.whole());
+    }
+  }
+
+  // The whole configuration for the widgets; a fault in the part the first frame did not
+  // need is one line, and the widgets come from what was read.
+  function wholeRoot(first, part, text) {
+    const whole = text === null ? part : text.whole();
+    if (whole === part) return first;
+    try {
+      return QMConfig.parse(whole);
+    } catch (error) {
+      status(error.message);
+      return first;
+    }
   }
 
   function readConfig() {
@@ -207,7 +240,7 @@
     };
   }
 
-  function start(loading, root, flash, address) {
+  function start(loading, root, flash, address, wholeConfiguration) {
     const player = QMActions.createPlayer(root, {
       status: status,
       parseCalls: QMConfig.parseCalls,
@@ -240,8 +273,11 @@
       onReady: function () {
         loading.close();
         setTimeout(function () {
-          skin.buildWidgets();
-          document.body.dataset.qmState = "ready";
+          const whole = wholeConfiguration();
+          onlineMap(whole).then(function () {
+            skin.buildWidgets(whole);
+            document.body.dataset.qmState = "ready";
+          });
         });
       },
     });

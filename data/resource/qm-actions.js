@@ -186,7 +186,14 @@
         if (hooks.onReady) hooks.onReady();
         return;
       }
-      this.show(this.scenes[0], null, hooks);
+      // The first scene's hotspots and sound come with its first frame, so that their
+      // pictures do not compete with its faces.
+      const scene = this.scenes[0];
+      this.current = scene;
+      this.pano.load(scene, Object.assign({}, hooks, { onReady: () => {
+        this.skin.showScene(scene, this.pictureFolder(scene));
+        if (hooks.onReady) hooks.onReady();
+      } }));
     }
 
     switchTo(name, view, transition) {

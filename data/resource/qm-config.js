@@ -7,6 +7,7 @@
   "use strict";
 
   const BLOCK = 26;
+  const STRETCH = BLOCK * 512;
   const KEY = [3, 10, 17, 24, 5, 12, 19, 0, 7, 14, 21, 2, 9, 16, 23, 4, 11, 18, 25, 6, 13, 20,
                1, 8, 15, 22];
 
@@ -24,16 +25,44 @@
 
   // The publisher gathered the bytes of each full block that has a byte after it by the
   // key; the bytes are UTF-8.
-  function unscramble(text) {
-    const len = text.length;
-    const bytes = new Uint8Array(len);
-    for (let i = 0; i < len; i += 1) bytes[i] = text.charCodeAt(i) & 255;
-    const permuted = permutedLength(len);
-    const out = new Uint8Array(bytes);
-    for (let start = 0; start < permuted; start += BLOCK) {
-      for (let k = 0; k < BLOCK; k += 1) out[start + KEY[k]] = bytes[start + k];
+  // Unscrambles the text a stretch at a time, so that a reader that wants its beginning
+  // first does not wait for the rest. through(marker, after) gives the text through the
+  // first marker after the first `after` (or the whole text); whole() all of it.
+  function unscrambler(text) {
+    const decoder = new TextDecoder("utf-8");
+    const permuted = permutedLength(text.length);
+    let done = 0;
+    let decoded = "";
+    function extend() {
+      const to = Math.min(text.length, done + STRETCH);
+      const out = new Uint8Array(to - done);
+      for (let start = done; start < Math.min(to, permuted); start += BLOCK) {
+        for (let k = 0; k < BLOCK; k += 1) out[start - done + KEY[k]] = text.charCodeAt(start + k) & 255;
+      }
+      for (let i = Math.max(done, permuted); i < to; i += 1) out[i - done] = text.charCodeAt(i) & 255;
+      done = to;
+      // A character cut by the stretch's end is kept until the next stretch.
+      decoded += decoder.decode(out, { stream: done < text.length });
     }
-    return new TextDecoder("utf-8").decode(out);
+    return {
+      through: function (marker, after) {
+        for (;;) {
+          const from = after === undefined ? 0 : decoded.indexOf(after);
+          const at = from < 0 ? -1 : decoded.indexOf(marker, from);
+          if (at >= 0) return decoded.slice(0, at + marker.length);
+          if (done === text.length) return decoded;
+          extend();
+        }
+      },
+      whole: function () {
+        while (done < text.length) extend();
+        return decoded;
+      },
+    };
+  }
+
+  function unscramble(text) {
+    return unscrambler(text).whole();
   }
 
   // The Flash form's bytes (a Uint8Array, already inflated): the publisher spread each
@@ -181,6 +210,37 @@
     }
   }
 
+  // Whether the place lies inside a CDATA section or a comment, where a tag is only text.
+  function quoted(text, at) {
+    return text.lastIndexOf("<![CDATA[", at) > text.lastIndexOf("]]>", at) ||
+      text.lastIndexOf("<!--", at) > text.lastIndexOf("-->", at);
+  }
+
+  // The configuration without its popup windows, the last children of the main window's
+  // widget container, after the scene viewer.
+  function withoutPopups(xmlText) {
+    const main = xmlText.indexOf("<QMMainWindow>");
+    const container = main < 0 ? -1 : xmlText.indexOf("<QMUIContainer>", main);
+    const popup = container < 0 ? -1 : xmlText.indexOf("<QMUIContainer>", container + 1);
+    const viewer = xmlText.indexOf("</QMSceneViewer>", container);
+    const end = popup < 0 ? -1 : xmlText.indexOf("</QMMainWindow>", popup);
+    const close = end < 0 ? -1 : xmlText.lastIndexOf("</QMUIContainer>", end);
+    if (close < popup || viewer < 0 || viewer > popup ||
+        [main, popup, close].some(function (at) { return quoted(xmlText, at); })) return xmlText;
+    return xmlText.slice(0, popup) + xmlText.slice(close);
+  }
+
+  // The part of the configuration that the first frame needs: the text through its scenes
+  // (the maps, the online map and the movies come after them) without the popup windows,
+  // which most of a big tour's text is. The text as far as it can be cut where they are
+  // not where the publisher puts them.
+  function firstFramePart(xmlText) {
+    const end = xmlText.indexOf("</SceneSet>");
+    const scenes = end < 0 || quoted(xmlText, end) ? xmlText
+      : xmlText.slice(0, end + "</SceneSet>".length) + "</Root>";
+    return withoutPopups(scenes);
+  }
+
   // The mail block: <mailTo><address>..</address><subject><![CDATA[..]]></subject>
   // <body><![CDATA[..]]></body></mailTo>, the body's line ends as %0d and %0a.
   function parseMail(text, DOMParserClass) {
@@ -253,7 +313,8 @@
     return calls;
   }
 
-  return { unscramble: unscramble, unscrambleFlash: unscrambleFlash,
-           unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, firstScene: firstScene, parseCalls: parseCalls, colourText: colourText,
+  return { unscramble: unscramble, unscrambler: unscrambler, unscrambleFlash: unscrambleFlash,
+           unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, firstScene: firstScene,
+           firstFramePart: firstFramePart, parseCalls: parseCalls, colourText: colourText,
            rectText: rectText, Node: Node };
 });

@@ -154,8 +154,7 @@
       this.language = this.languages[0] || "";
       this.sound = null;
       this.muted = false;
-      const maps = this.root.child("MapSet");
-      this.maps = maps ? maps.children("Map") : [];
+      this.maps = [];
       this.hint = make("img", "qm-hint", null);
       this.hint.alt = "";
       this.stage = this.buildStage();
@@ -279,8 +278,12 @@
       document.addEventListener("fullscreenchange", function () { pano.resize(); });
     }
 
-    // The widgets come after the panorama has started loading its pictures.
-    buildWidgets() {
+    // The widgets come after the first frame, from the whole configuration: the skin was
+    // made from the part the first frame needs.
+    buildWidgets(root) {
+      this.root = root;
+      const maps = root.child("MapSet");
+      this.maps = maps ? maps.children("Map") : [];
       const container = this.container();
       if (container) {
         container.children().forEach((node) => this.buildWidget(node));

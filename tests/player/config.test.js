@@ -54,6 +54,55 @@ test("the first scene is read from its own piece of the text, or not at all", ()
     assert.equal(QMConfig.firstScene(text, DOMParser), null, what);
 });
 
+test("the text read before the first frame ends with the scenes and leaves out the popup windows", () => {
+  const popup = "<QMUIContainer><name>Info</name><QMButton><name>Close</name></QMButton></QMUIContainer>";
+  const main = (widgets) => "<QMMainWindow><stageWidth>640</stageWidth><QMUIContainer><name>MainWindow</name>" +
+    widgets + "</QMUIContainer></QMMainWindow>";
+  const widgets = "<QMButton><name>Go</name></QMButton><QMSceneViewer><name>V</name></QMSceneViewer>";
+  const scenes = "<SceneSet><Scene><name>A</name></Scene></SceneSet>";
+  const whole = "<Root><System><n>1</n></System>" + main(widgets + popup + popup) + scenes +
+    "<MapSet><Map><name>M</name></Map></MapSet><MovieSet/></Root>";
+  const cut = QMConfig.parse(QMConfig.firstFramePart(whole), DOMParser);
+  assert.deepEqual(cut.children().map((node) => node.name), ["System", "QMMainWindow", "SceneSet"]);
+  const container = cut.child("QMMainWindow").child("QMUIContainer");
+  assert.deepEqual(container.children().map((node) => node.name), ["name", "QMButton", "QMSceneViewer"]);
+  assert.equal(cut.child("QMMainWindow").number("stageWidth"), 640);
+  assert.equal(cut.child("SceneSet").child("Scene").string("name"), "A");
+  // Where those parts are not where the publisher puts them, or are only text, they stay.
+  const kept = [
+    ["no scene set's end, no popup", "<Root>" + main(widgets) + "<SceneSet/></Root>"],
+    ["a scene set's end inside CDATA", "<Root><a><![CDATA[</SceneSet>]]></a></Root>"],
+    ["a scene set's end inside a comment", "<Root><!-- </SceneSet> --></Root>"],
+    ["a scene viewer after a popup", "<Root>" + main(popup + widgets) + "</Root>"],
+    ["no scene viewer", "<Root>" + main(popup) + "</Root>"],
+    ["a popup's tag inside CDATA", "<Root>" + main(widgets + "<a><![CDATA[<QMUIContainer>]]></a>") + "</Root>"],
+  ];
+  for (const [what, text] of kept) assert.equal(QMConfig.firstFramePart(text), text, what);
+});
+
+test("the text is unscrambled as far as a reader asks, and whole alike", () => {
+  const script = fs.readFileSync(path.join(__dirname, "fixtures", "three-scenes", "config.js"), "latin1");
+  const scrambled = new Function(script + "; return config;")();
+  // Whole blocks of the fixture, each permuted; repeated, long enough for several stretches.
+  const blocks = scrambled.slice(0, 26 * Math.floor(scrambled.length / 26));
+  const long = blocks.repeat(13) + "xyz";
+  const whole = QMConfig.unscramble(blocks + "x").slice(0, -1).repeat(13) + "xyz";
+  assert.equal(QMConfig.unscramble(long), whole);
+  const cases = [
+    ["</Scene>", "<SceneSet>"],
+    ["</SceneSet>", undefined],
+    ["</MovieSet>", "<MovieSet/>"],
+    ["no such marker", undefined],
+  ];
+  for (const [marker, after] of cases) {
+    const from = after === undefined ? 0 : whole.indexOf(after);
+    const at = from < 0 ? -1 : whole.indexOf(marker, from);
+    const text = QMConfig.unscrambler(long);
+    assert.equal(text.through(marker, after), at < 0 ? whole : whole.slice(0, at + marker.length), marker);
+    assert.equal(text.whole(), whole, marker);
+  }
+});
+
 test("a text that is not the configuration throws a readable error", () => {
   for (const text of ["", "<Root><System></Root>", "<qm><scene/></qm>", "var config = 1;"]) {
     assert.throws(() => QMConfig.parse(text, DOMParser), (error) => {

@@ -29,6 +29,8 @@ describe("the grown tour's pictures", () => {
   let browser;
   let tab;
   const asked = [];
+  // Each picture's address and when it was asked for, in ms since the epoch.
+  const times = [];
 
   before(async () => {
     browser = await tour.launch();
@@ -37,6 +39,12 @@ describe("the grown tour's pictures", () => {
     tab.on("request", (request) => {
       if (PICTURE.test(new URL(request.url()).pathname))
         asked.push(request.url());
+    });
+    const network = await tab.createCDPSession();
+    await network.send("Network.enable");
+    network.on("Network.requestWillBeSent", (event) => {
+      if (PICTURE.test(new URL(event.request.url).pathname))
+        times.push({ url: event.request.url, at: event.wallTime * 1000 });
     });
     await tab.goto(pathToFileURL(tour.page(grownTour())).href);
     await tour.waitReady(tab);
@@ -50,6 +58,14 @@ describe("the grown tour's pictures", () => {
   test("the first scene's six faces are the first pictures asked for", () => {
     const first = asked.slice(0, 6).map((url) => path.basename(new URL(url).pathname)).sort();
     assert.deepEqual(first, [0, 1, 2, 3, 4, 5].map((k) => "harbour_" + k + ".jpg"));
+  });
+
+  test("nothing but the first scene's faces is asked for before its first frame", async () => {
+    const frame = await tab.evaluate(() => performance.timeOrigin +
+      performance.getEntriesByName("qm-first-frame")[0].startTime);
+    const before = times.filter((picture) => picture.at < frame)
+      .map((picture) => path.basename(new URL(picture.url).pathname)).sort();
+    assert.deepEqual(before, [0, 1, 2, 3, 4, 5].map((k) => "harbour_" + k + ".jpg"));
   });
 
   test("no other scene's faces are asked for", () => {

@@ -166,6 +166,28 @@ describe("the online map of a tour opened from disk", () => {
     await tab.close();
   });
 
+  test("asks for the map library and the online map's files only after the first frame", async () => {
+    const files = ["leaflet.js", "leaflet.css", "qm-maptiles.js", "qm-onlinemap.js", "maptiles.js"];
+    const tab = await browser.newPage();
+    await tab.setViewport({ width: 800, height: 600 });
+    const network = await tab.createCDPSession();
+    await network.send("Network.enable");
+    const asked = {};
+    network.on("Network.requestWillBeSent", (event) => {
+      const name = path.basename(new URL(event.request.url).pathname);
+      if (files.includes(name)) asked[name] = event.wallTime * 1000;
+    });
+    await tab.goto(pathToFileURL(tour.page(tourWithTiles(tiles.url + "{z}/{x}/{y}.png"))).href);
+    await tour.waitReady(tab);
+    const frame = await tab.evaluate(() => performance.timeOrigin +
+      performance.getEntriesByName("qm-first-frame")[0].startTime);
+    assert.deepEqual(Object.keys(asked).sort(), [...files].sort());
+    for (const [name, at] of Object.entries(asked))
+      assert.ok(at > frame, name + " was asked for " + (frame - at).toFixed(1) + " ms before the first frame");
+    assert.ok(await tab.$(".qm-online-map .leaflet-container"), "the online map is not drawn");
+    await tab.close();
+  });
+
   test("without a tile server draws the grid under its markers and says so in one line", async () => {
     const tab = await openFromDisk(browser, tourWithTiles("http://127.0.0.1:" + await deadPort() + "/{z}/{x}/{y}.png"));
     await tab.waitForFunction(() => document.querySelector(".qm-online-map").dataset.qmTiles === "none",

@@ -55,6 +55,9 @@ const FAULTS = [
   ["a button with an unknown action", (folder) => tour.writeConfig(folder, tour.readConfig(folder)
     .replace("<action>switchToScene(Cellar,", "<action>flyToMoon(Cellar,")),
    (tab) => tour.clickOn(tab, '[data-qm-name="ToCellar"]'), /flyToMoon/],
+  // The part after the scenes is read after the first frame.
+  ["a map set that is not readable XML", (folder) => tour.writeConfig(folder, tour.readConfig(folder)
+    .replace("<MapSet/>", "<MapSet><Map></MapSet>")), null, /not readable XML/],
 ];
 
 describe("the published tour", () => {
