@@ -10,14 +10,29 @@ void Subject::Attach(Observer* observer)
     m_entries.push_back(std::make_shared<Entry>(Entry{observer, false}));
 }
 
+Subject::Entries::iterator Subject::Find(Observer* observer)
+{
+    return std::find_if(m_entries.begin(), m_entries.end(),
+                        [observer](const auto& e) { return e->m_pObserver == observer; });
+}
+
 void Subject::Detach(Observer* observer)
 {
-    auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                           [observer](const auto& e) { return e->m_pObserver == observer; });
+    auto it = Find(observer);
     if (it == m_entries.end())
         return;
     (*it)->m_bDetached = true; // a walk in progress still holds the entry
     m_entries.erase(it);
+}
+
+void Subject::MoveAfter(Observer* anchor, Observer* observer)
+{
+    auto moved = Find(observer);
+    if (moved == m_entries.end() || Find(anchor) == m_entries.end())
+        return;
+    const std::shared_ptr<Entry> entry = *moved;
+    m_entries.erase(moved);
+    m_entries.insert(Find(anchor) + 1, entry);
 }
 
 void QMSubject::Notify(Observer* except, Event_Type event)

@@ -20,6 +20,9 @@ public:
     void Attach(Observer* observer);
     // Removes the first entry of this observer; an absent one is ignored.
     void Detach(Observer* observer);
+    // Moves the first entry of `observer` to just after the first entry of `anchor`; nothing
+    // happens when either is absent.
+    void MoveAfter(Observer* anchor, Observer* observer);
     size_t GetCount() const { return m_entries.size(); }
 
     virtual void Notify(Observer* except, Event_Type event) = 0;
@@ -45,7 +48,10 @@ private:
         Observer* m_pObserver;
         bool m_bDetached;
     };
-    std::vector<std::shared_ptr<Entry>> m_entries;
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+    Entries::iterator Find(Observer* observer);
+
+    Entries m_entries;
 };
 
 // Every change of the project, the editing state and the selection.

@@ -62,6 +62,20 @@ bool ShowsActions(int id)
     }
 }
 
+// Builds a page hidden from its first moment. A text field sized to its widest text
+// measures again once it is first on the screen, which a page built straight into the
+// shown panel already is, before the toolkit has themed the field. The page's own Show
+// expects its controls, so the hiding bypasses it.
+template <class Page, class... Extra>
+Page* BuildPageHidden(wxWindow* parent, Extra... extra)
+{
+    auto* page = new Page;
+    page->wxPanel::Show(false);
+    page->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
+                 extra...);
+    return page;
+}
+
 // The page a remembered view event stands for; -1 for none.
 int ViewEventPage(int event)
 {
@@ -123,52 +137,54 @@ void CBasePropertyPage::CreateControls()
     m_pPages = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxTAB_TRAVERSAL | wxNO_BORDER);
     top->Add(m_pPages, 1, wxEXPAND, 0);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    m_pPages->SetSizer(column);
-    wxWindow* const pages = m_pPages;
+    m_pPages->SetSizer(new wxBoxSizer(wxVERTICAL));
+    GetPage(PROP_MAIN_WINDOW)->Show();
+}
 
-    const wxPoint pos = wxDefaultPosition;
-    const wxSize size = wxDefaultSize;
-    const long style = wxTAB_TRAVERSAL | wxNO_BORDER;
-    auto add = [this, column](int id, wxWindow* page) {
-        m_arrPages[id] = page;
-        column->Add(page, 1, wxEXPAND, 0);
-        if (id != PROP_MAIN_WINDOW)
-            page->Show(false);
-    };
-    add(PROP_LOADING_WINDOW, new CLoadingWindowProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_MAIN_WINDOW, new CMainWindowProPage(pages, wxID_ANY, pos, size, style, 0));
-    add(PROP_POPUP_WINDOW, new CPopupWindowProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_SCENE_VIEWER, new CSceneViewerProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_SCENE, new CSceneImageProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_MAP_VIEWER, new CMapViewerProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_MAP, new CMapImageProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_ONLINE_MAP_VIEWER, new CGoogleMapViewerProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_STATIC_IMAGE, new CImageCtrlProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_TEXT_AREA, new CTextAreaProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_VIDEO, new CMediaVideoProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_FLASH, new CMediaFlashProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_HOTSPOT, new CHotspotProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_RADAR, new CRadarProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_BUTTON, new CButtonProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_THUMBNAIL, new CThumbnailProPage(pages, wxID_ANY, pos, size, style));
-    for (int id : {PROP_COMBO_BOX, PROP_LIST_BOX})
+wxWindow* CBasePropertyPage::MakePage(int id)
+{
+    switch (id)
     {
-        auto* page = new CContainerProPage(pages, wxID_ANY, pos, size, style);
+    case PROP_LOADING_WINDOW: return BuildPageHidden<CLoadingWindowProPage>(m_pPages);
+    case PROP_MAIN_WINDOW:
+        return BuildPageHidden<CMainWindowProPage>(m_pPages,
+                                                   CMainWindowProPage::DLG_PROPERTY_PANEL);
+    case PROP_POPUP_WINDOW: return BuildPageHidden<CPopupWindowProPage>(m_pPages);
+    case PROP_SCENE_VIEWER: return BuildPageHidden<CSceneViewerProPage>(m_pPages);
+    case PROP_SCENE: return BuildPageHidden<CSceneImageProPage>(m_pPages);
+    case PROP_MAP_VIEWER: return BuildPageHidden<CMapViewerProPage>(m_pPages);
+    case PROP_MAP: return BuildPageHidden<CMapImageProPage>(m_pPages);
+    case PROP_ONLINE_MAP_VIEWER: return BuildPageHidden<CGoogleMapViewerProPage>(m_pPages);
+    case PROP_STATIC_IMAGE: return BuildPageHidden<CImageCtrlProPage>(m_pPages);
+    case PROP_TEXT_AREA: return BuildPageHidden<CTextAreaProPage>(m_pPages);
+    case PROP_VIDEO: return BuildPageHidden<CMediaVideoProPage>(m_pPages);
+    case PROP_FLASH: return BuildPageHidden<CMediaFlashProPage>(m_pPages);
+    case PROP_HOTSPOT: return BuildPageHidden<CHotspotProPage>(m_pPages);
+    case PROP_RADAR: return BuildPageHidden<CRadarProPage>(m_pPages);
+    case PROP_BUTTON: return BuildPageHidden<CButtonProPage>(m_pPages);
+    case PROP_THUMBNAIL: return BuildPageHidden<CThumbnailProPage>(m_pPages);
+    case PROP_COMBO_BOX:
+    case PROP_LIST_BOX:
+    {
+        auto* page = BuildPageHidden<CContainerProPage>(m_pPages);
         page->m_nPanelID = id;
-        add(id, page);
+        return page;
     }
-    add(PROP_FLASH_THUMBNAIL, new CFlashThumbnailProPage(pages, wxID_ANY, pos, size, style));
-    auto addModulePage = [&](int id) {
-        auto* page = new CFlashCommonProPage(pages, wxID_ANY, pos, size, style);
+    case PROP_FLASH_THUMBNAIL: return BuildPageHidden<CFlashThumbnailProPage>(m_pPages);
+    case PROP_SPEED_CONTROLLER:
+    case PROP_SOUND:
+    case PROP_COMPASS:
+    case PROP_LENS_FLARE:
+    case PROP_3D_MODEL:
+    {
+        auto* page = BuildPageHidden<CFlashCommonProPage>(m_pPages);
         page->SetWidgetType(id);
-        add(id, page);
-    };
-    for (int id : {PROP_SPEED_CONTROLLER, PROP_SOUND, PROP_COMPASS, PROP_LENS_FLARE})
-        addModulePage(id);
-    add(PROP_TEXT, new CTextProPage(pages, wxID_ANY, pos, size, style));
-    add(PROP_POLYGON_HOTSPOT, new CHotspotPolyProPage(pages, wxID_ANY, pos, size, style));
-    addModulePage(PROP_3D_MODEL);
+        return page;
+    }
+    case PROP_TEXT: return BuildPageHidden<CTextProPage>(m_pPages);
+    case PROP_POLYGON_HOTSPOT: return BuildPageHidden<CHotspotPolyProPage>(m_pPages);
+    default: return nullptr;
+    }
 }
 
 int CBasePropertyPage::WidgetTypeToPropPanelID(int type)
@@ -203,22 +219,40 @@ int CBasePropertyPage::WidgetTypeToPropPanelID(int type)
     }
 }
 
-wxWindow* CBasePropertyPage::GetPage(int id) const
+wxWindow* CBasePropertyPage::GetPage(int id)
 {
-    return id >= 0 && id < PROP_PANEL_COUNT ? m_arrPages[id] : nullptr;
+    if (id < 0 || id >= PROP_PANEL_COUNT)
+        return nullptr;
+    if (m_arrPages[id])
+        return m_arrPages[id];
+    wxWindow* page = MakePage(id);
+    if (!page)
+        return nullptr;
+    // Already hidden, but some pages set themselves up for their kind in their own Show.
+    page->Show(false);
+    m_pPages->GetSizer()->Add(page, 1, wxEXPAND, 0);
+    m_arrPages[id] = page;
+    // Pages hear a notification right after the host has chosen the page to show, as they
+    // did when all were built with the host.
+    Singleton<QMSubject>::Get()->MoveAfter(this, dynamic_cast<Observer*>(page));
+    if (m_pActionGroup)
+        m_pActionGroup->ShowItems(m_bActionGroupShown);
+    return page;
 }
 
 void CBasePropertyPage::ShowPropPanel(int id)
 {
+    const wxWindow* shown = GetPage(id);
     // No Freeze here: a multi-line text field of a page frozen and thawed while hidden
     // crashes the toolkit on its next change.
-    for (int i = 0; i < PROP_PANEL_COUNT; ++i)
+    for (wxWindow* page : m_arrPages)
     {
-        if (m_arrPages[i])
-            m_arrPages[i]->Show(i == id);
+        if (page)
+            page->Show(page == shown);
     }
+    m_bActionGroupShown = ShowsActions(id);
     if (m_pActionGroup)
-        m_pActionGroup->ShowItems(ShowsActions(id));
+        m_pActionGroup->ShowItems(m_bActionGroupShown);
     FitPages();
 }
 
@@ -237,6 +271,19 @@ CBasePropertyPage* CBasePropertyPage::HostOf(const wxWindow* page)
 }
 
 void CBasePropertyPage::OnUpdate(Event_Type event)
+{
+    const std::array<wxWindow*, PROP_PANEL_COUNT> built = m_arrPages;
+    ChoosePage(event);
+    // A page built for this notification attached after it had begun, so it is given the
+    // notification here; it reads everything else from the document as it loads.
+    for (int id = 0; id < PROP_PANEL_COUNT; ++id)
+    {
+        if (!built[id] && m_arrPages[id])
+            dynamic_cast<Observer*>(m_arrPages[id])->OnUpdate(event);
+    }
+}
+
+void CBasePropertyPage::ChoosePage(Event_Type event)
 {
     switch (event)
     {
@@ -309,7 +356,10 @@ void CBasePropertyPage::AddManagerActions(wxBoxSizer* sizer, wxWindow* page)
                                 wxSize(-1, 40));
     group->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     button->Bind(wxEVT_BUTTON, &CBasePropertyPage::OnActionEdit, this);
-    m_pActionGroup = group;
+    // The host switches the group of the polygon hotspot page, the last page with a group
+    // in the page order, whichever order the pages are built in.
+    if (dynamic_cast<CHotspotPolyProPage*>(page))
+        m_pActionGroup = group;
 }
 
 void CBasePropertyPage::OnActionEdit(wxCommandEvent&)

@@ -45,9 +45,10 @@ enum PropPanelID
     PROP_PANEL_COUNT = 29
 };
 
-// The "Properties" tab: it builds every property page once, keeps them hidden, and shows
-// the one page that fits the edited window, the selected scene, map or popup window, or
-// the selected widgets. It also gives the pages their "Action:" group.
+// The "Properties" tab: it shows the one property page that fits the edited window, the
+// selected scene, map or popup window, or the selected widgets, building each page the
+// first time it is asked for and keeping it, hidden, from then on. It also gives the pages
+// their "Action:" group.
 class CBasePropertyPage : public wxScrolledWindow, public QMObserver
 {
 public:
@@ -72,8 +73,9 @@ public:
     // Opens the add-action dialog over this host and waits until it is closed.
     void OnActionEdit(wxCommandEvent& event);
 
-    // Null for a number no page has.
-    wxWindow* GetPage(int id) const;
+    // The page with this number, built the first time it is asked for; null for a number no
+    // page has.
+    wxWindow* GetPage(int id);
     // Lays the shown page out again and scrolls over all of it.
     void FitPages();
     // The host of a page built in it; null for a page built elsewhere.
@@ -85,14 +87,17 @@ public:
 private:
     void Init();
     void CreateControls();
+    wxWindow* MakePage(int id);
+    void ChoosePage(Event_Type event);
     // Shows the page of the selection when it is of one kind, else of the remembered view.
     void ShowSelectionPage();
 
     // -1 until a view event arrives.
     int m_nViewEvent = -1;
     wxWindow* m_pPages = nullptr;                          // child window, holds the pages
-    std::array<wxWindow*, PROP_PANEL_COUNT> m_arrPages{}; // its child windows
+    std::array<wxWindow*, PROP_PANEL_COUNT> m_arrPages{}; // its child windows, once built
     wxStaticBoxSizer* m_pActionGroup = nullptr;            // in a page's sizer tree
+    bool m_bActionGroupShown = true;
 
     wxDECLARE_DYNAMIC_CLASS(CBasePropertyPage);
 };

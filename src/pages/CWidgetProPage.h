@@ -115,6 +115,10 @@ public:
     wxSliderButton* GetOpacitySlider() const { return m_pOpacitySlider; }
     wxCheckBox* GetPerspectiveBox() const { return m_pPerspBox; }
 
+    // The second step of a page built in two, as the toolkit's windows are.
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                long style);
+
 protected:
     // How a file picker bound with BindFilePicker treats what is chosen.
     enum PickerFlags
@@ -126,9 +130,6 @@ protected:
     };
 
     explicit CWidgetProPage(int widgetType);
-
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                long style);
 
     virtual void CreateControls() = 0;
     // The page's own members from the widget, before they go into the controls.

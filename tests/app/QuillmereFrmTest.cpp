@@ -237,6 +237,19 @@ TEST_F(QuillmereFrmTest, EveryPropertyPageCanBeReadWhole)
     }
 }
 
+// At start the frame builds the one property page on show; the others wait for their turn.
+TEST_F(QuillmereFrmTest, OnlyTheShownPropertyPageIsBuiltAtStart)
+{
+    m_pFrame->Show();
+    wxYield();
+    CBasePropertyPage* host = m_pFrame->m_pPropertyActionPanel->GetPropertyPage();
+    ASSERT_EQ(host->GetChildren().size(), 1u);
+    const wxWindowList& pages = host->GetChildren().front()->GetChildren();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages.front(), host->GetPage(PROP_MAIN_WINDOW));
+    EXPECT_TRUE(pages.front()->IsShown());
+}
+
 // Every number field shows its widest value whole, measured as the toolkit measures a
 // field around a text: fields of 40 or 48 pixels showed -180 as "-18" and cut a longitude.
 TEST_F(QuillmereFrmTest, EveryNumberFieldShowsItsWidestValue)

@@ -52,6 +52,34 @@ TEST(Subject, NotifyReachesAllButTheSenderInAttachOrder)
     EXPECT_EQ(log, (Log{"a:24", "c:24"}));
 }
 
+TEST(Subject, MoveAfterPlacesAnObserverBehindItsAnchor)
+{
+    Log log;
+    QMSubject subject;
+    Recorder a("a", log), b("b", log), c("c", log), absent("x", log);
+    subject.Attach(&a);
+    subject.Attach(&b);
+    subject.Attach(&c);
+    subject.MoveAfter(&a, &c);
+    subject.MoveAfter(&absent, &a);
+    subject.MoveAfter(&a, &absent);
+    subject.Notify(nullptr, EVENT_WIDGET_CHANGED);
+    EXPECT_EQ(log, (Log{"a:25", "c:25", "b:25"}));
+
+    // Moved while a walk is under way: the walk keeps its order, the next one has the new.
+    log.clear();
+    Recorder mover("m", log);
+    mover.m_onUpdate = [&] { subject.MoveAfter(&a, &b); };
+    subject.Attach(&mover);
+    subject.MoveAfter(&a, &mover);
+    subject.Notify(nullptr, EVENT_WIDGET_CHANGED);
+    EXPECT_EQ(log, (Log{"a:25", "m:25", "c:25", "b:25"}));
+    log.clear();
+    subject.Detach(&mover);
+    subject.Notify(nullptr, EVENT_WIDGET_CHANGED);
+    EXPECT_EQ(log, (Log{"a:25", "b:25", "c:25"}));
+}
+
 TEST(Subject, DuplicatesAreCalledTwiceAndRemovedOneAtATime)
 {
     Log log;

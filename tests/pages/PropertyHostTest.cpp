@@ -1,5 +1,5 @@
-// The "Properties" tab in the main frame: which page it shows for the editing events and
-// the selection, and the "Action:" group it lends the pages.
+// The "Properties" tab in the main frame: which page it builds and shows for the editing
+// events and the selection, and the "Action:" group it lends the pages.
 #include "actions/ActionPageFixture.h"
 
 #include "actions/CActionAddDlg.h"
@@ -26,8 +26,10 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -38,63 +40,137 @@ public:
     MovieControllerStandIn() { m_nType = WIDGET_MOVIE_CONTROLLER; }
 };
 
-const int kNoPage = -1;
-const int kSeveral = -2;
+using Pages = std::vector<const wxWindow*>;
 
 class PropertyHostTest : public ActionPageFixture
 {
 protected:
     CBasePropertyPage* Host() const { return m_pPanel->GetPropertyPage(); }
 
-    // The one page on show, kNoPage or kSeveral.
-    static int Shown(const CBasePropertyPage* host)
+    // The pages built so far, in the order they were built.
+    static Pages Built(const CBasePropertyPage* host)
     {
-        int shown = kNoPage;
-        for (int id = 0; id < PROP_PANEL_COUNT; ++id)
+        // The pages live in one panel, the host's only child.
+        EXPECT_EQ(host->GetChildren().size(), 1u);
+        const wxWindowList& pages = host->GetChildren().front()->GetChildren();
+        return Pages(pages.begin(), pages.end());
+    }
+    // The pages on show.
+    static Pages Shown(const CBasePropertyPage* host)
+    {
+        Pages shown;
+        for (const wxWindow* page : Built(host))
         {
-            const wxWindow* page = host->GetPage(id);
-            if (page && page->IsShown())
-                shown = shown == kNoPage ? id : kSeveral;
+            if (page->IsShown())
+                shown.push_back(page);
         }
         return shown;
     }
-    int Shown() const { return Shown(Host()); }
+    Pages Shown() const { return Shown(Host()); }
+    // What Shown gives while page `id` is on show: that page alone, or none for a number
+    // no page has.
+    static Pages Only(CBasePropertyPage* host, int id)
+    {
+        const wxWindow* page = host->GetPage(id);
+        return page ? Pages{page} : Pages{};
+    }
+    Pages Only(int id) const { return Only(Host(), id); }
+};
+
+// Reads the static image page's name field when it hears a notification, to tell whether
+// the page heard it first; it never builds the page.
+class NameProbe : public QMObserver
+{
+public:
+    explicit NameProbe(const CBasePropertyPage* host) : m_pHost(host) {}
+    void OnUpdate(Event_Type) override
+    {
+        for (const wxWindow* page : m_pHost->GetChildren().front()->GetChildren())
+        {
+            if (const auto* image = dynamic_cast<const CImageCtrlProPage*>(page))
+                m_seen.push_back(image->GetNameField()->GetValue().ToStdString());
+        }
+    }
+
+    const CBasePropertyPage* m_pHost;
+    std::vector<std::string> m_seen;
 };
 } // namespace
 
-TEST_F(PropertyHostTest, BuildsEveryPageOnceInItsOrder)
+TEST_F(PropertyHostTest, BuildsEachPageOnceWhenFirstAskedFor)
 {
-    // Creation order of the page numbers; combo/list and the modules share a class.
-    const std::vector<int> order = {18, 0, 19, 1, 2, 3, 4, 5, 12, 13, 16, 17, 14,
-                                    15, 6, 8, 9, 10, 11, 22, 23, 24, 25, 26, 27, 28};
-    std::vector<int> built;
-    // The pages live in one panel, the host's only child.
-    ASSERT_EQ(Host()->GetChildren().size(), 1u);
-    for (const wxWindow* child : Host()->GetChildren().front()->GetChildren())
+    auto* fresh = new CBasePropertyPage(m_pFrame);
+    EXPECT_EQ(Built(fresh), Pages{fresh->GetPage(PROP_MAIN_WINDOW)}) << "the page shown at start";
+    EXPECT_EQ(Shown(fresh), Built(fresh));
+
+    // Asked for in any order, each page is built once, hidden, in the host's panel.
+    Pages asked;
+    for (int id : {27, 9, 0, 28, 10, 18, 22, 12, 1, 2, 3, 4, 5, 6, 8, 11, 13, 14, 15, 16, 17,
+                   19, 23, 24, 25, 26})
     {
-        for (int id = 0; id < PROP_PANEL_COUNT; ++id)
-        {
-            if (Host()->GetPage(id) == child)
-                built.push_back(id);
-        }
+        wxWindow* page = fresh->GetPage(id);
+        ASSERT_NE(page, nullptr) << id;
+        EXPECT_EQ(fresh->GetPage(id), page) << id;
+        if (id != PROP_MAIN_WINDOW)
+            asked.push_back(page);
     }
-    EXPECT_EQ(built, order);
-    for (int id : {7, 20, 21})
-        EXPECT_EQ(Host()->GetPage(id), nullptr) << id;
-    EXPECT_NE(dynamic_cast<CMainWindowProPage*>(Host()->GetPage(PROP_MAIN_WINDOW)), nullptr);
-    EXPECT_NE(dynamic_cast<CImageCtrlProPage*>(Host()->GetPage(PROP_STATIC_IMAGE)), nullptr);
+    const Pages built = Built(fresh);
+    ASSERT_EQ(built.size(), 26u);
+    EXPECT_EQ(Pages(built.begin() + 1, built.end()), asked);
+    EXPECT_EQ(Shown(fresh), Pages{fresh->GetPage(PROP_MAIN_WINDOW)});
+    for (int id : {-1, 7, 20, 21, 29})
+        EXPECT_EQ(fresh->GetPage(id), nullptr) << id;
+    EXPECT_EQ(Built(fresh).size(), 26u) << "a number without a page builds nothing";
+
+    EXPECT_NE(dynamic_cast<CMainWindowProPage*>(fresh->GetPage(PROP_MAIN_WINDOW)), nullptr);
+    EXPECT_NE(dynamic_cast<CImageCtrlProPage*>(fresh->GetPage(PROP_STATIC_IMAGE)), nullptr);
     for (int id : {9, 10})
     {
-        auto* page = dynamic_cast<CContainerProPage*>(Host()->GetPage(id));
+        auto* page = dynamic_cast<CContainerProPage*>(fresh->GetPage(id));
         ASSERT_NE(page, nullptr) << id;
         EXPECT_EQ(page->m_nPanelID, id);
     }
     for (int id : {22, 23, 24, 25, 28})
     {
-        auto* page = dynamic_cast<CFlashCommonProPage*>(Host()->GetPage(id));
+        auto* page = dynamic_cast<CFlashCommonProPage*>(fresh->GetPage(id));
         ASSERT_NE(page, nullptr) << id;
         EXPECT_EQ(page->GetWidgetType(), id);
     }
+    fresh->Destroy();
+}
+
+// Built by the selection that shows it, a page shows the selected widget at once, and from
+// then on hears each notification before the observers that came after the host.
+TEST_F(PropertyHostTest, APageBuiltLateShowsTheSelectedWidget)
+{
+    auto isImagePage = [](const wxWindow* page) {
+        return dynamic_cast<const CImageCtrlProPage*>(page) != nullptr;
+    };
+    const Pages before = Built(Host());
+    ASSERT_TRUE(std::none_of(before.begin(), before.end(), isImagePage));
+    CWidget* first = Place(new CStaticImageCtrl);
+    first->SetWidgetName("Late");
+    first->SetWidgetRect(wxRect(31, 42, 53, 64));
+    CWidget* second = Place(new CStaticImageCtrl);
+    second->SetWidgetName("Second");
+    NameProbe probe(Host());
+    Singleton<QMSubject>::Get()->Attach(&probe);
+
+    Select({first});
+    auto* page = dynamic_cast<CImageCtrlProPage*>(Host()->GetPage(PROP_STATIC_IMAGE));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Built(Host()).size(), before.size() + 1) << "only the page shown was built";
+    EXPECT_EQ(Shown(), Pages{page});
+    EXPECT_EQ(page->GetNameField()->GetValue(), "Late");
+    EXPECT_EQ(page->GetGeometryField(CWidgetProPage::FIELD_X)->GetValue(), "31");
+    EXPECT_EQ(page->GetGeometryField(CWidgetProPage::FIELD_Y)->GetValue(), "42");
+    EXPECT_EQ(page->GetGeometryField(CWidgetProPage::FIELD_W)->GetValue(), "53");
+    EXPECT_EQ(page->GetGeometryField(CWidgetProPage::FIELD_H)->GetValue(), "64");
+
+    Select({second});
+    EXPECT_EQ(page->GetNameField()->GetValue(), "Second");
+    Singleton<QMSubject>::Get()->Detach(&probe);
+    EXPECT_EQ(probe.m_seen, (std::vector<std::string>{"Late", "Second"}));
 }
 
 TEST_F(PropertyHostTest, WidgetTypesMapToPages)
@@ -133,7 +209,7 @@ TEST_F(PropertyHostTest, EventsAndSelectionsChooseThePage)
         {"cleared in scene editing", -1, {}, PROP_SCENE},
         {"frame, button, button", -1, {frame, m_pButton, other}, PROP_BUTTON},
         {"button, frame falls back", -1, {m_pButton, frame}, PROP_SCENE},
-        {"a movie controller", -1, {controller}, kNoPage},
+        {"a movie controller", -1, {controller}, PROP_MOVIE_CONTROLLER},
         {"a progress bar", -1, {progress}, PROP_LOADING_WINDOW},
         {"a static image", -1, {image}, PROP_STATIC_IMAGE},
         {"loading window", EVENT_LOADING_WINDOW_ACTIVE, {}, PROP_LOADING_WINDOW},
@@ -162,13 +238,13 @@ TEST_F(PropertyHostTest, EventsAndSelectionsChooseThePage)
             Select(step.selection);
         else
             Host()->OnUpdate(static_cast<Event_Type>(step.event));
-        EXPECT_EQ(Shown(), step.page) << step.what;
+        EXPECT_EQ(Shown(), Only(step.page)) << step.what;
     }
 
     for (int ignored : {0, 1, 8, 9, 18, 21, 22, 23, 25, 26, 28, 29, 30})
     {
         Host()->OnUpdate(static_cast<Event_Type>(ignored));
-        EXPECT_EQ(Shown(), PROP_POPUP_WINDOW) << "event " << ignored;
+        EXPECT_EQ(Shown(), Only(PROP_POPUP_WINDOW)) << "event " << ignored;
     }
 }
 
@@ -177,29 +253,29 @@ TEST_F(PropertyHostTest, MainWindowEventAsksForTheSelectionAgain)
     Layer().m_arrSelected.assign({m_pButton});
     m_recorder.m_events.clear();
     Host()->OnUpdate(EVENT_MAIN_WINDOW_ACTIVE);
-    EXPECT_EQ(Shown(), PROP_BUTTON) << "through the nested selection event";
+    EXPECT_EQ(Shown(), Only(PROP_BUTTON)) << "through the nested selection event";
     EXPECT_EQ(m_recorder.m_events, std::vector<int>{EVENT_SELECTION_CHANGED});
 
     // Without an editing view a selection event changes nothing.
     m_pManager->ActivateView(m_pView, false);
     Layer().m_arrSelected.clear();
     Host()->OnUpdate(EVENT_MAIN_WINDOW_ACTIVE);
-    EXPECT_EQ(Shown(), PROP_MAIN_WINDOW);
+    EXPECT_EQ(Shown(), Only(PROP_MAIN_WINDOW));
     m_pManager->ActivateView(m_pView, true);
 }
 
 TEST_F(PropertyHostTest, BeforeAnyViewEventAnEmptySelectionChangesNothing)
 {
     auto* fresh = new CBasePropertyPage(m_pFrame);
-    EXPECT_EQ(Shown(fresh), PROP_MAIN_WINDOW) << "shown from the start";
+    EXPECT_EQ(Shown(fresh), Only(fresh, PROP_MAIN_WINDOW)) << "shown from the start";
     fresh->OnUpdate(EVENT_SELECTION_CHANGED);
-    EXPECT_EQ(Shown(fresh), PROP_MAIN_WINDOW);
+    EXPECT_EQ(Shown(fresh), Only(fresh, PROP_MAIN_WINDOW));
     Layer().m_arrSelected.assign({m_pButton, Named("Text0")});
     fresh->OnUpdate(EVENT_SELECTION_CHANGED);
-    EXPECT_EQ(Shown(fresh), PROP_MAIN_WINDOW) << "mixed";
+    EXPECT_EQ(Shown(fresh), Only(fresh, PROP_MAIN_WINDOW)) << "mixed";
     fresh->ShowPropPanel(PROP_BUTTON);
     fresh->OnUpdate(EVENT_WIDGET_CREATED);
-    EXPECT_EQ(Shown(fresh), PROP_BUTTON);
+    EXPECT_EQ(Shown(fresh), Only(fresh, PROP_BUTTON));
     fresh->Destroy();
 }
 
@@ -272,22 +348,35 @@ TEST_F(PropertyHostTest, HiddenPagesIgnoreEvents)
     EXPECT_EQ(page->GetNameField()->GetValue(), "After");
 }
 
+// The host switches the polygon hotspot page's group, whichever pages were built before or
+// after it; every other page's group stays on show.
 TEST_F(PropertyHostTest, ActionGroupShowsForPagesWithActions)
 {
+    ASSERT_NE(Host()->GetPage(PROP_VIDEO), nullptr);
+    EXPECT_EQ(Host()->GetActionGroup(), nullptr) << "no polygon hotspot page yet";
+    Host()->ShowPropPanel(PROP_MAIN_WINDOW);
+    const wxWindow* polygon = Host()->GetPage(PROP_POLYGON_HOTSPOT);
     wxStaticBoxSizer* group = Host()->GetActionGroup();
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->GetStaticBox()->GetParent(), Host()->GetPage(PROP_POLYGON_HOTSPOT))
-        << "the last page made with a group";
+    EXPECT_EQ(group->GetStaticBox()->GetParent(), polygon);
     EXPECT_EQ(group->GetStaticBox()->GetLabel(), "Action:");
+    EXPECT_FALSE(group->GetStaticBox()->IsShown()) << "built while a page without actions shows";
+    ASSERT_NE(Host()->GetPage(PROP_STATIC_IMAGE), nullptr);
+    EXPECT_EQ(Host()->GetActionGroup(), group);
 
     for (int id = 0; id <= PROP_PANEL_COUNT; ++id)
     {
         Host()->ShowPropPanel(id);
         const bool listed = id == 4 || id == 6 || (id >= 14 && id <= 17) || (id >= 22 && id <= 27);
         EXPECT_EQ(group->GetStaticBox()->IsShown(), listed) << id;
-        if (!Host()->GetPage(id))
+        if (const wxWindow* page = Host()->GetPage(id))
         {
-            EXPECT_EQ(Shown(), kNoPage) << id;
+            if (const wxWindow* button = page->FindWindow(5101))
+                EXPECT_TRUE(button->IsShown()) << id;
+        }
+        else
+        {
+            EXPECT_EQ(Shown(), Pages{}) << id;
         }
     }
 
