@@ -1294,10 +1294,15 @@
       video.loop = node.bool("loop", false);
       video.controls = node.number("skintype", 1) === 1;
       video.playsInline = true;
-      video.addEventListener("error", () => {
-        this.status("The movie \"" + node.string("path", "") + "\" of the video \"" + name + "\" cannot be played.");
-      });
-      video.src = address(node.string("path", ""));
+      // A video widget placed without a movie is published as the bare folder: it shows its
+      // box and bar, as in the editor, with nothing to play.
+      const movie = node.string("path", "");
+      if (!movie.endsWith("/")) {
+        video.addEventListener("error", () => {
+          this.status("The movie \"" + movie + "\" of the video \"" + name + "\" cannot be played.");
+        });
+        video.src = address(movie);
+      }
       this.clickRuns(element, node);
       if (node.bool("autoPlay", false)) this.whenAllowed(() => video.play());
       return element;

@@ -55,6 +55,13 @@ const FAULTS = [
   ["a button with an unknown action", (folder) => tour.writeConfig(folder, tour.readConfig(folder)
     .replace("<action>switchToScene(Cellar,", "<action>flyToMoon(Cellar,")),
    (tab) => tour.clickOn(tab, '[data-qm-name="ToCellar"]'), /flyToMoon/],
+  // A video placed without a movie is published as the bare folder and asks for nothing.
+  ["a video whose movie is missing, beside one placed without a movie", (folder) => tour.writeConfig(folder,
+    tour.readConfig(folder).replace("<QMButton>", ["resources/", "resources/gone.mp4"].map((movie, i) =>
+      "<QMVideo><className>QMVideo</className><name>Clip" + i + "</name><alpha>100</alpha>" +
+      "<zOrder>9</zOrder><bounds>" + (20 + 200 * i) + ",420,160,90</bounds><location>0</location>" +
+      "<path>" + movie + "</path><skintype>1</skintype></QMVideo>").join("") + "<QMButton>")),
+   null, /"resources\/gone\.mp4" of the video "Clip1"/],
   // The part after the scenes is read after the first frame.
   ["a map set that is not readable XML", (folder) => tour.writeConfig(folder, tour.readConfig(folder)
     .replace("<MapSet/>", "<MapSet><Map></MapSet>")), null, /not readable XML/],
