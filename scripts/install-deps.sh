@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev libcairo2-dev
   libglu1-mesa-dev libgl1-mesa-dri zlib1g-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool imagemagick python3 unzip ffmpeg chromium

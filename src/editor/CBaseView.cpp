@@ -25,7 +25,6 @@
 #include "widgets/CRadarCtrl.h"
 
 #include <wx/app.h>
-#include <wx/dcbuffer.h>
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/log.h>
@@ -322,12 +321,18 @@ void CBaseView::SetImagePath(const wxString& path)
         return;
     m_strImagePath = path;
     m_bmpBg = doc->GetImage(path, 0);
+    m_paintCache.Invalidate();
+}
+
+void CBaseView::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    m_paintCache.Invalidate();
+    wxScrolled<wxWindow>::Refresh(eraseBackground, rect);
 }
 
 void CBaseView::OnPaint(wxPaintEvent&)
 {
-    wxAutoBufferedPaintDC dc(this);
-    PaintTo(dc);
+    m_paintCache.Paint(*this, [this](wxDC& dc) { PaintTo(dc); });
 }
 
 void CBaseView::PaintTo(wxDC& dc)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/GuideLine.h"
+#include "wxWidgetsEx/PaintCache.h"
 
 #include <wx/bitmap.h>
 #include <wx/menu.h>
@@ -54,10 +55,24 @@ public:
     void RestoreViewSize(wxRect placement);
 
     void SetImagePath(const wxString& path);
-    void SetBgColour(const wxColour& colour) { m_clrBg = colour; }
-    void SetCenterBgImage(bool centre) { m_bCenterBgImage = centre; }
+    void SetBgColour(const wxColour& colour)
+    {
+        m_clrBg = colour;
+        m_paintCache.Invalidate();
+    }
+    void SetCenterBgImage(bool centre)
+    {
+        m_bCenterBgImage = centre;
+        m_paintCache.Invalidate();
+    }
     // A picture shown behind the document, such as the main window behind a popup.
-    void SetBackdrop(const wxBitmap& backdrop) { m_bmpBackdrop = backdrop; }
+    void SetBackdrop(const wxBitmap& backdrop)
+    {
+        m_bmpBackdrop = backdrop;
+        m_paintCache.Invalidate();
+    }
+    // Every change to what the canvas shows asks for a repaint through here.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
     void Render(wxDC& dc);
     // The whole paint onto any device context: background, document, widgets, guides.
     void PaintTo(wxDC& dc);
@@ -188,6 +203,7 @@ private:
     panoInteractiveCanvas* m_pPanoCanvas;
     CGoogleMapCtrl* m_pGoogleMapCtrl;
     wxPoint m_ptDocContext;
+    PaintCache m_paintCache;
 
     wxDECLARE_DYNAMIC_CLASS(CBaseView);
     wxDECLARE_EVENT_TABLE();

@@ -161,8 +161,14 @@ void wxSashSplitterWindow::DrawSash(wxDC& dc)
     else
         dc.DrawRectangle(0, m_sashPosition, client.x, SashBarWidth);
 
-    if (m_bHasButton)
-        dc.DrawBitmap(wxBitmap(ButtonImage()), GetButtonRect().GetTopLeft(), false);
+    if (!m_bHasButton)
+        return;
+    if (m_pButtonImage != ButtonImage())
+    {
+        m_pButtonImage = ButtonImage();
+        m_bmpButton = wxBitmap(m_pButtonImage);
+    }
+    dc.DrawBitmap(m_bmpButton, GetButtonRect().GetTopLeft(), false);
 }
 
 void wxSashSplitterWindow::DrawSashTracker(int x, int y)

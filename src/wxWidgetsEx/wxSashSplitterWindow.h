@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/splitter.h>
 
 // Splitter whose one "fixed" pane keeps a remembered size while the window is resized.
@@ -65,6 +66,9 @@ private:
     int m_nPanelSize = 0;
     int m_nSavedPanelSize = 0;
     wxDirection m_direction = wxLEFT;
+    // The button's picture, decoded once for each arrow rather than at every paint.
+    const char* const* m_pButtonImage = nullptr;
+    wxBitmap m_bmpButton;
 
     wxDECLARE_EVENT_TABLE();
 };

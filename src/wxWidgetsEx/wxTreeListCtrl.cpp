@@ -1,6 +1,6 @@
 #include "wxWidgetsEx/wxTreeListCtrl.h"
+#include "wxWidgetsEx/PaintCache.h"
 
-#include <wx/dcbuffer.h>
 #include <wx/headerctrl.h>
 #include <wx/imaglist.h>
 #include <wx/renderer.h>
@@ -45,9 +45,10 @@ public:
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-            wxAutoBufferedPaintDC dc(this);
-            DoPrepareDC(dc);
-            m_pOwner->OnPaintMain(dc);
+            m_paintCache.Paint(*this, [this](wxDC& dc) {
+                DoPrepareDC(dc);
+                m_pOwner->OnPaintMain(dc);
+            });
         });
         Bind(wxEVT_LEFT_DOWN, &wxTreeListCtrl::OnMainMouse, m_pOwner);
         Bind(wxEVT_LEFT_UP, &wxTreeListCtrl::OnMainMouse, m_pOwner);
@@ -61,8 +62,15 @@ public:
         });
     }
 
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
+    {
+        m_paintCache.Invalidate();
+        wxScrolledCanvas::Refresh(eraseBackground, rect);
+    }
+
 private:
     wxTreeListCtrl* m_pOwner;
+    PaintCache m_paintCache;
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxTreeListCtrl, wxControl);
@@ -90,6 +98,24 @@ TreeListNode* NextNode(TreeListNode* node)
         node = node->m_pParent;
     }
     return nullptr;
+}
+// Visits every node under root, root first, in list order, while visit returns true.
+// Unlike stepping with NextNode, which looks each node up among its siblings, this takes
+// time in proportion to the tree.
+template <class Visit> void WalkTree(TreeListNode* root, Visit visit)
+{
+    std::vector<TreeListNode*> stack;
+    if (root)
+        stack.push_back(root);
+    while (!stack.empty())
+    {
+        TreeListNode* node = stack.back();
+        stack.pop_back();
+        if (!visit(node))
+            return;
+        for (auto it = node->m_children.rbegin(); it != node->m_children.rend(); ++it)
+            stack.push_back(it->get());
+    }
 }
 } // namespace
 
@@ -254,10 +280,27 @@ TreeListNode* wxTreeListCtrl::Node(const wxTreeItemId& item) const
 void wxTreeListCtrl::Changed()
 {
     m_bVisibleValid = false;
+    // A frozen list, such as one being filled row by row, sizes its rows once, when thawed.
+    if (IsFrozen())
+        m_bRowsPending = true;
+    else
+        ApplyRows();
+}
+
+void wxTreeListCtrl::ApplyRows()
+{
+    m_bRowsPending = false;
     if (!m_pMain)
         return;
     m_pMain->SetVirtualSize(-1, int(VisibleRows().size()) * RowHeight());
     m_pMain->Refresh();
+}
+
+void wxTreeListCtrl::DoThaw()
+{
+    wxControl::DoThaw();
+    if (m_bRowsPending)
+        ApplyRows();
 }
 
 wxTreeItemId wxTreeListCtrl::AddRoot(const wxString& text, int image, int, wxTreeItemData* data)
@@ -657,16 +700,20 @@ wxTreeItemId wxTreeListCtrl::GetSelection() const
 size_t wxTreeListCtrl::GetSelections(wxArrayTreeItemIds& items) const
 {
     items.clear();
-    for (TreeListNode* node = m_pRoot.get(); node; node = NextNode(node))
+    WalkTree(m_pRoot.get(), [&items](TreeListNode* node) {
         if (node->m_bSelected)
             items.push_back(IdOf(node));
+        return true;
+    });
     return items.size();
 }
 
 void wxTreeListCtrl::UnselectAll()
 {
-    for (TreeListNode* node = m_pRoot.get(); node; node = NextNode(node))
+    WalkTree(m_pRoot.get(), [](TreeListNode* node) {
         node->m_bSelected = false;
+        return true;
+    });
     m_pCurrent = nullptr;
     m_pMain->Refresh();
 }
@@ -695,20 +742,22 @@ void wxTreeListCtrl::SelectItem(const wxTreeItemId& item, const wxTreeItemId& la
 void wxTreeListCtrl::ApplySelection(TreeListNode* item, TreeListNode* last, bool unselectOthers)
 {
     if (unselectOthers)
-        for (TreeListNode* node = m_pRoot.get(); node; node = NextNode(node))
+        WalkTree(m_pRoot.get(), [](TreeListNode* node) {
             node->m_bSelected = false;
+            return true;
+        });
     if (last && last != item)
     {
         // The range runs in list order whichever end comes first.
         bool bInside = false;
-        for (TreeListNode* node = m_pRoot.get(); node; node = NextNode(node))
-        {
+        WalkTree(m_pRoot.get(), [&](TreeListNode* node) {
             const bool bEnd = node == item || node == last;
             if (bEnd)
                 bInside = !bInside;
             if (bInside || bEnd)
                 node->m_bSelected = true;
-        }
+            return true;
+        });
     }
     else if (unselectOthers)
         item->m_bSelected = true;
@@ -741,15 +790,13 @@ int wxTreeListCtrl::JudgePos(const wxArrayTreeItemIds& selected, const wxTreeIte
     int pos = -1;
     if (selected.empty())
         return pos;
-    for (TreeListNode* node = m_pRoot.get(); node; node = NextNode(node))
-    {
+    WalkTree(m_pRoot.get(), [&](TreeListNode* node) {
         if (IdOf(node) == selected.front())
             pos = 0;
         if (IdOf(node) == selected.back())
             pos = 1;
-        if (IdOf(node) == target)
-            break;
-    }
+        return IdOf(node) != target;
+    });
     return pos;
 }
 
@@ -904,7 +951,9 @@ void wxTreeListCtrl::EnsureVisible(const wxTreeItemId& item)
         return;
     for (TreeListNode* walk = node->m_pParent; walk; walk = walk->m_pParent)
         walk->m_bExpanded = true;
-    Changed();
+    // Scrolling needs the rows' size now, frozen or not.
+    m_bVisibleValid = false;
+    ApplyRows();
     const auto& rows = VisibleRows();
     const auto it = std::find(rows.begin(), rows.end(), node);
     if (it == rows.end())
@@ -936,7 +985,13 @@ void wxTreeListCtrl::OnPaintMain(wxDC& dc)
     const wxColour highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
     const wxColour lines = wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT);
     wxRendererNative& renderer = wxRendererNative::Get();
-    for (size_t i = 0; i < rows.size(); ++i)
+    // Only the rows in sight: a long list would otherwise lay out every label each paint.
+    int top = 0;
+    m_pMain->CalcUnscrolledPosition(0, 0, nullptr, &top);
+    const size_t first = size_t(std::max(0, top / height));
+    const size_t end =
+        std::min(rows.size(), size_t((top + m_pMain->GetClientSize().y) / height + 1));
+    for (size_t i = first; i < end; ++i)
     {
         TreeListNode* node = rows[i];
         const int y = int(i) * height;

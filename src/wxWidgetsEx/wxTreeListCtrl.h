@@ -139,6 +139,9 @@ public:
     wxWindow* GetMainWindow() const;
     wxHeaderCtrlSimple* GetHeaderWindow() const { return m_pHeader; }
 
+protected:
+    void DoThaw() override;
+
 private:
     friend class TreeListMainWindow;
     struct Column
@@ -161,6 +164,8 @@ private:
                           wxTreeItemData* data);
     const std::vector<TreeListNode*>& VisibleRows() const;
     void Changed();
+    // Sizes the scrolled area to the rows and repaints it.
+    void ApplyRows();
     int RowHeight() const;
     int Level(const TreeListNode* node) const;
     CellLayout Layout(const TreeListNode* node) const;
@@ -190,6 +195,7 @@ private:
     bool m_bPendingSelect = false; // a press on a selected row selects it alone on release
     mutable std::vector<TreeListNode*> m_visible;
     mutable bool m_bVisibleValid = false;
+    bool m_bRowsPending = false; // rows changed while frozen
     wxImageList* m_pImages = nullptr;
     wxImageList* m_pButtons = nullptr;
     std::unique_ptr<wxImageList> m_pOwnedImages;

@@ -4,7 +4,9 @@
 #include <wx/frame.h>
 #include <wx/headerctrl.h>
 #include <wx/imaglist.h>
+#include <wx/scrolwin.h>
 #include <wx/textctrl.h>
+#include <wx/wupdlock.h>
 
 namespace
 {
@@ -115,6 +117,28 @@ TEST_F(TreeListCtrlTest, SelectItemSendsVetoableEvents)
     m_pTree->Bind(wxEVT_TREE_SEL_CHANGING, [](wxTreeEvent& e) { e.Veto(); });
     m_pTree->SelectItem(m_rows[0]);
     EXPECT_EQ((std::vector<wxString>{wxT("B"), wxT("C"), wxT("D")}), Selected()) << "vetoed";
+}
+
+// A list filled while frozen, as an opening fills it, sizes its rows when thawed; scrolling
+// to a row needs no thaw.
+TEST_F(TreeListCtrlTest, RowsAddedWhileFrozenScrollIntoView)
+{
+    Build();
+    auto* main = dynamic_cast<wxScrollHelperBase*>(m_pTree->GetMainWindow());
+    ASSERT_TRUE(main);
+    const int rowHeight = m_pTree->GetRowRect(m_rows[0]).height;
+    wxTreeItemId last;
+    {
+        wxWindowUpdateLocker freeze(m_pTree);
+        for (int i = 0; i < 200; ++i)
+            last = m_pTree->AppendItem(m_root, wxString::Format("row %d", i));
+        m_pTree->EnsureVisible(last);
+        EXPECT_GT(main->GetViewStart().y, 150);
+    }
+    EXPECT_EQ(m_pTree->GetMainWindow()->GetVirtualSize().y, 204 * rowHeight);
+    const wxRect shown = m_pTree->GetRowRect(last);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.GetBottom(), m_pTree->GetMainWindow()->GetClientSize().y);
 }
 
 TEST_F(TreeListCtrlTest, MoveAndDropQueries)
