@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Opens the benchmark's project in the real program from the command line and measures
 CPU and wall time until the program is idle, against a process that only reads the same
-file (quillmere_bench --read-once). Runs the two in turn; prints medians.
+file (quillmere_bench --read-once). Runs the two in turn; prints medians, and the median of
+each run's own ratio.
 
     xvfb-run -a python3 bench/open_bench.py [build folder] [runs]
 
@@ -115,7 +116,11 @@ def main():
         print(f"program to idle: CPU {p_cpu * 1000:8.0f} ms   wall {p_wall * 1000:8.0f} ms"
               " (splash included)")
         print(f"read alone:      CPU {r_cpu * 1000:8.0f} ms   wall {r_wall * 1000:8.0f} ms")
-        print(f"CPU ratio {p_cpu / r_cpu:.2f}   debug lines in the log: {debug}")
+        # Each run's program and read meet about the same load; the median of their own
+        # ratios shakes less than the ratio of the medians.
+        pairs = statistics.median(p[0] / r[0] for p, r in zip(program_runs, read_runs))
+        print(f"CPU ratio {p_cpu / r_cpu:.2f} (median of each run's own {pairs:.2f})"
+              f"   debug lines in the log: {debug}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
