@@ -27,10 +27,10 @@
 #include <wx/tokenzr.h>
 
 #include <array>
-#include <vector>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace
 {

@@ -99,6 +99,7 @@ TreeListNode* NextNode(TreeListNode* node)
     }
     return nullptr;
 }
+
 // Visits every node under root, root first, in list order, while visit returns true.
 // Unlike stepping with NextNode, which looks each node up among its siblings, this takes
 // time in proportion to the tree.
