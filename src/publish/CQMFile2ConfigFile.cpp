@@ -445,8 +445,10 @@ int CQMFile2ConfigFile::PubFlashVr(const wxString& releaseFolder, const wxString
     }
     progress->Update(96, true, wxEmptyString);
 
+    // The HTML5 player reads no archive (a browser refuses to read one from disk): there the
+    // strip's pictures beyond the tenth stay loose files, where its entries name them.
     const wxString thumbs = releaseFolder + "Lastthumbnail/";
-    if (wxDirExists(thumbs) && !FileUtilities::IsDirEmpty(thumbs))
+    if (!m_bHtml5 && wxDirExists(thumbs) && !FileUtilities::IsDirEmpty(thumbs))
     {
         const wxString archive = "Lastthumbnail_" + tourName + ".zip";
         ArchiveUtilities::PackFolder(thumbs, releaseFolder, releaseFolder + archive);

@@ -224,7 +224,7 @@ TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
     };
     Publish(true, "_html5",
             {"Harbour.html", "config.js", "scene/Room29/Pc/Room29_5.jpg",
-             "scene/harbour/Pc/harbour_2.jpg"},
+             "scene/harbour/Pc/harbour_2.jpg", "Lastthumbnail/Strip_tb_item_Room29.png"},
             "QM_PLAYER_BIG_TOUR", false, "Player", "Harbour", grow);
 }
 
