@@ -209,7 +209,36 @@ class Session:
                          "GDK_BACKEND": "x11", "GSETTINGS_BACKEND": "memory"})
         for variable in ("DBUS_SESSION_BUS_ADDRESS", "GTK_THEME", "GTK_MODULES"):
             self.env.pop(variable, None)
+        self.opened_list = os.path.join(self.out, "opened.txt")
+        self.default_opener()
         self.state = {}
+
+    def default_opener(self):
+        """The session's own default application for folders and web pages, which notes
+        what the program asked to open: a browser or file manager of the machine would
+        open a window over the program's."""
+        record = os.path.join(self.out, "open-recorder")
+        with open(record, "w") as script:
+            script.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % self.opened_list)
+        os.chmod(record, 0o755)
+        kinds = ["inode/directory", "text/html", "x-scheme-handler/http",
+                 "x-scheme-handler/https", "x-scheme-handler/mailto"]
+        applications = os.path.join(self.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications, exist_ok=True)
+        with open(os.path.join(applications, "qm-session-opener.desktop"), "w") as entry:
+            entry.write("[Desktop Entry]\nType=Application\nName=Session opener\n"
+                        "Exec=%s %%u\nMimeType=%s;\nNoDisplay=true\n" % (record, ";".join(kinds)))
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as defaults:
+            defaults.write("[Default Applications]\n" +
+                           "".join("%s=qm-session-opener.desktop\n" % kind for kind in kinds))
+        self.env["BROWSER"] = record
+
+    def opened(self):
+        """What the program asked the desktop to open, in order."""
+        if not os.path.isfile(self.opened_list):
+            return []
+        with open(self.opened_list) as listed:
+            return listed.read().splitlines()
 
     def close(self):
         if self.program:

@@ -1560,6 +1560,8 @@ def road_publish_html5(s):
     publish(s, dialog)
     page = os.path.join(road_tour(s), ROAD + ".html")
     check(os.path.isfile(page), "no tour page " + page)
+    # The publish settings ask for the output folder to be opened afterwards.
+    wait_for("the tour's folder opened", lambda: road_tour(s) in s.opened(), timeout=10)
     checker.check_tour(s.state["project"], road_tour(s))
     s.state["tour page"] = page
 
@@ -1580,13 +1582,14 @@ def publish(s, dialog):
     wait_for("the publish run to end", finished, timeout=180, interval=1.0)
 
 
-def tour_shot(s, name, page):
-    """The tour's page opened from disk in headless Chromium: a screenshot once its first
-    scene shows, and the boxes of its scene viewer and online map."""
+def tour_shot(s, name, page, browser="chromium"):
+    """The tour's page opened from disk in headless Chromium, or Firefox: a screenshot once
+    its first scene shows, and the boxes of its scene viewer and online map."""
     shot = os.path.join(s.out, "%02d-%s-%s.png" % (s.step_number, s.step_name, name))
     done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                 "tour_shot.js"), page, shot],
-                          capture_output=True, text=True, timeout=120)
+                          capture_output=True, text=True, timeout=120,
+                          env=dict(os.environ, QM_BROWSER=browser))
     check(done.returncode == 0, "the tour did not show its first scene: " + done.stderr)
     shown = json.loads(done.stdout)
     check(not shown["faults"], "script errors in the tour: %s" % shown["faults"])
@@ -1624,13 +1627,14 @@ def road_preview(s):
 
 @step
 def road_tour_in_browser(s):
-    """The tour's page opened from disk in headless Chromium: its scene viewer shows the
-    first scene's orange."""
-    shot, shown = tour_shot(s, "tour", s.state["tour page"])
-    x, y, width, height = shown["box"]
-    orange = shot.count(x, y, width, height, near(PANORAMA_ORANGE, 30))
-    check(orange > width * height // 3,
-          "the scene viewer shows %d orange pixels of %d" % (orange, width * height))
+    """The tour's page opened from disk in headless Chromium and in Firefox: each scene
+    viewer shows the first scene's orange."""
+    for browser in ("chromium", "firefox"):
+        shot, shown = tour_shot(s, "tour-" + browser, s.state["tour page"], browser)
+        x, y, width, height = shown["box"]
+        orange = shot.count(x, y, width, height, near(PANORAMA_ORANGE, 30))
+        check(orange > width * height // 3, "%s: the scene viewer shows %d orange pixels of %d"
+              % (browser, orange, width * height))
     # The publish settings went into the project.
     s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)

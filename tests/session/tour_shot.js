@@ -1,7 +1,7 @@
-// Opens a published tour's page from disk in headless Chromium, as a user double-clicks
-// it, waits for its first scene (and the first tiles of an online map) and saves a
-// screenshot; prints the boxes of the scene viewer, of the online map, if any, and of its
-// hotspots.
+// Opens a published tour's page from disk in headless Chromium (or Firefox, where
+// QM_BROWSER names it), as a user double-clicks it, waits for its first scene (and the
+// first tiles of an online map) and saves a screenshot; prints the boxes of the scene
+// viewer, of the online map, if any, and of its hotspots.
 //   node tour_shot.js PAGE SCREENSHOT
 "use strict";
 

@@ -25,7 +25,9 @@ function popupPictures(tab, name) {
     images.map((image) => image.src).filter(Boolean));
 }
 
-describe("the grown tour's pictures", () => {
+describe("the grown tour's pictures", {
+  skip: tour.FIREFOX && "the asking times come from Chromium's DevTools protocol",
+}, () => {
   let browser;
   let tab;
   const asked = [];

@@ -175,8 +175,7 @@ describe("the published Flash tour", () => {
         address = own.url + name;
       }
       const tab = await browser.newPage();
-      const faults = [];
-      tab.on("pageerror", (error) => faults.push(String(error)));
+      const faults = tour.watchFaults(tab);
       await tab.goto(address, { waitUntil: "load" });
       const said = await tab.waitForSelector("#qm-instead", { visible: true, timeout: 10000 });
       const text = await said.evaluate((element) => element.innerText);

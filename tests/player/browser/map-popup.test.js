@@ -1,5 +1,5 @@
 "use strict";
-// The whole player in headless Chromium, from disk without the file-access flag: a tour of
+// The whole player in a headless browser, from disk without the file-access flag: a tour of
 // one scene with a map viewer, a radar of that scene, a button that opens a popup window
 // whose own button closes it, widgets with pictures per language, a toggle button, and
 // buttons that move and zoom the map and show the help.
@@ -8,8 +8,8 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const puppeteer = require("puppeteer-core");
-const { pixelsAt: pixels } = require("./tour.js");
+const tour = require("./tour.js");
+const { pixelsAt: pixels } = tour;
 
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const SIZE = { width: 800, height: 600 };
@@ -173,8 +173,7 @@ function silence() {
 }
 
 test.before(async () => {
-  browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
-    args: ["--no-sandbox", "--disable-gpu"] });
+  browser = await tour.launch();
   folder = fs.mkdtempSync(path.join(os.tmpdir(), "qm-map-"));
   fs.mkdirSync(path.join(folder, "javascript"));
   fs.mkdirSync(path.join(folder, "style"));
@@ -236,8 +235,7 @@ test.after(async () => {
 
 async function openTour() {
   const page = await browser.newPage();
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
+  const errors = tour.watchFaults(page);
   // Every sound or movie the player starts, to look at afterwards.
   await page.evaluateOnNewDocument(() => {
     window.qmMedia = [];
@@ -427,7 +425,7 @@ test("the map buttons move and zoom the map, a double click shows it on the whol
   }
   const { page } = await openTour();
   // A double click on the map viewer shows it on the whole screen.
-  await page.mouse.click(60, 60, { clickCount: 2 });
+  await page.mouse.click(60, 60, { count: 2 });
   await page.waitForFunction(() => document.fullscreenElement &&
     document.fullscreenElement.dataset.qmName === "MapViewer", { timeout: 5000 });
   await page.evaluate(() => document.exitFullscreen());

@@ -1,4 +1,4 @@
-// The online map fixture's tour in headless Chromium, opened from disk: its online map
+// The online map fixture's tour in a headless browser, opened from disk: its online map
 // viewer takes the tiles of the address the publish wrote beside the configuration from a
 // folder of test tiles served on 127.0.0.1, and its markers lead to their scenes; without a
 // tile server the grid stands in and one line says so.
@@ -166,7 +166,9 @@ describe("the online map of a tour opened from disk", () => {
     await tab.close();
   });
 
-  test("asks for the map library and the online map's files only after the first frame", async () => {
+  test("asks for the map library and the online map's files only after the first frame", {
+    skip: tour.FIREFOX && "the asking times come from Chromium's DevTools protocol",
+  }, async () => {
     const files = ["leaflet.js", "leaflet.css", "qm-maptiles.js", "qm-onlinemap.js", "maptiles.js"];
     const tab = await browser.newPage();
     await tab.setViewport({ width: 800, height: 600 });

@@ -1,5 +1,5 @@
 "use strict";
-// The panorama renderer in headless Chromium, from disk without the file-access flag: a
+// The panorama renderer in a headless browser, from disk without the file-access flag: a
 // cube of six faces of distinct colours, each with a white top-left quarter that shows
 // which way up and round the face is drawn.
 const test = require("node:test");
@@ -7,8 +7,8 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const puppeteer = require("puppeteer-core");
-const { screenPixels, pixelsAt: pixels } = require("./tour.js");
+const tour = require("./tour.js");
+const { screenPixels, pixelsAt: pixels } = tour;
 
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
@@ -54,8 +54,7 @@ async function writeFaces(dir) {
 }
 
 test.before(async () => {
-  browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
-    args: ["--no-sandbox", "--disable-gpu"] });
+  browser = await tour.launch();
   folder = fs.mkdtempSync(path.join(os.tmpdir(), "qm-pano-"));
   fs.mkdirSync(path.join(folder, "javascript"));
   for (const file of ["qm-config.js", "qm-pano.js"]) {
@@ -79,21 +78,31 @@ test.after(async () => {
 
 async function openTour(viewport) {
   const page = await browser.newPage();
-  const errors = [];
+  const errors = tour.watchFaults(page);
   const requested = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
   page.on("request", (request) => requested.push(request.url()));
   await page.setViewport(viewport || SIZE);
   await page.goto("file://" + path.join(folder, "index.html"));
   return { page, errors, requested };
 }
 
-// The share of the view that shows no face: darker than every face colour.
-async function darkShare(page) {
-  const { rgba } = await screenPixels(page);
-  let dark = 0;
-  for (let i = 0; i < rgba.length; i += 4) if (Math.max(rgba[i], rgba[i + 1], rgba[i + 2]) < 150) dark += 1;
-  return dark / (rgba.length / 4);
+// The share of the view where the viewer's own background shows through, wholly or in
+// part: the pixels that change when the background turns from black to white.
+async function backgroundShare(page) {
+  const shot = async (colour) => {
+    await page.evaluate((c) => { document.getElementById("viewer").style.background = c; }, colour);
+    await settle(page);
+    return (await screenPixels(page)).rgba;
+  };
+  const black = await shot("#000");
+  const white = await shot("#fff");
+  await page.evaluate(() => { document.getElementById("viewer").style.background = ""; });
+  let shows = 0;
+  for (let i = 0; i < black.length; i += 4) {
+    const d = Math.max(white[i] - black[i], white[i + 1] - black[i + 1], white[i + 2] - black[i + 2]);
+    if (d > 24) shows += 1;
+  }
+  return shows / (black.length / 4);
 }
 
 function near(actual, expected, what) {
@@ -158,8 +167,8 @@ test("dragging right turns the view right, as in the editor, and the faces leave
   for (const [pan, tilt, fov] of views) {
     await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
     await settle(page);
-    const share = await darkShare(page);
-    assert.ok(share < 0.0002, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view is dark");
+    const share = await backgroundShare(page);
+    assert.ok(share < 0.0002, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view shows the background");
   }
   await page.close();
 });
@@ -241,14 +250,14 @@ test("keys, the wheel and a pinch look round and zoom; auto-rotation turns by it
 
 // Two touch points move apart from `from` to `to` pixels either side of the centre.
 async function pinch(page, from, to) {
-  const session = await page.createCDPSession();
-  const points = (d) => [{ x: CX - d, y: CY, id: 1 }, { x: CX + d, y: CY, id: 2 }];
-  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: points(from) });
+  const left = await page.touchscreen.touchStart(CX - from, CY);
+  const right = await page.touchscreen.touchStart(CX + from, CY);
   for (let d = from; d <= to; d += 20) {
-    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: points(d) });
+    await left.move(CX - d, CY);
+    await right.move(CX + d, CY);
   }
-  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await session.detach();
+  await left.end();
+  await right.end();
 }
 
 test("a hotspot on a still picture sits at its published fraction of the picture", async () => {
@@ -283,7 +292,7 @@ test("a cylinder, whole or partial, shows its centre column at pan 0 and never m
     for (const [pan, tilt, fov] of [[170, 40, 120], [-170, -40, 90], [60, 0, 30]]) {
       await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
       await settle(page);
-      const share = await darkShare(page);
+      const share = await backgroundShare(page);
       // The picture's own edge may meet the view's edge in one anti-aliased column.
       assert.ok(share < 0.0016, hfov + "° at " + [pan, tilt, fov] + ": " + share + " of the view is outside the picture");
     }
@@ -296,8 +305,12 @@ test("a phone-sized window loads the phone faces and a desktop window the large 
     [{ width: 375, height: 667, deviceScaleFactor: 2 }, "Ipad"]]) {
     const { page, requested } = await openTour(viewport);
     await page.evaluate((xml) => loadScene(xml), sceneXml("Cube"));
-    const faces = requested.filter((url) => url.endsWith(".jpg")).map((url) => url.split("/").slice(-2)[0]);
-    assert.deepEqual(faces, Array(6).fill(device), JSON.stringify(viewport));
+    const folders = (urls) => urls.filter((url) => url.endsWith(".jpg")).map((url) => url.split("/").slice(-2)[0]);
+    const shown = await page.evaluate(() => Array.from(document.images, (image) => image.currentSrc));
+    assert.deepEqual(folders(shown), Array(6).fill(device), JSON.stringify(viewport));
+    // Nothing larger was asked for either; Firefox's driver reports no requests for files.
+    if (!tour.FIREFOX)
+      assert.deepEqual(folders(requested), Array(6).fill(device), JSON.stringify(viewport));
     await page.close();
   }
 });

@@ -1,5 +1,5 @@
-// Opens the published fixture tour in headless Chromium as a user does, and reads the
-// colours of what it shows from screenshots.
+// Opens the published fixture tour as a user does, in headless Chromium, or Firefox where
+// QM_BROWSER names it, and reads the colours of what it shows from screenshots.
 "use strict";
 
 const { spawn } = require("node:child_process");
@@ -73,17 +73,34 @@ function copyTour(from = publishedTour()) {
   return copy;
 }
 
-// A fresh profile and no flag that widens what a page from disk may read, unless the
-// caller names one in `extra`.
-async function launch(extra = []) {
+// Headless Chromium unless the run names Firefox.
+const FIREFOX = process.env.QM_BROWSER === "firefox";
+
+function chromiumArgs(extra) {
   const args = ["--disable-background-networking", "--disable-component-update",
                 "--no-first-run", "--disable-gpu", ...extra];
   if (process.getuid && process.getuid() === 0)
     args.push("--no-sandbox");
+  return args;
+}
+
+// The driver's own profile lets a page from disk read its whole folder; a user's does not.
+// The test machine has no sound card, so a stand-in output plays the tour's sounds.
+function firefoxPrefs(extra) {
+  return { "security.fileuri.strict_origin_policy": !extra.includes("--allow-file-access-from-files"),
+           "media.cubeb.force_mock_context": true };
+}
+
+// A fresh profile and no flag that widens what a page from disk may read, unless the
+// caller names one in `extra`.
+async function launch(extra = []) {
   const profile = scratch("qm-profile-");
-  const browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium", headless: true, args, userDataDir: profile,
-  });
+  const browser = FIREFOX
+    ? await puppeteer.launch({ browser: "firefox", executablePath: "/usr/bin/firefox-esr",
+                               headless: true, userDataDir: profile,
+                               extraPrefsFirefox: firefoxPrefs(extra) })
+    : await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
+                               args: chromiumArgs(extra), userDataDir: profile });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -110,13 +127,24 @@ function serve(folder) {
   });
 }
 
+// The page's uncaught script errors, as they come. Firefox's driver also reports the
+// browser's own console lines (a read refused, a parse report) as page errors; those carry
+// no script frame, and a faulty input the test gives provokes them.
+function watchFaults(tab) {
+  const faults = [];
+  tab.on("pageerror", (error) => {
+    if (!FIREFOX || / at .*:\d+:\d+/.test(String(error.stack)))
+      faults.push(String(error));
+  });
+  return faults;
+}
+
 // Opens the tour's page and waits until its first scene is drawn whole. The page's
 // uncaught script errors are collected on the returned page.
 async function open(browser, url, { width = 1024, height = 700 } = {}) {
   const tab = await browser.newPage();
   await tab.setViewport({ width, height });
-  tab.faults = [];
-  tab.on("pageerror", (error) => tab.faults.push(String(error)));
+  tab.faults = watchFaults(tab);
   await tab.goto(url, { waitUntil: "load" });
   await waitReady(tab);
   return tab;
@@ -240,7 +268,7 @@ function writeConfig(folder, xml) {
 
 module.exports = {
   SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, publishedMapTour, scratch, flashPage,
-  page, copyTour, launch,
+  page, copyTour, launch, watchFaults, FIREFOX,
   serve, open, waitReady, waitScene, box, clickOn, viewerColours, screenPixels, pixelsAt, near,
   share, statusLines, readConfig, writeConfig, spreadBlocks,
 };

@@ -1,4 +1,4 @@
-// The fixture tour as the suite published it, in headless Chromium: opened from disk as a
+// The fixture tour as the suite published it, in a headless browser: opened from disk as a
 // user double-clicks its page, and served over HTTP; driven with the mouse.
 "use strict";
 
@@ -91,8 +91,7 @@ describe("the published tour", () => {
       test("shows the loading window, then the first scene at its initial view", async () => {
         const tab = await browser.newPage();
         await tab.setViewport({ width: 1024, height: 700 });
-        const faults = [];
-        tab.on("pageerror", (error) => faults.push(String(error)));
+        const faults = tour.watchFaults(tab);
         await tab.evaluateOnNewDocument(recordStates);
         await tab.goto(url(), { waitUntil: "load" });
         await tour.waitReady(tab);
@@ -179,8 +178,7 @@ describe("the published tour", () => {
       change(folder);
       const tab = await browser.newPage();
       await tab.setViewport({ width: 1024, height: 700 });
-      const faults = [];
-      tab.on("pageerror", (error) => faults.push(String(error)));
+      const faults = tour.watchFaults(tab);
       await tab.goto(pathToFileURL(tour.page(folder)).href, { waitUntil: "load" });
       await tab.waitForFunction(() => document.body.dataset.qmState === "ready",
                                 { timeout: 15000 });
