@@ -114,6 +114,9 @@ describe("the published tour", () => {
         await tab.mouse.move(area.x + area.width * 0.85, y);
         await tab.mouse.down();
         await tab.mouse.move(area.x + area.width * 0.15, y, { steps: 20 });
+        // The view turns while the button is held, as long as a user's drag lasts; a
+        // driver may send all the moves within one frame.
+        await new Promise((done) => setTimeout(done, 300));
         await tab.mouse.up();
         await tab.waitForFunction(() => new Promise((done) =>
           requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
