@@ -282,8 +282,7 @@ TEST_F(QuillmereDocTest, SaveKeepsTheFileModeAndRemovesTemporariesAnInterruptedS
     wxArrayString files;
     wxDir::GetAllFiles(Dir(), &files, "*.qm*", wxDIR_FILES | wxDIR_HIDDEN);
     files.Sort();
-    EXPECT_EQ(std::vector<wxString>(files.begin(), files.end()),
-              (std::vector<wxString>{PathOf(".Tour.qm.notes"), path}));
+    EXPECT_EQ(wxJoin(files, ','), PathOf(".Tour.qm.notes") + "," + path);
     struct stat st;
     ASSERT_EQ(stat(path.fn_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

@@ -111,7 +111,8 @@ TEST_F(AtomicFileOutputStreamTest, KilledAtEachStepLeavesTheOldOrTheNewFileWhole
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-        EXPECT_EQ(ReadFile(path), c.survivor);
+        const std::string left = ReadFile(path);
+        EXPECT_TRUE(left == c.survivor) << "the target holds " << left.size() << " bytes";
         EXPECT_EQ(Temporaries("Tour.qm").size(), c.temporariesLeft);
 
         ASSERT_TRUE(Save(path, "next"));
