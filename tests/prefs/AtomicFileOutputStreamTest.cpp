@@ -71,16 +71,16 @@ protected:
     }
 };
 
-Step g_killAt;
+Step g_killAtStep;
 
 void KillAtChosenStep(Step step)
 {
-    if (step == g_killAt)
+    if (step == g_killAtStep)
         kill(getpid(), SIGKILL);
 }
 
-const std::string kOld = std::string(300000, 'o') + "old end";
-const std::string kNew = std::string(500000, 'n') + "new end";
+const std::string kBeforeSave = std::string(300000, 'o') + "old end";
+const std::string kAfterSave = std::string(500000, 'n') + "new end";
 
 TEST_F(AtomicFileOutputStreamTest, KilledAtEachStepLeavesTheOldOrTheNewFileWholeAndTheNextSaveTidies)
 {
@@ -90,22 +90,22 @@ TEST_F(AtomicFileOutputStreamTest, KilledAtEachStepLeavesTheOldOrTheNewFileWhole
         const std::string& survivor;
         size_t temporariesLeft;
     };
-    const Case cases[] = {{Step::Written, kOld, 1},
-                          {Step::Synced, kOld, 1},
-                          {Step::Renamed, kNew, 0},
-                          {Step::FolderSynced, kNew, 0}};
+    const Case cases[] = {{Step::Written, kBeforeSave, 1},
+                          {Step::Synced, kBeforeSave, 1},
+                          {Step::Renamed, kAfterSave, 0},
+                          {Step::FolderSynced, kAfterSave, 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.step));
-        const wxString path = WriteFile("Tour.qm", kOld);
-        g_killAt = c.step;
+        const wxString path = WriteFile("Tour.qm", kBeforeSave);
+        g_killAtStep = c.step;
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0)
         {
             // Plain file work only in the child, then out without the parent's clean-up.
             AtomicFileOutputStream::SetStepHook(KillAtChosenStep);
-            Save(path, kNew);
+            Save(path, kAfterSave);
             _exit(3);
         }
         int status = 0;
@@ -184,20 +184,20 @@ TEST_F(AtomicFileOutputStreamTest, ReplacedFileKeepsItsModeNewOneFollowsTheUmask
 TEST_F(AtomicFileOutputStreamTest, FailedSaveKeepsTheOldFileAndRemovesItsTemporary)
 {
     wxLogNull quiet;
-    const wxString path = WriteFile("Tour.qm", kOld);
+    const wxString path = WriteFile("Tour.qm", kBeforeSave);
 
     // The disk fills up while writing.
     {
         const DiskFullAfter full(4096);
-        EXPECT_FALSE(Save(path, kNew));
+        EXPECT_FALSE(Save(path, kAfterSave));
     }
     // Written whole, then dropped without a commit.
     {
         AtomicFileOutputStream out(path);
-        out.Write(kNew.data(), kNew.size());
+        out.Write(kAfterSave.data(), kAfterSave.size());
         EXPECT_TRUE(out.IsOk());
     }
-    EXPECT_EQ(ReadFile(path), kOld);
+    EXPECT_EQ(ReadFile(path), kBeforeSave);
     EXPECT_EQ(Listing(), std::vector<std::string>{"Tour.qm"});
 
     // The rename fails (the target is a folder), or the folder is missing.
