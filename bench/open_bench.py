@@ -2,7 +2,7 @@
 """Opens the benchmark's project in the real program from the command line and measures
 CPU and wall time until the program is idle, against a process that only reads the same
 file (quillmere_bench --read-once). Runs the two in turn; prints medians, and the median of
-each run's own ratio.
+each run's own ratio, and the program's resident size once idle.
 
     xvfb-run -a python3 bench/open_bench.py [build folder] [runs]
 
@@ -30,6 +30,15 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICK
 
 
+def resident_mb(pid):
+    """Resident size (VmRSS) of a running process in megabytes."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError("no VmRSS line")
+
+
 def isolated_env(home):
     env = dict(os.environ)
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
@@ -46,7 +55,8 @@ def find_log(home):
 
 
 def open_in_program(program, project, home):
-    """(cpu, wall, debug lines in the log) until the program is idle after start-up."""
+    """(cpu, wall, debug lines in the log, resident MB) once the program is idle after
+    start-up."""
     shutil.rmtree(home, ignore_errors=True)
     os.makedirs(home)
     env = isolated_env(home)
@@ -75,7 +85,7 @@ def open_in_program(program, project, home):
                 break
         text = open(log, errors="replace").read()
         debug_lines = sum(1 for line in text.splitlines() if "Debug: " in line)
-        return cpu, last_change - start, debug_lines
+        return cpu, last_change - start, debug_lines, resident_mb(process.pid)
     finally:
         process.kill()
         process.wait()
@@ -102,10 +112,11 @@ def main():
         project = os.path.join(work, "Bench.qm")
         subprocess.run([bench, "--write-project", project], check=True)
         home = os.path.join(work, "home")
-        program_runs, read_runs, debug = [], [], 0
+        program_runs, read_runs, resident, debug = [], [], [], 0
         for _ in range(runs):
-            cpu, wall, lines = open_in_program(program, project, home)
+            cpu, wall, lines, rss = open_in_program(program, project, home)
             program_runs.append((cpu, wall))
+            resident.append(rss)
             debug = max(debug, lines)
             read_runs.append(read_alone(bench, project))
         p_cpu = statistics.median(r[0] for r in program_runs)
@@ -121,6 +132,7 @@ def main():
         pairs = statistics.median(p[0] / r[0] for p, r in zip(program_runs, read_runs))
         print(f"CPU ratio {p_cpu / r_cpu:.2f} (median of each run's own {pairs:.2f})"
               f"   debug lines in the log: {debug}")
+        print(f"program resident once idle: {statistics.median(resident):.0f} MB")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

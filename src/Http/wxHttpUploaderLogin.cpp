@@ -4,10 +4,10 @@
 
 #include "Http/CredentialStore.h"
 #include "app/AppPaths.h"
+#include "prefs/AtomicFileOutputStream.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
@@ -76,7 +76,8 @@ void wxHttpUploader::WriteUserInfo()
     root->AddAttribute("NICK_NAME", m_strNickname);
     wxXmlDocument doc;
     doc.SetRoot(root.release());
-    wxTempFileOutputStream out(path);
+    // Private: a password from before the secret store may still be in it.
+    AtomicFileOutputStream out(path, AtomicFileOutputStream::Access::OwnerOnly);
     if (!out.IsOk() || !doc.Save(out, 2) || !out.Commit())
         wxLogError("Could not save the hosting login to '%s'.", path);
 }

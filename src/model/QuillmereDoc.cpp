@@ -20,6 +20,7 @@
 #include "model/Subject.h"
 #include "model/XmlDocumentWriter.h"
 #include "model/XmlNode.h"
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
@@ -30,7 +31,6 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDoc, wxDocument);
@@ -308,8 +308,7 @@ wxXmlNode* QuillmereDoc::BuildMovieData()
 
 bool QuillmereDoc::SaveXml(const wxXmlDocument& doc, const wxString& path)
 {
-    // The temporary file lies beside the target and is renamed over it only when whole.
-    wxTempFileOutputStream out(path);
+    AtomicFileOutputStream out(path);
     if (!out.IsOk() || !XmlDocumentWriter::Save(doc, out, 2) || !out.IsOk())
     {
         out.Discard();

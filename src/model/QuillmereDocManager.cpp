@@ -17,6 +17,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDocManager, wxDocManager);
 
 wxBEGIN_EVENT_TABLE(QuillmereDocManager, wxDocManager)
@@ -220,6 +224,12 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
         throw;
     }
     m_pCheckedProject.reset();
+#ifdef __GLIBC__
+    // The parsed project file is freed by now; glibc would keep its pages (over a hundred
+    // megabytes for a large project) for later allocations the program may never make.
+    if (!isNew)
+        malloc_trim(0);
+#endif
     if (!ready)
     {
         if (isNew)

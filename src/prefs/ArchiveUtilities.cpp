@@ -1,5 +1,6 @@
 #include "prefs/ArchiveUtilities.h"
 
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/FileUtilities.h"
 
 #include <wx/dir.h>
@@ -204,7 +205,7 @@ bool ExtractZip(const wxString& zipPath, const wxString& target, wxProgressDialo
 template <class Keep, class Add>
 bool RewriteZip(const wxString& zipPath, int level, Keep keep, Add add)
 {
-    wxTempFileOutputStream file(zipPath);
+    AtomicFileOutputStream file(zipPath);
     if (!file.IsOk())
         return false;
     wxZipOutputStream out(file, level);
@@ -262,7 +263,7 @@ bool AddFileEntry(wxZipOutputStream& out, const wxString& name, const wxString& 
 bool ArchiveUtilities::PackFolder(const wxString& folder, const wxString& base,
                                   const wxString& zipPath)
 {
-    wxTempFileOutputStream file(zipPath);
+    AtomicFileOutputStream file(zipPath);
     if (!file.IsOk())
         return false;
     wxZipOutputStream zip(file, 9);

@@ -1,6 +1,7 @@
 #include "prefs/Config.h"
 
 #include "model/XmlNode.h"
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/FileUtilities.h"
 
 #include <wx/docview.h>
@@ -9,7 +10,6 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <vector>
@@ -212,7 +212,7 @@ bool Config::SaveConfig()
     const wxString folder = wxFileName(m_strConfigPath).GetPath();
     if (!wxDirExists(folder))
         wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
-    wxTempFileOutputStream out(m_strConfigPath);
+    AtomicFileOutputStream out(m_strConfigPath);
     if (out.IsOk() && doc.Save(out, 2) && out.Commit())
         return true;
     wxLogError(_("Could not save the preferences to '%s'."), m_strConfigPath);

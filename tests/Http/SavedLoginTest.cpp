@@ -8,6 +8,8 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 namespace
@@ -202,5 +204,14 @@ TEST_F(SavedLoginTest, SignedOutLoginKeepsNameAndNickname)
     EXPECT_TRUE(root->HasAttribute("NICK_NAME"));
     EXPECT_TRUE(root->HasAttribute("PASSWORD"));
     EXPECT_FALSE(wxFileExists(PathOf("facebook.xml")));
+
+    // The file is the owner's alone, also where an older one was readable by others.
+    struct stat st;
+    ASSERT_EQ(stat(LoginFile().fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    chmod(LoginFile().fn_str(), 0644);
+    uploader.WriteUserInfo();
+    ASSERT_EQ(stat(LoginFile().fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 } // namespace

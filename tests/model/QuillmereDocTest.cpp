@@ -14,6 +14,7 @@
 #include "model/ProjectTestSupport.h"
 #include "prefs/Config.h"
 #include "publish/CPublishSettingModel.h"
+#include "support/DiskFullAfter.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 
@@ -21,9 +22,8 @@
 #include <wx/intl.h>
 #include <wx/textctrl.h>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <clocale>
-#include <csignal>
 
 namespace
 {
@@ -235,22 +235,18 @@ TEST_F(QuillmereDocTest, FailedSaveKeepsTheOldFileAndTheDocumentModified)
     {
         ModalAnswerer answerer;
         answerer.Answer(wxID_OK);
-        rlimit previous;
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = 512;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved = doc->Save();
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, handler);
+        bool saved;
+        {
+            DiskFullAfter full(512);
+            saved = doc->Save();
+        }
         EXPECT_FALSE(saved);
         EXPECT_EQ(answerer.GetShown().size(), 1u);
     }
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_TRUE(doc->IsModified());
     wxArrayString left;
-    wxDir::GetAllFiles(Dir(), &left, "Tour.qm?*", wxDIR_FILES);
+    wxDir::GetAllFiles(Dir(), &left, "*Tour.qm?*", wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_TRUE(left.empty()) << "temporary file left behind";
 
     // The target is a folder, or the folder is gone: refused, reported, still modified.
@@ -269,6 +265,27 @@ TEST_F(QuillmereDocTest, FailedSaveKeepsTheOldFileAndTheDocumentModified)
     ASSERT_TRUE(doc->Save());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_NE(ReadFile(path).find("<Title>Changed</Title>"), std::string::npos);
+}
+
+TEST_F(QuillmereDocTest, SaveKeepsTheFileModeAndRemovesTemporariesAnInterruptedSaveLeft)
+{
+    const wxString path = CopyFixture();
+    chmod(path.fn_str(), 0640);
+    WriteFile(".Tour.qm.Xy12Zw", "half a project");
+    WriteFile(".Tour.qm.notes", "the user's own");
+    ProjectFramework framework;
+    QuillmereDoc* doc = framework.Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->Modify(true);
+    ASSERT_TRUE(doc->Save());
+
+    wxArrayString files;
+    wxDir::GetAllFiles(Dir(), &files, "*.qm*", wxDIR_FILES | wxDIR_HIDDEN);
+    files.Sort();
+    EXPECT_EQ(wxJoin(files, ','), PathOf(".Tour.qm.notes") + "," + path);
+    struct stat st;
+    ASSERT_EQ(stat(path.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST_F(QuillmereDocTest, SaveAsCopiesTheFolderAndKeepsUnsavedEdits)

@@ -175,6 +175,7 @@ TEST_F(ConfigTest, EveryPreferenceSurvivesASaveAndLoad)
         row.set(changed);
         EXPECT_NE(row.get(changed), row.get(defaults)) << row.name << " keeps its default";
     }
+    WriteFile("home/.config/Quillmere/.qmConfig.xml.Ab12Cd", "left by an interrupted save");
     ASSERT_TRUE(changed.SaveConfig());
 
     Config loaded;
@@ -183,7 +184,8 @@ TEST_F(ConfigTest, EveryPreferenceSurvivesASaveAndLoad)
         EXPECT_EQ(row.get(loaded), row.get(changed)) << row.name;
     EXPECT_EQ(loaded.m_GlobalTooltip, loaded.m_Tooltip) << "a stored hint also resets the global one";
 
-    // The file is whole: the sections in order, and no temporary file left beside it.
+    // The file is whole: the sections in order, and no temporary file left beside it, of
+    // this save or an earlier one.
     wxXmlDocument doc(ConfigPath());
     ASSERT_TRUE(doc.IsOk());
     wxString sections;
