@@ -14,7 +14,7 @@ packages=(
   hugin-tools
   libcurl4-openssl-dev libsecret-1-dev ca-certificates gnome-keyring dbus-daemon openssl
   nodejs
-  clang libclang-rt-dev  # the fuzz targets (see the README)
+  clang libclang-rt-dev  # the fuzz targets (see docs/developing.md)
 )
 
 sudo_cmd=()

@@ -13,6 +13,7 @@
 #include "panels/CPopupWinPanel.h"
 #include "panels/CToolBoxPanel.h"
 #include "panels/ClickWithMouse.h"
+#include "support/ToolkitComplaints.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <gtest/gtest.h>
@@ -127,8 +128,11 @@ TEST_F(HostPanelTest, StripSwitchesSceneModesAndGoesBack)
 
 TEST(HostPanel, RulersTakeTheirSpaceFromTheCanvasAndGiveItBack)
 {
+    ToolkitComplaints complaints;
+    // The frame holds two panels in turn, so it sizes neither: each is given the size the
+    // frame would give it.
     auto* frame = new wxFrame(nullptr, wxID_ANY, "host", wxDefaultPosition, wxSize(800, 600));
-    auto* panel = new CMainWinPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    auto* panel = new CMainWinPanel(frame, wxID_ANY, wxDefaultPosition, frame->GetClientSize(),
                                     wxTAB_TRAVERSAL | wxBORDER_NONE);
     frame->Show();
     frame->Layout();
@@ -164,9 +168,14 @@ TEST(HostPanel, RulersTakeTheirSpaceFromTheCanvasAndGiveItBack)
     EXPECT_FALSE(panel->GetTopRuler()->IsShown());
 
     // The other pages are built the same way.
-    auto* popup = new CPopupWinPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+    auto* popup = new CPopupWinPanel(frame, wxID_ANY, wxDefaultPosition, frame->GetClientSize(),
+                                     0);
     EXPECT_EQ(popup->GetCanvas()->GetId(), 6299);
     EXPECT_TRUE(popup->GetToolBox());
+    // Destroyed while the toolkit has yet to place the new panel, a shown frame gives its
+    // scroll bars a size below their least on the way out.
+    frame->Hide();
     frame->Destroy();
     wxYield();
+    EXPECT_EQ(complaints.Lines(), "");
 }

@@ -108,6 +108,18 @@ protected:
         return found.size() == 1 ? ReadFile(found[0]) : std::string();
     }
 
+    // A widget the file gives no picture of its own keeps the default picture that the
+    // preferences hold from the last project the program prepared. The cases start as a
+    // program that has prepared one before them, whatever earlier tests left there.
+    void PrepareDefaultPictures()
+    {
+        QuillmereDoc earlier;
+        earlier.m_strProjectDir = PathOf("earlier");
+        earlier.InitRelativePath();
+        ASSERT_TRUE(earlier.CreateProjectDir());
+        earlier.InitDefaultImage();
+    }
+
     int Publish(QuillmereDoc* doc, bool html5)
     {
         ModalAnswerer answers;
@@ -131,6 +143,7 @@ TEST_P(GoldenOutput, SavedProjectAndBothPublishedFormsMatchTheStoredFiles)
         ASSERT_TRUE(wxCopyFile(GoldenRoot() + c.m_pszExtra,
                                PathOf(wxString("project/") + c.m_pszExtra)));
     const wxString project = PathOf(wxString("project/") + c.m_pszProject);
+    ASSERT_NO_FATAL_FAILURE(PrepareDefaultPictures());
 
     ProjectFramework framework;
     QuillmereDoc* doc = framework.Open(project);

@@ -1,9 +1,10 @@
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
 
+#include "support/ScreenPixels.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -198,27 +199,11 @@ TEST_F(SashSplitterTest, DropOnTheEdgeUnsplitsWithoutEvent)
 
 namespace
 {
-// The screen's pixels in `area`.
-wxImage ScreenPixels(const wxRect& area)
-{
-    wxBitmap copy(area.GetSize());
-    wxMemoryDC dc(copy);
-    wxScreenDC screen;
-    dc.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    dc.SelectObject(wxNullBitmap);
-    return copy.ConvertToImage();
-}
-
 // Paints `area` of the screen white, a colour no sash has, and returns its pixels.
 wxImage WhiteScreen(const wxRect& area)
 {
-    {
-        wxScreenDC screen;
-        screen.SetBrush(*wxWHITE_BRUSH);
-        screen.SetPen(*wxWHITE_PEN);
-        screen.DrawRectangle(area);
-    }
-    return ScreenPixels(area);
+    PaintScreen(area, *wxWHITE);
+    return ScreenImage(area);
 }
 
 int ChangedPixels(const wxImage& before, const wxImage& after)
@@ -243,7 +228,7 @@ TEST(SashSplitterScreen, LayoutBeforeShowingLeavesTheScreenAlone)
                                               area.GetSize(), wxSP_3DSASH | wxBORDER_NONE);
     splitter->SplitVertically(new wxPanel(splitter), new wxPanel(splitter), 75, wxLEFT);
     splitter->SetSize(area.GetSize());
-    const wxImage after = ScreenPixels(area);
+    const wxImage after = ScreenImage(area);
     frame->Destroy();
     wxTheApp->ProcessIdle();
     ASSERT_TRUE(before.IsOk() && after.IsOk());
@@ -269,7 +254,7 @@ TEST(SashSplitterScreen, AFrameLaidOutWhileHiddenLeavesNoBarOnTheScreen)
         wxYield();
         wxTheApp->ProcessIdle();
     }
-    const wxImage after = ScreenPixels(area);
+    const wxImage after = ScreenImage(area);
     frame->Destroy();
     wxTheApp->ProcessIdle();
     ASSERT_TRUE(before.IsOk() && after.IsOk());
