@@ -849,8 +849,10 @@ def popup_tab_switch(s):
     s.click(*tile)
     x, y = area[0] + NEW_BUTTON[0], area[1] + NEW_BUTTON[1]
     s.click(x, y)
-    s.wait_look("the popup window's new button selected", lambda shot: close_to(
-        selection_box(shot, area), (x, y), 12))
+    # The popup window's frame keeps its handles: the new button shows by its page.
+    s.wait_look("the popup window's new button on its page", lambda shot: (
+        shot.count(*panel, near(BUTTON_ICON_FACE, 6)) > 150))
+    s.look("new button")
     s.click(frame.x + ACTIONS_TAB[0], frame.y + frame.height - ACTIONS_TAB[1])
     s.look("actions tab")
     s.click(*main_tab)
