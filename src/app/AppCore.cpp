@@ -63,14 +63,25 @@ const char* const kProfileFile = "Recent.ini";
 const char* const kProfileGroup = "Recent File List";
 
 // Writes debug lines to its stream like any other; the toolkit's stream logger sends
-// them to the debug output instead, which would keep them out of the runtime log.
+// them to the debug output instead, which would keep them out of the runtime log. Lines
+// above `highest` (less severe) are left out.
 class StreamLog : public wxLogStderr
 {
 public:
-    using wxLogStderr::wxLogStderr;
+    explicit StreamLog(FILE* stream = nullptr, wxLogLevel highest = wxLOG_Max)
+        : wxLogStderr(stream), m_nHighest(highest)
+    {
+    }
 
 protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { DoLogText(msg); }
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
+    {
+        if (level <= m_nHighest)
+            DoLogText(msg);
+    }
+
+private:
+    wxLogLevel m_nHighest;
 };
 
 // The profile file of the working folder, at its recent-file group; written when freed.
@@ -160,13 +171,16 @@ bool AppCore::InitLog()
 {
     m_pLogFile = new wxFFile(GetLogPath(), "w");
 
-    m_pStderrLog = new StreamLog;
+    const bool developer = wxGetEnv(kDebugLogVariable, nullptr);
+    // A user who started the program from a shell reads its errors there; the rest of
+    // the log is for whoever reads the runtime log.
+    m_pStderrLog = new StreamLog(nullptr, developer ? wxLOG_Max : wxLOG_Error);
     m_pOldLogTarget = wxLog::SetActiveTarget(m_pStderrLog);
     wxLog::SetTimestamp("%m/%d/%Y %H:%M:%S");
     // Without an open file this logger writes to the standard error stream as well.
     auto* fileLog = new StreamLog(m_pLogFile->IsOpened() ? m_pLogFile->fp() : nullptr);
     // Per-item diagnostics are for a developer: a large project writes tens of thousands.
-    wxLog::SetLogLevel(wxGetEnv(kDebugLogVariable, nullptr) ? wxLOG_Debug : wxLOG_Info);
+    wxLog::SetLogLevel(developer ? wxLOG_Debug : wxLOG_Info);
     m_pLogChain = new wxLogChain(fileLog);
     m_pLogChain->PassMessages(true);
     wxLogDebug("%s(%d)%s", __FILE__, __LINE__, __func__);

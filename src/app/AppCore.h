@@ -35,8 +35,9 @@ public:
     static void EnterProgramFolder(const wxString& programPath);
 
     // The runtime log "RA6_Runtime.log" in the per-user folder, rewritten at every start;
-    // every log line goes to it and to the standard error stream. Debug lines are written
-    // only when the environment variable QUILLMERE_DEBUG_LOG is set.
+    // every log line goes to it, and errors to the standard error stream. Debug lines are
+    // written, and every line reaches the standard error stream, only when the
+    // environment variable QUILLMERE_DEBUG_LOG is set.
     bool InitLog();
     static wxString GetLogPath();
     void InitFonts();

@@ -34,6 +34,7 @@
 #include "wxWidgetsEx/wxFoldPanelBar.h"
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
 
+#include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>
@@ -262,6 +263,9 @@ void QuillmereFrm::CreateGUIControls()
     m_pEditorSplitter->Drag(false, true);
 
     CreateToolBar();
+    // The Edit menu's items carry Ctrl+Z and Ctrl+Y; Redo has a second chord.
+    wxAcceleratorEntry redo(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', wxID_REDO);
+    SetAcceleratorTable(wxAcceleratorTable(1, &redo));
 
     m_pToolBarPanel = new CToolBarPanel(m_pToolSplitter, wxID_ANY, wxDefaultPosition,
                                         wxDefaultSize, kPanelStyle);
@@ -570,7 +574,14 @@ void QuillmereFrm::OnPageChanging(wxAuiNotebookEvent& event)
         wxMessageBox(_("Please add popup Window at list -> Popup Window."),
                      _("Lumidrax Quillmere"), wxOK | wxICON_WARNING, this);
         event.Veto();
+        return;
     }
+    // A property field being edited applies to its widget while that widget's window is
+    // still the one edited.
+    wxWindow* focus = FindFocus();
+    CBaseView* canvas = CanvasOf(CurrentView());
+    if (focus && canvas && m_pPropertyActionPanel->IsDescendant(focus))
+        canvas->SetFocus();
 }
 
 void QuillmereFrm::OnPageChanged(wxAuiNotebookEvent& event)

@@ -339,8 +339,6 @@ void CBaseView::PaintTo(wxDC& dc)
 {
     dc.SetBackground(wxBrush(wxColour(208, 208, 208)));
     dc.Clear();
-    if (m_bmpBackdrop.IsOk())
-        dc.DrawBitmap(m_bmpBackdrop, 0, 0);
     DoPrepareDC(dc);
     Render(dc);
     if (m_bShowGrid)
@@ -375,6 +373,9 @@ void CBaseView::Render(wxDC& dc)
         else
             dc.DrawBitmap(m_bmpBg, m_nOrgX, m_nOrgY, true);
     }
+    // The backdrop lies under the edited window, in the document's place; scrolled with it.
+    if (m_bmpBackdrop.IsOk())
+        dc.DrawBitmap(m_bmpBackdrop, m_nOrgX, m_nOrgY);
     dc.DestroyClippingRegion();
     const wxPoint saved = dc.GetDeviceOrigin();
     const wxPoint org = GetCanvasOrg();

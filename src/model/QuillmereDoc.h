@@ -97,6 +97,12 @@ public:
     void GetImage(const wxString& path, wxImage& image, bool busy) override;
     wxBitmap GetImage(const wxString& path, unsigned long size);
     void InitDefaultImage();
+    // Every file the project's models name: windows' and widgets' files, scenes' pictures
+    // and sounds, maps' pictures. Paths as stored, repeats kept.
+    void CollectNamedFiles(wxArrayString& files);
+    // The files the project names that are missing or cannot be read, each once as
+    // stored; a picture also when the toolkit does not know its kind.
+    wxArrayString MissingFiles();
     bool Optimize();
     bool OptimizeProjectDirectory(const wxString& dir, const wxString& base, wxArrayString& keep);
 

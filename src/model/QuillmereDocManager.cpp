@@ -31,6 +31,8 @@ wxEND_EVENT_TABLE()
 namespace
 {
 const size_t kHistoryFiles = 6;
+// The missing files named one a line at open; the rest are counted.
+const size_t kMissingFilesListed = 12;
 
 // The project folder beside a project file: the file's path without ".qm".
 wxString ProjectFolderOf(const wxString& projectFile)
@@ -240,6 +242,11 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
         return nullptr;
     }
 
+    if (!isNew)
+    {
+        if (auto* project = wxDynamicCast(doc, QuillmereDoc))
+            ReportMissingFiles(*project);
+    }
     if (!isNew && chosen->FileMatchesTemplate(path))
         AddFileToHistory(path);
     SetLastDirectory(FolderHolding(path));
@@ -270,6 +277,25 @@ void QuillmereDocManager::ReportNewProjectFailure(const wxString& path)
     wxLogWarning("The project %s could not be created.", path);
     wxGPMessageBox(wxString::Format(_("Failed to create the project %s."), path),
                    _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
+}
+
+void QuillmereDocManager::ReportMissingFiles(QuillmereDoc& doc)
+{
+    const wxArrayString missing = doc.MissingFiles();
+    if (missing.empty())
+        return;
+    wxString list;
+    for (size_t i = 0; i < missing.size(); ++i)
+    {
+        wxLogWarning("The project names %s, which is missing or cannot be read.", missing[i]);
+        if (i < kMissingFilesListed)
+            list += "\n" + missing[i];
+    }
+    if (missing.size() > kMissingFilesListed)
+        list += "\n" + wxString::Format(_("and %d more"),
+                                        static_cast<int>(missing.size() - kMissingFilesListed));
+    wxGPMessageBox(_("These files of the project are missing or cannot be read:") + "\n" + list,
+                   _("Lumidrax Quillmere"), wxOK | wxICON_WARNING);
 }
 
 void QuillmereDocManager::ReportOpenFailure()

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QuillmereDoc;
 class wxXmlDocument;
 
 // The application's document manager. It keeps at most one project open, asks the new
@@ -46,6 +47,9 @@ private:
     // folder exists or can be made.
     static bool CanCreateProject(const wxString& path);
     static void ReportNewProjectFailure(const wxString& path);
+    // One message naming the files of a project just opened that are missing or cannot
+    // be read; nothing when all are there.
+    static void ReportMissingFiles(QuillmereDoc& doc);
 
     // A document other than a project has unsaved changes that its current history does
     // not hold.

@@ -234,31 +234,56 @@ void QuillmereDoc::InitDefaultImage()
     }
 }
 
+void QuillmereDoc::CollectNamedFiles(wxArrayString& files)
+{
+    files.Add(m_pLoadingWindowModel->m_strWaitingImage);
+    files.Add(m_pLoadingWindowModel->GetSWF());
+    files.Add(m_pMainWindowModel->m_strBgImage);
+    m_pMainWindowModel->m_pGraphDrawModel->Optimize(files);
+    for (CScene* scene : m_pSceneSetModel->GetScenes())
+    {
+        files.Add(scene->m_strImage);
+        files.Add(scene->m_strSound);
+        scene->m_pGraphDrawModel->Optimize(files);
+    }
+    for (CMap* map : m_pMapSetModel->GetMaps())
+    {
+        files.Add(map->m_strImage);
+        map->m_pGraphDrawModel->Optimize(files);
+    }
+    m_pGoogleMapModel->m_pGraphDrawModel->Optimize(files);
+    for (CPopupWindowModel* window : m_pPopupWindowSetModel->m_arrPopupWindows)
+    {
+        files.Add(window->m_strBgImage);
+        window->m_pGraphDrawModel->Optimize(files);
+    }
+}
+
+wxArrayString QuillmereDoc::MissingFiles()
+{
+    wxArrayString named;
+    CollectNamedFiles(named);
+    wxArrayString missing;
+    std::set<wxString> seen;
+    wxLogNull quiet;
+    for (const wxString& path : named)
+    {
+        if (path.empty() || !seen.insert(path).second)
+            continue;
+        const wxString file = ResolvePath(path);
+        // A picture must at least show a header the toolkit knows; other files only read.
+        const bool picture = wxImage::FindHandler(wxFileName(file).GetExt(), wxBITMAP_TYPE_ANY);
+        if (!wxFileName::IsFileReadable(file) || (picture && !wxImage::CanRead(file)))
+            missing.Add(path);
+    }
+    return missing;
+}
+
 bool QuillmereDoc::Optimize()
 {
     wxBusyCursor busy;
     wxArrayString keep;
-    keep.Add(m_pLoadingWindowModel->m_strWaitingImage);
-    keep.Add(m_pLoadingWindowModel->GetSWF());
-    keep.Add(m_pMainWindowModel->m_strBgImage);
-    m_pMainWindowModel->m_pGraphDrawModel->Optimize(keep);
-    for (CScene* scene : m_pSceneSetModel->GetScenes())
-    {
-        keep.Add(scene->m_strImage);
-        keep.Add(scene->m_strSound);
-        scene->m_pGraphDrawModel->Optimize(keep);
-    }
-    for (CMap* map : m_pMapSetModel->GetMaps())
-    {
-        keep.Add(map->m_strImage);
-        map->m_pGraphDrawModel->Optimize(keep);
-    }
-    m_pGoogleMapModel->m_pGraphDrawModel->Optimize(keep);
-    for (CPopupWindowModel* window : m_pPopupWindowSetModel->m_arrPopupWindows)
-    {
-        keep.Add(window->m_strBgImage);
-        window->m_pGraphDrawModel->Optimize(keep);
-    }
+    CollectNamedFiles(keep);
     keep.Add(m_strMainWindowDir + kMenuMovie);
     keep.Add(m_pPublishSettingModel->NextTour->ProjectPage());
 

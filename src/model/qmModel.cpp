@@ -15,9 +15,6 @@ qmModel::qmModel()
       m_nWidth(800),
       m_nHeight(600)
 {
-    // The Edit menu's Undo and Redo have no shortcut.
-    m_pCommandProcessor->SetUndoAccelerator(wxEmptyString);
-    m_pCommandProcessor->SetRedoAccelerator(wxEmptyString);
 }
 
 qmModel::~qmModel()

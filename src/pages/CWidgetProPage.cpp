@@ -249,6 +249,12 @@ CWidget* CWidgetProPage::GetLiveWidget() const
     return first->GetType() == m_nWidgetType ? first : nullptr;
 }
 
+CWidget* CWidgetProPage::GetShownWidget() const
+{
+    CWidget* live = GetLiveWidget();
+    return live == m_pShown ? live : nullptr;
+}
+
 const wxString& CWidgetProPage::RefusedNameChars()
 {
     return kRefusedNameChars;
@@ -328,6 +334,7 @@ void CWidgetProPage::OnUpdate(Event_Type event)
 
 void CWidgetProPage::Load(const CWidget& live)
 {
+    m_pShown = &live;
     m_strName = live.GetWidgetName();
     const wxRect& shown = live.GetWidgetRect();
     m_strGeometry[FIELD_X] = wxString::Format("%d", shown.x);
@@ -368,7 +375,7 @@ bool CWidgetProPage::Validate()
     if (!wxPanel::Validate() || !TransferDataFromWindow())
         return false;
     QuillmereDoc* doc = CurrentDoc();
-    CWidget* live = GetLiveWidget();
+    CWidget* live = GetShownWidget();
     if (!doc || !live || !doc->GetCommandProcessor())
         return false;
 
@@ -444,7 +451,7 @@ void CWidgetProPage::OnKillFocusEditName(wxFocusEvent& event)
 {
     event.Skip();
     const QuillmereDoc* doc = CurrentDoc();
-    const CWidget* live = GetLiveWidget();
+    const CWidget* live = GetShownWidget();
     if (!doc || !live)
         return;
     const wxString name = m_pNameField->GetValue();

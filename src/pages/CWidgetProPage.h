@@ -73,6 +73,9 @@ public:
 
     // The first selected widget of the edited layer when it is of the page's type.
     CWidget* GetLiveWidget() const;
+    // The live widget when it is the one the page last showed; null once another layer or
+    // widget is edited, so that the page's fields never apply to a widget they don't show.
+    CWidget* GetShownWidget() const;
     // The base-10 integer at the start of a geometry field; -1 without one.
     static int ParseLeadingInt(const wxString& text);
     // Characters a name typed into a page may not hold.
@@ -262,5 +265,6 @@ private:
     wxSliderButton* m_pOpacitySlider = nullptr;
     wxCheckBox* m_pPerspBox = nullptr;
     std::vector<PickerBinding> m_arrPickers;
+    const CWidget* m_pShown = nullptr; // compared only: it may be gone
     ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 };

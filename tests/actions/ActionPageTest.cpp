@@ -28,6 +28,7 @@
 #include "publish/CPublishSettingModel.h"
 #include "publish/CQMFile2ConfigFile.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProjectOpening.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CRadarCtrl.h"
 #include "widgets/CTextAreaCtrl.h"
@@ -583,7 +584,7 @@ TEST_F(ActionPageTest, ActionsAddedThroughThePageAreSavedInListOrder)
     ASSERT_TRUE(m_pDoc->WriteQMFile(path));
     m_pDoc->Modify(false);
     m_pManager->CloseDocuments(true);
-    m_pDoc = wxDynamicCast(m_pManager->CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
+    m_pDoc = wxDynamicCast(OpenSampleProject(*m_pManager, path), QuillmereDoc);
     ASSERT_NE(m_pDoc, nullptr);
 
     m_pView = dynamic_cast<QuillmereView*>(m_pManager->GetCurrentView());

@@ -5,6 +5,7 @@
 #include "model/CPopupWindowSetModel.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
+#include "support/ProjectOpening.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -25,7 +26,7 @@ void PopupFixture::SetUp()
     const wxString path = PathOf(name + ".qm");
     ASSERT_TRUE(wxCopyFile(wxString(QM_TEST_DATA_DIR) + "/projects/" + name + ".qm", path));
     wxMkdir(PathOf(name));
-    m_pDoc = wxDynamicCast(m_pManager->CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
+    m_pDoc = wxDynamicCast(OpenSampleProject(*m_pManager, path), QuillmereDoc);
     ASSERT_NE(m_pDoc, nullptr);
 }
 

@@ -6,7 +6,9 @@
 #include "model/Singleton.h"
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProjectOpening.h"
 #include "support/TempDirTest.h"
+#include "support/ToolkitComplaints.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <wx/app.h>
@@ -58,7 +60,7 @@ protected:
     {
         const wxString path = PathOf("Tour.qm");
         EXPECT_TRUE(wxCopyFile(kFixture, path));
-        wxMkdir(PathOf("Tour"));
+        WriteTourFiles(PathOf("Tour"));
         return path;
     }
     wxString ConfigPath() const { return Singleton<Config>::Get()->m_strConfigPath; }
@@ -150,6 +152,43 @@ TEST_F(AppCoreTest, RuntimeLogStampsEveryLineAndIsRewrittenEachRun)
     {
         const wxString line = lines.GetNextToken();
         EXPECT_TRUE(std::regex_match(line.utf8_string(), stamp)) << line;
+    }
+}
+
+TEST_F(AppCoreTest, StandardErrorCarriesErrorsAloneUnlessTheDeveloperAsks)
+{
+    struct Case
+    {
+        bool developer;
+        bool warningShown;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}})
+    {
+        if (c.developer)
+            wxSetEnv("QUILLMERE_DEBUG_LOG", "1");
+        else
+            wxUnsetEnv("QUILLMERE_DEBUG_LOG");
+        std::string caught;
+        {
+            ToolkitComplaints stderrCapture;
+            AppCore core;
+            ASSERT_TRUE(core.InitLog());
+            wxLogWarning("a page's trace line");
+            wxLogMessage("wxlog 3");
+            wxLogError("a failure the user reads");
+            core.Exit();
+            caught = stderrCapture.Text();
+        }
+        wxUnsetEnv("QUILLMERE_DEBUG_LOG");
+        SCOPED_TRACE(c.developer ? "with the variable" : "without the variable");
+        EXPECT_NE(caught.find("a failure the user reads"), std::string::npos) << caught;
+        EXPECT_EQ(caught.find("a page's trace line") != std::string::npos, c.warningShown)
+            << caught;
+        EXPECT_EQ(caught.find("wxlog 3") != std::string::npos, c.warningShown) << caught;
+        // The runtime log keeps every line either way.
+        const std::string log = ReadFile(AppCore::GetLogPath());
+        for (const char* line : {"a page's trace line", "wxlog 3", "a failure the user reads"})
+            EXPECT_NE(log.find(line), std::string::npos) << line;
     }
 }
 

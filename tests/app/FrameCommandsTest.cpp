@@ -1,3 +1,4 @@
+#include "Http/UiDriving.h"
 #include "app/AboutSplashWnd.h"
 #include "app/AppCore.h"
 #include "app/AppPaths.h"
@@ -5,11 +6,16 @@
 #include "app/CAppServer.h"
 #include "app/CStartPageDlg.h"
 #include "app/QuillmereFrm.h"
+#include "actions/CPropertyActionPanel.h"
 #include "app/QuillmereIds.h"
 #include "editor/CBaseView.h"
+#include "editor/CMoveWidgetCmd.h"
 #include "editor/MainWindowView.h"
 #include "model/CNewProjectDlg.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
 #include "model/CScene.h"
+#include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
@@ -18,6 +24,7 @@
 #include "prefs/Config.h"
 #include "publish/CPublishSettingModel.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProjectOpening.h"
 #include "support/TempDirTest.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxSashSplitterWindow.h"
@@ -35,13 +42,16 @@
 #include <wx/menu.h>
 #include <wx/process.h>
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 #include <wx/xml/xml.h>
 
 #include <csignal>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -125,7 +135,7 @@ protected:
     {
         const wxString path = PathOf("Tour.qm");
         EXPECT_TRUE(wxCopyFile(kTourProject, path));
-        wxMkdir(PathOf("Tour"));
+        WriteTourFiles(PathOf("Tour"));
         return path;
     }
     QuillmereDoc* OpenProject()
@@ -702,3 +712,124 @@ TEST_F(FrameCommandsTest, LinkAcceptsOnlyTopicAndExistingProjects)
     // left to the end of the run.
 }
 } // namespace
+
+// The Edit menu names Ctrl+Z and Ctrl+Y; with the canvas at the keyboard they, and
+// Ctrl+Shift+Z, step the project's history.
+TEST_F(FrameCommandsTest, UndoAndRedoKeysStepTheHistoryFromTheCanvas)
+{
+    MakeFrame();
+    m_pFrame->Show();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    CWidget* widget = doc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.front();
+    const wxRect start = widget->GetWidgetRect();
+    const wxRect moved(start.GetPosition() + wxPoint(30, 0), start.GetSize());
+    ASSERT_TRUE(doc->GetCommandProcessor()->Submit(new CMoveWidgetCmd({widget}, {30, 0})));
+    wxMenu* edit = m_core.GetMenuEidt();
+    EXPECT_TRUE(edit->GetLabel(wxID_UNDO).EndsWith("\tCtrl+Z")) << edit->GetLabel(wxID_UNDO);
+    EXPECT_TRUE(edit->GetLabel(wxID_REDO).EndsWith("\tCtrl+Y")) << edit->GetLabel(wxID_REDO);
+
+    struct Chord
+    {
+        int key;
+        int modifiers;
+    };
+    const Chord undo{'z', wxMOD_CONTROL}, redoY{'y', wxMOD_CONTROL},
+        redoShiftZ{'z', wxMOD_CONTROL | wxMOD_SHIFT};
+    // The canvas takes the keyboard when the pointer comes over it.
+    const auto press = [](wxWindow* target, Chord chord) {
+        UiDriving::MoveOnto(target);
+        EXPECT_EQ(wxWindow::FindFocus(), target);
+        wxUIActionSimulator input;
+        input.Char(chord.key, chord.modifiers);
+        UiDriving::Settle(std::chrono::milliseconds(200));
+    };
+    wxWindow* canvas = m_pFrame->GetMainWindowCanvas();
+    const std::vector<std::pair<Chord, wxRect>> steps = {
+        {undo, start}, {redoY, moved}, {undo, start}, {redoShiftZ, moved}};
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        press(canvas, steps[i].first);
+        EXPECT_EQ(widget->GetWidgetRect(), steps[i].second) << "step " << i;
+    }
+    doc->Modify(false);
+}
+
+namespace
+{
+// The project file with `count` more scenes, each naming a picture that is not there.
+void AddScenesWithoutPictures(const wxString& path, int count)
+{
+    wxXmlDocument project(path);
+    ASSERT_TRUE(project.IsOk());
+    wxXmlNode* set = project.GetRoot();
+    for (const char* name : {"MovieData", "MovieBaseData", "SceneSet"})
+    {
+        for (set = set->GetChildren(); set && set->GetName() != name; set = set->GetNext())
+        {
+        }
+        ASSERT_NE(set, nullptr) << name;
+    }
+    const wxXmlNode* first = set->GetChildren();
+    while (first && first->GetName() != "Scene")
+        first = first->GetNext();
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < count; ++i)
+    {
+        auto* scene = new wxXmlNode(*first);
+        for (wxXmlNode* field = scene->GetChildren(); field; field = field->GetNext())
+        {
+            const wxString text = wxString::Format(
+                field->GetName() == "Image" ? "Scene/extra%d.jpg" : "Extra%d", i);
+            if ((field->GetName() == "Image" || field->GetName() == "Name") && field->GetChildren())
+                field->GetChildren()->SetContent(text);
+            if (field->GetName() == "Index" && field->GetChildren())
+                field->GetChildren()->SetContent(wxString::Format("%d", 10 + i));
+        }
+        set->AddChild(scene);
+    }
+    ASSERT_TRUE(project.Save(path));
+}
+
+std::string FileBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString text;
+    EXPECT_TRUE(file.IsOpened() && file.ReadAll(&text, wxConvISO8859_1));
+    return std::string(text.mb_str(wxConvISO8859_1));
+}
+} // namespace
+
+// Deleted and damaged pictures are named in one message at open; the rest are not, and
+// the project is neither changed nor marked changed.
+TEST_F(FrameCommandsTest, OpenNamesTheMissingAndUnreadableFilesOnce)
+{
+    MakeFrame();
+    const wxString path = CopyProject();
+    ASSERT_TRUE(wxRemoveFile(PathOf("Tour/Scene/pano2.jpg")));
+    wxFFile(PathOf("Tour/Map/floor1.png"), "w").Write("not a picture");
+    const std::string before = FileBytes(path);
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    auto* doc = wxDynamicCast(m_pManager->CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    const wxString message = answers.GetShown()[0].m_strMessage;
+    EXPECT_TRUE(message.Contains("\nScene/pano2.jpg")) << message;
+    EXPECT_TRUE(message.Contains("\nMap/floor1.png")) << message;
+    wxStringTokenizer lines(message, "\n", wxTOKEN_STRTOK);
+    EXPECT_EQ(lines.CountTokens(), 3u) << message;
+    EXPECT_FALSE(doc->IsModified());
+    m_pManager->CloseDocuments(true);
+    EXPECT_EQ(FileBytes(path), before);
+
+    // Many missing files: a dozen named, the rest counted.
+    AddScenesWithoutPictures(path, 20);
+    answers.Answer(wxID_OK);
+    ASSERT_NE(m_pManager->CreateDocument(path, wxDOC_SILENT), nullptr);
+    ASSERT_EQ(answers.GetShown().size(), 2u);
+    const wxString many = answers.GetShown()[1].m_strMessage;
+    wxStringTokenizer manyLines(many, "\n", wxTOKEN_STRTOK);
+    EXPECT_EQ(manyLines.CountTokens(), 14u) << many;
+    EXPECT_TRUE(many.EndsWith("\nand 10 more")) << many;
+}

@@ -11,6 +11,7 @@
 #include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -68,6 +69,18 @@ protected:
         m_pDoc->m_pSceneSetModel->SetSelectScene(scene, false);
         EXPECT_EQ(m_pCanvas->EnterSceneEditStatus(), 1);
         return scene;
+    }
+
+    // The canvas as it paints itself.
+    wxImage Painted()
+    {
+        const wxSize client = m_pCanvas->GetClientSize();
+        wxBitmap bitmap(client.x, client.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            m_pCanvas->PaintTo(dc);
+        }
+        return bitmap.ConvertToImage();
     }
 
     wxDocManager m_manager;

@@ -52,6 +52,15 @@ protected:
     wxCommandProcessor& History() { return *m_pDoc->GetCommandProcessor(); }
     CWidget* Widget(int i) { return Layer().m_arrWidgets[i]; }
 
+    // The painted colour at a document point, as "#RRGGBB".
+    wxString PixelAt(const wxImage& image, wxPoint doc) const
+    {
+        m_pCanvas->DocToClient(doc);
+        return wxColour(image.GetRed(doc.x, doc.y), image.GetGreen(doc.x, doc.y),
+                        image.GetBlue(doc.x, doc.y))
+            .GetAsString(wxC2S_HTML_SYNTAX);
+    }
+
     // Sends a mouse event at a document point.
     void Mouse(wxEventType type, wxPoint doc, bool ctrl = false, bool shift = false)
     {
@@ -402,19 +411,8 @@ TEST_F(CanvasTest, PaintedCanvasShowsSelectionHandles)
 {
     Press(wxPoint(120, 110));
     Release(wxPoint(120, 110));
-    const wxSize client = m_pCanvas->GetClientSize();
-    wxBitmap bitmap(client.x, client.y, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        m_pCanvas->PaintTo(dc);
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    auto pixel = [&](wxPoint doc) {
-        m_pCanvas->DocToClient(doc);
-        return wxColour(image.GetRed(doc.x, doc.y), image.GetGreen(doc.x, doc.y),
-                        image.GetBlue(doc.x, doc.y))
-            .GetAsString(wxC2S_HTML_SYNTAX);
-    };
+    const wxImage image = Painted();
+    auto pixel = [&](wxPoint doc) { return PixelAt(image, doc); };
     // The handle's outline may be drawn a shade off pure blue.
     auto blue = [&](wxPoint doc) {
         m_pCanvas->DocToClient(doc);
@@ -432,6 +430,24 @@ TEST_F(CanvasTest, PaintedCanvasShowsSelectionHandles)
     EXPECT_EQ(pixel(Widget(1)->GetWidgetRect().GetTopLeft() + wxPoint(3, 3)),
               "#C0C0C0");
     EXPECT_EQ(pixel(wxPoint(-5, -5)), "#D0D0D0");
+}
+
+// The backdrop (the main window behind a popup window) fills the document's place under
+// the widgets: nothing of it shows in the margin at the canvas's edge.
+TEST_F(CanvasTest, BackdropLiesUnderTheDocumentNotAtTheCanvasEdge)
+{
+    const wxSize doc(m_pDoc->m_pMainWindowModel->m_nWidth, m_pDoc->m_pMainWindowModel->m_nHeight);
+    wxImage green(doc.x, doc.y);
+    green.SetRGB(wxRect(doc), 0, 200, 0);
+    m_pCanvas->SetBackdrop(wxBitmap(green));
+    const wxImage image = Painted();
+    auto pixel = [&](wxPoint doc) { return PixelAt(image, doc); };
+    EXPECT_EQ(pixel(wxPoint(-3, 10)), "#D0D0D0") << "left margin";
+    EXPECT_EQ(pixel(wxPoint(10, -3)), "#D0D0D0") << "top margin";
+    EXPECT_EQ(pixel(wxPoint(2, 2)), "#00C800") << "document's corner";
+    EXPECT_EQ(pixel(wxPoint(doc.x - 3, doc.y - 3)), "#00C800") << "document's far corner";
+    EXPECT_EQ(pixel(Widget(0)->GetWidgetRect().GetTopLeft() + wxPoint(3, 3)), "#C0C0C0")
+        << "a widget over the backdrop";
 }
 
 TEST(RulerView, StepFollowsTheZoom)

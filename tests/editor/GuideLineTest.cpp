@@ -56,16 +56,6 @@ protected:
         Mouse(wxEVT_LEFT_UP, to, false);
     }
     const GuideLine& Guide(size_t i) { return m_pCanvas->GetGuideLines()[i]; }
-    wxImage Painted()
-    {
-        const wxSize client = m_pCanvas->GetClientSize();
-        wxBitmap bitmap(client.x, client.y, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            m_pCanvas->PaintTo(dc);
-        }
-        return bitmap.ConvertToImage();
-    }
     static bool Red(const wxImage& image, int x, int y)
     {
         return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 0;

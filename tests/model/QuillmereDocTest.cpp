@@ -16,6 +16,7 @@
 #include "publish/CPublishSettingModel.h"
 #include "support/DiskFullAfter.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProjectOpening.h"
 #include "support/TempDirTest.h"
 
 #include <wx/dir.h>
@@ -41,6 +42,7 @@ protected:
         for (const char* folder : {"Window/MainWindow", "Window/LoadingWindow", "Window/PopupWindow",
                                    "Scene/Hotspot", "Map/Hotspot", "Map/Radar", "Video", "Sound"})
             wxFileName::Mkdir(PathOf(name + "/" + folder), 0777, wxPATH_MKDIR_FULL);
+        WriteTourFiles(PathOf(name));
         return path;
     }
 };
@@ -293,7 +295,15 @@ TEST_F(QuillmereDocTest, SaveAsCopiesTheFolderAndKeepsUnsavedEdits)
     const wxString path = CopyFixture();
     WriteFile("Tour/Scene/pano1.jpg", "picture");
     ProjectFramework framework;
-    QuillmereDoc* doc = framework.Open(path);
+    QuillmereDoc* doc;
+    {
+        // Text in a picture's place is named at open.
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK);
+        doc = framework.Open(path);
+        ASSERT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_TRUE(answers.GetShown()[0].m_strMessage.EndsWith("\nScene/pano1.jpg"));
+    }
     ASSERT_NE(doc, nullptr);
     doc->m_pMainWindowModel->m_strTitle = "Unsaved title";
     doc->Modify(true);

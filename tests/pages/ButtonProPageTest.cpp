@@ -8,6 +8,7 @@
 #include "model/CGraphDrawModel.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
+#include "model/Subject.h"
 #include "pages/CBasePropertyPage.h"
 #include "pages/CButtonProPage.h"
 #include "pages/CTabBtnSetDlg.h"
@@ -28,6 +29,8 @@
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
@@ -595,4 +598,47 @@ TEST_F(ButtonProPageTest, NextButtonPlacedTakesTheLastAppliedLookAndUndoKeepsIt)
     EXPECT_EQ(placed.m_clrButton, wxColour(0, 128, 0));
     EXPECT_EQ(placed.m_strText, "Again");
     EXPECT_NE(placed.GetWidgetName(), "Go");
+}
+
+// A popup window's button on the page, then the main window edited again, its button
+// "Go" selected: leaving the page's fields before the page shows "Go" names and moves
+// no button, and no message claims the popup button's name is taken.
+TEST_F(ButtonProPageTest, FieldsLeftAfterTheWindowSwitchTouchNoOtherButton)
+{
+    wxAuiNotebook* book = m_pFrame->m_pAuiNotebook;
+    book->SetSelection(2);
+    auto* popupView = dynamic_cast<QuillmereView*>(m_pManager->GetCurrentView());
+    ASSERT_NE(popupView, nullptr);
+    ASSERT_NE(popupView, m_pView);
+    CGraphDrawModel& popup = *popupView->GetModel();
+    auto* inPopup = new CButtonCtrl;
+    inPopup->SetWidgetName("Button2");
+    inPopup->SetWidgetRect(wxRect(10, 10, 60, 24));
+    popup.m_arrWidgets.push_back(inPopup);
+    popup.m_arrSelected.assign(1, inPopup);
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
+    ASSERT_EQ(m_pPage->GetNameField()->GetValue(), "Button2");
+    m_pPage->GetGeometryField(CWidgetProPage::FIELD_X)->ChangeValue("300");
+    const size_t commands = Commands();
+
+    ModalAnswerer none;
+    // The fields are left while the main window's view is already the edited one, as
+    // when the canvas takes the focus during the switch.
+    m_pView->Activate(true);
+    Leave(m_pPage->GetNameField());
+    Leave(m_pPage->GetGeometryField(CWidgetProPage::FIELD_X));
+    EXPECT_TRUE(none.GetShown().empty());
+    EXPECT_EQ(m_pBtn->GetWidgetName(), "Go");
+    EXPECT_EQ(m_pBtn->GetWidgetRect().x, 40);
+    EXPECT_EQ(inPopup->GetWidgetName(), "Button2");
+    EXPECT_EQ(Commands(), commands);
+
+    book->SetSelection(1);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(none.GetShown().empty());
+    EXPECT_EQ(m_pPage->GetNameField()->GetValue(), "Go");
+    int shown = 0;
+    for (const wxWindow* page : m_pPage->GetParent()->GetChildren())
+        shown += page->IsShown() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "property pages shown at once";
 }

@@ -10,6 +10,7 @@ screenshot.
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -213,6 +214,25 @@ def undo_redo(s):
     s.look("undone")
     s.menu(frame, EDIT, EDIT_REDO)
     wait_selection_at(s, "the widget moved again after Redo", s.state["widget after"])
+
+
+@step
+def undo_redo_keys(s):
+    """Ctrl+Z undoes the drag with the pointer over the canvas; Ctrl+Y and Ctrl+Shift+Z
+    redo it."""
+    frame = s.state["frame"]
+    area = canvas_area(frame)
+    # The canvas takes the keyboard when the pointer comes over it.
+    s.move(area[0] + 10, area[1] + 10)
+    for keys, undone in (("ctrl+z", True), ("ctrl+y", False), ("ctrl+z", True),
+                         ("ctrl+shift+z", False)):
+        s.key(keys)
+        if undone:
+            s.wait_look("the widget back where it was after " + keys, lambda shot: not close_to(
+                selection_box(shot, area), s.state["widget after"]))
+        else:
+            wait_selection_at(s, "the widget moved again after " + keys, s.state["widget after"])
+        s.look(keys)
 
 
 def saved_widget_place(path, element):
@@ -753,12 +773,14 @@ BUTTON_ICON_FACE = (0x4A, 0x7F, 0xC0)   # the button page's icon: its face
 BUTTON_ICON_SHINE = (0x9C, 0xC0, 0xE8)  # and the light band across it
 
 
-@step
-def button_page(s):
-    """The saved button again: a click on it shows the button page in the Properties
-    tab, and a new name typed there is saved with the button and its action."""
-    path = s.state["project"]
-    s.start(path)
+def button_page_panel(frame):
+    return frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+
+
+def open_on_button(s):
+    """The saved project again, its button clicked on the canvas: the button page shows
+    in the Properties tab. Gives the frame and a screenshot of that page."""
+    s.start(s.state["project"])
     pass_splash(s)
     frame = main_frame(s)
     s.state["frame"] = frame
@@ -766,14 +788,23 @@ def button_page(s):
     s.wait_look("the main window on the canvas", lambda shot: shot.count(
         *area, near(PLACEHOLDER_GREY, 3)) < area[2] * area[3] // 10)
     s.click(area[0] + NEW_BUTTON[0] + 12, area[1] + NEW_BUTTON[1] + 8)
-
-    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    panel = button_page_panel(frame)
     def icon_shown(shot):
         shown = (shot.count(*panel, near(BUTTON_ICON_FACE, 6)) > 150 and
                  shot.count(*panel, near(BUTTON_ICON_SHINE, 6)) > 60)
         return shot if shown else None
     shot = s.wait_look("the button page in the Properties tab", icon_shown)
     s.look("button page")
+    return frame, shot
+
+
+@step
+def button_page(s):
+    """The saved button again: a click on it shows the button page in the Properties
+    tab, and a new name typed there is saved with the button and its action."""
+    path = s.state["project"]
+    frame, shot = open_on_button(s)
+    panel = button_page_panel(frame)
     rename_in_page(s, bounding_box(shot, panel, near(BUTTON_ICON_FACE, 6)), "Start",
                    "button renamed")
     s.menu(frame, FILE, FILE_SAVE)
@@ -781,6 +812,62 @@ def button_page(s):
         saved_button_actions(path).get("Start") == ["MuteAction"]))
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
+
+
+def tab_centres(s, frame):
+    """The middles of the notebook's three tab labels, LoadingWindow to PopupWindow."""
+    x, y = frame.place("frame: notebook's tab labels")
+    def labels(shot):
+        # Ink against the tab's own colour below its label.
+        runs = ink_runs([any(abs(sum(shot.pixel(x + column, y + row)) -
+                                 sum(shot.pixel(x + column, y + 14))) > 200
+                             for row in range(12)) for column in range(360)], 8)
+        # A word is wider than the edges between the tabs.
+        words = [run for run in runs if run[1] - run[0] > 40]
+        return words if len(words) >= 3 else None
+    runs = s.wait_look("the notebook's three tab labels", labels)
+    return [(x + (left + right) // 2, y + 6) for left, right in runs[:3]]
+
+
+@step
+def popup_tab_switch(s):
+    """A button selected on the main window, then a new button on the popup window with
+    its Actions tab open: back on the MainWindow tab, no message claims a name is taken
+    and the main window's button page shows. The project is left unsaved."""
+    path = s.state["project"]
+    before = open(path, "rb").read()
+    frame, _ = open_on_button(s)
+    area = canvas_area(frame)
+    panel = button_page_panel(frame)
+    _, main_tab, popup_tab = tab_centres(s, frame)
+    s.click(*popup_tab)
+    s.wait_look("the white popup window on the canvas",
+                lambda shot: shot.count(*area, near(WHITE, 4)) > 400 * 300 // 2)
+    shot = s.look("popup window")
+    tile = tile_centre(shot, palette(frame), TOOL_TILES["Button"])
+    check(tile is not None, "no Button tool in the palette")
+    s.click(*tile)
+    x, y = area[0] + NEW_BUTTON[0], area[1] + NEW_BUTTON[1]
+    s.click(x, y)
+    # The popup window's frame keeps its handles: the new button shows by its page.
+    s.wait_look("the popup window's new button on its page", lambda shot: (
+        shot.count(*panel, near(BUTTON_ICON_FACE, 6)) > 150))
+    s.look("new button")
+    s.click(frame.x + ACTIONS_TAB[0], frame.y + frame.height - ACTIONS_TAB[1])
+    s.look("actions tab")
+    s.click(*main_tab)
+    s.wait_look("the main window's button page", lambda shot: (
+        shot.count(*panel, near(BUTTON_ICON_FACE, 6)) > 150))
+    time.sleep(1.0)
+    boxes = [w.name for w in s.windows() if w.wid != frame.wid]
+    check(not boxes, "windows over the frame after the tab switch: %s" % boxes)
+    s.menu(frame, FILE, FILE_EXIT)
+    question = s.wait_window("the question to save the new button", name=MAIN_FRAME,
+                             other_than=frame)
+    s.look("question")
+    s.click(*question.at(question.width // 6, question.height - 18))
+    s.expect_exit(0)
+    check(open(path, "rb").read() == before, "the project file changed without a save")
 
 
 # The scene page in the Properties tab --------------------------------------------------
@@ -1524,6 +1611,37 @@ def road_save_as(s):
     checker.check_copy(s.state["project"], copy)
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
+
+
+@step
+def road_missing_picture(s):
+    """A copy of the road's project whose second panorama was deleted: at open one message
+    names the picture, and the project stays as it was."""
+    folder = os.path.join(s.out, "missing")
+    source = os.path.splitext(s.state["project"])[0]
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(source, os.path.join(folder, ROAD))
+    path = os.path.join(folder, ROAD + ".qm")
+    shutil.copyfile(source + ".qm", path)
+    os.remove(os.path.join(folder, ROAD, "Scene", "pier.jpg"))
+    before = open(path, "rb").read()
+    s.start(path)
+    pass_splash(s)
+    box = s.wait_window("the message naming the missing picture", name="Lumidrax Quillmere")
+    s.look("message")
+    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
+    wait_for("the runtime log naming the picture", lambda: "Scene/pier.jpg, which is missing"
+             in open(log, errors="replace").read())
+    s.focus(box)
+    s.key("Return")
+    s.wait_gone("the message", box)
+    frame = main_frame(s)
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+    check(open(path, "rb").read() == before, "the project file changed at open")
+    with open(s.program.err_path, errors="replace") as err:
+        developer = [line for line in err if "Warning:" in line or "Debug:" in line]
+    check(not developer, "lines for developers on standard error:\n  " + "  ".join(developer))
 
 
 # The road's project as an HTML5 tour in a browser -------------------------------------

@@ -33,6 +33,8 @@ public:
 
     void Answer(int result);
     void Answer(Driver driver);
+    // Drops the answers not taken, for a dialog that may or may not open.
+    void Withdraw() { m_answers.clear(); }
 
     const std::vector<Shown>& GetShown() const { return m_shown; }
     size_t GetPending() const { return m_answers.size(); }

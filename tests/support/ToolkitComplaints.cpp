@@ -39,6 +39,12 @@ void ToolkitComplaints::Restore()
     fputs(m_strText.c_str(), stderr);
 }
 
+std::string ToolkitComplaints::Text()
+{
+    Restore();
+    return m_strText;
+}
+
 std::string ToolkitComplaints::Lines()
 {
     Restore();

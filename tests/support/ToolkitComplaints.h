@@ -14,6 +14,8 @@ public:
 
     // The complaint lines printed so far; empty when there were none.
     std::string Lines();
+    // Everything printed so far.
+    std::string Text();
 
 private:
     void Restore();
