@@ -13,10 +13,15 @@
 // languages, published by the real publish run in HTML5 form and in Flash form, the same
 // grown to thirty scenes, and a second fixture with an online map. The browser tests open
 // the tours in the folders that QM_PLAYER_TOUR, QM_PLAYER_FLASH_TOUR, QM_PLAYER_BIG_TOUR
-// and QM_PLAYER_MAP_TOUR name.
+// and QM_PLAYER_MAP_TOUR name. The sample projects the program ships are published the same
+// way, for the browser tests of every widget kind and of the house tour.
 class PlayerTour : public TempDirTest
 {
 protected:
+    // The folder whose projects the tests publish, copied whole into the test's own.
+    wxString m_strSource = wxString(QM_TEST_DATA_DIR) + "/player";
+
+
     // Publishes the fixture in one form, checks the files its page starts from, and copies
     // the tour where the environment variable says.
     // `grow`, when given, rewrites the copied project's text before it is opened.
@@ -26,8 +31,7 @@ protected:
                  const std::function<std::string(std::string)>& grow = nullptr)
     {
         if (!wxDirExists(PathOf("Player")))
-            ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",
-                                                     PathOf("Player")));
+            ASSERT_TRUE(FileUtilities::CopyDirectory(m_strSource, PathOf("Player")));
         if (grow)
             WriteFile("Player/" + project + ".qm",
                       grow(ReadFile(PathOf("Player/" + project + ".qm"))));
@@ -226,6 +230,31 @@ TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
             {"Harbour.html", "config.js", "scene/Room29/Pc/Room29_5.jpg",
              "scene/harbour/Pc/harbour_2.jpg", "Lastthumbnail/Strip_tb_item_Room29.png"},
             "QM_PLAYER_BIG_TOUR", false, "Player", "Harbour", grow);
+}
+
+// The samples are read from a copy, as a user opens them from the start page: the map's
+// size then comes from its picture, which the project does not store.
+class PlayerSampleTour : public PlayerTour
+{
+protected:
+    PlayerSampleTour() { m_strSource = wxString(QM_TEST_DATA_DIR) + "/../../data/Samples"; }
+};
+
+TEST_F(PlayerSampleTour, EveryWidgetKindPublishesInBothForms)
+{
+    Publish(true, "_html5",
+            {"EveryWidget.html", "config.js", "scene/lobby/Pc/lobby_0.jpg",
+             "multilanguage/france/Flagn.png"},
+            "QM_PLAYER_EVERY_TOUR", false, "EveryWidget", "EveryWidget");
+    Publish(false, "_flash",
+            {"Quillmere_EveryWidget.html", "config_EveryWidget.bin", "images_EveryWidget.zip"},
+            "QM_PLAYER_EVERY_FLASH_TOUR", false, "EveryWidget", "EveryWidget");
+}
+
+TEST_F(PlayerSampleTour, TheHouseTourPublishes)
+{
+    Publish(true, "_html5", {"House.html", "config.js", "scene/kitchen/Pc/kitchen_0.jpg"},
+            "QM_PLAYER_HOUSE_TOUR", false, "House", "House");
 }
 
 TEST_F(PlayerTour, FixturePublishesAnOnlineMapTour)
