@@ -41,7 +41,12 @@ def to_scene(scene):
 
 
 def popup_action(kind, window):
-    return el("ActionType", el(kind, el("Index", 0), el("Name", window)))
+    return el("ActionType", el(kind, el("Index", 0), el("Name", window), el("Mode", "Mouse Click")))
+
+
+def languages():
+    """The languages of a widget's pictures, as the editor writes them for every widget."""
+    return el("multilanguage", el("english"), el("france"))
 
 
 def tooltip(hint="", image=""):
@@ -65,7 +70,7 @@ def button(index, name, x, y, width, height, kind="Default", text="", fill=None,
               el("TabAppearance", el("TabType", group)),
               appearance("D2NAppearance", selected, tooltip()), action,
               el("IsImage", "false" if looks[0] else "true"),
-              el("Color", argb(fill or (40, 40, 40))), el("Text", text))
+              el("Color", argb(fill or (40, 40, 40))), el("Text", text), languages())
 
 
 def scene(index, name, picture, kind, pan=0, tilt=0, fov=90, partial=360, widgets=""):
@@ -81,7 +86,7 @@ def hotspot(index, name, x, y, width, height, looks, target, hint=""):
     return el("Hotspot", place(index, name, x, y, width, height),
               el("NormalImage", looks[0]), el("MouseOverImage", looks[1]),
               el("MouseDownImage", looks[2]), tooltip(hint), el("IsImage", "true"),
-              to_scene(target))
+              to_scene(target), languages())
 
 
 def polygon(index, name, points, fill, target):
@@ -90,7 +95,7 @@ def polygon(index, name, points, fill, target):
               el("points", text), el("normalColor", argb(fill)), el("overColor", argb(fill)),
               el("pressColor", argb(fill)), el("normalBorderColor", argb((0, 0, 0))),
               el("overBorderColor", argb((255, 255, 255))), el("pressBorderColor", argb((0, 0, 0))),
-              el("Text"), tooltip())
+              el("Text"), tooltip(), languages())
 
 
 def radar(index, name, x, y, fill, target, angle):
@@ -100,7 +105,7 @@ def radar(index, name, x, y, fill, target, angle):
               el("RadarScanArea", el("X", 0), el("Y", 0), el("Width", 120), el("Height", 100)),
               el("RadarHotArea", el("X", 0), el("Y", 0), el("Width", 30), el("Height", 24)),
               el("LinkScene", target), el("RadarAngle", "%.6f" % angle), el("alpha", 70),
-              el("IsImage", "false"), el("Color", argb(fill)))
+              el("IsImage", "false"), el("Color", argb(fill)), languages())
 
 
 def items(element, names, pictures):
@@ -216,6 +221,13 @@ def copy_resource(folder, name, target):
     shutil.copyfile(os.path.join(ROOT, "resource", name), path)
 
 
+def default_pictures(folder):
+    """The pictures of new hotspots and radars that the editor copies into every project."""
+    for i in (1, 2, 3):
+        copy_resource(folder, "hotspot%d.png" % i, "Scene/Hotspot/hotspot%d.png" % i)
+        copy_resource(folder, "radar%d.png" % i, "Map/Radar/radar%d.png" % i)
+
+
 def module_files(folder):
     """The files the editor copies into a project with a compass, a sound and a speed
     controller."""
@@ -261,6 +273,7 @@ def every_widget():
     for language in ("english", "france"):
         write(folder, "multilanguage/%s/Flagn.png" % language, frame(48, 32, c[language], (0, 0, 0)))
     module_files(folder)
+    default_pictures(folder)
 
     # The spots on the scenes: pictures are 512 (sphere), 720 (whole cylinder) and 600
     # (half a turn) wide, and each cylinder opens looking at its hotspot.
@@ -300,8 +313,8 @@ def every_widget():
         el("SceneViewer", place(0, "SceneViewer", 0, 0, 480, 400)) +
         map_viewer(480, 0, 320, 240, visited=True) +
         module("Compass", 1, "Compass", 490, 250, 67, 67, "compass.swf", compass) +
-        module("SoundController", 2, "Sound", 580, 250, 56, 20, "sound.swf") +
-        module("SpeedController", 3, "Speed", 580, 280, 198, 50, "speed.swf") +
+        module("SoundController", 2, "SoundController", 580, 250, 56, 20, "sound.swf") +
+        module("SpeedController", 3, "SpeedController", 580, 280, 198, 50, "speed.swf") +
         el("Thumbnail", place(4, "Strip", 0, 410, 400, 90), el("CellWidth", 90),
            el("CellHeight", 60), el("IsHorizon", "true"),
            el("ThumbonailData", items("ThumbonailItem", names, pictures))) +
@@ -374,6 +387,7 @@ def house():
         write(folder, "Scene/door_%s.png" % look, disc(48, (250, 250, 250), (40 + 80 * i, 120, 200)))
         write(folder, "Map/spot_%s.png" % look, disc(32, (40, 120, 200), (255, 255 - 80 * i, 255)))
         write(folder, "Window/MainWindow/info_%s.png" % look, frame(40, 40, (40, 120, 200), (255, 255 - 80 * i, 255)))
+    default_pictures(folder)
 
     looks = ("Scene/door_n.png", "Scene/door_o.png", "Scene/door_p.png")
     spot = lambda x: 1024 * (x + 180) // 360 - 24  # noqa: E731

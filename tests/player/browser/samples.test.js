@@ -6,6 +6,7 @@
 
 const { after, before, describe, test } = require("node:test");
 const assert = require("node:assert/strict");
+const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const tour = require("./tour.js");
 
@@ -20,7 +21,7 @@ const MAP_SCALE = 0.5;
 const MAP_SPOT = { x: 230, y: 190 };
 const MAP_AREA = { x: 400, y: 160 };
 const MAP_RADAR = { x: 540, y: 380 };
-const MAIN_WIDGETS = ["SceneViewer", "MapViewer", "Compass", "Sound", "Speed", "Strip",
+const MAIN_WIDGETS = ["SceneViewer", "MapViewer", "Compass", "SoundController", "SpeedController", "Strip",
                       "RoomsCombo", "RoomsList", "Caption", "About", "Logo", "GoHall", "Info",
                       "Night", "DayNight", "Flag"];
 
@@ -110,7 +111,7 @@ describe("the every-widget sample", () => {
   test("from disk, every kind shows in its place and the map and scene hotspots lead to their scenes", async () => {
     const tab = await tour.open(browser, pathToFileURL(tour.page(folder())).href);
     assert.equal(await tab.evaluate(() => document.body.dataset.qmScene), "Lobby");
-    const stage = await tour.box(tab, named("MainWindow"));
+    const stage = await tour.box(tab, "#qm-stage");
     for (const name of MAIN_WIDGETS)
       assert.ok(inside(await tour.box(tab, named(name)), stage), name + " lies outside the stage");
 
@@ -165,13 +166,19 @@ describe("the every-widget sample", () => {
     assertClean(tab, "over HTTP");
   });
 
-  test("the Flash form's page plays the same tour", async () => {
+  // The Flash form's configuration is a file the page reads, which a page from disk may not.
+  test("the Flash form's page, served over HTTP, plays the same tour", async () => {
     const flash = tour.publishedSample("QM_PLAYER_EVERY_FLASH_TOUR");
-    const tab = await tour.open(browser, pathToFileURL(tour.flashPage(flash)).href);
-    assert.equal(await tab.evaluate(() => document.body.dataset.qmScene), "Lobby");
-    await checkMap(tab);
-    await checkHint(tab);
-    assertClean(tab, "the Flash form");
+    const own = await tour.serve(flash);
+    try {
+      const tab = await tour.open(browser, own.url + encodeURIComponent(path.basename(tour.flashPage(flash))));
+      assert.equal(await tab.evaluate(() => document.body.dataset.qmScene), "Lobby");
+      await checkMap(tab);
+      await checkHint(tab);
+      assertClean(tab, "the Flash form");
+    } finally {
+      own.stop();
+    }
   });
 });
 
