@@ -340,10 +340,15 @@ test("the text area shows the shown scene's text and the hint sent to it, and th
   await page.waitForFunction(() => window.qmMedia.some((m) => !m.paused));
   const sound = () => page.evaluate(() => window.qmMedia.map((m) => [m.getAttribute("src"), m.loop, m.paused]));
   assert.deepEqual(await sound(), [["sounds/tour.wav", true, false]]);
+  // The controller's silent look crosses out the speaker in red, in its middle.
+  const silent = async () => near((await pixels(page, [[641, 520]]))[0], [214, 48, 40]);
+  assert.ok(!await silent(), "the sound controller shows it plays");
   await page.mouse.click(640, 520);
   assert.deepEqual(await sound(), [["sounds/tour.wav", true, true]]);
+  assert.ok(await silent(), "the sound controller shows it is silent");
   await page.mouse.click(640, 520);
   await page.waitForFunction(() => !window.qmMedia[0].paused);
+  assert.ok(!await silent(), "the sound controller shows it plays again");
   assert.deepEqual(errors, []);
   assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
