@@ -73,9 +73,11 @@ def button(index, name, x, y, width, height, kind="Default", text="", fill=None,
               el("Color", argb(fill or (40, 40, 40))), el("Text", text), languages())
 
 
-def scene(index, name, picture, kind, pan=0, tilt=0, fov=90, partial=360, widgets=""):
+def scene(index, name, picture, kind, pan=0, tilt=0, fov=90, partial=360, widgets="", turning=True):
+    """A scene; one that is not `turning` holds still, else it turns at the preferences' speed."""
     return el("Scene", el("Index", index), el("Name", name), el("Image", picture),
-              el("SceneKind", kind), el("SceneTransition", "None"),
+              el("SceneKind", kind), "" if turning else el("RotateSpeed", 0),
+              el("SceneTransition", "None"),
               el("PanInit", "%.6f" % pan), el("TiltInit", "%.6f" % tilt), el("FovInit", "%.6f" % fov),
               el("FovMin", "10.000000"), el("FovMax", "120.000000"), el("MapIndex", "Auto"),
               el("PartialAngel", partial), el("Component", el("CommonWidget", widgets)),
@@ -98,14 +100,16 @@ def polygon(index, name, points, fill, target):
               el("Text"), tooltip(), languages())
 
 
-def radar(index, name, x, y, fill, target, angle):
-    return el("Radar", place(index, name, x, y, 40, 40), el("NormalImage"), el("MouseDownImage"),
-              el("MouseOverImage"), tooltip(target),
+def radar(index, name, x, y, target, angle):
+    """A radar drawn from the pictures Map/radar_n.png, _o.png and _p.png."""
+    return el("Radar", place(index, name, x, y, 40, 40), el("NormalImage", "Map/radar_n.png"),
+              el("MouseDownImage", "Map/radar_p.png"), el("MouseOverImage", "Map/radar_o.png"),
+              tooltip(target),
               colour("RadarBorderColor", (91, 129, 168)),
               el("RadarScanArea", el("X", 0), el("Y", 0), el("Width", 120), el("Height", 100)),
               el("RadarHotArea", el("X", 0), el("Y", 0), el("Width", 30), el("Height", 24)),
-              el("LinkScene", target), el("RadarAngle", "%.6f" % angle), el("alpha", 70),
-              el("IsImage", "false"), el("Color", argb(fill)), languages())
+              el("LinkScene", target), el("RadarAngle", "%.6f" % angle), el("alpha", 100),
+              el("IsImage", "true"), languages())
 
 
 def items(element, names, pictures):
@@ -266,6 +270,7 @@ def every_widget():
         write(folder, "Map/spot_%s.png" % look, disc(60, c["visited"] if look == "p" else c["spot"],
                                                      (255 - 40 * i, 255, 255)))
         write(folder, "Scene/spot_%s.png" % look, disc(40, c["spot"], (255 - 40 * i, 255, 255)))
+        write(folder, "Map/radar_%s.png" % look, disc(40, c["radar"], (255 - 40 * i, 255, 255)))
         write(folder, "Window/MainWindow/info_%s.png" % look, frame(48, 32, c["button"], (255, 255 - 60 * i, 255)))
         write(folder, "Window/MainWindow/night_%s.png" % look, frame(48, 32, (20, 20, 60), (255, 255 - 60 * i, 0)))
     write(folder, "Window/MainWindow/info_hint.png", frame(120, 40, c["hint"], (0, 0, 0)))
@@ -288,19 +293,20 @@ def every_widget():
     wing_y = round(200 - wing_radius * math.tan(math.radians(hall_tilt)))
     wing = hotspot(0, "WingToLobby", 450 - 20, wing_y - 20, 40, 40,
                    ("Scene/spot_n.png", "Scene/spot_o.png", "Scene/spot_p.png"), "Lobby")
-    scenes = (scene(0, "Lobby", "Scene/lobby.png", "Spherical", widgets=lobby) +
+    # The scenes hold still, so that their hotspots stay where the browser tests look.
+    scenes = (scene(0, "Lobby", "Scene/lobby.png", "Spherical", widgets=lobby, turning=False) +
               scene(1, "Hall", "Scene/hall.png", "Cylindrical", pan=80, tilt=hall_tilt, fov=60,
-                    widgets=hall) +
+                    widgets=hall, turning=False) +
               scene(2, "Wing", "Scene/wing.png", "Cylindrical", pan=45, tilt=hall_tilt, fov=60,
-                    partial=180, widgets=wing) +
-              scene(3, "Plan", "Scene/plan.png", "Still Image"))
+                    partial=180, widgets=wing, turning=False) +
+              scene(3, "Plan", "Scene/plan.png", "Still Image", turning=False))
     maps = el("Map", el("Index", 0), el("Name", "Floor"), el("Image", "Map/floor.png"),
               el("Component", el("CommonWidget",
                  hotspot(0, "MapToHall", 200, 160, 60, 60,
                          ("Map/spot_n.png", "Map/spot_o.png", "Map/spot_p.png"), "Hall", "Hall") +
                  polygon(1, "MapToWing", [(360, 120), (440, 120), (440, 200), (360, 200)], c["area"],
                          "Wing") +
-                 radar(2, "LobbyRadar", 520, 360, c["radar"], "Lobby", 90))))
+                 radar(2, "LobbyRadar", 520, 360, "Lobby", 90))))
     names = ["Lobby", "Hall", "Wing", "Plan"]
     pictures = ["Scene/lobby.png", "Scene/hall.png", "Scene/wing.png", "Scene/plan.png"]
     compass = "".join(el("CompassItem", el("Name", n), el("FullPath", p), el("MainType", 0),
@@ -386,6 +392,7 @@ def house():
     for i, look in enumerate(("n", "o", "p")):
         write(folder, "Scene/door_%s.png" % look, disc(48, (250, 250, 250), (40 + 80 * i, 120, 200)))
         write(folder, "Map/spot_%s.png" % look, disc(32, (40, 120, 200), (255, 255 - 80 * i, 255)))
+        write(folder, "Map/radar_%s.png" % look, disc(40, (220, 60, 40), (255, 255 - 80 * i, 255)))
         write(folder, "Window/MainWindow/info_%s.png" % look, frame(40, 40, (40, 120, 200), (255, 255 - 80 * i, 255)))
     default_pictures(folder)
 
@@ -404,7 +411,7 @@ def house():
         x, y = places[name]
         marks += hotspot(2 * i, "MapTo" + name, x + 60, y, 32, 32,
                          ("Map/spot_n.png", "Map/spot_o.png", "Map/spot_p.png"), name, name)
-        marks += radar(2 * i + 1, name + "Radar", x, y, (220, 60, 40), name, 45 + 90 * i)
+        marks += radar(2 * i + 1, name + "Radar", x, y, name, 45 + 90 * i)
     maps = el("Map", el("Index", 0), el("Name", "Floor"), el("Image", "Map/floor.png"),
               el("Component", el("CommonWidget", marks)))
     pictures = ["Scene/%s.png" % n.lower() for n in order]

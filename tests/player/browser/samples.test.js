@@ -26,6 +26,8 @@ const MAIN_WIDGETS = ["SceneViewer", "MapViewer", "Compass", "SoundController", 
                       "Night", "DayNight", "Flag"];
 
 const named = (name) => '[data-qm-name="' + name + '"]';
+// A radar's element is a point; its marker has the box.
+const RADAR_MARKER = named("LobbyRadar") + " .qm-radar-marker";
 
 function centre(box) {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -60,7 +62,7 @@ async function checkMap(tab) {
   assertColour(spotColour, SPOT, "the map hotspot's place");
   assertColour(areaColour, AREA, "the map polygon's place");
   assertNear(centre(await tour.box(tab, named("MapToHall"))), spot, 4, "the map hotspot");
-  assertNear(centre(await tour.box(tab, named("LobbyRadar"))), await onMap(tab, MAP_RADAR), 4,
+  assertNear(centre(await tour.box(tab, RADAR_MARKER)), await onMap(tab, MAP_RADAR), 4,
              "the radar");
   const [radarColour] = await tour.pixelsAt(tab, [Object.values(await onMap(tab, MAP_RADAR))]);
   assertColour(radarColour, RADAR, "the radar's place");
@@ -152,7 +154,7 @@ describe("the every-widget sample", () => {
     const hall = await onMap(tab, MAP_SPOT);
     assertColour((await tour.pixelsAt(tab, [[hall.x, hall.y]]))[0], VISITED, "the map hotspot to a scene seen");
     // The radar leads back to its scene; the map hotspot's hint is the picture of its text.
-    await tour.clickOn(tab, named("LobbyRadar"));
+    await tour.clickOn(tab, RADAR_MARKER);
     await tour.waitScene(tab, "Lobby");
     await hintOf(tab, "MapToHall");
     assert.deepEqual(await tour.statusLines(tab), []);
