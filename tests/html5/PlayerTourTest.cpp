@@ -1,3 +1,4 @@
+#include "../model/WindowTestSupport.h"
 #include "../publish/PublishFixture.h"
 
 #include "model/Singleton.h"
@@ -232,6 +233,17 @@ TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
             "QM_PLAYER_BIG_TOUR", false, "Player", "Harbour", grow);
 }
 
+namespace
+{
+std::string Lines(const std::vector<wxString>& lines)
+{
+    std::string text;
+    for (const wxString& line : lines)
+        text += line.utf8_string() + "\n";
+    return text;
+}
+} // namespace
+
 // The samples are read from a copy, as a user opens them from the start page: the map's
 // size then comes from its picture, which the project does not store.
 class PlayerSampleTour : public PlayerTour
@@ -240,8 +252,10 @@ protected:
     PlayerSampleTour() { m_strSource = wxString(QM_TEST_DATA_DIR) + "/../../data/Samples"; }
 };
 
+// What a user's program would show in a box while it opens and publishes a sample: nothing.
 TEST_F(PlayerSampleTour, EveryWidgetKindPublishesInBothForms)
 {
+    LogCapture log;
     Publish(true, "_html5",
             {"EveryWidget.html", "config.js", "scene/lobby/Pc/lobby_0.jpg",
              "multilanguage/france/Flagn.png"},
@@ -249,12 +263,15 @@ TEST_F(PlayerSampleTour, EveryWidgetKindPublishesInBothForms)
     Publish(false, "_flash",
             {"Quillmere_EveryWidget.html", "config_EveryWidget.bin", "images_EveryWidget.zip"},
             "QM_PLAYER_EVERY_FLASH_TOUR", false, "EveryWidget", "EveryWidget");
+    EXPECT_EQ(Lines(log.Alerts()), "");
 }
 
 TEST_F(PlayerSampleTour, TheHouseTourPublishes)
 {
+    LogCapture log;
     Publish(true, "_html5", {"House.html", "config.js", "scene/kitchen/Pc/kitchen_0.jpg"},
             "QM_PLAYER_HOUSE_TOUR", false, "House", "House");
+    EXPECT_EQ(Lines(log.Alerts()), "");
 }
 
 TEST_F(PlayerTour, FixturePublishesAnOnlineMapTour)
