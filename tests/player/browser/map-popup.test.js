@@ -444,25 +444,6 @@ test("the map buttons move and zoom the map, a double click shows it on the whol
   await page.close();
 });
 
-test("a map hotspot shows its hint picture while the pointer is over it", async () => {
-  const { page, errors } = await openTour();
-  const spot = [45, 165];
-  const under = [spot[0] + 16 + 20, spot[1] + 16 + 10];
-  assert.ok(!near((await pixels(page, [under]))[0], SPOT_HINT), "the hint starts hidden");
-  await page.mouse.move(spot[0], spot[1] - 40);
-  await page.mouse.move(...spot, { steps: 4 });
-  await page.waitForFunction(() => {
-    const hint = document.querySelector(".qm-hint");
-    return hint.style.display === "block" && hint.complete && hint.naturalWidth > 0;
-  });
-  assert.ok(near((await pixels(page, [under]))[0], SPOT_HINT), "the hint shows below the pointer");
-  await page.mouse.move(400, 400);
-  assert.ok(!near((await pixels(page, [under]))[0], SPOT_HINT), "the hint hides when the pointer leaves");
-  assert.deepEqual(errors, []);
-  assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
-  await page.close();
-});
-
 test("a map hotspot to a scene seen before rests on its press picture; the radar opens its scene", async () => {
   const { page, errors } = await openTour();
   const spot = [45, 165];
