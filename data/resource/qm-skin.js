@@ -332,8 +332,8 @@
       this.status("The " + element.dataset.qmClass + " \"" + element.dataset.qmName + "\" has no bounds; it is not shown.");
     }
 
-    // A hint picture at the pointer while it is over the element. The publisher names a
-    // hint picture for every button, drawn only when the button has a hint.
+    // A hint picture at the pointer while it is over the element; an element without a
+    // hint picture names none.
     // A selected toggle button shows its selected hint; a language may change either.
     hintOn(element, src, target) {
       element.qmHint = src;
@@ -409,9 +409,9 @@
     // A widget with pictures per language shows those of the tour's language, where the
     // language gives them, and its own otherwise. They come in the widget's "multilanguage"
     // children (a polygon hotspot writes its texts in one and its pictures in another);
-    // apply takes the language's pictures among keys. The publisher names every picture of
-    // every language, drawn or not: only those that load count, and a language's are loaded
-    // only when it is shown or the visitor opens the menu to choose one.
+    // apply takes the language's pictures among keys. The publisher names only the pictures
+    // it wrote; only those that load count, and a language's are loaded only when it is
+    // shown or the visitor opens the menu to choose one.
     speaks(element, node, keys, apply) {
       const given = {};
       node.children("multilanguage").forEach(function (languages) {
@@ -572,7 +572,9 @@
 
     buildImage(node) {
       const element = this.widget(node, "qm-image");
-      const image = this.picture(node.string("img", ""), "the image \"" + node.string("name", "") + "\"");
+      // An image widget without a picture names none: there is nothing to report.
+      const src = node.string("img", "");
+      const image = this.picture(src, "the image \"" + node.string("name", "") + "\"", src === "");
       element.appendChild(image);
       if (node.string("ImageSizeMode", "ActualSize") === "BestFit") element.classList.add("qm-best-fit");
       else if (node.bool("isCenter", false)) element.classList.add("qm-centre");
