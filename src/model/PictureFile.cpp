@@ -1,7 +1,8 @@
 #include "model/PictureFile.h"
 
+#include "model/PictureLoader.h"
+
 #include <wx/image.h>
-#include <wx/log.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -74,10 +75,11 @@ bool JpegIsDamaged(const wxString& path)
 
 PictureRead ReadPicture(const wxString& path, wxImage& image)
 {
+    switch (PictureLoader::Load(path, image))
     {
-        wxLogNull quiet;
-        if (!image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk())
-            return PictureRead::UNREADABLE;
+        case PictureLoader::Result::TOO_LARGE: return PictureRead::TOO_LARGE;
+        case PictureLoader::Result::UNREADABLE: return PictureRead::UNREADABLE;
+        case PictureLoader::Result::LOADED: break;
     }
     return JpegIsDamaged(path) ? PictureRead::DAMAGED : PictureRead::WHOLE;
 }

@@ -9,6 +9,8 @@ class wxImage;
 enum class PictureRead
 {
     UNREADABLE,
+    // Refused before decoding; see PictureLoader.
+    TOO_LARGE,
     DAMAGED,
     WHOLE
 };
