@@ -1,5 +1,9 @@
 #include "FuzzToolkit.h"
 
+#include "model/PictureHeader.h"
+#include "model/PictureLoader.h"
+#include "model/ToolkitAssertions.h"
+
 #include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -26,6 +30,9 @@ public:
 void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                    const wxString& msg)
 {
+    // Inside a guarded toolkit call the program turns the failure into an unreadable file.
+    if (ToolkitAssertions::Guarded())
+        ToolkitAssertions::OnAssert(file, line, func, cond, msg);
     std::fprintf(stderr, "toolkit assertion at %s:%d in %s: %s %s\n",
                  static_cast<const char*>(file.utf8_str()), line,
                  static_cast<const char*>(func.utf8_str()),
@@ -72,4 +79,12 @@ wxString InputFile(const wxString& name, const uint8_t* data, size_t size)
     wxFFile file(path, "wb");
     file.Write(data, size);
     return path;
+}
+
+bool ClaimsLargePicture(const wxString& path)
+{
+    PictureHeader header;
+    return PictureLoader::Check(path, wxBITMAP_TYPE_ANY, &header) ==
+               PictureLoader::Result::LOADED &&
+           header.m_nPixels > 4000000;
 }

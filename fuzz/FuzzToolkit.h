@@ -12,3 +12,7 @@ void StartToolkit();
 
 // The input as a file in a scratch folder of this process, for readers that take a path.
 wxString InputFile(const wxString& name, const uint8_t* data, size_t size);
+
+// Whether the picture file's header claims more than a few megapixels: such pictures only
+// take longer to decode, and the fuzzer looks for faults.
+bool ClaimsLargePicture(const wxString& path);

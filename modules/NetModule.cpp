@@ -7,6 +7,7 @@
 #include <libsecret/secret.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -15,12 +16,21 @@ struct Transfer
     std::string* answer = nullptr;
     FILE* body = nullptr;
     const std::function<bool()>* cancelled = nullptr;
+    bool tooLong = false;
 };
 
+// A short count makes the library fail the transfer.
 size_t OnAnswer(char* data, size_t size, size_t count, void* user)
 {
-    static_cast<Transfer*>(user)->answer->append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (bytes > NetEntries::MAX_ANSWER_BYTES - transfer->answer->size())
+    {
+        transfer->tooLong = true;
+        return 0;
+    }
+    transfer->answer->append(data, bytes);
+    return bytes;
 }
 
 size_t OnBody(char* buffer, size_t size, size_t count, void* user)
@@ -91,7 +101,10 @@ void Exchange(const NetEntries::Request& request, NetEntries::Answer& answer)
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
     answer.completed = code == CURLE_OK;
     answer.connectFailure = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST;
-    if (code != CURLE_OK)
+    if (transfer.tooLong)
+        answer.error = "the answer is longer than " +
+                       std::to_string(NetEntries::MAX_ANSWER_BYTES >> 20) + " MB";
+    else if (code != CURLE_OK)
         answer.error = curl_easy_strerror(code);
 }
 

@@ -2,6 +2,11 @@
 # Runs the whole test suite of a build made by build.sh; the toolkit needs a display.
 # The suite runs on a private session bus beside a throwaway secret store, unlocked with
 # a throwaway password, so the saved-login tests never touch or wait on a real keyring.
+#
+#   test.sh                        every test of build/, through ctest
+#   test.sh FOLDER                 every test of another build folder, through ctest
+#   test.sh FOLDER COMMAND [ARGS]  COMMAND run in that folder instead (a sanitizer build's
+#                                  ./quillmere_tests, say)
 set -euo pipefail
 
 if [ -z "${QM_TEST_SESSION:-}" ]; then
@@ -35,7 +40,11 @@ if [[ "$owner" != *"boolean true"* ]]; then
 fi
 export QM_REQUIRE_SECRET_SERVICE=1
 
-cd build
+cd "${1:-build}"
+if [ $# -gt 1 ]; then
+  shift
+  exec "$@"
+fi
 if ! ctest --output-on-failure; then
   # The end of a long run is what a reader sees first: name the failed cases there.
   echo "Failed cases:"

@@ -22,6 +22,10 @@ struct NetEntries
         std::function<bool()> cancelled;
     };
 
+    // The most of an answer kept in memory. The service answers with a few short fields;
+    // a longer answer fails the transfer.
+    static constexpr size_t MAX_ANSWER_BYTES = 1 << 20;
+
     struct Answer
     {
         bool completed = false;

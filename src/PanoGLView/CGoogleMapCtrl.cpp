@@ -8,6 +8,7 @@
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
 #include "model/NumberText.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -91,9 +92,8 @@ wxSize MarkerSize(const wxString& path)
 {
     if (wxFileExists(path))
     {
-        wxLogNull quiet;
         wxImage image;
-        if (image.LoadFile(path, wxBITMAP_TYPE_ANY) && image.IsOk())
+        if (PictureLoader::Load(path, image) == PictureLoader::Result::LOADED)
             return image.GetSize();
     }
     return wxSize(kDefaultMarkerSize, kDefaultMarkerSize);

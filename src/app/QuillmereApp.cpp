@@ -1,13 +1,14 @@
 #include "app/QuillmereApp.h"
 
-#include <wx/debug.h>
+#include "model/ToolkitAssertions.h"
+
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 QuillmereApp::QuillmereApp()
 {
-    // A failed toolkit check must never stop a user's session with a dialog.
-    wxSetAssertHandler(nullptr);
+    // A failed toolkit check must never stop a user's session with a dialog or an abort.
+    ToolkitAssertions::Install();
 }
 
 bool QuillmereApp::OnInit()

@@ -5,6 +5,7 @@
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
 #include "model/NumberText.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CSphere2Cube.h"
@@ -129,8 +130,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneSet(CPublishProgressDialog* progre
         const wxString source = ResolvePath(scene.m_strImage);
         wxImage picture;
         {
-            wxLogNull quiet;
-            if (source.empty() || !picture.LoadFile(source, wxBITMAP_TYPE_ANY))
+            if (source.empty() ||
+                PictureLoader::Load(source, picture) != PictureLoader::Result::LOADED)
             {
                 wxLogWarning("The scene picture %s cannot be loaded; the scene is left out.",
                              source);

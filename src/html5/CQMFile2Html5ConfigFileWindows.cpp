@@ -11,6 +11,7 @@
 #include "model/CThumbData.h"
 #include "model/CWidgetArray.h"
 #include "model/NumberText.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/PublishHelpers.h"
@@ -43,8 +44,8 @@ int Number(const wxString& text)
 
 wxSize PictureSize(const wxString& path)
 {
-    wxLogNull quiet;
-    const wxImage image(path);
+    wxImage image;
+    PictureLoader::Load(path, image);
     return image.IsOk() ? image.GetSize() : wxSize(-1, -1);
 }
 
@@ -171,11 +172,7 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildMapImage(CPublishProgressDialog* progre
     {
         const wxString source = ResolvePath(map->m_strImage);
         wxImage picture;
-        {
-            wxLogNull quiet;
-            picture.LoadFile(source, wxBITMAP_TYPE_ANY);
-        }
-        if (!picture.IsOk())
+        if (PictureLoader::Load(source, picture) != PictureLoader::Result::LOADED)
         {
             wxLogMessage("The map picture %s cannot be loaded; the map is left out.", source);
             continue;
@@ -317,10 +314,7 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildThumbnailSet(CPublishProgressDialog* pr
             if (item.m_bmpPicture.IsOk())
                 picture = item.m_bmpPicture.ConvertToImage();
             else
-            {
-                wxLogNull quiet;
-                picture.LoadFile(ResolvePath(item.m_strFullPath), wxBITMAP_TYPE_ANY);
-            }
+                PictureLoader::Load(ResolvePath(item.m_strFullPath), picture);
             if (!picture.IsOk() || iw <= 0 || ih <= 0 ||
                 !picture.Rescale(iw, ih, wxIMAGE_QUALITY_HIGH)
                      .SaveFile(thumbs + name, wxBITMAP_TYPE_PNG))

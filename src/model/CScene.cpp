@@ -4,6 +4,7 @@
 #include "model/CMainWindowModel.h"
 #include "model/CWidget.h"
 #include "model/MyCryptoop.h"
+#include "model/PictureLoader.h"
 #include "model/Singleton.h"
 #include "model/ModelReading.h"
 #include "model/QuillmereDoc.h"
@@ -374,7 +375,9 @@ bool CScene::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxStrin
     }
     own.Update(20, wxEmptyString);
     const bool hasPicture = loaded.x > 0 && loaded.y > 0;
-    if (!hasPicture)
+    if (!hasPicture && PictureLoader::Check(source) == PictureLoader::Result::TOO_LARGE)
+        doc->AddPublishWarning(PictureLoader::TooLargeMessage(m_strImage));
+    else if (!hasPicture)
         doc->m_arrMissedFiles.push_back(m_strImage);
     const bool tiled = isTiled(loaded);
     const wxSize target = CSceneTiler::TargetSize(m_nSceneType, loaded);

@@ -1,6 +1,7 @@
 // The scene's pictures for the HTML5 player.
 #include "model/CScene.h"
 
+#include "model/PictureLoader.h"
 #include "model/ProjectContext.h"
 #include "publish/CSphere2Cube.h"
 #include "publish/PictureBuffer.h"
@@ -97,18 +98,26 @@ bool CScene::BuildSceneSethtml5(const wxString& sceneFolder, const wxString& bas
     // cut and scaled as toolkit images.
     wxImage picture;
     wxSize size;
+    PictureLoader::Result read = PictureLoader::Result::UNREADABLE;
     if (ProjectContext* project = ProjectContext::Current())
     {
-        if (sphere && pixels.Load(project->ResolvePath(m_strImage)))
-            size = pixels.GetSize();
-        else if (!sphere)
+        const wxString path = project->ResolvePath(m_strImage);
+        if (sphere)
+            read = pixels.Load(path);
+        else
         {
             project->GetImage(m_strImage, picture, false);
-            if (picture.IsOk())
-                size = picture.GetSize();
+            read = picture.IsOk() ? PictureLoader::Result::LOADED
+                                  : PictureLoader::Check(path) == PictureLoader::Result::TOO_LARGE
+                                        ? PictureLoader::Result::TOO_LARGE
+                                        : PictureLoader::Result::UNREADABLE;
         }
+        if (read == PictureLoader::Result::LOADED)
+            size = sphere ? pixels.GetSize() : picture.GetSize();
     }
-    if (size.x <= 0 || size.y <= 0)
+    if (read == PictureLoader::Result::TOO_LARGE)
+        return Fail(error, PictureLoader::TooLargeMessage(m_strImage));
+    if (read != PictureLoader::Result::LOADED || size.x <= 0 || size.y <= 0)
         return Fail(error, wxString::Format(_("The scene picture \"%s\" cannot be loaded."),
                                             m_strImage));
     if (m_nSceneType == SCENE_CUBIC && !HoldsSixFaces(size))

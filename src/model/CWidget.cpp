@@ -28,6 +28,7 @@
 #include "model/ImageOps.h"
 #include "model/ModelReading.h"
 #include "model/NumberText.h"
+#include "model/PictureLoader.h"
 #include "model/ScrollBarPictures.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -1262,12 +1263,7 @@ wxImage CWidget::LoadPicture(const wxString& path)
         return wxImage();
     }
     wxImage image;
-    {
-        // The toolkit's own complaint would open a message box; one log line is enough.
-        wxLogNull quiet;
-        image.LoadFile(path, wxBITMAP_TYPE_ANY);
-    }
-    if (!image.IsOk())
+    if (PictureLoader::Load(path, image) == PictureLoader::Result::UNREADABLE)
         wxLogMessage("Picture %s cannot be read.", path);
     return image;
 }

@@ -10,6 +10,8 @@ class wxImage;
 enum class PictureRead
 {
     UNREADABLE,
+    // Refused before decoding; see PictureLoader.
+    TOO_LARGE,
     DAMAGED,
     WHOLE
 };
@@ -18,6 +20,6 @@ enum class PictureRead
 PictureRead ReadPicture(const wxString& path, wxImage& image);
 // Whether the file is a JPEG whose data decodes only with errors.
 bool JpegIsDamaged(const wxString& path);
-// The pixel size of a picture file, read from its header where the format allows (PNG,
-// JPEG) and from the whole picture otherwise; (-1, -1) when it does not read as a picture.
+// The pixel size of a picture file, read from its header alone; (-1, -1) when it does not
+// read as a picture or is too large to be taken.
 wxSize ReadPictureSize(const wxString& path);

@@ -15,6 +15,7 @@
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
 #include "model/CreateBestFitBitmap.h"
+#include "model/PictureLoader.h"
 #include "model/Singleton.h"
 #include "model/XmlNode.h"
 #include "prefs/Config.h"
@@ -104,9 +105,8 @@ bool QuillmereDoc::ImageIsOk(const wxString& path)
         type = wxBITMAP_TYPE_BMP;
     else
         return true;
-    wxLogNull quiet;
     wxImage image;
-    return image.LoadFile(path, type);
+    return PictureLoader::Load(path, image, type) == PictureLoader::Result::LOADED;
 }
 
 bool QuillmereDoc::CopyFileToDir(const wxString& dir, const wxString& file)
@@ -181,8 +181,7 @@ void QuillmereDoc::GetImage(const wxString& path, wxImage& image, bool busy)
     std::unique_ptr<wxBusyCursor> cursor;
     if (busy)
         cursor = std::make_unique<wxBusyCursor>();
-    wxLogNull quiet;
-    image.LoadFile(ResolvePath(path), wxBITMAP_TYPE_ANY);
+    PictureLoader::Load(ResolvePath(path), image);
 }
 
 wxBitmap QuillmereDoc::GetImage(const wxString& path, unsigned long size)
@@ -192,11 +191,8 @@ wxBitmap QuillmereDoc::GetImage(const wxString& path, unsigned long size)
     if (!wxDirExists(m_strProjectDir))
         return wxBitmap();
     wxImage image;
-    {
-        wxLogNull quiet;
-        if (!image.LoadFile(ResolvePath(path), wxBITMAP_TYPE_ANY))
-            return wxNullBitmap;
-    }
+    if (PictureLoader::Load(ResolvePath(path), image) != PictureLoader::Result::LOADED)
+        return wxNullBitmap;
     if (size > 0)
         return CreateBestFitBitmap(image, size);
     return wxBitmap(image);

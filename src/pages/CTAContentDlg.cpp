@@ -10,6 +10,7 @@
 #include "model/CSceneSetModel.h"
 #include "model/CWidget.h"
 #include "model/ImageOps.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "pages/CHintItemData.h"
@@ -79,9 +80,9 @@ FileKind KindOf(const wxString& path)
 
 wxBitmap LoadPicture(const wxString& path)
 {
-    wxLogNull quiet;
     wxImage image;
-    return image.LoadFile(path, wxBITMAP_TYPE_ANY) ? wxBitmap(image) : wxBitmap();
+    return PictureLoader::Load(path, image) == PictureLoader::Result::LOADED ? wxBitmap(image)
+                                                                              : wxBitmap();
 }
 
 wxBitmap TransparentBitmap(wxSize size)

@@ -2,6 +2,7 @@
 
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/NumberText.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "panels/ProjectListSupport.h"
 #include "prefs/SettingDlgSupport.h"
@@ -176,10 +177,9 @@ void CTooltipDlgBase::TakePicture(const wxString& path)
     }
     else
     {
-        wxLogNull quiet;
-        const wxBitmap picture(path, wxBITMAP_TYPE_ANY);
-        if (picture.IsOk())
-            m_pPicture->SetBitmap(picture);
+        wxImage picture;
+        if (PictureLoader::Load(path, picture) == PictureLoader::Result::LOADED)
+            m_pPicture->SetBitmap(wxBitmap(picture));
     }
     m_Tooltip.m_strHint.clear();
     m_Tooltip.m_strImage = path;

@@ -14,6 +14,7 @@
 #include "model/CWidget.h"
 #include "model/CreateBestFitBitmap.h"
 #include "model/PictureFile.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "panels/IsChineseChar.h"
 #include "panels/xpm/replace0.xpm"
@@ -161,12 +162,18 @@ void GivePlainName(const QuillmereDoc& doc, wxString& image, int& counter)
 }
 
 void ReportPictures(wxWindow* parent, const wxArrayString& unreadable,
-                    const wxArrayString& damaged)
+                    const wxArrayString& damaged, const wxArrayString& tooLarge)
 {
     wxString message;
     if (!unreadable.empty())
         message << _("These files are not pictures that can be read, and were not taken:")
                 << "\n" << wxJoin(unreadable, '\n', '\0') << "\n";
+    if (!tooLarge.empty())
+        message << (message.empty() ? "" : "\n")
+                << wxString::Format(_("These pictures are larger than %d pixels a side or %lld "
+                                      "megapixels, and were not taken:"),
+                                    PictureLoader::MAX_SIDE, PictureLoader::MAX_PIXELS / 1000000)
+                << "\n" << wxJoin(tooLarge, '\n', '\0') << "\n";
     if (!damaged.empty())
         message << (message.empty() ? "" : "\n")
                 << _("These pictures are damaged; what is missing shows as grey:") << "\n"
@@ -198,9 +205,12 @@ wxString ChooseReplacement(wxWindow* page, const wxString& folder, wxImage& imag
         return wxEmptyString;
     const wxString path = dialog.GetPath();
     read = ReadPicture(path, image);
-    if (read != PictureRead::UNREADABLE)
+    if (read == PictureRead::TOO_LARGE)
+        ReportPictures(page, wxArrayString(), wxArrayString(), wxArrayString(1, &path));
+    else if (read == PictureRead::UNREADABLE)
+        ReportPictures(page, wxArrayString(1, &path), wxArrayString());
+    else
         return path;
-    ReportPictures(page, wxArrayString(1, &path), wxArrayString());
     return wxEmptyString;
 }
 
@@ -304,9 +314,10 @@ ImportOutcome ImportPictures(wxWindow* page, const QuillmereDoc& doc,
         const PictureRead read = ReadPicture(path, image);
         if (progress)
             steps.progress(*progress, 100 * (k + 1) / count, wxEmptyString);
-        if (read == PictureRead::UNREADABLE)
+        if (read == PictureRead::UNREADABLE || read == PictureRead::TOO_LARGE)
         {
-            outcome.unreadable.push_back(fileName);
+            (read == PictureRead::TOO_LARGE ? outcome.tooLarge : outcome.unreadable)
+                .push_back(fileName);
             continue;
         }
         if (!found && steps.inspect)
@@ -334,7 +345,7 @@ ImportOutcome ImportPictures(wxWindow* page, const QuillmereDoc& doc,
 void FinishImport(wxWindow* page, QuillmereDoc& doc, const ImportOutcome& outcome,
                   qm::wxTreeListCtrl* list, wxStaticPicture* preview)
 {
-    ReportPictures(page, outcome.unreadable, outcome.damaged);
+    ReportPictures(page, outcome.unreadable, outcome.damaged, outcome.tooLarge);
     if (outcome.anyKept)
         doc.Modify(true);
     SelectFirstRow(list);

@@ -66,10 +66,11 @@ wxString PictureTarget(const QuillmereDoc& doc, const wxString& dir, const wxStr
 void GivePlainName(const QuillmereDoc& doc, wxString& image, int& counter);
 
 // One message naming the chosen files that were not taken because no picture could be read
-// from them, and the pictures that were taken although their data is damaged. Nothing
-// when both lists are empty.
+// from them or the picture is too large, and the pictures that were taken although their
+// data is damaged. Nothing when the lists are empty.
 void ReportPictures(wxWindow* parent, const wxArrayString& unreadable,
-                    const wxArrayString& damaged);
+                    const wxArrayString& damaged,
+                    const wxArrayString& tooLarge = wxArrayString());
 
 // Copies a chosen picture to its project-relative target; choosing the picture already
 // in place copies nothing. A failed copy is logged.
@@ -131,6 +132,7 @@ struct ImportOutcome
     bool anyKept = false;
     wxArrayString unreadable;
     wxArrayString damaged;
+    wxArrayString tooLarge;
 };
 // The progress dialog of an import of `count` files, `width` pixels wide; none for one file.
 std::unique_ptr<wxProgressDialogExt> ImportProgress(size_t count, int width);

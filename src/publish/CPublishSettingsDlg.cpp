@@ -6,6 +6,7 @@
 #include "dialogs/PromptUserDlg.h"
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "prefs/SettingDlgSupport.h"
@@ -724,10 +725,8 @@ void CPublishSettingsDlg::OnSliceJpg(wxCommandEvent&)
                                    wxDefaultPosition, wxSize(400, 600),
                                    wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
     wxImage picture;
-    {
-        wxLogNull quiet;
-        picture.LoadFile(doc->ResolvePath(doc->m_pSceneSetModel->GetScenes().front()->m_strImage));
-    }
+    PictureLoader::Load(doc->ResolvePath(doc->m_pSceneSetModel->GetScenes().front()->m_strImage),
+                        picture);
     dialog.ChangeJpeg(&picture, 85);
     if (dialog.ShowModal() != wxID_OK || !doc->m_pPublishSettingModel)
         return;

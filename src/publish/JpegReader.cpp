@@ -1,5 +1,9 @@
 #include "publish/JpegReader.h"
 
+#include "model/PictureLoader.h"
+
+#include <cstdio>
+
 namespace
 {
 void OnJpegError(j_common_ptr info)
@@ -48,6 +52,15 @@ bool JpegReader::Open(const wxString& path)
     m_bCreated = true;
     jpeg_stdio_src(&m_info, m_pFile);
     jpeg_read_header(&m_info, TRUE);
+    m_bTooLarge = !PictureLoader::Fits(GetSize(), static_cast<long long>(m_info.image_width) *
+                                                      m_info.image_height);
+    if (m_bTooLarge)
+    {
+        std::snprintf(m_error.m_szMessage, sizeof m_error.m_szMessage,
+                      "the picture is larger than %d pixels a side or %lld megapixels",
+                      PictureLoader::MAX_SIDE, PictureLoader::MAX_PIXELS / 1000000);
+        return false;
+    }
     if (m_info.out_color_space == JCS_CMYK || m_info.out_color_space == JCS_YCCK)
         return false;
     m_info.out_color_space = JCS_RGB;

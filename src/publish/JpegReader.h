@@ -34,9 +34,11 @@ public:
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
-    // Reads the header and asks for RGB rows. False for a file that cannot be read and
-    // for CMYK colours, which the toolkit converts on its own.
+    // Reads the header and asks for RGB rows. False for a file that cannot be read, for a
+    // picture too large to be decoded (see PictureLoader) and for CMYK colours, which the
+    // toolkit converts on its own.
     bool Open(const wxString& path);
+    bool IsTooLarge() const { return m_bTooLarge; }
     bool Start();
     bool ReadRow(unsigned char* row);
     // Every row of the started picture, packed without gaps, into `pixels`.
@@ -50,4 +52,5 @@ private:
     JpegError m_error;
     FILE* m_pFile = nullptr;
     bool m_bCreated = false;
+    bool m_bTooLarge = false;
 };

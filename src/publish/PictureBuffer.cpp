@@ -22,11 +22,12 @@ unsigned char* PictureBuffer::Reserve(size_t bytes)
     return m_pPixels.get();
 }
 
-bool PictureBuffer::Load(const wxString& path)
+PictureLoader::Result PictureBuffer::Load(const wxString& path)
 {
+    using Result = PictureLoader::Result;
     m_size = wxSize(0, 0);
     if (path.empty())
-        return false;
+        return Result::UNREADABLE;
     {
         JpegReader reader;
         if (reader.Open(path))
@@ -36,20 +37,25 @@ bool PictureBuffer::Load(const wxString& path)
                 size.x > 0 && size.y > 0 ? Reserve(static_cast<size_t>(size.x) * size.y * 3)
                                          : nullptr;
             if (!pixels || !reader.Start() || !reader.ReadAll(pixels))
-                return false;
+                return Result::UNREADABLE;
             m_size = size;
-            return true;
+            return Result::LOADED;
+        }
+        if (reader.IsTooLarge())
+        {
+            wxLogMessage("%s", PictureLoader::TooLargeMessage(path));
+            return Result::TOO_LARGE;
         }
     }
-    wxLogNull quiet;
     wxImage image;
-    if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
-        return false;
+    const Result read = PictureLoader::Load(path, image);
+    if (read != Result::LOADED)
+        return read;
     const size_t bytes = static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3;
     unsigned char* pixels = Reserve(bytes);
     if (!pixels)
-        return false;
+        return Result::UNREADABLE;
     std::copy(image.GetData(), image.GetData() + bytes, pixels);
     m_size = image.GetSize();
-    return true;
+    return Result::LOADED;
 }

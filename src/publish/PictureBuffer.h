@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PictureLoader.h"
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -13,8 +15,9 @@ class PictureBuffer
 {
 public:
     // A JPEG is decoded straight into the buffer; any other kind goes through the
-    // toolkit's loaders. False when the file does not load or the memory cannot be had.
-    bool Load(const wxString& path);
+    // toolkit's loaders. A picture too large is refused from its header; UNREADABLE when
+    // the file does not load or the memory cannot be had.
+    PictureLoader::Result Load(const wxString& path);
 
     const unsigned char* GetData() const { return m_pPixels.get(); }
     const wxSize& GetSize() const { return m_size; }

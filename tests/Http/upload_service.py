@@ -97,6 +97,8 @@ class Handler(BaseHTTPRequestHandler):
         }
         if name in answers:
             self.send(200, answers[name].encode("utf-8"))
+        elif name == "long":
+            self.send(200, ("State:1,Nickname:" + "N" * (2 << 20)).encode("utf-8"))
         elif name == "garbage":
             self.send(200, b"\x00\xffno answer here\xfe")
         elif name == "500":

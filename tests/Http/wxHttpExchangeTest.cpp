@@ -33,6 +33,18 @@ TEST_F(ExchangeTest, AccountCheckReadsEachKindOfAnswer)
     }
 }
 
+TEST_F(ExchangeTest, AnAnswerTooLongFailsWithoutBeingKept)
+{
+    StartService();
+    SetAnswer("long");
+    LogCapture log;
+    wxHttpUploader uploader;
+    uploader.SetAccountName("ann");
+    uploader.SetPassword("pw");
+    EXPECT_EQ(uploader.VerifyUserInfo(), 7);
+    EXPECT_TRUE(log.Contains("the answer is longer than 1 MB"));
+}
+
 TEST_F(ExchangeTest, AccountCheckSendsTheQueryInOrderWithEveryCharacterIntact)
 {
     StartService();

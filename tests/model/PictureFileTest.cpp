@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-// The size comes from the header of a PNG or JPEG file and from the whole picture of
-// other kinds; what is no picture gives (-1, -1).
+// The size comes from the picture's header; what is no picture gives (-1, -1).
 class PictureSizeTest : public TempDirTest
 {
 };

@@ -12,6 +12,7 @@
 #include "prefs/Config.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CListBoxCtrl.h"
+#include "support/CraftedPictures.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 
 #include <wx/textctrl.h>
@@ -488,6 +489,20 @@ TEST_F(SceneListPage, SeveralFilesShowProgressAndNameTheUnreadable)
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_EQ(1, Count(events.m_events, EVENT_SCENE_LIST_CHANGED));
     ExpectImagesOnDisk();
+}
+
+TEST_F(SceneListPage, APictureTooLargeIsNamedAndNotTaken)
+{
+    const wxString huge = WriteFile("pick/huge.jpg", CraftedPictures::JpegClaiming(40000, 20000));
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    m_pPage->ImportScenes(SCENE_SPHERICAL, wxArrayString(1, &huge));
+    ASSERT_EQ(1u, answers.GetShown().size());
+    EXPECT_EQ("These pictures are larger than 30000 pixels a side or 400 megapixels, and were "
+              "not taken:\nhuge.jpg",
+              answers.GetShown()[0].m_strMessage);
+    EXPECT_FALSE(Scene("huge"));
+    EXPECT_FALSE(wxFileExists(ProjectFile("Scene/huge.jpg")));
 }
 
 TEST_F(SceneListPage, ACutShortJpegIsTakenWithAWarningAndNoPictureReplacesNone)

@@ -1,4 +1,5 @@
 #include "publish/PictureBuffer.h"
+#include "support/CraftedPictures.h"
 #include "support/TempDirTest.h"
 
 #include <wx/image.h>
@@ -14,21 +15,6 @@ namespace
 class PictureBufferTest : public TempDirTest
 {
 protected:
-    // Grain and gradients, so that subsampling and the decoder's rounding show.
-    static wxImage Grainy(int width, int height)
-    {
-        wxImage image(width, height, false);
-        unsigned char* p = image.GetData();
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x, p += 3)
-            {
-                p[0] = static_cast<unsigned char>(x * 255 / width ^ (y * 7));
-                p[1] = static_cast<unsigned char>(y * 255 / height + (x * 13 % 17));
-                p[2] = static_cast<unsigned char>((x * y) % 251);
-            }
-        return image;
-    }
-
     wxString Save(const wxString& name, wxImage image, wxBitmapType type)
     {
         const wxString path = PathOf(name);
@@ -80,20 +66,20 @@ protected:
 
 TEST_F(PictureBufferTest, PixelsAreTheToolkitsAndTheMemoryIsKept)
 {
-    wxImage grey = Grainy(64, 32).ConvertToGreyscale();
+    wxImage grey = CraftedPictures::Grainy(64, 32).ConvertToGreyscale();
     const wxString pictures[] = {
-        Save("big.jpg", Grainy(301, 151), wxBITMAP_TYPE_JPEG),
-        Save("odd.jpg", Grainy(37, 23), wxBITMAP_TYPE_JPEG),
+        Save("big.jpg", CraftedPictures::Grainy(301, 151), wxBITMAP_TYPE_JPEG),
+        Save("odd.jpg", CraftedPictures::Grainy(37, 23), wxBITMAP_TYPE_JPEG),
         Save("grey.jpg", grey, wxBITMAP_TYPE_JPEG),
-        Save("plain.png", Grainy(50, 40), wxBITMAP_TYPE_PNG),
+        Save("plain.png", CraftedPictures::Grainy(50, 40), wxBITMAP_TYPE_PNG),
         SaveCmyk("cmyk.jpg", 45, 20),
-        Save("again.jpg", Grainy(301, 151), wxBITMAP_TYPE_JPEG),
+        Save("again.jpg", CraftedPictures::Grainy(301, 151), wxBITMAP_TYPE_JPEG),
     };
     PictureBuffer buffer;
     const unsigned char* memory = nullptr;
     for (const wxString& path : pictures)
     {
-        ASSERT_TRUE(buffer.Load(path)) << path;
+        ASSERT_EQ(buffer.Load(path), PictureLoader::Result::LOADED) << path;
         ExpectSameAsToolkit(buffer, path);
         // None is larger than the first: each one takes the first one's memory.
         if (!memory)
@@ -105,7 +91,7 @@ TEST_F(PictureBufferTest, PixelsAreTheToolkitsAndTheMemoryIsKept)
 TEST_F(PictureBufferTest, WhatDoesNotLoadGivesNoPicture)
 {
     wxLogNull quiet;
-    const wxString whole = Save("whole.jpg", Grainy(64, 64), wxBITMAP_TYPE_JPEG);
+    const wxString whole = Save("whole.jpg", CraftedPictures::Grainy(64, 64), wxBITMAP_TYPE_JPEG);
     const std::string bytes = ReadFile(whole);
     const wxString cases[] = {
         "",
@@ -117,8 +103,8 @@ TEST_F(PictureBufferTest, WhatDoesNotLoadGivesNoPicture)
     PictureBuffer buffer;
     for (const wxString& path : cases)
     {
-        ASSERT_TRUE(buffer.Load(whole));
-        EXPECT_FALSE(buffer.Load(path)) << path;
+        ASSERT_EQ(buffer.Load(whole), PictureLoader::Result::LOADED);
+        EXPECT_EQ(buffer.Load(path), PictureLoader::Result::UNREADABLE) << path;
         EXPECT_EQ(buffer.GetSize(), wxSize(0, 0)) << path;
     }
 }

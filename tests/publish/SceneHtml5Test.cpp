@@ -1,5 +1,6 @@
 #include "model/CScene.h"
 #include "publish/PictureBuffer.h"
+#include "support/CraftedPictures.h"
 #include "../model/ProjectFolderFixture.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,20 @@ TEST_F(SceneHtml5Test, RefusesWhatItCannotPublish)
     EXPECT_FALSE(Build("broken", error));
     EXPECT_TRUE(error.Contains("Scene/broken.jpg")) << error;
     EXPECT_FALSE(wxDirExists(m_strOut + "broken"));
+
+    // A picture whose header claims more than the program decodes, as a sphere and as a
+    // cube strip.
+    WriteFile("Project/Scene/huge.jpg", CraftedPictures::JpegClaiming(60000, 30000));
+    m_scene.m_strImage = "Scene/huge.jpg";
+    for (SceneType type : {SCENE_SPHERICAL, SCENE_CUBIC})
+    {
+        m_scene.m_nSceneType = type;
+        error.clear();
+        EXPECT_FALSE(Build("huge", error));
+        EXPECT_TRUE(error.Contains("Scene/huge.jpg")) << error;
+        EXPECT_TRUE(error.Contains("larger than")) << error;
+    }
+    m_scene.m_nSceneType = SCENE_SPHERICAL;
 
     // A face that cannot be written fails the scene.
     Picture("blocked.jpg", 1800, 300);

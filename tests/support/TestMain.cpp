@@ -1,4 +1,5 @@
 // Starts the toolkit once for the whole test run; no window is shown by the harness.
+#include "model/ToolkitAssertions.h"
 #include "support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,13 @@ public:
     }
 };
 
-// A toolkit assertion inside a test is a test failure, not a dialog.
+// A toolkit assertion inside a test is a test failure, not a dialog; inside a guarded
+// toolkit call it is the program's to handle, as it is in the program.
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
 {
+    if (ToolkitAssertions::Guarded())
+        ToolkitAssertions::OnAssert(file, line, func, cond, msg);
     ADD_FAILURE_AT(file.utf8_str(), line)
         << "toolkit assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
         << msg.utf8_str();
