@@ -529,16 +529,20 @@
         });
         return;
       }
-      const selected = ["selectNormalImg", "selectNormalText"].map(function (key) {
-        return node.string(key, "");
-      });
       if (!node.child("selectNormalImg") && !node.child("selectNormalText")) return;
-      // A toggle button lays its selected caption over its selected picture; its own call
-      // switches it.
-      const look = make("div", "qm-selected-look", element);
-      const pictures = selected.filter(Boolean).map((src) => look.appendChild(this.picture(src, "the button \"" + name + "\"")));
+      // A toggle button lays its selected caption over its selected picture, in each of its
+      // three states; a state without pictures shows the normal one. Its own call switches it.
+      const looks = [["normal", "selectNormalImg", "selectNormalText"],
+                     ["over", "selectOverImg", "selectOverText"],
+                     ["press", "selectPressImg", "selectPressText"]].map((keys) => {
+        const sources = keys.slice(1).map(function (key) { return node.string(key, ""); }).filter(Boolean);
+        if (keys[0] !== "normal" && !sources.length) return [];
+        const look = make("div", "qm-selected-look", element);
+        look.dataset.qmLook = keys[0];
+        return sources.map((src) => look.appendChild(this.picture(src, "the button \"" + name + "\"")));
+      });
       // A language's selected picture carries the caption: it takes the caption's place.
-      const caption = pictures[pictures.length - 1];
+      const caption = looks[0][looks[0].length - 1];
       if (caption) {
         const own = caption.getAttribute("src");
         this.speaks(element, node, ["selnormalImg"], function (given) { caption.src = given.selnormalImg ? address(given.selnormalImg) : own; });

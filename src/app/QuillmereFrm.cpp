@@ -5,6 +5,7 @@
 #include "app/AboutSplashWnd.h"
 #include "app/AppCore.h"
 #include "app/AppPaths.h"
+#include "app/ShortcutKey.h"
 #include "app/QuillmereIds.h"
 #include "editor/CBaseView.h"
 #include "editor/QuillmereView.h"
@@ -38,6 +39,7 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>
+#include <wx/textentry.h>
 #include <wx/translation.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -562,6 +564,18 @@ void QuillmereFrm::RefreshPopupBackdrop()
 {
     GetPopupWindowCanvas()->SetBackdrop(GetMainWindowCanvas()->GetSnapshot(true));
     GetPopupWindowCanvas()->Refresh();
+}
+
+// Undo and redo typed into a text field belong to the field: the Edit menu's shortcuts would
+// otherwise step the project's history while the user edits a name. The menu itself, by
+// mouse or by keyboard, still steps it.
+bool QuillmereFrm::TryBefore(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_MENU &&
+        (event.GetId() == wxID_UNDO || event.GetId() == wxID_REDO) &&
+        dynamic_cast<wxTextEntry*>(FindFocus()) && CommandCameFromShortcut())
+        return true;
+    return wxDocParentFrame::TryBefore(event);
 }
 
 void QuillmereFrm::OnPageChanging(wxAuiNotebookEvent& event)

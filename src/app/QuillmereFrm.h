@@ -131,6 +131,9 @@ public:
     // Nothing configures or starts it yet.
     std::unique_ptr<wxHttpUploader> m_uploader;
 
+protected:
+    bool TryBefore(wxEvent& event) override;
+
 private:
     wxPanel* CreatePlaceholder();
     wxFoldPanelBar* CreateSideFoldBar(wxWindow* parent);

@@ -19,11 +19,13 @@
 
 namespace
 {
+// Every page names its icon: without one a browser asks for a favicon.ico the tour has not.
 const wchar_t* const sm_TourHtml =
     L"<html>\n"
     L"<head>\n"
     L"<meta http-equiv=\"Content-Type\" content=\"text/html;  charset=utf-8\">\n"
     L"<title><!-%% virtual_tour_title %%-></title>\n"
+    L"<link rel=\"icon\" href=\"data:,\">\n"
     L"</head>\n"
     L"<body leftMargin=\"0\" topMargin=\"0\" rightMargin=\"0\" bottomMargin=\"0\">\n"
     L"<script type=\"text/javascript\" src=\"swfobject.js\"></script>\n"
@@ -61,6 +63,7 @@ const wchar_t* const sm_IndexHtml =
     L"<head>\n"
     L"<meta NAME=\"GENERATOR\" Content=\"Quillmere\" charset=\"utf-8\">\n"
     L"<title>Virtual Tour Created By Lumidrax</title>\n"
+    L"<link rel=\"icon\" href=\"data:,\">\n"
     L"</head>\n"
     L"<body>\n"
     L"<p><b><font size=\"+1\">Note:</font></b></p>\n"
@@ -77,10 +80,12 @@ const wchar_t* const sm_IndexHtml =
     L"</body>\n"
     L"</html>\n";
 
-// No cache manifest: the tour has none, and a browser would ask for it at every load.
+// No cache manifest: the tour has none, and a browser would ask for it at every load. The
+// older mobile meta name alone draws a warning from current browsers.
 const wchar_t* const sm_Html5 =
     L"<!DOCTYPE html><html><head>"
     L"<meta charset=\"UTF-8\"><meta name=\"GENERATOR\" content=\"Quillmere\">"
+    L"<meta name=\"mobile-web-app-capable\" content=\"yes\">"
     L"<meta name=\"apple-mobile-web-app-capable\" content=\"yes\">"
     L"<meta name=\"apple-mobile-web-app-status-bar-style\" content=\"black\">"
     L"<meta name=\"viewport\" "
@@ -92,6 +97,7 @@ const wchar_t* const sm_Html5 =
     L"<meta property=\"og:site_name\" content=\"\">"
     L"<title><!-%% HtmlIndexTemplate %%-></title>"
     L"<link rel=\"stylesheet\" type=\"text/css\" href=\"./style/qm.css\">"
+    L"<link rel=\"icon\" href=\"star.png\">"
     L"<link rel=\"apple-touch-icon\" href=\"star.png\">"
     L"<script type=\"text/javascript\" src=\"javascript/load.js\"></script>"
     L"<script type=\"text/javascript\">\n"

@@ -262,11 +262,7 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     QuillmereDoc* doc = OpenProject();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(wxFileExists(QuillmereFrm::GetPreviewProgram()));
-    // Previewing twice: both programs are stopped when the editor ends. The sample names
-    // pictures it does not hold, which each run lists in one message.
-    ModalAnswerer answers;
-    answers.Answer(wxID_OK);
-    answers.Answer(wxID_OK);
+    // Previewing twice: both programs are stopped when the editor ends.
     // A shell's background job ignores the quit signal, and a program inherits that until
     // it sets its own handler: the stop sent right after the start would be lost.
     const auto inherited = std::signal(SIGQUIT, SIG_DFL);
@@ -744,6 +740,24 @@ TEST_F(FrameCommandsTest, LinkAcceptsOnlyTopicAndExistingProjects)
 
 // The Edit menu names Ctrl+Z and Ctrl+Y; with the canvas at the keyboard they, and
 // Ctrl+Shift+Z, step the project's history.
+namespace
+{
+wxTextCtrl* FirstShownTextField(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (!child->IsShownOnScreen())
+            continue;
+        auto* field = dynamic_cast<wxTextCtrl*>(child);
+        if (field && field->IsEditable() && field->IsEnabled())
+            return field;
+        if (wxTextCtrl* inner = FirstShownTextField(child))
+            return inner;
+    }
+    return nullptr;
+}
+} // namespace
+
 TEST_F(FrameCommandsTest, UndoAndRedoKeysStepTheHistoryFromTheCanvas)
 {
     MakeFrame();
@@ -780,6 +794,21 @@ TEST_F(FrameCommandsTest, UndoAndRedoKeysStepTheHistoryFromTheCanvas)
     {
         press(canvas, steps[i].first);
         EXPECT_EQ(widget->GetWidgetRect(), steps[i].second) << "step " << i;
+    }
+
+    // In a text field the chords are the field's: the project's history stays.
+    wxTextCtrl* field = FirstShownTextField(m_pFrame);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(doc->GetCommandProcessor()->CanUndo());
+    for (const Chord chord : {undo, redoY, redoShiftZ})
+    {
+        field->SetFocus();
+        UiDriving::Settle(std::chrono::milliseconds(100));
+        ASSERT_EQ(wxWindow::FindFocus(), field);
+        wxUIActionSimulator input;
+        input.Char(chord.key, chord.modifiers);
+        UiDriving::Settle(std::chrono::milliseconds(200));
+        EXPECT_EQ(widget->GetWidgetRect(), moved) << "chord " << chord.key;
     }
     doc->Modify(false);
 }

@@ -7,6 +7,7 @@
 #include "model/Singleton.h"
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProjectOpening.h"
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
@@ -32,9 +33,10 @@ public:
         m_manager.CloseDocuments(true);
     }
 
+    // The fixture projects seldom bring their pictures: the message naming them is answered.
     QuillmereDoc* Open(const wxString& path)
     {
-        return wxDynamicCast(m_manager.CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
+        return wxDynamicCast(OpenSampleProject(m_manager, path), QuillmereDoc);
     }
     // A new project at `path` with the skin template already chosen in the preferences;
     // the new-project dialog and, without a template, the main-window settings are

@@ -137,7 +137,7 @@ TEST_F(QuillmereDocTest, BrokenProjectFilesAreRefusedAndLeaveTheModelsAlone)
         ProjectFramework framework;
         ModalAnswerer answerer;
         answerer.Answer(wxID_OK);
-        EXPECT_EQ(framework.Open(path), nullptr);
+        EXPECT_EQ(framework.m_manager.CreateDocument(path, wxDOC_SILENT), nullptr);
         ASSERT_EQ(answerer.GetShown().size(), 1u);
         EXPECT_EQ(answerer.GetShown()[0].m_strMessage, kOpenFailure);
         EXPECT_EQ(framework.m_manager.GetDocuments().GetCount(), 0u);
@@ -176,7 +176,7 @@ TEST_F(QuillmereDocTest, OnCreateRefusesAnythingButTheProjectEnding)
     ProjectFramework framework;
     ModalAnswerer answerer;
     answerer.Answer(wxID_OK);
-    EXPECT_EQ(framework.Open(PathOf("Tour.QM")), nullptr);
+    EXPECT_EQ(framework.m_manager.CreateDocument(PathOf("Tour.QM"), wxDOC_SILENT), nullptr);
 }
 
 TEST_F(QuillmereDocTest, NewProjectTakesTheEndingInAnyCaseAndClosesTheOldOneOnlyOnSuccess)
@@ -300,7 +300,7 @@ TEST_F(QuillmereDocTest, SaveAsCopiesTheFolderAndKeepsUnsavedEdits)
         // Text in a picture's place is named at open.
         ModalAnswerer answers;
         answers.Answer(wxID_OK);
-        doc = framework.Open(path);
+        doc = wxDynamicCast(framework.m_manager.CreateDocument(path, wxDOC_SILENT), QuillmereDoc);
         ASSERT_EQ(answers.GetShown().size(), 1u);
         EXPECT_TRUE(answers.GetShown()[0].m_strMessage.EndsWith("\nScene/pano1.jpg"));
     }

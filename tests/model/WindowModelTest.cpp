@@ -114,8 +114,8 @@ TEST(WindowModelUndo, ReadingAWindowEmptiesItsHistory)
     EXPECT_FALSE(loading.m_pCommandProcessor->CanUndo());
 }
 
-// Undo and Redo carry the name of the command in the Edit menu, and no shortcut.
-TEST(WindowModelUndo, EditMenuItemsCarryNoShortcut)
+// Undo and Redo carry the name of the command in the Edit menu, and their shortcuts.
+TEST(WindowModelUndo, EditMenuItemsCarryTheCommandAndTheShortcut)
 {
     CMainWindowModel main;
     wxMenu menu;
@@ -126,9 +126,9 @@ TEST(WindowModelUndo, EditMenuItemsCarryNoShortcut)
     history.Initialize();
     int count = 0;
     history.Submit(new CountCmd(count));
-    EXPECT_EQ(menu.GetLabel(wxID_UNDO), "&Undo Count");
+    EXPECT_EQ(menu.GetLabel(wxID_UNDO), "&Undo Count\tCtrl+Z");
     history.Undo();
-    EXPECT_EQ(menu.GetLabel(wxID_REDO), "&Redo Count");
+    EXPECT_EQ(menu.GetLabel(wxID_REDO), "&Redo Count\tCtrl+Y");
     history.SetEditMenu(nullptr);
 }
 

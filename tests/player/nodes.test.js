@@ -56,6 +56,8 @@ const LEFT = {
   hintTriggerTime: "a polygon's hint shows while the pointer is over it, as every widget's does",
   hintDisplayTime: "a polygon's hint shows while the pointer is over it, as every widget's does",
   seloverImg: "a selected button has one look in each language, its selnormalImg",
+  selectHintTriggerTime: "a selected button's hint shows while the pointer is over it, as every widget's does",
+  selectHintDisplayTime: "a selected button's hint shows while the pointer is over it, as every widget's does",
   selpressImg: "a selected button has one look in each language, its selnormalImg",
   hsType: "always the default kind",
   scaleable: "nothing says how a hotspot scales",

@@ -165,6 +165,16 @@ describe("the every-widget sample", () => {
     const tab = await tour.open(browser, server.url + tour.page(folder()).split("/").pop());
     assert.equal(await tab.evaluate(() => document.body.dataset.qmScene), "Lobby");
     await checkMap(tab);
+    // A selected toggle button shows its selected look, and its selected over look under
+    // the pointer.
+    const night = named("Night");
+    await tab.$eval(night, (element) => element.classList.add("qm-selected"));
+    const looks = () => tab.$eval(night, (element) => [...element.querySelectorAll(".qm-selected-look")]
+      .filter((look) => getComputedStyle(look).display !== "none").map((look) => look.dataset.qmLook));
+    assert.deepEqual(await looks(), ["normal"]);
+    const toggle = centre(await tour.box(tab, night));
+    await tab.mouse.move(toggle.x, toggle.y);
+    assert.deepEqual(await looks(), ["normal", "over"]);
     assertClean(tab, "over HTTP");
   });
 

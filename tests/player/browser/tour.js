@@ -151,8 +151,13 @@ function watchFaults(tab) {
 // error, and the page's errors and warnings in the console.
 function watchTraffic(tab) {
   const failed = [];
-  tab.on("requestfailed", (request) => failed.push(request.url() + " " +
-    (request.failure() ? request.failure().errorText : "")));
+  // A picture the page stops loading (a hover look replaced before it came) is aborted,
+  // not missing: a missing file fails with its own error or status.
+  tab.on("requestfailed", (request) => {
+    const error = request.failure() ? request.failure().errorText : "";
+    if (error !== "net::ERR_ABORTED")
+      failed.push(request.url() + " " + error);
+  });
   tab.on("response", (response) => {
     if (response.status() >= 400)
       failed.push(response.url() + " " + response.status());
