@@ -244,7 +244,7 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
 
     if (!isNew)
     {
-        if (auto* project = wxDynamicCast(doc, QuillmereDoc))
+        if (auto* project = dynamic_cast<QuillmereDoc*>(doc))
             ReportMissingFiles(*project);
     }
     if (!isNew && chosen->FileMatchesTemplate(path))
