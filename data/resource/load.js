@@ -198,16 +198,15 @@
     return {
       // The scene viewer's own loading look, overridden by the page's values.
       style: function (viewer) {
-        const colour = function (key, viewerKey) {
-          const own = viewer ? viewer.colour(viewerKey, "") : "";
+        const own = viewer || { colour: function () { return ""; } };
+        const colour = function (key, ownColour) {
           const text = value(key);
-          const paged = text !== "" ? QMConfig.colourText(text) : null;
-          return paged || own;
+          return (text !== "" ? QMConfig.colourText(text) : null) || ownColour;
         };
-        box.style.backgroundColor = colour("lwBgColor", "bgColor");
-        track.style.backgroundColor = colour("lwBarBgColor", "lwBarBgColor");
-        bar.style.backgroundColor = colour("lwBarColor", "lwBarColor");
-        text.style.color = colour("lwTextColor", "lwBarLoadingTextColor");
+        box.style.backgroundColor = colour("lwBgColor", own.colour("bgColor", ""));
+        track.style.backgroundColor = colour("lwBarBgColor", own.colour("lwBarBgColor", ""));
+        bar.style.backgroundColor = colour("lwBarColor", own.colour("lwBarColor", ""));
+        text.style.color = colour("lwTextColor", own.colour("lwBarLoadingTextColor", ""));
         const bounds = QMConfig.rectText(value("lwBarBounds")) || (viewer && viewer.rect("lwBarBounds"));
         if (bounds && bounds.width > 0 && bounds.height > 0) {
           track.style.width = bounds.width + "px";

@@ -101,11 +101,21 @@
     return "rgba(" + r + "," + g + "," + b + "," + Math.round((a / 255) * 1000) / 1000 + ")";
   }
 
-  // "x,y,width,height"; on a panorama x and y are the pan and tilt in degrees.
+  // "x,y,width,height"; on a panorama x and y are the pan and tilt in degrees. A hotspot of
+  // a map adds its marker's view text and values after them, which the player leaves.
   function rectText(text) {
-    const parts = numbers(text);
+    const parts = numbers(text.split(",").slice(0, 4).join(","));
     if (!parts || parts.length !== 4) return null;
     return { x: parts[0], y: parts[1], width: parts[2], height: parts[3] };
+  }
+
+  // A polygon's vertices "first,second_first,second…": pan and tilt on a scene, pixels of
+  // the picture on a map, longitude and latitude on the online map. Null when a pair is not
+  // two numbers.
+  function pointsText(text) {
+    const pairs = text.split("_").filter(Boolean).map(numbers);
+    if (pairs.some(function (pair) { return !pair || pair.length !== 2; })) return null;
+    return pairs;
   }
 
   class Node {
@@ -164,6 +174,10 @@
 
     rect(name) {
       return rectText(this.string(name, ""));
+    }
+
+    points(name) {
+      return pointsText(this.string(name, ""));
     }
   }
 
@@ -316,5 +330,5 @@
   return { unscramble: unscramble, unscrambler: unscrambler, unscrambleFlash: unscrambleFlash,
            unscrambleFlashBytes: unscrambleFlashBytes, parse: parse, firstScene: firstScene,
            firstFramePart: firstFramePart, parseCalls: parseCalls, colourText: colourText,
-           rectText: rectText, Node: Node };
+           rectText: rectText, pointsText: pointsText, Node: Node };
 });

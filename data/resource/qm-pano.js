@@ -40,6 +40,33 @@
     return wrapPan(publishedPan - 180);
   }
 
+  // A cylinder's picture, `width` pixels wide, spread over hfov degrees (a whole turn when
+  // hfov is not a part of one) on vertical strips of a few degrees each.
+  function cylinder(hfov, width) {
+    const turn = hfov > 0 && hfov < 360 ? hfov : 360;
+    const strips = Math.max(4, Math.ceil(turn / 10));
+    const angle = turn / strips;
+    const stripWidth = width / strips;
+    return { hfov: turn, width: width, strips: strips, angle: angle, stripWidth: stripWidth,
+             radius: stripWidth / 2 / Math.tan((angle * RAD) / 2) };
+  }
+
+  // Widgets on a cylinder are published as if its picture went once round the eye: pan is
+  // the picture column's share of a whole turn, and the tangent of tilt the row's height
+  // above the middle over the radius of that turn. This gives the view's direction of that
+  // picture point on the strips the cylinder is drawn with, whatever hfov it spans.
+  function cylinderDirection(shape, pan, tilt) {
+    const share = pan / 360;
+    // Round a whole turn the picture's edges meet.
+    const column = (shape.hfov < 360 ? share : share - Math.floor(share)) * shape.width;
+    const rise = (Math.tan(tilt * RAD) * shape.width) / (2 * Math.PI);
+    const strip = clamp(Math.floor(column / shape.stripWidth), 0, shape.strips - 1);
+    const across = column - (strip + 0.5) * shape.stripWidth;
+    const centre = -shape.hfov / 2 + (strip + 0.5) * shape.angle;
+    return { pan: wrapPan(centre + Math.atan2(across, shape.radius) / RAD),
+             tilt: Math.atan2(rise, Math.hypot(shape.radius, across)) / RAD };
+  }
+
   // A direction in the editor's canvas coordinates (x right of pan -90, y up, pan 0 on +z).
   function direction(pan, tilt) {
     const p = pan * RAD;
@@ -472,6 +499,10 @@
         const y = this.size.height / 2 + (tilt * scene.picture.height - scene.view.tilt) * s;
         return { x: x, y: y, visible: x >= 0 && x <= this.size.width && y >= 0 && y <= this.size.height };
       }
+      if (scene.cylinder) {
+        const seen = cylinderDirection(scene.cylinder, pan, tilt);
+        return project(scene.view, this.size, seen.pan, seen.tilt);
+      }
       return project(scene.view, this.size, viewPan(pan), tilt);
     }
 
@@ -564,13 +595,9 @@
 
     // The picture's columns span hfov degrees round the eye, its centre column at pan 0.
     buildCylinder(scene, img) {
-      const hfov = scene.hfov > 0 && scene.hfov < 360 ? scene.hfov : 360;
       const w = img.naturalWidth;
       const h = img.naturalHeight;
-      const strips = Math.max(4, Math.ceil(hfov / 10));
-      const angle = hfov / strips;
-      const stripWidth = w / strips;
-      const radius = stripWidth / 2 / Math.tan((angle * RAD) / 2);
+      const { hfov, strips, angle, stripWidth, radius } = scene.cylinder = cylinder(scene.hfov, w);
       const src = "url(\"" + img.src.replace(/["\\]/g, "\\$&") + "\")";
       // Each strip shows two pixels of its neighbours' columns too, so no seam opens between them.
       const shown = Math.ceil(stripWidth) + 4;
@@ -854,6 +881,7 @@
   };
 
   QMPano.maths = { verticalFov: verticalFov, project: project, unproject: unproject, clampView: clampView,
-    chooseDevice: chooseDevice, viewPan: viewPan, faceTransform: faceTransform, FACES: FACES, TRANSITIONS: TRANSITIONS };
+    chooseDevice: chooseDevice, viewPan: viewPan, cylinder: cylinder, cylinderDirection: cylinderDirection,
+    faceTransform: faceTransform, FACES: FACES, TRANSITIONS: TRANSITIONS };
   return QMPano;
 });

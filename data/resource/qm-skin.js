@@ -154,6 +154,7 @@
       this.language = this.languages[0] || "";
       this.sound = null;
       this.muted = false;
+      this.soundButtons = [];
       this.maps = [];
       this.hint = make("img", "qm-hint", null);
       this.hint.alt = "";
@@ -1248,26 +1249,46 @@
       const file = path.slice(path.lastIndexOf("/") + 1).toLowerCase();
       if (file === "sound.swf") {
         const element = this.widget(node, "qm-module qm-clickable");
-        element.appendChild(this.picture("resources/sound/sound.png", "the sound controller"));
+        const look = this.frames(element, "resources/sound/sound.png", 2, "the sound controller");
+        // Playing or silent, however the sound was switched.
+        const show = () => {
+          look(this.muted ? 1 : 0);
+          element.classList.toggle("qm-selected", this.muted);
+        };
+        this.soundButtons.push(show);
+        show();
         element.addEventListener("click", (event) => {
           event.stopPropagation();
           this.toggleSound();
-          element.classList.toggle("qm-selected", this.muted);
         });
       } else if (file === "speed.swf") {
         const element = this.widget(node, "qm-module qm-clickable");
-        element.appendChild(this.picture("resources/speed/speed.png", "the speed controller"));
+        // Its frames show no turning to four times the speed, by halves.
+        const look = this.frames(element, "resources/speed/speed.png", 9, "the speed controller");
+        const speed = () => (this.rotateSpeed === undefined ? 1 : this.rotateSpeed);
+        look(speed() * 2);
         // The left half slows the auto-rotation, the right half speeds it up.
         element.addEventListener("click", (event) => {
           event.stopPropagation();
           const box = element.getBoundingClientRect();
           const faster = event.clientX - box.left > box.width / 2;
-          this.rotateSpeed = Math.min(4, Math.max(0, (this.rotateSpeed === undefined ? 1 : this.rotateSpeed) + (faster ? 0.5 : -0.5)));
+          this.rotateSpeed = Math.min(4, Math.max(0, speed() + (faster ? 0.5 : -0.5)));
           this.pano.setSpeedFactor(this.rotateSpeed);
+          look(this.rotateSpeed * 2);
         });
       } else {
         this.widget(node, "qm-flash");
       }
+    }
+
+    // A picture of `count` frames side by side, which the element shows one at a time;
+    // gives the function that shows a frame.
+    frames(element, src, count, what) {
+      const image = this.picture(src, what);
+      image.className = "qm-frames";
+      image.style.width = count * 100 + "%";
+      element.appendChild(image);
+      return function (frame) { image.style.left = -frame * 100 + "%"; };
     }
 
     // A movie on a scene stands at its pan and tilt and moves with the view.
@@ -1349,6 +1370,7 @@
 
     toggleSound() {
       this.muted = !this.muted;
+      this.soundButtons.forEach(function (show) { show(); });
       if (!this.sound) return;
       const audio = this.sound;
       if (this.muted) audio.pause();

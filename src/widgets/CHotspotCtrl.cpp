@@ -596,9 +596,7 @@ bool CHotspotCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress,
     node->AddChild(wxCreateNode("zOrder", GetPriority()));
     if (!ownerTag.Contains("Scene"))
     {
-        const wxString bounds = MapBounds();
-        wxLogWarning("%s", bounds);
-        node->AddChild(wxCreateNode("bounds", bounds));
+        node->AddChild(wxCreateNode("bounds", MapBounds()));
     }
     else
     {

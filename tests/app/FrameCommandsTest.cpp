@@ -16,6 +16,7 @@
 #include "panels/CExportSkinDlg.h"
 #include "panels/CSkinListPanel.h"
 #include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
@@ -42,6 +43,7 @@
 #include <csignal>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace
@@ -679,6 +681,33 @@ TEST_F(FrameCommandsTest, StartPageRecentSampleNewAndCancel)
     m_core.m_pFrame = nullptr;
 }
 
+// The samples the program ships, listed by the start page, each open from it without a
+// message; closing them asks nothing, as nothing changed.
+TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
+{
+    MakeFrame();
+    m_core.m_pFrame = m_pFrame;
+    ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/../../data/Samples",
+                                             PathOf("Samples")));
+    Singleton<Config>::Get()->m_strUserPath[USER_PATH_SAMPLES] = PathOf("Samples");
+    std::set<wxString> opened;
+    for (int sample = 0; sample < 2; ++sample)
+    {
+        ModalAnswerer answers;
+        answers.Answer([sample](wxDialog* page) {
+            return Press(page, 6300 + sample, wxEVT_CUSBUT_RANGE);
+        });
+        EXPECT_TRUE(m_core.StartPage());
+        wxDocument* doc = m_pManager->GetCurrentDocument();
+        ASSERT_NE(doc, nullptr);
+        opened.insert(wxFileName(doc->GetFilename()).GetFullName());
+        EXPECT_FALSE(doc->IsModified());
+        m_pManager->CloseDocuments(true);
+        EXPECT_EQ(answers.GetShown().size(), 1u);
+    }
+    EXPECT_EQ(opened, (std::set<wxString>{"EveryWidget.qm", "House.qm"}));
+    m_core.m_pFrame = nullptr;
+}
 
 TEST_F(FrameCommandsTest, LinkAcceptsOnlyTopicAndExistingProjects)
 {

@@ -1,3 +1,4 @@
+#include "../model/WindowTestSupport.h"
 #include "../publish/PublishFixture.h"
 
 #include "model/Singleton.h"
@@ -13,10 +14,15 @@
 // languages, published by the real publish run in HTML5 form and in Flash form, the same
 // grown to thirty scenes, and a second fixture with an online map. The browser tests open
 // the tours in the folders that QM_PLAYER_TOUR, QM_PLAYER_FLASH_TOUR, QM_PLAYER_BIG_TOUR
-// and QM_PLAYER_MAP_TOUR name.
+// and QM_PLAYER_MAP_TOUR name. The sample projects the program ships are published the same
+// way, for the browser tests of every widget kind and of the house tour.
 class PlayerTour : public TempDirTest
 {
 protected:
+    // The folder whose projects the tests publish, copied whole into the test's own.
+    wxString m_strSource = wxString(QM_TEST_DATA_DIR) + "/player";
+
+
     // Publishes the fixture in one form, checks the files its page starts from, and copies
     // the tour where the environment variable says.
     // `grow`, when given, rewrites the copied project's text before it is opened.
@@ -26,8 +32,7 @@ protected:
                  const std::function<std::string(std::string)>& grow = nullptr)
     {
         if (!wxDirExists(PathOf("Player")))
-            ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",
-                                                     PathOf("Player")));
+            ASSERT_TRUE(FileUtilities::CopyDirectory(m_strSource, PathOf("Player")));
         if (grow)
             WriteFile("Player/" + project + ".qm",
                       grow(ReadFile(PathOf("Player/" + project + ".qm"))));
@@ -226,6 +231,47 @@ TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
             {"Harbour.html", "config.js", "scene/Room29/Pc/Room29_5.jpg",
              "scene/harbour/Pc/harbour_2.jpg", "Lastthumbnail/Strip_tb_item_Room29.png"},
             "QM_PLAYER_BIG_TOUR", false, "Player", "Harbour", grow);
+}
+
+namespace
+{
+std::string Lines(const std::vector<wxString>& lines)
+{
+    std::string text;
+    for (const wxString& line : lines)
+        text += line.utf8_string() + "\n";
+    return text;
+}
+} // namespace
+
+// The samples are read from a copy, as a user opens them from the start page: the map's
+// size then comes from its picture, which the project does not store.
+class PlayerSampleTour : public PlayerTour
+{
+protected:
+    PlayerSampleTour() { m_strSource = wxString(QM_TEST_DATA_DIR) + "/../../data/Samples"; }
+};
+
+// What a user's program would show in a box while it opens and publishes a sample: nothing.
+TEST_F(PlayerSampleTour, EveryWidgetKindPublishesInBothForms)
+{
+    LogCapture log;
+    Publish(true, "_html5",
+            {"EveryWidget.html", "config.js", "scene/lobby/Pc/lobby_0.jpg",
+             "multilanguage/france/Flagn.png"},
+            "QM_PLAYER_EVERY_TOUR", false, "EveryWidget", "EveryWidget");
+    Publish(false, "_flash",
+            {"Quillmere_EveryWidget.html", "config_EveryWidget.bin", "images_EveryWidget.zip"},
+            "QM_PLAYER_EVERY_FLASH_TOUR", false, "EveryWidget", "EveryWidget");
+    EXPECT_EQ(Lines(log.Alerts()), "");
+}
+
+TEST_F(PlayerSampleTour, TheHouseTourPublishes)
+{
+    LogCapture log;
+    Publish(true, "_html5", {"House.html", "config.js", "scene/kitchen/Pc/kitchen_0.jpg"},
+            "QM_PLAYER_HOUSE_TOUR", false, "House", "House");
+    EXPECT_EQ(Lines(log.Alerts()), "");
 }
 
 TEST_F(PlayerTour, FixturePublishesAnOnlineMapTour)

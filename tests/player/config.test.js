@@ -38,6 +38,19 @@ test("typed reads take the publisher's texts and fall back to their defaults", (
                    { x: 12.5, y: -4.25, width: 40, height: 20 });
 });
 
+test("a rectangle is the first four numbers of its text; a map hotspot's marker values after them are left", () => {
+  const cases = [
+    ["120,80,40,40", { x: 120, y: 80, width: 40, height: 40 }],
+    ["120,80,40,40,,0,0,0", { x: 120, y: 80, width: 40, height: 40 }],
+    ["-3.5,7,40,40,road map,1.5,2,3", { x: -3.5, y: 7, width: 40, height: 40 }],
+    ["120,80,40", null],
+    ["120,80,,40,,0,0,0", null],
+    ["a,80,40,40", null],
+    ["", null],
+  ];
+  for (const [text, rect] of cases) assert.deepEqual(QMConfig.rectText(text), rect, text);
+});
+
 test("the first scene is read from its own piece of the text, or not at all", () => {
   const whole = fixture("typed.xml");
   const scene = QMConfig.firstScene(whole, DOMParser);

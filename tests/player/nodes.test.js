@@ -9,9 +9,9 @@ const path = require("node:path");
 const { DOMParser } = require("@xmldom/xmldom");
 const QMConfig = require("../../data/resource/qm-config.js");
 const QMActions = require("../../data/resource/qm-actions.js");
+const published = require("./published.js");
 
 const ROOT = path.join(__dirname, "..", "..");
-const GOLDEN = path.join(ROOT, "tests", "data", "golden");
 const SOURCES = ["qm-config.js", "qm-pano.js", "qm-skin.js", "qm-actions.js", "qm-onlinemap.js",
   "qm-maptiles.js", "load.js", "qm-ini.js"]
   .map((file) => path.join(ROOT, "data", "resource", file)).concat(path.join(ROOT, "data", "swfobject.js"));
@@ -52,6 +52,7 @@ const LEFT = {
   MovieSet: "always empty",
   aboveFov: "the scene's limits already bound the view",
   textAlign: "the caption is already drawn into the hotspot's pictures",
+  textBound: "a polygon's caption stands at the middle of its points",
   hsType: "always the default kind",
   scaleable: "nothing says how a hotspot scales",
   raderShape: "always an ellipse, which the player draws",
@@ -69,7 +70,7 @@ const LEFT = {
   inScene: "a movie on a scene is one of its hotspots",
 };
 
-function elementNames(file) {
+function elementNames(text) {
   const names = new Set();
   const walk = function (element) {
     for (let c = element.firstChild; c; c = c.nextSibling) {
@@ -78,13 +79,8 @@ function elementNames(file) {
       walk(c);
     }
   };
-  walk(new DOMParser().parseFromString(fs.readFileSync(file, "utf8"), "text/xml").documentElement);
+  walk(new DOMParser().parseFromString(text, "text/xml").documentElement);
   return names;
-}
-
-function configurations() {
-  return fs.readdirSync(GOLDEN).flatMap((fixture) => ["html5-config.xml", "flash-config.xml"]
-    .map((file) => path.join(GOLDEN, fixture, file)).filter((file) => fs.existsSync(file)));
 }
 
 // A name the player reads stands in its sources as a string or as a table key; a language
@@ -97,10 +93,10 @@ test("every node the publisher writes is read by the player or left for a stated
   const sources = SOURCES.map((file) => fs.readFileSync(file, "utf8")).join("\n");
   const languages = ["english", "france", "spanish", "german", "italian", "japanese"];
   const unread = new Set();
-  const files = configurations();
-  assert.ok(files.length >= 10, "the golden configurations are there");
-  for (const file of files) {
-    for (const name of elementNames(file)) {
+  const configurations = published.all();
+  assert.ok(configurations.length >= 10, "the golden configurations are there");
+  for (const { text } of configurations) {
+    for (const name of elementNames(text)) {
       if (!readByPlayer(sources, name) && !LEFT[name] && !languages.includes(name)) unread.add(name);
     }
   }
@@ -111,8 +107,8 @@ test("every node the publisher writes is read by the player or left for a stated
 
 test("every call in the published configurations is one the player plays", () => {
   const calls = new Set();
-  for (const file of configurations()) {
-    const doc = new DOMParser().parseFromString(fs.readFileSync(file, "utf8"), "text/xml");
+  for (const { text: configuration } of published.all()) {
+    const doc = new DOMParser().parseFromString(configuration, "text/xml");
     for (const tag of ["action", "overAction", "URL"]) {
       for (const element of Array.from(doc.getElementsByTagName(tag))) {
         const text = element.textContent.trim();

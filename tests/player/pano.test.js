@@ -85,6 +85,48 @@ test("a hotspot published on a cube strip shows where the editor drew it", () =>
   }
 });
 
+// The publisher's placement of a rectangle's centre on a cylinder of W x H, as if the
+// picture went once round the eye.
+function publishedOnCylinder(x, y, w, h, W, H) {
+  return { pan: ((x + w * 0.5) / W) * 360, tilt: Math.atan(((H - 2 * y - h) * 3.1415926) / W) * 180 / 3.1415926 };
+}
+
+test("a hotspot published on a cylinder, whole or partial, shows on the picture point it was drawn at", () => {
+  const W = 1200;
+  const H = 600;
+  for (const hfov of [360, 180, 90]) {
+    const shape = maths.cylinder(hfov, W);
+    // Strip centres stand at the radius, strip edges further out by the half strip's angle.
+    const points = [
+      [shape.stripWidth * 13.5, 200, shape.radius],
+      [shape.stripWidth * 2.5, 560, shape.radius],
+      [shape.stripWidth * 3, 40, shape.radius / Math.cos((shape.angle / 2) * RAD)],
+      [shape.stripWidth * shape.strips / 2, 300, shape.radius],
+    ].filter(([u]) => u <= W);
+    for (const [u, v, distance] of points) {
+      const published = publishedOnCylinder(u - 10, v - 10, 20, 20, W, H);
+      const seen = maths.cylinderDirection(shape, published.pan, published.tilt);
+      const what = hfov + "° at " + u + "," + v;
+      assert.ok(panDiff(seen.pan, -hfov / 2 + (u / W) * hfov) < 1e-4, what + ": pan " + seen.pan);
+      assert.ok(Math.abs(seen.tilt - Math.atan((H / 2 - v) / distance) / RAD) < 1e-4, what + ": tilt " + seen.tilt);
+    }
+  }
+  // A hotspot drawn where a 180° cylinder of 1200 x 600 shows pan 45, tilt 15 is published at
+  // pan 270, tilt 28.2 and shown back at pan 45, tilt 15.
+  const half = maths.cylinder(180, W);
+  const rise = Math.tan(15 * RAD) * half.radius;
+  const published = publishedOnCylinder(890, H / 2 - rise - 10, 20, 20, W, H);
+  assert.equal(Math.round(published.pan), 270);
+  assert.equal(Math.round(published.tilt), 28);
+  const seen = maths.cylinderDirection(half, published.pan, published.tilt);
+  assert.ok(Math.abs(seen.pan - 45) < 1e-6 && Math.abs(seen.tilt - 15) < 1e-4, JSON.stringify(seen));
+  // Round a whole turn the picture's first and last columns meet behind the eye.
+  const whole = maths.cylinder(360, W);
+  assert.ok(panDiff(maths.cylinderDirection(whole, 0, 0).pan, 180) < 1e-9);
+  assert.ok(panDiff(maths.cylinderDirection(whole, 360, 0).pan, 180) < 1e-9);
+  assert.ok(panDiff(maths.cylinderDirection(whole, 365, 0).pan, -175) < 1e-6);
+});
+
 test("clampView keeps the centre within full limits and the view's edges within narrower ones", () => {
   const cases = [
     // [limits, view asked, view expected (null: checked by its border)]

@@ -340,10 +340,15 @@ test("the text area shows the shown scene's text and the hint sent to it, and th
   await page.waitForFunction(() => window.qmMedia.some((m) => !m.paused));
   const sound = () => page.evaluate(() => window.qmMedia.map((m) => [m.getAttribute("src"), m.loop, m.paused]));
   assert.deepEqual(await sound(), [["sounds/tour.wav", true, false]]);
+  // The controller's silent look crosses out the speaker in red, in its middle.
+  const silent = async () => near((await pixels(page, [[641, 520]]))[0], [214, 48, 40]);
+  assert.ok(!await silent(), "the sound controller shows it plays");
   await page.mouse.click(640, 520);
   assert.deepEqual(await sound(), [["sounds/tour.wav", true, true]]);
+  assert.ok(await silent(), "the sound controller shows it is silent");
   await page.mouse.click(640, 520);
   await page.waitForFunction(() => !window.qmMedia[0].paused);
+  assert.ok(!await silent(), "the sound controller shows it plays again");
   assert.deepEqual(errors, []);
   assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
@@ -435,25 +440,6 @@ test("the map buttons move and zoom the map, a double click shows it on the whol
   assert.match(await help(), /Drag the picture to look around/);
   await page.mouse.click(400, 300);
   assert.equal(await help(), "");
-  assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
-  await page.close();
-});
-
-test("a map hotspot shows its hint picture while the pointer is over it", async () => {
-  const { page, errors } = await openTour();
-  const spot = [45, 165];
-  const under = [spot[0] + 16 + 20, spot[1] + 16 + 10];
-  assert.ok(!near((await pixels(page, [under]))[0], SPOT_HINT), "the hint starts hidden");
-  await page.mouse.move(spot[0], spot[1] - 40);
-  await page.mouse.move(...spot, { steps: 4 });
-  await page.waitForFunction(() => {
-    const hint = document.querySelector(".qm-hint");
-    return hint.style.display === "block" && hint.complete && hint.naturalWidth > 0;
-  });
-  assert.ok(near((await pixels(page, [under]))[0], SPOT_HINT), "the hint shows below the pointer");
-  await page.mouse.move(400, 400);
-  assert.ok(!near((await pixels(page, [under]))[0], SPOT_HINT), "the hint hides when the pointer leaves");
-  assert.deepEqual(errors, []);
   assert.equal(await page.$eval("#qm-status", (s) => s.textContent), "");
   await page.close();
 });

@@ -17,6 +17,7 @@ const BANDS = [[250, 140, 140], [140, 230, 140], [240, 230, 120], [140, 160, 250
 const SIZE = { width: 800, height: 500 };
 const CX = SIZE.width / 2;
 const CY = SIZE.height / 2;
+const RAD = Math.PI / 180;
 
 let browser;
 let folder;
@@ -41,10 +42,11 @@ async function writeFaces(dir) {
       fs.writeFileSync(path.join(dir, "scene", "cube", device, "cube_" + k + ".jpg"), jpeg);
     }
   }
-  // A cylinder of four bands, left to right.
+  // A cylinder of four bands, left to right, crossed by a white line at a quarter of its height.
   await page.setViewport({ width: 1024, height: 256 });
   await page.setContent("<body style='margin:0;display:flex'>" + BANDS.map((c) =>
-    "<div style='width:256px;height:256px;background:rgb(" + c + ")'></div>").join("") + "</body>");
+    "<div style='width:256px;height:256px;background:rgb(" + c + ")'><div style='height:62px'></div>" +
+    "<div style='height:4px;background:#fff'></div></div>").join("") + "</body>");
   const strip = await page.screenshot({ type: "jpeg", quality: 95 });
   for (const device of ["Pc", "Ipad", "Iphone"]) {
     fs.mkdirSync(path.join(dir, "scene", "band", device), { recursive: true });
@@ -297,6 +299,30 @@ test("a cylinder, whole or partial, shows its centre column at pan 0 and never m
       assert.ok(share < 0.0016, hfov + "° at " + [pan, tilt, fov] + ": " + share + " of the view is outside the picture");
     }
   }
+  await page.close();
+});
+
+test("a hotspot on a partial cylinder sits on the picture point it was published from", async () => {
+  const { page } = await openTour();
+  await page.evaluate((xml) => loadScene(xml), "<Scene><name>Band</name><SceneKind>Cylindrical</SceneKind>" +
+    "<path>scene/band</path><hfov>180</hfov><pan>40</pan><fov>40</fov></Scene>");
+  // Where the white line crosses from the third band to the fourth in the 1024 x 256
+  // picture, published as if the picture went once round.
+  const pan = (768 / 1024) * 360;
+  const tilt = Math.atan(((256 - 2 * 64) * Math.PI) / 1024) / RAD;
+  const at = await page.evaluate((where) => new Promise((resolve) => {
+    const spot = document.createElement("div");
+    pano.addSpot(spot, where.pan, where.tilt);
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const r = spot.getBoundingClientRect();
+      resolve({ x: r.left, y: r.top });
+    }));
+  }), { pan, tilt });
+  const where = " of the spot at " + JSON.stringify(at);
+  const [line, left, right] = await pixels(page, [[at.x - 8, at.y], [at.x - 8, at.y + 20], [at.x + 8, at.y + 20]]);
+  near(line, WHITE, "left" + where);
+  near(left, BANDS[2], "below left" + where);
+  near(right, BANDS[3], "below right" + where);
   await page.close();
 });
 

@@ -46,6 +46,14 @@ function publishedMapTour() {
   return folder;
 }
 
+// A sample the program ships, published by the suite; CTest names its folder.
+function publishedSample(variable) {
+  const folder = process.env[variable];
+  if (!folder || !fs.existsSync(path.join(folder, "javascript", "load.js")))
+    throw new Error(variable + " names no published tour: " + folder);
+  return folder;
+}
+
 // The Flash form's tour page: the page that embeds the movie, beside its index page.
 function flashPage(folder) {
   const pages = fs.readdirSync(folder).filter((name) => name.endsWith(".html") &&
@@ -139,12 +147,30 @@ function watchFaults(tab) {
   return faults;
 }
 
+// What a user would see go wrong while the page runs: requests that fail or answer with an
+// error, and the page's errors and warnings in the console.
+function watchTraffic(tab) {
+  const failed = [];
+  tab.on("requestfailed", (request) => failed.push(request.url() + " " +
+    (request.failure() ? request.failure().errorText : "")));
+  tab.on("response", (response) => {
+    if (response.status() >= 400)
+      failed.push(response.url() + " " + response.status());
+  });
+  tab.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warn" || message.type() === "warning")
+      failed.push("console " + message.type() + ": " + message.text());
+  });
+  return failed;
+}
+
 // Opens the tour's page and waits until its first scene is drawn whole. The page's
 // uncaught script errors are collected on the returned page.
 async function open(browser, url, { width = 1024, height = 700 } = {}) {
   const tab = await browser.newPage();
   await tab.setViewport({ width, height });
   tab.faults = watchFaults(tab);
+  tab.traffic = watchTraffic(tab);
   await tab.goto(url, { waitUntil: "load" });
   await waitReady(tab);
   return tab;
@@ -267,7 +293,8 @@ function writeConfig(folder, xml) {
 }
 
 module.exports = {
-  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, publishedMapTour, scratch, flashPage,
+  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, publishedMapTour, publishedSample,
+  scratch, flashPage,
   page, copyTour, launch, watchFaults, FIREFOX,
   serve, open, waitReady, waitScene, box, clickOn, viewerColours, screenPixels, pixelsAt, near,
   share, statusLines, readConfig, writeConfig, spreadBlocks,
