@@ -17,7 +17,7 @@
     return element;
   }
 
-  // "lng,lat,…" of a hotspot or polygon point; null when either is not a number.
+  // The longitude and latitude texts of a hotspot or radar; null when either is not a number.
   function lngLat(lngText, latText) {
     const lng = Number(lngText);
     const lat = Number(latText);
@@ -131,17 +131,14 @@
 
   function addPolygon(skin, map, item) {
     const name = item.string("name", "");
-    const points = item.string("points", "").split("_").filter(Boolean).map(function (pair) {
-      const [lng, lat] = pair.split(",");
-      return lngLat(lng || "", lat || "");
-    });
-    if (points.length < 3 || points.some(function (p) { return !p; })) {
+    const pairs = item.points("points");
+    if (!pairs || pairs.length < 3) {
       skin.status("The polygon hotspot \"" + name + "\" has no readable points.");
       return;
     }
-    const looks = ["normal", "over", "press"].map(function (look) {
-      return { fillColor: item.colour(look + "Color", "transparent"), fillOpacity: 1,
-               color: item.colour(look + "BorderColor", "transparent"), opacity: 1, weight: 2 };
+    const points = pairs.map(function ([lng, lat]) { return [lat, lng]; });
+    const looks = QMSkin.polygonLooks(item).map(function (look) {
+      return { fillColor: look.fill, fillOpacity: 1, color: look.stroke, opacity: 1, weight: 2 };
     });
     const shape = L.polygon(points, looks[0]).addTo(map);
     const path = shape.getElement();

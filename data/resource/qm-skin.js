@@ -82,6 +82,14 @@
     return hint === "" ? "" : folder + normal.slice(0, normal.lastIndexOf("/") + 1) + hint.slice(hint.lastIndexOf("/") + 1);
   }
 
+  // A polygon hotspot's fill and border in its normal, over and press looks.
+  function polygonLooks(node) {
+    return [["normalColor", "normalBorderColor"], ["overColor", "overBorderColor"],
+            ["pressColor", "pressBorderColor"]].map(function ([fill, stroke]) {
+      return { fill: node.colour(fill, "transparent"), stroke: node.colour(stroke, "transparent") };
+    });
+  }
+
   // An SVG path of the sector of the ellipse (rx, ry) centred in its box, opening degrees
   // wide around direction.
   function sectorPath(rx, ry, direction, opening) {
@@ -324,8 +332,8 @@
       this.status("The " + element.dataset.qmClass + " \"" + element.dataset.qmName + "\" has no bounds; it is not shown.");
     }
 
-    // A hint picture at the pointer while it is over the element. The publisher names a
-    // hint picture for every button, drawn only when the button has a hint.
+    // A hint picture at the pointer while it is over the element; an element without a
+    // hint picture names none.
     // A selected toggle button shows its selected hint; a language may change either.
     hintOn(element, src, target) {
       element.qmHint = src;
@@ -401,9 +409,9 @@
     // A widget with pictures per language shows those of the tour's language, where the
     // language gives them, and its own otherwise. They come in the widget's "multilanguage"
     // children (a polygon hotspot writes its texts in one and its pictures in another);
-    // apply takes the language's pictures among keys. The publisher names every picture of
-    // every language, drawn or not: only those that load count, and a language's are loaded
-    // only when it is shown or the visitor opens the menu to choose one.
+    // apply takes the language's pictures among keys. The publisher names only the pictures
+    // it wrote; only those that load count, and a language's are loaded only when it is
+    // shown or the visitor opens the menu to choose one.
     speaks(element, node, keys, apply) {
       const given = {};
       node.children("multilanguage").forEach(function (languages) {
@@ -564,7 +572,9 @@
 
     buildImage(node) {
       const element = this.widget(node, "qm-image");
-      const image = this.picture(node.string("img", ""), "the image \"" + node.string("name", "") + "\"");
+      // An image widget without a picture names none: there is nothing to report.
+      const src = node.string("img", "");
+      const image = this.picture(src, "the image \"" + node.string("name", "") + "\"", src === "");
       element.appendChild(image);
       if (node.string("ImageSizeMode", "ActualSize") === "BestFit") element.classList.add("qm-best-fit");
       else if (node.bool("isCenter", false)) element.classList.add("qm-centre");
@@ -794,25 +804,50 @@
       this.spots.push(this.pano.addSpot(element, bounds.x, bounds.y));
     }
 
+    // A polygon hotspot of a scene: its vertices are pans and tilts, its pictures lie in the
+    // scene's widget folder.
     buildPolygon(node, folder) {
+      const points = this.polygonPoints(node);
+      if (!points) return;
+      const polygon = this.polygon(node, this.viewer, function (entry) { return entryFile(folder, entry); });
+      const follow = () => {
+        const projected = points.map(([pan, tilt]) => this.pano.project(pan, tilt));
+        const visible = projected.every(function (p) { return p.visible; });
+        polygon.svg.style.display = visible ? "" : "none";
+        polygon.label.style.display = visible ? "" : "none";
+        if (visible) polygon.place(projected.map(function (p) { return [p.x, p.y]; }));
+      };
+      this.frameHandlers.push(follow);
+      follow();
+      this.spots.push({ remove: function () { polygon.svg.remove(); polygon.label.remove(); } });
+    }
+
+    // A polygon hotspot of a map: its vertices are pixels of the map's picture, its pictures
+    // lie in the map's widget folder under their entries.
+    buildMapPolygon(viewer, node, folder) {
+      const points = this.polygonPoints(node);
+      if (!points) return;
+      this.polygon(node, viewer.plane, function (entry) { return entry === "" ? "" : folder + entry; }).place(points);
+    }
+
+    polygonPoints(node) {
+      const points = node.points("points");
+      if (points && points.length >= 3) return points;
+      this.status("The polygon hotspot \"" + node.string("name", "") + "\" has no readable points.");
+      return null;
+    }
+
+    // The polygon's shape with its three looks, hint and actions, and its caption, in
+    // `layer`; file(entry) is where the tour keeps the picture of an entry. place(points)
+    // draws it through the points, in the layer's pixels.
+    polygon(node, layer, file) {
       const name = node.string("name", "");
-      const points = node.string("points", "").split("_").filter(Boolean).map(function (pair) {
-        const [pan, tilt] = pair.split(",").map(Number);
-        return { pan: pan, tilt: tilt };
-      });
-      if (points.length < 3 || points.some(function (p) { return Number.isNaN(p.pan + p.tilt); })) {
-        this.status("The polygon hotspot \"" + name + "\" has no readable points.");
-        return;
-      }
       const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
       svg.setAttribute("class", "qm-polygon-layer");
       const shape = document.createElementNS("http://www.w3.org/2000/svg", "polygon");
       svg.appendChild(shape);
       tag(shape, node);
-      const looks = ["normal", "over", "press"].map(function (look) {
-        return { fill: node.colour(look + "Color", "transparent"),
-                 stroke: node.colour(look + "BorderColor", "transparent") };
-      });
+      const looks = polygonLooks(node);
       const show = function (look) {
         shape.setAttribute("fill", looks[look].fill);
         shape.setAttribute("stroke", looks[look].stroke);
@@ -822,36 +857,32 @@
       shape.addEventListener("pointerleave", function () { show(0); });
       shape.addEventListener("pointerdown", function () { show(2); });
       shape.addEventListener("pointerup", function () { show(1); });
-      this.hintOn(shape, entryFile(folder, node.string("hint", "")), node.string("hintTarget", ""));
+      this.hintOn(shape, file(node.string("hint", "")), node.string("hintTarget", ""));
       this.speakHints(shape, node);
       this.clickRuns(shape, node);
-      this.viewer.appendChild(svg);
+      layer.appendChild(svg);
       // Its caption, in the tour's language where one is given.
-      const caption = entryFile(folder, node.string("textImg", ""));
+      const caption = file(node.string("textImg", ""));
       const label = this.picture(caption, "the polygon hotspot \"" + name + "\"", true);
       label.className = "qm-polygon-caption";
       label.hidden = caption === "";
-      this.viewer.appendChild(label);
+      layer.appendChild(label);
       this.speaks(label, node, ["normalImg"], function (pictures) {
         const src = pictures.normalImg || caption;
         label.hidden = src === "";
         label.src = address(src);
       });
-      const follow = () => {
-        const projected = points.map((p) => this.pano.project(p.pan, p.tilt));
-        const visible = projected.every(function (p) { return p.visible; });
-        svg.style.display = visible ? "" : "none";
-        label.style.display = visible ? "" : "none";
-        if (!visible) return;
-        shape.setAttribute("points", projected.map(function (p) { return p.x + "," + p.y; }).join(" "));
-        // Placed even while it waits for its picture, which may come with a language.
-        const x = projected.reduce(function (sum, p) { return sum + p.x; }, 0) / projected.length;
-        const y = projected.reduce(function (sum, p) { return sum + p.y; }, 0) / projected.length;
-        label.style.transform = "translate(" + x + "px," + y + "px) translate(-50%,-50%)";
+      return {
+        svg: svg,
+        label: label,
+        place: function (points) {
+          shape.setAttribute("points", points.map(function (p) { return p[0] + "," + p[1]; }).join(" "));
+          // Placed even while it waits for its picture, which may come with a language.
+          const x = points.reduce(function (sum, p) { return sum + p[0]; }, 0) / points.length;
+          const y = points.reduce(function (sum, p) { return sum + p[1]; }, 0) / points.length;
+          label.style.transform = "translate(" + x + "px," + y + "px) translate(-50%,-50%)";
+        },
       };
-      this.frameHandlers.push(follow);
-      follow();
-      this.spots.push({ remove: function () { svg.remove(); label.remove(); } });
     }
 
     buildPopup(node) {
@@ -909,7 +940,8 @@
 
     toggleHotspots(where) {
       const selector = { scene: ".qm-hotspot, .qm-polygon-layer, .qm-polygon-caption",
-                         map: ".qm-map-viewer .qm-map-spot",
+                         map: ".qm-map-viewer .qm-map-spot, .qm-map-viewer .qm-polygon-layer, " +
+                           ".qm-map-viewer .qm-polygon-caption",
                          gmap: ".qm-online-map .qm-map-spot, .qm-online-map .qm-online-polygon" }[where];
       if (!selector) return false;
       const scope = where === "scene" ? this.viewer : this.stage;
@@ -1073,6 +1105,7 @@
       (items ? items.children() : []).forEach((item) => {
         if (item.name === "Radar") viewer.radars.push(this.buildRadar(viewer, item, folder));
         else if (item.name === "Hotspot") this.buildMapSpot(viewer, item, folder);
+        else if (item.name === "QMCustomHotspot") this.buildMapPolygon(viewer, item, folder);
         else this.notShown(item.name, "\"" + item.name + "\" on a map is");
       });
       this.followers.push(...viewer.radars);
@@ -1471,5 +1504,6 @@
     builders: BUILDERS,
     sectorPath: sectorPath,
     radarDirection: radarDirection,
+    polygonLooks: polygonLooks,
   };
 });

@@ -3,6 +3,7 @@
 #include "model/CGraphDrawModel.h"
 #include "model/CWidget.h"
 #include "model/ModelReading.h"
+#include "model/PictureFile.h"
 #include "model/ProjectContext.h"
 #include "model/XmlNode.h"
 #include "prefs/wxHashMapString.h"
@@ -41,7 +42,20 @@ bool CMap::Read(const wxXmlNode* node)
         else if (name == L"Component")
             m_pGraphDrawModel->Read(child);
     }
+    TakePictureSize();
     return true;
+}
+
+void CMap::TakePictureSize()
+{
+    const ProjectContext* project = ProjectContext::Current();
+    if (!project || m_strImage.empty())
+        return;
+    const wxSize size = ReadPictureSize(project->ResolvePath(m_strImage));
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    m_nWidth = size.x;
+    m_nHeight = size.y;
 }
 
 bool CMap::Write(wxXmlNode* parent)
@@ -74,6 +88,8 @@ bool CMap::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wxString 
     map->AddChild(wxCreateNode("MapEffectType", effects[known ? m_nTransition : 0]));
     own.Update(6, wxEmptyString);
 
+    // The picture may have changed since the project was read.
+    TakePictureSize();
     const wxFileName image(m_strImage);
     const wxString base = m_strExportName.empty() ? image.GetName() : m_strExportName;
     const wxString file = image.HasExt() ? base + "." + image.GetExt() : base;

@@ -17,6 +17,10 @@ public:
 
     QM_DECLARE_OBJECT_OVERRIDES();
 
+    // Takes the width and height from the map's picture, which the project file does not
+    // store; a picture that cannot be read leaves them as they are.
+    void TakePictureSize();
+
     bool m_bExport = false; // the set's export flag, copied in just before the export
     // The name of the map's picture, widget folder and archive in the tour, given by the
     // set so that two maps whose pictures share a name stay apart; empty: the picture's

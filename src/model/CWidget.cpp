@@ -1032,26 +1032,27 @@ wxXmlNode* CWidget::ExtractZipFiles(wxString outputFolder)
         EnsureDir(multiDir + "/" + language);
         const wxString languageDir = multiDir + "/" + language + "/";
 
+        // (entry name, copied file) of every picture that could be copied. A picture the
+        // project lacks keeps its key with no name, so the player asks for no such file.
+        std::vector<std::pair<wxString, wxString>> entries;
         const std::vector<wxString*> names = PictureNames(item);
         for (size_t k = 0; k < names.size(); ++k)
-            languageNode->AddChild(wxCreateNode(PICTURE_KEYS[k], *names[k]));
-        node->AddChild(languageNode);
-
-        // (entry name, copied file) of every picture that could be copied.
-        std::vector<std::pair<wxString, wxString>> entries;
-        for (wxString* name : names)
         {
-            const wxString fileName = wxFileName(*name).GetFullName();
+            const wxString& name = *names[k];
+            const wxString fileName = wxFileName(name).GetFullName();
             const wxString copied = languageDir + fileName;
-            if (!wxFileExists(projectDir + *name))
-                continue;
-            if (!wxCopyFile(projectDir + *name, copied, true))
+            bool written = false;
+            if (wxFileExists(projectDir + name))
             {
-                wxLogMessage("Cannot copy %s to %s", projectDir + *name, copied);
-                continue;
+                written = wxCopyFile(projectDir + name, copied, true);
+                if (!written)
+                    wxLogMessage("Cannot copy %s to %s", projectDir + name, copied);
             }
-            entries.emplace_back("/" + language + "/" + fileName, copied);
+            languageNode->AddChild(wxCreateNode(PICTURE_KEYS[k], written ? name : wxString()));
+            if (written)
+                entries.emplace_back("/" + language + "/" + fileName, copied);
         }
+        node->AddChild(languageNode);
         if (!entries.empty())
         {
             const wxString archive = multiDir + "/" + language + ".zip";

@@ -1,10 +1,14 @@
 #include "model/PictureFile.h"
 
+#include "publish/JpegReader.h"
+
+#include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <jpeglib.h>
@@ -80,4 +84,46 @@ PictureRead ReadPicture(const wxString& path, wxImage& image)
             return PictureRead::UNREADABLE;
     }
     return JpegIsDamaged(path) ? PictureRead::DAMAGED : PictureRead::WHOLE;
+}
+
+namespace
+{
+// Width and height of a PNG file from its first chunk, which the format puts first.
+bool PngHeaderSize(const wxString& path, wxSize& size)
+{
+    static const unsigned char SIGNATURE[12] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                0,    0,   0,   13};
+    unsigned char header[24] = {};
+    wxFFile file(path, "rb");
+    if (!file.IsOpened() || file.Read(header, sizeof header) != sizeof header ||
+        std::memcmp(header, SIGNATURE, sizeof SIGNATURE) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    const auto number = [&header](int at) {
+        return (static_cast<long>(header[at]) << 24) | (header[at + 1] << 16) |
+               (header[at + 2] << 8) | header[at + 3];
+    };
+    const long width = number(16);
+    const long height = number(20);
+    if (width <= 0 || height <= 0 || width > 0x7fffffff || height > 0x7fffffff)
+        return false;
+    size = wxSize(static_cast<int>(width), static_cast<int>(height));
+    return true;
+}
+} // namespace
+
+wxSize ReadPictureSize(const wxString& path)
+{
+    wxSize size;
+    if (PngHeaderSize(path, size))
+        return size;
+    {
+        JpegReader jpeg;
+        if (jpeg.Open(path))
+            return jpeg.GetSize();
+    }
+    wxLogNull quiet;
+    wxImage image;
+    return image.LoadFile(path, wxBITMAP_TYPE_ANY) && image.IsOk() ? image.GetSize()
+                                                                    : wxSize(-1, -1);
 }

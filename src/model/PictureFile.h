@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxImage;
@@ -17,3 +18,6 @@ enum class PictureRead
 PictureRead ReadPicture(const wxString& path, wxImage& image);
 // Whether the file is a JPEG whose data decodes only with errors.
 bool JpegIsDamaged(const wxString& path);
+// The pixel size of a picture file, read from its header where the format allows (PNG,
+// JPEG) and from the whole picture otherwise; (-1, -1) when it does not read as a picture.
+wxSize ReadPictureSize(const wxString& path);

@@ -77,22 +77,24 @@ const wchar_t* const sm_IndexHtml =
     L"</body>\n"
     L"</html>\n";
 
+// No cache manifest: the tour has none, and a browser would ask for it at every load.
 const wchar_t* const sm_Html5 =
-    L"<!DOCTYPE html><html manifest = qm.manifest><head>"
-    L"<META NAME=GENERATOR Content=Quillmere charset=UTF-8>"
-    L"<meta name=apple-mobile-web-app-capable content=yes>"
-    L"<meta name=apple-mobile-web-app-status-bar-style content=black>"
-    L"<meta name=viewport content=width=device-width, initial-scale=1.0,user-scalable=no>"
-    L"<meta property=og:title content=\"Virtual tour\" />"
-    L"<meta property=og:description content=\"A virtual tour made with Quillmere\" />"
-    L"<meta property=og:type content=website />"
-    L"<meta property=og:url content=\"\" />"
-    L"<meta property=og:site_name content= />"
-    L"<title>\"<!-%% HtmlIndexTemplate %%->\"</title>"
-    L"<link rel=stylesheet type=text/css href=./style/qm.css>"
-    L"<link rel=apple-touch-icon href=star.png/>"
-    L"<script type=text/javascript src=javascript/load.js></script>"
-    L"<script type=text/javascript>\n"
+    L"<!DOCTYPE html><html><head>"
+    L"<meta charset=\"UTF-8\"><meta name=\"GENERATOR\" content=\"Quillmere\">"
+    L"<meta name=\"apple-mobile-web-app-capable\" content=\"yes\">"
+    L"<meta name=\"apple-mobile-web-app-status-bar-style\" content=\"black\">"
+    L"<meta name=\"viewport\" "
+    L"content=\"width=device-width, initial-scale=1.0, user-scalable=no\">"
+    L"<meta property=\"og:title\" content=\"Virtual tour\">"
+    L"<meta property=\"og:description\" content=\"A virtual tour made with Quillmere\">"
+    L"<meta property=\"og:type\" content=\"website\">"
+    L"<meta property=\"og:url\" content=\"\">"
+    L"<meta property=\"og:site_name\" content=\"\">"
+    L"<title><!-%% HtmlIndexTemplate %%-></title>"
+    L"<link rel=\"stylesheet\" type=\"text/css\" href=\"./style/qm.css\">"
+    L"<link rel=\"apple-touch-icon\" href=\"star.png\">"
+    L"<script type=\"text/javascript\" src=\"javascript/load.js\"></script>"
+    L"<script type=\"text/javascript\">\n"
     L" var so = {\n"
     L" lwImg: \"<!-%% lwImg_Value %%->\",\n"
     L" lwBgColor: \"<!-%% lwBgColor_Value %%->\",\n"
@@ -336,7 +338,6 @@ bool CQMFile2ConfigFile::CopyResFile(const wxString& folder)
             wxFileName::Mkdir(within, 0777, wxPATH_MKDIR_FULL);
         copied = CopyFileLogged(source + file.m_pszSource, target) && copied;
     }
-    copied = CopyFileLogged(source + "star.png", folder + "star.png") && copied;
     copied = WriteTileAddress(folder) && copied;
     for (const char* module : {"compass", "sound", "speed"})
     {

@@ -128,6 +128,7 @@ const std::vector<PlayerFile>& PlayerFiles()
         {"tbbg.png", "style/tbbg.png"},
         {"tbbgs.png", "style/tbbgs.png"},
         {"transparent.png", "style/transparent.png"},
+        {"star.png", "star.png"},
     };
     return files;
 }

@@ -55,7 +55,8 @@ struct PlayerFile
     const char* m_pszSource;
     const char* m_pszTarget;
 };
-// The player's scripts, style sheets and style pictures that every published tour carries.
+// The player's scripts, style sheets and style pictures, and the page's icon, that every
+// published tour carries.
 const std::vector<PlayerFile>& PlayerFiles();
 
 // "#RRGGBB" in upper-case hexadecimal; alpha is left out.

@@ -782,38 +782,26 @@ bool CButtonCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progress, wx
     element->AddChild(wxCreateNode("pressText", "images/" + stateFiles[2]));
 
     EnsurePublishFolder(resourcesFolder);
-    const wxString project = ProjectFolder();
-    // Whether the hint has a picture: its own image, or one rendered from its text (an
-    // empty text renders none, and a picture left from an earlier publish is not it).
-    auto hintPicture = [&](const Tooltip& hint, const wxString& file, int state,
-                           bool& made) {
-        if (!hint.m_strImage.empty() && !project.empty() && wxFileExists(project + hint.m_strImage))
-        {
-            made = true;
-            return hint.m_strImage;
-        }
-        made = !render.empty() && SaveToBmp(render + file, hint.m_strHint, state);
-        return render + file;
+    // Each hint picture goes straight into the tour: the project's own picture where the
+    // hint names one, else its text drawn; an empty hint has none and names none.
+    const auto hintFile = [&](const Tooltip& hint, const wxString& drawn, int state) {
+        return FileNameOf(WriteHintPicture(hint, drawn, resourcesFolder, [&](const wxString& path) {
+            return SaveToBmp(path, hint.m_strHint, state);
+        }));
     };
-    bool madeHints[2] = {false, false};
-    const wxString hintFiles[2] = {
-        FileNameOf(hintPicture(m_tooltip, name + "_Hint.png", STATE_HINT, madeHints[0])),
-        FileNameOf(hintPicture(m_tooltipSel, name + "_SelHint.png", STATE_SEL_HINT,
-                               madeHints[1]))};
-    copies.clear();
+    const wxString hintFiles[2] = {hintFile(m_tooltip, name + "_Hint.png", STATE_HINT),
+                                   hintFile(m_tooltipSel, name + "_SelHint.png", STATE_SEL_HINT)};
     entries.clear();
-    for (int k = 0; k < 2; ++k)
+    for (const wxString& file : hintFiles)
     {
-        if (!madeHints[k])
-            continue;
-        copies[render + hintFiles[k]] = resourcesFolder + hintFiles[k];
-        entries["resources/" + hintFiles[k]] = resourcesFolder + hintFiles[k];
+        if (!file.empty())
+            entries["resources/" + file] = resourcesFolder + file;
     }
-    if (ProjectContext* project = ProjectContext::Current())
-        project->ExtractZipFiles(copies);
     ArchiveUtilities::AddFilesToZip(entries, resourcesArchive, 0);
-    element->AddChild(wxCreateNode("hint", "resources/" + hintFiles[0]));
-    element->AddChild(wxCreateNode("selhint", "resources/" + hintFiles[1]));
+    const wxString hintKeys[2] = {"hint", "selhint"};
+    for (int k = 0; k < 2; ++k)
+        element->AddChild(wxCreateNode(
+            hintKeys[k], hintFiles[k].empty() ? wxString() : "resources/" + hintFiles[k]));
     slice.Update(40, true, wxString());
 
     // The player reads the type by its stored name, whatever the interface language.

@@ -213,7 +213,17 @@ std::unique_ptr<CWidget> CHotspotCtrl::Clone() const
 std::unique_ptr<CWidget> CHotspotCtrl::Create(const wxPoint& point)
 {
     std::unique_ptr<CWidget> clone = CWidget::Create(point);
-    clone->m_tooltip = Singleton<Config>::Get()->m_GlobalTooltip;
+    auto& hotspot = static_cast<CHotspotCtrl&>(*clone);
+    const Config* config = Singleton<Config>::Get();
+    hotspot.m_tooltip = config->m_GlobalTooltip;
+    // A hotspot placed without pictures takes the default ones the project was given, as
+    // a new radar does; one made with its pictures (a marker on the online map) keeps them.
+    if (hotspot.GetMouseNormalImage().empty())
+    {
+        hotspot.SetMouseNormalImage(config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL], true, true);
+        hotspot.SetMouseOverImage(config->m_strUserPath[USER_PATH_HOTSPOT_OVER], true, true);
+        hotspot.SetMouseDownImage(config->m_strUserPath[USER_PATH_HOTSPOT_DOWN], true, true);
+    }
     return clone;
 }
 
@@ -695,25 +705,7 @@ void CHotspotCtrl::ExportHint(wxXmlNode* node, const wxString& ownerFolder,
         baseName = ownerTag.substr(0, ownerTag.find("Map"));
     // A generated hint goes straight into the tour, so nothing in the project folder is
     // ever made or deleted for it.
-    const bool generated = m_tooltip.m_strImage.empty();
-    const wxString hintPath =
-        generated ? hintFolder + MakeSafeFileName(m_strName) + "_hint.png" : m_tooltip.m_strImage;
-    const wxString file = wxFileName(hintPath).GetFullName();
-    const wxString copy = ownerFolder + file;
-    if (!ProjectFolder().empty())
-    {
-        if (generated)
-            SaveToBmp(copy, m_tooltip.m_strHint, 3);
-        else
-        {
-            wxHashMapString copies;
-            copies[hintPath] = copy;
-            if (ProjectContext* project = ProjectContext::Current())
-                project->ExtractZipFiles(copies);
-        }
-        wxHashMapString entries;
-        entries[SafeEntryName(hintPath)] = copy;
-        ArchiveUtilities::AddFilesToZip(entries, ArchiveOf(ownerFolder), 0);
-    }
-    node->AddChild(wxCreateNode("hint", baseName + "/" + file));
+    AddOwnerHint(node, m_tooltip, hintFolder + MakeSafeFileName(m_strName) + "_hint.png",
+                 ownerFolder, baseName,
+                 [this](const wxString& path) { return SaveToBmp(path, m_tooltip.m_strHint, 3); });
 }

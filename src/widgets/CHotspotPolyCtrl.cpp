@@ -576,36 +576,20 @@ bool CHotspotPolyCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progres
     const wxString name = MakeSafeFileName(m_strName);
 
     // Generated pictures go straight into the tour; nothing in the project is made or
-    // deleted for them.
+    // deleted for them. Without a caption there is no caption picture, and none is named.
     const wxString textFile = name + "_text.png";
     if (wxFileExists(ownerFolder + textFile))
         wxRemoveFile(ownerFolder + textFile);
-    SaveToBmp(ownerFolder + textFile, m_strText, 0);
+    const bool captioned = SaveToBmp(ownerFolder + textFile, m_strText, 0);
     wxHashMapString entries;
-    entries[ownerName + "/" + textFile] = ownerFolder + textFile;
+    if (captioned)
+        entries[ownerName + "/" + textFile] = ownerFolder + textFile;
     ArchiveUtilities::AddFilesToZip(entries, archive, 0);
-    node->AddChild(wxCreateNode("textImg", ownerName + "/" + textFile));
+    node->AddChild(
+        wxCreateNode("textImg", captioned ? ownerName + "/" + textFile : wxString()));
 
-    const bool generated = m_tooltip.m_strImage.empty();
-    const wxString hintPath = generated ? "Scene/" + name + "_hint.png" : m_tooltip.m_strImage;
-    const wxString hintFile = wxFileName(hintPath).GetFullName();
-    if (generated)
-    {
-        if (wxFileExists(ownerFolder + hintFile))
-            wxRemoveFile(ownerFolder + hintFile);
-        SaveToBmp(ownerFolder + hintFile, m_tooltip.m_strHint, 3);
-    }
-    else
-    {
-        wxHashMapString copies;
-        copies[hintPath] = ownerFolder + hintFile;
-        if (ProjectContext* project = ProjectContext::Current())
-            project->ExtractZipFiles(copies);
-    }
-    entries.clear();
-    entries[SafeEntryName(hintPath)] = ownerFolder + hintFile;
-    ArchiveUtilities::AddFilesToZip(entries, archive, 0);
-    node->AddChild(wxCreateNode("hint", ownerName + "/" + hintFile));
+    AddOwnerHint(node.get(), m_tooltip, "Scene/" + name + "_hint.png", ownerFolder, ownerName,
+                 [this](const wxString& path) { return SaveToBmp(path, m_tooltip.m_strHint, 3); });
 
     node->AddChild(wxCreateNode("textBound", sceneType == SCENE_MAP
                                                  ? wxString::Format("%d,%d,%d,%d", r.x, r.y,

@@ -528,23 +528,9 @@ void CRadarCtrl::ExportHint(wxXmlNode* node, const wxString& ownerFolder,
 {
     const wxString prefix =
         ownerTag.Contains("Map") ? ownerTag.substr(0, ownerTag.find("Map")) : ownerTag;
-    const bool hasImage = !m_tooltip.m_strImage.empty();
-    const wxString hintPath = hasImage ? m_tooltip.m_strImage
-                                       : HINT_FOLDER + MakeSafeFileName(m_strName) + "_hint.png";
-    const wxString file = wxFileName(hintPath).GetFullName();
-    const wxString copy = ownerFolder + file;
     // A generated hint goes straight into the tour: nothing in the project folder is made
     // or deleted for it, so a user's picture at the same name stays.
-    const bool generated = !hasImage && SaveToBmp(copy, m_tooltip.m_strHint, 3);
-    if (!generated && ProjectContext::Current())
-    {
-        wxHashMapString copies;
-        copies[hintPath] = copy;
-        if (ProjectContext* project = ProjectContext::Current())
-            project->ExtractZipFiles(copies);
-    }
-    wxHashMapString entries;
-    entries[SafeEntryName(hintPath)] = copy;
-    ArchiveUtilities::AddFilesToZip(entries, ArchiveOf(ownerFolder), 0);
-    node->AddChild(wxCreateNode("hint", prefix + "/" + file));
+    AddOwnerHint(node, m_tooltip, HINT_FOLDER + MakeSafeFileName(m_strName) + "_hint.png",
+                 ownerFolder, prefix,
+                 [this](const wxString& path) { return SaveToBmp(path, m_tooltip.m_strHint, 3); });
 }

@@ -238,7 +238,13 @@ bool CStaticImageCtrl::Export(wxXmlNode* parent, CPublishProgressDialog* progres
     element->AddChild(wxCreateNode("isCenter", m_bCenter));
     slice.Update(50, true, wxString());
 
-    if (ProjectContext::Current())
+    if (m_strImage.empty())
+    {
+        // An image widget without a picture names none, so the player asks for nothing.
+        element->AddChild(wxCreateNode("img", wxString()));
+        slice.Update(90, true, wxString());
+    }
+    else if (ProjectContext::Current())
     {
         const wxString resources = outFolder + "resources/";
         EnsurePublishFolder(resources);

@@ -299,3 +299,44 @@ void PackProjectFile(const wxString& path, const wxString& entry, const wxString
     if (wxFileExists(staged))
         wxRemoveFile(staged);
 }
+
+wxString WriteHintPicture(const Tooltip& hint, const wxString& drawnPath, const wxString& folder,
+                          const std::function<bool(const wxString& path)>& draw)
+{
+    // A file left by an earlier publish is not this hint's picture.
+    const auto fresh = [&folder](const wxString& path) {
+        const wxString target = folder + wxFileName(path).GetFullName();
+        if (wxFileExists(target))
+            wxRemoveFile(target);
+        return target;
+    };
+    if (!hint.m_strImage.empty())
+    {
+        const wxString target = fresh(hint.m_strImage);
+        wxHashMapString copies;
+        copies[hint.m_strImage] = target;
+        if (ProjectContext* project = ProjectContext::Current())
+            project->ExtractZipFiles(copies);
+        if (wxFileExists(target))
+            return hint.m_strImage;
+    }
+    const wxString target = fresh(drawnPath);
+    return draw(target) && wxFileExists(target) ? drawnPath : wxString();
+}
+
+void AddOwnerHint(wxXmlNode* node, const Tooltip& hint, const wxString& drawnPath,
+                  const wxString& ownerFolder, const wxString& prefix,
+                  const std::function<bool(const wxString& path)>& draw)
+{
+    const wxString hintPath = WriteHintPicture(hint, drawnPath, ownerFolder, draw);
+    if (hintPath.empty())
+    {
+        node->AddChild(wxCreateNode("hint", wxString()));
+        return;
+    }
+    const wxString file = wxFileName(hintPath).GetFullName();
+    wxHashMapString entries;
+    entries[SafeEntryName(hintPath)] = ownerFolder + file;
+    ArchiveUtilities::AddFilesToZip(entries, ArchiveOf(ownerFolder), 0);
+    node->AddChild(wxCreateNode("hint", prefix + "/" + file));
+}

@@ -8,6 +8,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include <functional>
+
 class CWidget;
 class wxXmlNode;
 
@@ -99,3 +101,17 @@ void ExportBehaviors(CWidget& widget, wxXmlNode* element, CPublishProgressDialog
 // copied is logged and left out of the archive.
 void PackProjectFile(const wxString& path, const wxString& entry, const wxString& outFolder,
                      const wxString& archive);
+
+// Writes a widget's hint picture into `folder` (ending in "/") under its file name: a copy
+// of the project picture the hint names, or else the hint's text drawn by `draw` for
+// `drawnPath`. Returns the path the written picture goes by (the hint's picture or
+// `drawnPath`), or an empty text when none was written, so that nothing names a file the
+// tour lacks. A named picture the project lacks joins the publish's list of missing files.
+wxString WriteHintPicture(const Tooltip& hint, const wxString& drawnPath, const wxString& folder,
+                          const std::function<bool(const wxString& path)>& draw);
+// A scene's or map's widget's "hint": the picture of WriteHintPicture in the owner's
+// folder, packed into the owner's archive under the path it goes by and named
+// `prefix` + "/" + its file name; an empty "hint" when there is none.
+void AddOwnerHint(wxXmlNode* node, const Tooltip& hint, const wxString& drawnPath,
+                  const wxString& ownerFolder, const wxString& prefix,
+                  const std::function<bool(const wxString& path)>& draw);

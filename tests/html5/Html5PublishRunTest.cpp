@@ -63,7 +63,7 @@ TEST_F(Html5WriterFixture, RunWritesTheTourFolderAndLeavesTheProjectAlone)
         EXPECT_EQ(widgets[i]->GetPriority(), static_cast<int>(i));
 
     const wxString page = ReadText(Tour() + "Demo.html");
-    EXPECT_NE(page.Find("<title>\"Tour &lt;i&gt;&#39;x&#39;&lt;/i&gt;"), wxNOT_FOUND) << page;
+    EXPECT_NE(page.Find("<title>Tour &lt;i&gt;&#39;x&#39;&lt;/i&gt;"), wxNOT_FOUND) << page;
     EXPECT_NE(page.Find("iniFile: \"config_Demo.bin\""), wxNOT_FOUND) << page;
 }
 

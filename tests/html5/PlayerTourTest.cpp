@@ -129,7 +129,7 @@ std::string Looks(const wxString& folder, const std::string& name, int shade)
 } // namespace
 
 // The fixture grown to thirty scenes, a map viewer whose map holds a hotspot and a radar
-// for each scene, and five popup windows of pictures hidden at the start, the first of
+// for each scene and a polygon, and five popup windows of pictures hidden at the start, the first of
 // which a button opens: the player's first scene should show as soon as in the small tour.
 TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
 {
@@ -178,6 +178,27 @@ TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
                                                             Element("Index", "0") +
                                                                 Element("DestSceneName", scene))));
         }
+        // A red triangle between the rows of the map's hotspots and radars, opening the Cellar.
+        std::string looks;
+        for (const char* look : {"normal", "over", "press"})
+            looks += Element(std::string(look) + "Color",
+                             Element("Red", "230") + Element("Green", "30") +
+                                 Element("Blue", "30") + Element("Alpha", "255")) +
+                     Element(std::string(look) + "BorderColor",
+                             Element("Red", "0") + Element("Green", "0") + Element("Blue", "0") +
+                                 Element("Alpha", "255"));
+        spots += Element("QMCustomHotspot",
+                         Element("Index", "60") + Element("Name", "Stairs") + Element("X", "100") +
+                             Element("Y", "110") + Element("Width", "200") +
+                             Element("Height", "36") +
+                             Element("ActionType",
+                                     Element("SwitchToSceneAction",
+                                             Element("Index", "0") +
+                                                 Element("DestSceneName", "Cellar"))) +
+                             Element("alpha", "100") + Element("overAlpha", "100") +
+                             Element("pressAlpha", "100") +
+                             Element("points", "0,0_200,0_100,36") + looks +
+                             Element("Text", "Stairs"));
         std::string popups;
         for (int p = 0; p < 5; ++p)
         {

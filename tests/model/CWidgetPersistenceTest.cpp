@@ -12,6 +12,8 @@
 #include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace
 {
@@ -238,8 +240,24 @@ TEST_F(CWidgetProjectFiles, LanguagePicturesArePackedPerLanguage)
     std::unique_ptr<wxXmlNode> on(widget.ExtractZipFiles(output + "scene"));
     ASSERT_NE(nullptr, on->GetChildren());
     EXPECT_EQ("english", on->GetChildren()->GetName());
-    EXPECT_EQ("multilanguage/english/Button1n.png",
-              on->GetChildren()->GetChildren()->GetNodeContent());
+    // Every language keeps its eight keys; only the pictures the tour holds are named.
+    std::map<wxString, std::vector<wxString>> named;
+    for (wxXmlNode* language = on->GetChildren(); language; language = language->GetNext())
+    {
+        int keys = 0;
+        for (wxXmlNode* key = language->GetChildren(); key; key = key->GetNext(), ++keys)
+        {
+            if (!key->GetNodeContent().empty())
+                named[language->GetName()].push_back(key->GetName() + "=" +
+                                                     key->GetNodeContent());
+        }
+        EXPECT_EQ(8, keys) << language->GetName();
+    }
+    EXPECT_EQ((std::map<wxString, std::vector<wxString>>{
+                  {"german",
+                   {"normalImg=multilanguage/german/Button1n.png",
+                    "hint=multilanguage/german/Button1hint.png"}}}),
+              named);
     EXPECT_FALSE(wxFileExists(output + "multilanguage/english.zip"));
 
     wxFFileInputStream file(output + "multilanguage/german.zip");

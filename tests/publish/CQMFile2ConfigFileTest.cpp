@@ -244,9 +244,8 @@ TEST_F(PublishFixture, MissingPlayerFailsTheRunWithAMessage)
     ASSERT_TRUE(wxRemoveFile(app + "/resource/qmviewer_b.swf"));
     ModalAnswerer answers;
     answers.Answer(wxID_OK);
-    answers.Answer(wxID_OK);
     EXPECT_EQ(Run(false, app), -1);
-    ASSERT_EQ(answers.GetShown().size(), 2u);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
     EXPECT_EQ(answers.GetShown()[0].m_strMessage, "qmviewer.swf miss");
 }
 
@@ -477,7 +476,7 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
         wxString page;
         const char* title;
     } pages[] = {
-        {Release(true) + "Demo.html", "\"Tour &lt;i&gt;'x'&lt;/i&gt; &amp; \"Caf"},
+        {Release(true) + "Demo.html", "<title>Tour &lt;i&gt;'x'&lt;/i&gt; &amp; \"Caf"},
         {Release(false) + "Quillmere_Demo.html", "Tour &lt;i&gt;'x'&lt;/i&gt; &amp; \"Caf"},
         {Release(false) + "Demo.html", "Virtual Tour Created By Lumidrax"},
     };
@@ -497,8 +496,7 @@ TEST_F(PublishFixture, PublishedPagesLoadEveryFileInABrowser)
             continue;
         }
         // Both forms play the tour through one player. The fixture's sound is a few bytes
-        // that no browser plays; its image widget has no picture, which is told only when
-        // the popup window that holds it opens.
+        // that no browser plays; its image widget has no picture, and names none.
         ExpectTourPlayed(dom, {"sounds/waves.mp3"});
     }
 }

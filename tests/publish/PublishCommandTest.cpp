@@ -65,15 +65,13 @@ protected:
         PublishSettingsDlgFixture::TearDown();
     }
 
-    // Presses Publish with the given answers queued, then one OK for the message each of
-    // `writers` writers ends with (the sample names hint pictures it does not hold).
-    int Publish(size_t writers, std::vector<int> answers = {})
+    // Presses Publish with the given answers queued; the sample lacks no file it names, so
+    // no writer ends with a message.
+    int Publish(std::vector<int> answers = {})
     {
         ModalAnswerer answerer;
         for (int answer : answers)
             answerer.Answer(answer);
-        for (size_t i = 0; i < writers; ++i)
-            answerer.Answer(wxID_OK);
         const int result = Press(wxID_OK);
         m_shown.clear();
         for (const auto& shown : answerer.GetShown())
@@ -132,7 +130,7 @@ TEST_F(PublishCommandTest, FormatsChooseWritersFoldersAndTheFolderOpened)
         m_opened.clear();
         SetFormats(c.formats[0], c.formats[1], c.formats[2], c.formats[3]);
         Open();
-        EXPECT_EQ(Publish(c.runs.size()), wxID_OK);
+        EXPECT_EQ(Publish(), wxID_OK);
         EXPECT_EQ(m_runs, c.runs);
         EXPECT_EQ(FoldersIn(PathOf("out/Demo")), c.folders);
         EXPECT_EQ(m_opened, std::vector<wxString>{PathOf(c.opened)});
@@ -148,11 +146,11 @@ TEST_F(PublishCommandTest, ExistingTourIsReplacedOnlyOnYes)
     SetFormats(false, false, false, true);
     WriteFile("out/Demo/old.txt", "old");
     Open();
-    EXPECT_EQ(Publish(0, {wxID_NO}), 0);
+    EXPECT_EQ(Publish({wxID_NO}), 0);
     EXPECT_TRUE(m_runs.empty());
     EXPECT_TRUE(wxFileExists(PathOf("out/Demo/old.txt")));
 
-    EXPECT_EQ(Publish(1, {wxID_YES}), wxID_OK);
+    EXPECT_EQ(Publish({wxID_YES}), wxID_OK);
     EXPECT_FALSE(wxFileExists(PathOf("out/Demo/old.txt")));
     EXPECT_TRUE(wxFileExists(PathOf("out/Demo/_html5/config.js")));
 }
@@ -198,14 +196,14 @@ TEST_F(PublishCommandTest, FlashReminderComesForFlashWithoutHtml5)
     Singleton<Config>::Get()->PromptUser = true;
     SetFormats(false, true, false, true);
     Open();
-    EXPECT_EQ(Publish(2), wxID_OK);
-    EXPECT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(Publish(), wxID_OK);
+    EXPECT_TRUE(m_shown.empty());
 
     // Closed with its close box, the reminder keeps asking; then the tour is replaced.
     SetFormats(false, true, false, false);
     Open();
-    EXPECT_EQ(Publish(1, {wxID_CANCEL, wxID_YES}), wxID_OK);
-    ASSERT_EQ(m_shown.size(), 3u);
+    EXPECT_EQ(Publish({wxID_CANCEL, wxID_YES}), wxID_OK);
+    ASSERT_EQ(m_shown.size(), 2u);
     EXPECT_TRUE(m_shown[1].Contains("already exists")) << m_shown[1];
     EXPECT_TRUE(Singleton<Config>::Get()->PromptUser);
 }
@@ -215,7 +213,7 @@ TEST_F(PublishCommandTest, ChooserPageSendsEachBrowserToItsTour)
     Settings().FileName = "My Tour";
     SetFormats(true, false, false, false);
     Open();
-    ASSERT_EQ(Publish(2), wxID_OK);
+    ASSERT_EQ(Publish(), wxID_OK);
     const wxString page = PathOf("out/My Tour/_auto/Quillmere_My Tour.html");
     const std::string text = ReadFile(page);
     EXPECT_NE(text.find("\"_flash/Quillmere_My%20Tour.html\""), std::string::npos) << text;
@@ -243,7 +241,7 @@ TEST_F(PublishCommandTest, ChooserLinksStayInsideTheirScriptStrings)
     Settings().PopupFilenamePrefix = "p'q";
     SetFormats(true, false, false, false);
     Open();
-    ASSERT_EQ(Publish(2), wxID_OK);
+    ASSERT_EQ(Publish(), wxID_OK);
     const std::string text = ReadFile(PathOf("out/a\"b<c/_auto/p'q_a\"b<c.html"));
     EXPECT_NE(text.find("_url=\"_html5/a\\\"b\\u003cc.html\";"), std::string::npos)
         << text;

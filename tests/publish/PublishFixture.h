@@ -135,18 +135,14 @@ protected:
         image.SaveFile(path, path.EndsWith(".jpg") ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG);
     }
 
-    // Runs one writer of the publish command into the test's "out" folder. The sample's
-    // widgets name hint pictures the project does not hold, so the run ends with the one
-    // message that lists the files it could not copy.
+    // Runs one writer of the publish command into the test's "out" folder. The sample lacks
+    // no file it names, so the run ends without a list of files it could not copy.
     int Publish(bool html5, const wxString& appDir = wxString())
     {
         ModalAnswerer answers;
-        answers.Answer([](wxDialog*) { return static_cast<int>(wxID_OK); });
         const int result = Run(html5, appDir);
-        EXPECT_EQ(answers.GetShown().size(), 1u);
         for (const auto& shown : answers.GetShown())
-            EXPECT_TRUE(shown.m_strMessage.StartsWith("These project files could not be copied"))
-                << shown.m_strMessage;
+            ADD_FAILURE() << shown.m_strMessage;
         return result;
     }
 

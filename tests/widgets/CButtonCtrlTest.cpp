@@ -386,8 +386,41 @@ TEST_F(CButtonCtrlExportTest, EmptyHintsAskForNoPicture)
     EXPECT_TRUE(m_project->m_arrMissed.empty()) << wxJoin(m_project->m_arrMissed, ' ');
     EXPECT_FALSE(wxFileExists(m_strOut + "resources_tour.zip"));
     EXPECT_FALSE(wxFileExists(m_strOut + "resources/Button1_SelHint.png"));
-    EXPECT_EQ(ChildText(element, "hint"), "resources/Button1_Hint.png");
-    EXPECT_EQ(ChildText(element, "selhint"), "resources/Button1_SelHint.png");
+    // The keys stay, naming no file the tour lacks.
+    EXPECT_EQ(ChildText(element, "hint"), "");
+    EXPECT_EQ(ChildText(element, "selhint"), "");
+}
+
+// A hint picture comes from the project, wherever it lies there, under its own name; one
+// the project lacks is listed and the hint falls back on its text.
+TEST_F(CButtonCtrlExportTest, PictureHintsAreCopiedFromTheProject)
+{
+    WritePicture("Window/MainWindow/info_hint.png", 30, 14);
+    WritePicture("Pictures/night.png", 12, 6);
+    CButtonCtrl button;
+    button.SetWidgetName("Info");
+    button.m_nButtonType = CButtonCtrl::BUTTON_TAB;
+    button.m_tooltip.m_strImage = "Window/MainWindow/info_hint.png";
+    button.m_tooltipSel.m_strImage = "Pictures/night.png";
+    wxXmlNode* element = Export(button);
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(m_project->m_arrMissed.empty()) << wxJoin(m_project->m_arrMissed, ' ');
+    EXPECT_EQ(ChildText(element, "hint"), "resources/info_hint.png");
+    EXPECT_EQ(ChildText(element, "selhint"), "resources/night.png");
+    EXPECT_EQ(wxImage(m_strOut + "resources/info_hint.png").GetSize(), wxSize(30, 14));
+    EXPECT_EQ(wxImage(m_strOut + "resources/night.png").GetSize(), wxSize(12, 6));
+    EXPECT_EQ(ZipEntries(m_strOut + "resources_tour.zip"),
+              (std::set<wxString>{"resources/info_hint.png", "resources/night.png"}));
+
+    CButtonCtrl lacking;
+    lacking.SetWidgetName("Lost");
+    lacking.m_tooltip.m_strImage = "Pictures/gone.png";
+    lacking.m_tooltip.m_strHint = "Gone";
+    element = Export(lacking);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(m_project->m_arrMissed, wxArrayString(1, "Pictures/gone.png"));
+    EXPECT_EQ(ChildText(element, "hint"), "resources/Lost_Hint.png");
+    EXPECT_TRUE(wxImage(m_strOut + "resources/Lost_Hint.png").IsOk());
 }
 
 TEST_F(CButtonCtrlExportTest, TabButton)

@@ -8,6 +8,8 @@
 #include "model/CGraphDrawModel.h"
 #include "model/ImageOps.h"
 #include "model/NumberText.h"
+#include "model/Singleton.h"
+#include "prefs/Config.h"
 #include "widgets/CHotspotCtrl.h"
 #include "widgets/WidgetExport.h"
 
@@ -495,4 +497,48 @@ TEST_F(CHotspotCtrlTest, CancelThrowsFromTheNextUpdateAndAppendsNoNode)
                               "hallScene", wxSize(4000, 2000), SCENE_SPHERICAL),
                  CustomException);
     EXPECT_EQ(parent.GetChildren(), nullptr);
+}
+
+// A hotspot without a hint names no hint picture: the player would ask for a file the
+// tour lacks.
+TEST_F(CHotspotCtrlTest, AnEmptyHintNamesNoPicture)
+{
+    auto spot = Spot(wxRect(10, 10, 40, 40), "Quiet");
+    wxXmlNode* node = ExportAs(*spot, m_strOut + "scene/hall_hs/", "hallScene", wxSize(2000, 1000),
+                               SCENE_SPHERICAL);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(ChildText(node, "hint"), "");
+    EXPECT_FALSE(wxFileExists(m_strOut + "scene/hall_hs/Quiet_hint.png"));
+    EXPECT_TRUE(m_project->m_arrMissed.empty()) << wxJoin(m_project->m_arrMissed, ' ');
+}
+
+// A hotspot placed on a scene or a map takes the default pictures the project was given.
+TEST_F(CHotspotCtrlTest, APlacedHotspotTakesTheDefaultPictures)
+{
+    Config* config = Singleton<Config>::Get();
+    wxString saved[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        saved[i] = config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL + i];
+        config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL + i] =
+            wxString::Format("Scene/Hotspot/hotspot%d.png", i + 1);
+        WritePicture(config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL + i], 32, 32, *wxRED);
+    }
+    CHotspotCtrl prototype;
+    auto placed = prototype.Create(wxPoint(10, 20));
+    for (int i = 0; i < 3; ++i)
+        config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL + i] = saved[i];
+    const auto& hotspot = static_cast<const CHotspotCtrl&>(*placed);
+    EXPECT_EQ(hotspot.GetMouseNormalImage(), "Scene/Hotspot/hotspot1.png");
+    EXPECT_EQ(hotspot.GetMouseOverImage(), "Scene/Hotspot/hotspot2.png");
+    EXPECT_EQ(hotspot.GetMouseDownImage(), "Scene/Hotspot/hotspot3.png");
+    EXPECT_TRUE(hotspot.GetNormalBitmap().IsOk());
+    EXPECT_EQ(hotspot.GetWidgetRect(), wxRect(10, 20, 40, 40));
+
+    // A hotspot read from a project keeps what it stored.
+    wxStringInputStream in("<Hotspot><Name>Old</Name></Hotspot>");
+    wxXmlDocument doc(in);
+    CHotspotCtrl stored;
+    ASSERT_TRUE(stored.Read(doc.GetRoot()));
+    EXPECT_EQ(stored.GetMouseNormalImage(), "");
 }

@@ -300,3 +300,17 @@ TEST_F(CHotspotPolyCtrlTest, ActionsShareTheRangeAndCancelAppendsNoNode)
                  CustomException);
     EXPECT_EQ(parent.GetChildren(), nullptr);
 }
+
+// Without a caption or a hint the polygon draws neither picture and names none.
+TEST_F(CHotspotPolyCtrlTest, AnEmptyCaptionAndHintNameNoPicture)
+{
+    auto polygon = Polygon(wxRect(100, 50, 40, 30), "Bare");
+    const wxString folder = m_strOut + "map/floor/";
+    wxXmlNode* node = ExportAs(*polygon, folder, "floor", wxSize(800, 600), SCENE_MAP);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(ChildText(node, "textImg"), "");
+    EXPECT_EQ(ChildText(node, "hint"), "");
+    EXPECT_FALSE(wxFileExists(folder + "Bare_text.png"));
+    EXPECT_FALSE(wxFileExists(folder + "Bare_hint.png"));
+    EXPECT_TRUE(m_project->m_arrMissed.empty()) << wxJoin(m_project->m_arrMissed, ' ');
+}

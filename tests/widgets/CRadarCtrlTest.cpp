@@ -205,7 +205,7 @@ TEST_F(CRadarCtrlTest, NodeHasNoPlacementOrActionsAndEmptyPicturesStayEmptyEleme
         EXPECT_EQ(child->GetChildren(), nullptr) << empty;
     }
     EXPECT_EQ(ChildText(node, "normalImg"), "floor/radar1.png");
-    EXPECT_EQ(ChildText(node, "hint"), "floor/Beacon_hint.png");
+    EXPECT_EQ(ChildText(node, "hint"), "") << "no hint, no hint picture";
 }
 
 TEST_F(CRadarCtrlTest, HintPrefixStopsBeforeMapAndAUserHintAtTheGeneratedNameIsKept)
@@ -511,4 +511,16 @@ TEST_F(CRadarCtrlTest, CancelThrowsFromTheNextUpdateAndAppendsNoNode)
                                wxSize(800, 600), SCENE_MAP),
                  CustomException);
     EXPECT_EQ(parent.GetChildren(), nullptr);
+}
+
+// A radar without a hint names no hint picture, and lists no project file as missing.
+TEST_F(CRadarCtrlTest, AnEmptyHintNamesNoPicture)
+{
+    auto radar = Radar(wxRect(0, 0, 20, 20), "Quiet");
+    const wxString folder = m_strOut + "map/floor/";
+    wxXmlNode* node = ExportAs(*radar, folder, "floor");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(ChildText(node, "hint"), "");
+    EXPECT_FALSE(wxFileExists(folder + "Quiet_hint.png"));
+    EXPECT_TRUE(m_project->m_arrMissed.empty()) << wxJoin(m_project->m_arrMissed, ' ');
 }

@@ -116,4 +116,17 @@ TEST_F(CStaticImageCtrlTest, ExportNamesThePictureByOwnerAndWidget)
     EXPECT_EQ(ZipEntries(m_strOut + "images_tour.zip"),
               (std::set<wxString>{"images/MainWindow_Image1.png"}));
     EXPECT_FALSE(wxFileExists(m_strOut + "resources/photo.png"));
+
+    // Without a picture the key names none, and no project file is missed.
+    CStaticImageCtrl empty;
+    empty.SetWidgetName("Image2");
+    {
+        CPublishProgressDialog progress("Publish", "working");
+        ASSERT_TRUE(empty.Export(&parent, &progress, m_strOut, "tour", "MainWindow",
+                                 wxSize(800, 600), SCENE_SPHERICAL));
+    }
+    ASSERT_NE(element->GetNext(), nullptr);
+    EXPECT_EQ(ChildNames(element->GetNext()), ChildNames(element));
+    EXPECT_EQ(ChildText(element->GetNext(), "img"), "");
+    EXPECT_TRUE(m_project->m_arrMissed.empty()) << wxJoin(m_project->m_arrMissed, ' ');
 }
