@@ -1624,9 +1624,8 @@ def road_picture_hint(s):
     # The hints lie at the right end of the page, wider than its pane: the wheel turned
     # sideways to its end brings them in.
     panel = radar_page_area(frame)
-    for _ in range(20):
-        s.click(panel[0] + panel[2] // 2, panel[1] + panel[3] - 12, button=7)
-        time.sleep(0.1)
+    s.move(panel[0] + panel[2] // 2, panel[1] + panel[3] - 12)
+    xdotool("click", "--repeat", 20, "--delay", 100, 7)
     s.look("button page's end")
     s.click(*frame.place("frame: button page's Image Hint"))
     s.look("image hint")
