@@ -31,6 +31,10 @@ class Road:
     tour_name = "Harbour"
     compass_scenes = ["dock", "pier"]   # the still scene unticked
     pier_hotspot = ("609", "314")       # where the drag left the second scene's hotspot
+    map_viewer = "MapViewer"
+    map_viewer_place = ("0", "430", "210")   # X, Y and height typed on its page
+    map_link = "pier"                   # the scene the map's hotspot leads to
+    hint = "hint.png"                   # the button's picture hint
 
 
 def _main_window(root):
@@ -70,7 +74,7 @@ def _scenes_added(root):
 
 def _objects_placed(root):
     # The widgets that later steps put on the main window are theirs to check.
-    later = {"MediaVideo", "Compass", Road.online_map}
+    later = {"MediaVideo", "Compass", Road.online_map, Road.map_viewer}
     tags = [widget.tag for widget in _main_widgets(root) if widget.tag not in later]
     if tags != Road.widgets:
         return "the main window holds %s, not %s" % (tags, Road.widgets)
@@ -99,6 +103,30 @@ def _undo_redo(root):
     button = _first(_main_widgets(root), "Button")
     if button.findtext("X") == Road.undone_x:
         return "the button keeps the undone X %s" % Road.undone_x
+    return None
+
+
+def _map_hotspot(root):
+    viewer = _first(_main_widgets(root), Road.map_viewer)
+    if viewer is None:
+        return "the main window holds no map viewer"
+    place = tuple(viewer.findtext(tag) for tag in ("X", "Y", "Height"))
+    if place != Road.map_viewer_place:
+        return "the map viewer's X, Y and height are %s, not %s" % (place, Road.map_viewer_place)
+    links = [action.findtext("DestSceneName") for map_ in root.iter("Map")
+             for action in map_.findall("./Component/CommonWidget/Hotspot/ActionType/"
+                                        "SwitchToSceneAction")]
+    if links != [Road.map_link]:
+        return "the map's hotspots lead to %s, not [%r]" % (links, Road.map_link)
+    return None
+
+
+def _picture_hint(root):
+    button = _first(_main_widgets(root), "Button")
+    picture = button.findtext("NormalAppearance/Tooltip/Image") or ""
+    if button.findtext("HintType") != "1" or os.path.basename(picture) != Road.hint:
+        return "the button's hint is %r of kind %s, not the picture %s" % (
+            picture, button.findtext("HintType"), Road.hint)
     return None
 
 
@@ -161,7 +189,8 @@ def _online_map(root):
 # In the order of the session's steps.
 STEP_CHECKS = [("road_new_project", _new_project), ("road_scenes", _scenes_added),
                ("road_objects", _objects_placed), ("road_pages", _pages_edited),
-               ("road_undo_redo", _undo_redo), ("road_media", _media),
+               ("road_undo_redo", _undo_redo), ("road_map_hotspot", _map_hotspot),
+               ("road_picture_hint", _picture_hint), ("road_media", _media),
                ("road_action_dialog", _action_dialog), ("road_setting_dialog", _setting_dialog),
                ("road_content_dialog", _content_dialog), ("road_immersive", _pier_hotspot),
                ("road_online_map", _online_map)]

@@ -35,6 +35,8 @@ PLACES = {
     "frame: hotspot page's Text:": (645, -139),
     "frame: page's Component:": (169, -118),
     "frame: page's X:": (220, -78),
+    "frame: page's Y:": (220, -49),
+    "frame: page's H:": (145, -49),
     "frame: text page's Text:": (678, -70),
     "frame: button page's Color:": (373, -141),
     "colour palette: red": (162, 78),
@@ -54,6 +56,10 @@ PLACES = {
     "link URL: OK": (-99, -24),
     "settings dialog: OK": (-60, -23),
     "content: third scene's box": (30, 150),
+    "link to scene: Scene": (216, 30),
+    "link to scene: OK": (207, 448),
+    "frame: button page's Image Hint": (460, -114),       # with the page at its right end
+    "frame: button page's image hint button": (522, -114),
 }
 
 

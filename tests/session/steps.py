@@ -1644,6 +1644,124 @@ def road_missing_picture(s):
     check(not developer, "lines for developers on standard error:\n  " + "  ".join(developer))
 
 
+# The road's map and the button's picture hint -----------------------------------------
+
+FLOOR_MINT = (120, 200, 190)     # the road's floor plan
+HINT_YELLOW = (250, 220, 30)     # the button's hint picture
+HINT_SIZE = (60, 40)
+ROAD_TILES["Map viewer"] = MAP_VIEWER_TILE
+ROAD_PLACES["Map viewer"] = (40, 330)
+SCENE_CATEGORY = (SOUND_CATEGORY[0], SOUND_CATEGORY[1] + CATALOGUE_ROW)  # the first row
+
+
+def first_action_dialog(s, frame, category, title):
+    """The Actions tab of the selected widget: a category of the catalogue, then its first
+    kind, right below it, and Enter, which opens that kind's dialog."""
+    bottom = frame.y + frame.height
+    s.click(frame.x + ACTIONS_TAB[0], bottom - ACTIONS_TAB[1])
+    s.click(frame.x + category[0], bottom - category[1])
+    s.look("category")
+    s.click(frame.x + category[0] + 20, bottom - category[1] + CATALOGUE_ROW)
+    s.key("Return")
+    dialog = s.wait_window("the %s dialog" % title, name=title)
+    s.look("dialog")
+    return dialog
+
+
+@step
+def road_map(s):
+    """The road's project again: the palette's Map Viewer on the main window, and a floor
+    plan through the list's Map tab."""
+    picture = os.path.join(s.home, "Pictures", "floor.png")
+    write_png(picture, 400, 300, lambda y: FLOOR_MINT)
+    frame = start_road(s)
+    place_with_palette(s, frame, "Map viewer")
+    # Its page moves it to the window's free bottom left corner, under the thumbnails.
+    for field, value in (("X", 0), ("Y", 430), ("H", 210)):
+        type_into(s, frame.place("frame: page's %s:" % field), str(value), "typed " + field)
+    s.click(frame.x + frame.width - MAP_TAB[0], frame.y + MAP_TAB[1])
+    time.sleep(0.5)
+    s.click(*find_add_button(s, frame))
+    dialog = s.wait_window("the file dialog", name="Open Images")
+    type_into_file_dialog(s, dialog, "~/Pictures/floor.png")
+    folder = os.path.join(os.path.splitext(s.state["project"])[0], "Map")
+    wait_for("the plan in the project's map folder",
+             lambda: os.path.isfile(os.path.join(folder, "floor.png")))
+    s.wait_look("the plan's thumbnail above the list", lambda shot: (
+        shot.count(*side_bar(frame), near(FLOOR_MINT, 12)) > 2000))
+
+
+@step
+def road_map_hotspot(s):
+    """A double click on the plan's row edits the map; the Hotspot tool and a click on the
+    plan put a hotspot there, and its Actions tab links it to the second scene."""
+    frame = s.state["frame"]
+    x0, y0, width, _ = side_bar(frame)
+    rows = x0, y0, width, 330
+    shot = s.wait_look("the plan's row selected in the list", lambda shot: (
+        shot if shot.count(*rows, near(ROW_SELECTED, 12)) > 500 else None))
+    left, top, _, bottom = bounding_box(shot, rows, near(ROW_SELECTED, 12))
+    s.double_click(left + 40, (top + bottom) // 2)
+    area = canvas_area(frame)
+    shot = s.wait_look("the plan on the canvas", lambda shot: (
+        shot if shot.count(*area, near(FLOOR_MINT, 12)) > 20000 else None))
+    plan = bounding_box(shot, area, near(FLOOR_MINT, 12))
+    tile = wait_for("the Hotspot tool enabled", lambda: tile_centre(
+        s.look("map editing"), palette(frame), ROAD_TILES["Hotspot"]), 5.0)
+    s.click(*tile)
+    x, y = plan[0] + 20, plan[1] + 20
+    s.click(x, y)
+    s.wait_look("the new hotspot selected where the plan was clicked", lambda shot: close_to(
+        selection_box(shot, area), (x, y), 20))
+    # The Scene & Movie category's first kind is Link to scene.
+    dialog = first_action_dialog(s, frame, SCENE_CATEGORY, "Link to Scene")
+    s.click(*dialog.place("link to scene: Scene"))
+    time.sleep(0.5)
+    s.look("scenes")
+    s.key("Down", "Return")
+    s.wait_look("the second scene's picture in the dialog", lambda shot: shot.count(
+        dialog.x, dialog.y, dialog.width, dialog.height,
+        near(checker.Road.colours[1], 30)) > 5000)
+    s.click(*dialog.place("link to scene: OK"))
+    s.wait_gone("the Link to Scene dialog", dialog)
+    save_and_check(s, "road_map_hotspot")
+
+
+@step
+def road_picture_hint(s):
+    """Back on the main window, the button's page: Image Hint and its open button ask for
+    a picture, which the Hint Settings dialog shows; OK and the save keep it."""
+    write_png(os.path.join(s.home, "Pictures", "hint.png"), *HINT_SIZE,
+              lambda y: HINT_YELLOW)
+    frame = s.state["frame"]
+    area = canvas_area(frame)
+    s.click(*frame.place("frame: strip's back button"))
+    s.wait_look("the white main window again", lambda shot: (
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+    select_on_canvas(s, frame, "Button")
+    # The hints lie at the right end of the page, wider than its pane: the wheel turned
+    # sideways to its end brings them in.
+    panel = radar_page_area(frame)
+    s.move(panel[0] + panel[2] // 2, panel[1] + panel[3] - 12)
+    xdotool("click", "--repeat", 20, "--delay", 100, 7)
+    s.look("button page's end")
+    s.click(*frame.place("frame: button page's Image Hint"))
+    s.look("image hint")
+    s.click(*frame.place("frame: button page's image hint button"))
+    dialog = s.wait_window("the file dialog", name="Open")
+    type_into_file_dialog(s, dialog, "~/Pictures/hint.png")
+    dialog = s.wait_window("the hint settings", name="Hint Settings")
+    s.wait_look("the hint picture in the dialog", lambda shot: shot.count(
+        dialog.x, dialog.y, dialog.width, dialog.height,
+        near(HINT_YELLOW, 12)) > HINT_SIZE[0] * HINT_SIZE[1] // 2)
+    s.focus(dialog)
+    s.key("alt+o")
+    s.wait_gone("the hint settings", dialog)
+    save_and_check(s, "road_picture_hint")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 # The road's project as an HTML5 tour in a browser -------------------------------------
 
 PREVIEW_TITLE = "Quillmere Preview"
@@ -1700,18 +1818,24 @@ def publish(s, dialog):
     wait_for("the publish run to end", finished, timeout=180, interval=1.0)
 
 
-def tour_shot(s, name, page, browser="chromium"):
+def tour_shot(s, name, page, browser="chromium", button=None):
     """The tour's page opened from disk in headless Chromium, or Firefox: a screenshot once
-    its first scene shows, and the boxes of its scene viewer and online map."""
-    shot = os.path.join(s.out, "%02d-%s-%s.png" % (s.step_number, s.step_name, name))
+    its first scene shows, and the boxes of its scene viewer, online map and map viewer.
+    Given a button, also the screenshot with the mouse resting on it and the one after a
+    click on the map viewer's hotspot."""
+    def path(what):
+        return os.path.join(s.out, "%02d-%s-%s.png" % (s.step_number, s.step_name, what))
+    shots = [path(name)] + ([button, path(name + "-hint"), path(name + "-scene")]
+                            if button else [])
     done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                "tour_shot.js"), page, shot],
+                                                "tour_shot.js"), page] + shots,
                           capture_output=True, text=True, timeout=120,
                           env=dict(os.environ, QM_BROWSER=browser))
-    check(done.returncode == 0, "the tour did not show its first scene: " + done.stderr)
+    check(done.returncode == 0, "%s: the tour did not show its first scene, or the button's "
+          "hint, or the scene of the map's hotspot: %s" % (browser, done.stderr))
     shown = json.loads(done.stdout)
     check(not shown["faults"], "script errors in the tour: %s" % shown["faults"])
-    return Shot(shot), shown
+    return [Shot(shot) for shot in shots if shot != button], shown
 
 
 @step
@@ -1743,16 +1867,49 @@ def road_preview(s):
     s.focus(frame)
 
 
+def check_map_and_hint(browser, shown, shot, hinted, followed):
+    """The map viewer shows the plan with its hotspot on it; the hint picture shows by the
+    resting mouse; the click on the hotspot shows the second scene."""
+    check(shown["mapViewer"] and len(shown["mapSpots"]) == 1, "%s: the map viewer %s shows "
+          "hotspots %s, not one" % (browser, shown["mapViewer"], shown["mapSpots"]))
+    x, y, width, height = shown["mapViewer"]
+    plan = shot.count(x, y, width, height, near(FLOOR_MINT, 12))
+    check(plan > width * height // 2, "%s: the map viewer shows %d plan pixels of %d"
+          % (browser, plan, width * height))
+    spot = shown["mapSpots"][0]
+    check(spot[2] >= 8 and spot[3] >= 8 and x <= spot[0] and y <= spot[1] and
+          spot[0] + spot[2] <= x + width and spot[1] + spot[3] <= y + height,
+          "%s: the map's hotspot is at %s, not on the map viewer at %s"
+          % (browser, spot, shown["mapViewer"]))
+    drawn = shot.count(*spot, lambda p: not near(FLOOR_MINT, 30)(p))
+    check(drawn > spot[2] * spot[3] // 4, "%s: the map's hotspot shows %d pixels of its own "
+          "of %d" % (browser, drawn, spot[2] * spot[3]))
+    x, y, width, height = shown["hint"]
+    yellow = hinted.count(x, y, width, height, near(HINT_YELLOW, 12))
+    check((width, height) == HINT_SIZE and yellow > width * height * 9 // 10,
+          "%s: the hint shows %d yellow pixels in %s" % (browser, yellow, shown["hint"]))
+    check(shown["scenes"][0] != shown["scenes"][1], "%s: the click on the map's hotspot "
+          "stays on scene %s" % (browser, shown["scenes"][0]))
+    x, y, width, height = shown["box"]
+    blue = followed.count(x, y, width, height, near(checker.Road.colours[1], 30))
+    check(blue > width * height // 3, "%s: after the click the scene viewer shows %d pixels "
+          "of the second scene of %d" % (browser, blue, width * height))
+
+
 @step
 def road_tour_in_browser(s):
     """The tour's page opened from disk in headless Chromium and in Firefox: each scene
-    viewer shows the first scene's orange."""
+    viewer shows the first scene's orange and the map viewer the plan with its hotspot; the
+    mouse resting on the button shows its hint picture, and a click on the map's hotspot
+    shows the second scene."""
     for browser in ("chromium", "firefox"):
-        shot, shown = tour_shot(s, "tour-" + browser, s.state["tour page"], browser)
+        (shot, hinted, followed), shown = tour_shot(s, "tour-" + browser, s.state["tour page"],
+                                                    browser, ROAD_BUTTON)
         x, y, width, height = shown["box"]
         orange = shot.count(x, y, width, height, near(PANORAMA_ORANGE, 30))
         check(orange > width * height // 3, "%s: the scene viewer shows %d orange pixels of %d"
               % (browser, orange, width * height))
+        check_map_and_hint(browser, shown, shot, hinted, followed)
     # The publish settings went into the project.
     s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)
@@ -1850,15 +2007,8 @@ def road_action_dialog(s):
     address is typed and confirmed."""
     frame = s.state["frame"]
     select_on_canvas(s, frame, "Button")
-    bottom = frame.y + frame.height
-    s.click(frame.x + ACTIONS_TAB[0], bottom - ACTIONS_TAB[1])
-    s.click(frame.x + MISC_CATEGORY[0], bottom - MISC_CATEGORY[1])
-    s.look("misc category")
-    # Its first kind, right below it, is Link URL.
-    s.click(frame.x + MISC_CATEGORY[0] + 20, bottom - MISC_CATEGORY[1] + CATALOGUE_ROW)
-    s.key("Return")
-    dialog = s.wait_window("the Link URL dialog", name="Link URL")
-    s.look("dialog")
+    # The Misc category's first kind is Link URL.
+    dialog = first_action_dialog(s, frame, MISC_CATEGORY, "Link URL")
     s.click(*dialog.place("link URL: URL"))
     s.key("ctrl+a")
     s.type(checker.Road.url)
@@ -1985,7 +2135,7 @@ def road_online_map_tour(s):
     name = checker.Road.tour_name
     page = os.path.join(s.home, "Quillmere", "Output", name, "_html5", name + ".html")
     check(os.path.isfile(page), "no tour page " + page)
-    shot, shown = tour_shot(s, "online-map", page)
+    (shot,), shown = tour_shot(s, "online-map", page)
     check(shown["map"] is not None, "the tour shows no online map")
     x, y, width, height = shown["map"]
     tiles = shot.count(x, y, width, height, near(TILE_PURPLE, 8))

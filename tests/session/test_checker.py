@@ -42,6 +42,13 @@ class CheckerTest(unittest.TestCase):
         main = "./MovieUI/MainWindow/Component/CommonWidget/"
         cases = [("road_online_map", ".//GoogleMapSet/Component/CommonWidget/Hotspot", None,
                   "no marker"),
+                 ("road_map_hotspot", main + "MapViewer", None, "no map viewer"),
+                 ("road_map_hotspot", main + "MapViewer/Y", "434", "'0', '434', '210'"),
+                 ("road_map_hotspot", ".//MapSet/Map/Component/CommonWidget/Hotspot/ActionType/"
+                  "SwitchToSceneAction/DestSceneName", "dock", "lead to ['dock']"),
+                 ("road_picture_hint", main + "Button/HintType", "0", "of kind 0"),
+                 ("road_picture_hint", main + "Button/NormalAppearance/Tooltip/Image", "",
+                  "hint is '' of kind 1"),
                  ("road_media", main + "MediaVideo/IsLoop", "false", "does not loop"),
                  ("road_media", main + "Compass", None, "no compass at X 650"),
                  ("road_action_dialog", main + "Button/ActionType/LinkURLAction/URL", "http://",

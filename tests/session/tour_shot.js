@@ -1,14 +1,57 @@
 // Opens a published tour's page from disk in headless Chromium (or Firefox, where
 // QM_BROWSER names it), as a user double-clicks it, waits for its first scene (and the
 // first tiles of an online map) and saves a screenshot; prints the boxes of the scene
-// viewer, of the online map, if any, and of its hotspots.
-//   node tour_shot.js PAGE SCREENSHOT
+// viewer, of the online map, if any, and of its hotspots, and of the map viewer's hotspots.
+//   node tour_shot.js PAGE SCREENSHOT [BUTTON HINT_SCREENSHOT SCENE_SCREENSHOT]
+// Given a button's name and two more screenshots, the mouse then rests on that button and
+// the page is saved with its hint showing, and a click on the map viewer's first hotspot
+// saves the page once the scene it leads to shows.
 "use strict";
 
 const { pathToFileURL } = require("node:url");
 const tour = require("../player/browser/tour.js");
 
-async function main([page, screenshot]) {
+const round = ({ x, y, width, height }) => [x, y, width, height].map(Math.round);
+
+async function boxes(tab, selector) {
+  return tab.$$eval(selector, (elements) => elements.map((element) => {
+    const { x, y, width, height } = element.getBoundingClientRect();
+    return [x, y, width, height].map(Math.round);
+  }));
+}
+
+// The hint picture shown while the mouse rests on the button; its box.
+async function hover(tab, button, screenshot) {
+  const [x, y, width, height] = round(await tour.box(tab, `[data-qm-name="${button}"]`));
+  await tab.mouse.move(x + width / 2, y + height / 2, { steps: 4 });
+  await tab.mouse.move(x + width / 2 + 2, y + height / 2 + 2);
+  await tab.waitForFunction(() => {
+    const hint = document.querySelector(".qm-hint");
+    return hint && hint.style.display === "block" && hint.complete && hint.naturalWidth > 0;
+  }, { timeout: 10000 });
+  await tab.screenshot({ path: screenshot });
+  return round(await tour.box(tab, ".qm-hint"));
+}
+
+// A click on the map viewer's first hotspot; the scenes before and after it.
+async function follow(tab, screenshot) {
+  const before = await tab.evaluate(() => document.body.dataset.qmScene);
+  const middle = (await tour.viewerColours(tab)).middle;
+  // Away from the button first, so that its hint no longer covers anything.
+  await tab.mouse.move(1, 1);
+  await tour.clickOn(tab, ".qm-map-viewer .qm-map-spot");
+  await tab.waitForFunction((scene) => document.body.dataset.qmScene !== scene,
+                            { timeout: 10000 }, before);
+  // The scene fades in: the viewer's middle shows a colour of its own once it has.
+  for (let tries = 0; tries < 50; ++tries) {
+    if (!tour.near((await tour.viewerColours(tab)).middle, middle, 10)) break;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  await tab.screenshot({ path: screenshot });
+  return [before, await tab.evaluate(() => document.body.dataset.qmScene)];
+}
+
+async function main([page, screenshot, button, hintShot, sceneShot]) {
   const browser = await tour.launch();
   try {
     const tab = await tour.open(browser, pathToFileURL(page).href);
@@ -22,14 +65,19 @@ async function main([page, screenshot]) {
       }, { timeout: 10000 }).catch(() => {});
     }
     await tab.screenshot({ path: screenshot });
-    const round = ({ x, y, width, height }) => [x, y, width, height].map(Math.round);
-    const map = online ? round(await tour.box(tab, ".qm-online-map")) : null;
-    const spots = await tab.$$eval(".qm-online-map .qm-map-spot", (elements) => elements.map((element) => {
-      const { x, y, width, height } = element.getBoundingClientRect();
-      return [x, y, width, height].map(Math.round);
-    }));
-    console.log(JSON.stringify({ box: round(await tour.box(tab, tour.VIEWER)), map: map,
-                                 spots: spots, faults: tab.faults }));
+    const shown = {
+      box: round(await tour.box(tab, tour.VIEWER)),
+      map: online ? round(await tour.box(tab, ".qm-online-map")) : null,
+      spots: await boxes(tab, ".qm-online-map .qm-map-spot"),
+      mapViewer: (await boxes(tab, ".qm-map-viewer"))[0] || null,
+      mapSpots: await boxes(tab, ".qm-map-viewer .qm-map-spot"),
+    };
+    if (button) {
+      shown.hint = await hover(tab, button, hintShot);
+      shown.scenes = await follow(tab, sceneShot);
+    }
+    shown.faults = tab.faults;
+    console.log(JSON.stringify(shown));
   } finally {
     await browser.close();
   }
