@@ -19,7 +19,8 @@
 
 namespace
 {
-// Every page names its icon: without one a browser asks for a favicon.ico the tour has not.
+// Every page names an empty icon: without one a browser asks for a favicon.ico the tour has
+// not, and a real one would be one more request before the first frame.
 const wchar_t* const sm_TourHtml =
     L"<html>\n"
     L"<head>\n"
@@ -97,7 +98,7 @@ const wchar_t* const sm_Html5 =
     L"<meta property=\"og:site_name\" content=\"\">"
     L"<title><!-%% HtmlIndexTemplate %%-></title>"
     L"<link rel=\"stylesheet\" type=\"text/css\" href=\"./style/qm.css\">"
-    L"<link rel=\"icon\" href=\"star.png\">"
+    L"<link rel=\"icon\" href=\"data:,\">"
     L"<link rel=\"apple-touch-icon\" href=\"star.png\">"
     L"<script type=\"text/javascript\" src=\"javascript/load.js\"></script>"
     L"<script type=\"text/javascript\">\n"
