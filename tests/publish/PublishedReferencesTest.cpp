@@ -153,6 +153,9 @@ TEST_F(PublishedReferences, EveryFileThePageAndConfigurationNameIsInTheTour)
     EXPECT_GE(addresses.size(), 3u) << page;
     for (const std::string& address : addresses)
     {
+        // A data address is its own content and asks for no file.
+        if (address.compare(0, 5, "data:") == 0)
+            continue;
         const bool here = address.compare(0, 2, "./") == 0;
         EXPECT_EQ(files.count(here ? address.substr(2) : address), 1u)
             << address << " named by the page\n" << page;
