@@ -1111,6 +1111,23 @@ def type_into_file_dialog(s, dialog, path):
     s.wait_gone("the file dialog", dialog)
 
 
+def import_map(s, frame, project, name, colour):
+    """The list's Map tab takes ~/Pictures/<name> into the project at `project`; its
+    thumbnail in `colour` shows above the list."""
+    s.click(frame.x + frame.width - MAP_TAB[0], frame.y + MAP_TAB[1])
+    time.sleep(0.5)
+    # The Map tab has no menu of kinds: its Add button opens the file dialog at once.
+    s.click(*find_add_button(s, frame))
+    dialog = s.wait_window("the file dialog", name="Open Images")
+    s.look("dialog")
+    type_into_file_dialog(s, dialog, "~/Pictures/" + name)
+    folder = os.path.join(os.path.splitext(project)[0], "Map")
+    wait_for("the picture in the project's map folder",
+             lambda: os.path.isfile(os.path.join(folder, name)))
+    s.wait_look("the map's thumbnail above the list", lambda shot: (
+        shot.count(*side_bar(frame), near(colour, 12)) > 2000))
+
+
 @step
 def map_for_radar(s):
     """The saved project again: a map viewer from the palette, then a map picture through
@@ -1132,18 +1149,7 @@ def map_for_radar(s):
     s.click(x, y)
     s.wait_look("the new map viewer selected where the canvas was clicked", lambda shot: (
         close_to(selection_box(shot, area), (x, y), 12)))
-    s.click(frame.x + frame.width - MAP_TAB[0], frame.y + MAP_TAB[1])
-    time.sleep(0.5)
-    # The Map tab has no menu of kinds: its Add button opens the file dialog at once.
-    s.click(*find_add_button(s, frame))
-    dialog = s.wait_window("the file dialog", name="Open Images")
-    s.look("dialog")
-    type_into_file_dialog(s, dialog, "~/Pictures/plan.png")
-    folder = os.path.join(os.path.splitext(path)[0], "Map")
-    wait_for("the picture in the project's map folder",
-             lambda: os.path.isfile(os.path.join(folder, "plan.png")))
-    s.wait_look("the map's thumbnail above the list", lambda shot: (
-        shot.count(*side_bar(frame), near(MAP_SAND, 12)) > 2000))
+    import_map(s, frame, path, "plan.png", MAP_SAND)
 
 
 @step
@@ -1679,16 +1685,7 @@ def road_map(s):
     # Its page moves it to the window's free bottom left corner, under the thumbnails.
     for field, value in (("X", 0), ("Y", 430), ("H", 210)):
         type_into(s, frame.place("frame: page's %s:" % field), str(value), "typed " + field)
-    s.click(frame.x + frame.width - MAP_TAB[0], frame.y + MAP_TAB[1])
-    time.sleep(0.5)
-    s.click(*find_add_button(s, frame))
-    dialog = s.wait_window("the file dialog", name="Open Images")
-    type_into_file_dialog(s, dialog, "~/Pictures/floor.png")
-    folder = os.path.join(os.path.splitext(s.state["project"])[0], "Map")
-    wait_for("the plan in the project's map folder",
-             lambda: os.path.isfile(os.path.join(folder, "floor.png")))
-    s.wait_look("the plan's thumbnail above the list", lambda shot: (
-        shot.count(*side_bar(frame), near(FLOOR_MINT, 12)) > 2000))
+    import_map(s, frame, s.state["project"], "floor.png", FLOOR_MINT)
 
 
 @step
