@@ -334,7 +334,15 @@ void CGoogleMapCtrl::OnTimerChecked(wxTimerEvent&)
 void CGoogleMapCtrl::OnTimer(wxTimerEvent&)
 {
     if (IsShown() && !m_bridge.IsBusy())
+    {
         OnMouseClick();
+        return;
+    }
+    // After a release the step is a single shot: one that falls inside another call, or
+    // while the map is hidden, must come again, or the marker placed on the page never
+    // becomes a widget.
+    if (!m_pClickTimer->IsRunning())
+        m_pClickTimer->StartOnce(50);
 }
 
 void CGoogleMapCtrl::OnTimerSelect(wxTimerEvent&)

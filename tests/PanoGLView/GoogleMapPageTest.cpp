@@ -142,6 +142,31 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
     EXPECT_EQ(map->GetBridge().Call("String", {"markers.length"}), "0");
 }
 
+TEST_F(GoogleMapPageTest, AClickTakenWhileThePageIsAskedStillMakesItsWidget)
+{
+    CGoogleMapCtrl* map = LoadedMap();
+    ASSERT_NE(map, nullptr) << "the page never loaded";
+    m_pView->SetWidgetType(WIDGET_RADAR);
+    const wxSize size = WebViewOf(map)->GetClientSize();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(OnScreen(map, wxPoint(size.x / 2, size.y / 2)));
+    wxYield();
+    mouse.MouseClick();
+    // Calls back to back, as the editor's own polls make on a loaded machine: the page
+    // takes the press and the release inside them, and every step after it falls into
+    // one of them.
+    const wxLongLong end = wxGetLocalTimeMillis() + 1500;
+    while (wxGetLocalTimeMillis() < end)
+        map->GetBridge().Call("String", {"armed"});
+    ASSERT_EQ(map->GetBridge().Call("String", {"markers.length"}), "1") << "the page took no click";
+    EXPECT_TRUE(WaitFor([this] {
+        for (CWidget* widget : MapLayer().m_arrWidgets)
+            if (dynamic_cast<CRadarCtrl*>(widget))
+                return true;
+        return false;
+    })) << "the marker on the page never became a radar";
+}
+
 TEST_F(GoogleMapPageTest, AStoredPolygonDescriptionRunsNoScript)
 {
     AddPolygon(3, "window.qmInjected = 1");
