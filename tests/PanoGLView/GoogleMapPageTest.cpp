@@ -86,13 +86,15 @@ protected:
     {
         return map->GetWebView()->ClientToScreen(inside);
     }
-    CHotspotCtrl* OnlyHotspot()
+    // The online map's last widget of a kind, or null.
+    template <class Kind>
+    Kind* Only()
     {
-        CHotspotCtrl* found = nullptr;
+        Kind* found = nullptr;
         for (CWidget* widget : MapLayer().m_arrWidgets)
         {
-            if (auto* hotspot = dynamic_cast<CHotspotCtrl*>(widget))
-                found = hotspot;
+            if (auto* kind = dynamic_cast<Kind*>(widget))
+                found = kind;
         }
         return found;
     }
@@ -114,8 +116,8 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
     mouse.MouseMove(OnScreen(map, centre));
     wxYield();
     mouse.MouseClick();
-    ASSERT_TRUE(WaitFor([this] { return OnlyHotspot() != nullptr; })) << "no hotspot placed";
-    CHotspotCtrl* hotspot = OnlyHotspot();
+    ASSERT_TRUE(WaitFor([this] { return Only<CHotspotCtrl>() != nullptr; })) << "no hotspot placed";
+    CHotspotCtrl* hotspot = Only<CHotspotCtrl>();
     EXPECT_EQ(hotspot->m_nMarkerId, 0);
     EXPECT_GT(hotspot->m_dLng, 116.397128);
     EXPECT_LT(hotspot->m_dLat, 39.916527);
@@ -138,7 +140,7 @@ TEST_F(GoogleMapPageTest, ShowsOurPageAndPlacesAHotspotWithTheMouse)
 
     // Undo takes the marker off the page.
     m_pDoc->GetCommandProcessor()->Undo();
-    EXPECT_EQ(OnlyHotspot(), nullptr);
+    EXPECT_EQ(Only<CHotspotCtrl>(), nullptr);
     EXPECT_EQ(map->GetBridge().Call("String", {"markers.length"}), "0");
 }
 
@@ -159,12 +161,8 @@ TEST_F(GoogleMapPageTest, AClickTakenWhileThePageIsAskedStillMakesItsWidget)
     while (wxGetLocalTimeMillis() < end)
         map->GetBridge().Call("String", {"armed"});
     ASSERT_EQ(map->GetBridge().Call("String", {"markers.length"}), "1") << "the page took no click";
-    EXPECT_TRUE(WaitFor([this] {
-        for (CWidget* widget : MapLayer().m_arrWidgets)
-            if (dynamic_cast<CRadarCtrl*>(widget))
-                return true;
-        return false;
-    })) << "the marker on the page never became a radar";
+    EXPECT_TRUE(WaitFor([this] { return Only<CRadarCtrl>() != nullptr; }))
+        << "the marker on the page never became a radar";
 }
 
 TEST_F(GoogleMapPageTest, AStoredPolygonDescriptionRunsNoScript)
@@ -203,12 +201,7 @@ TEST_F(GoogleMapPageTest, DrawsTheTilesOfTheTileAddressUnderTheMarkers)
     wxYield();
     mouse.MouseClick();
     CRadarCtrl* radar = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (CWidget* widget : MapLayer().m_arrWidgets)
-            if (auto* placed = dynamic_cast<CRadarCtrl*>(widget))
-                radar = placed;
-        return radar != nullptr;
-    })) << "no radar placed";
+    ASSERT_TRUE(WaitFor([&] { return (radar = Only<CRadarCtrl>()) != nullptr; })) << "no radar placed";
     const wxString pixel = map->GetBridge().Call(
         "GetPixelByLatLng", {wxString::FromCDouble(radar->m_dLat), wxString::FromCDouble(radar->m_dLng)});
     long x = 0, y = 0;
