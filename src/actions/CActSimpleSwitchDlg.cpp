@@ -34,7 +34,7 @@ void CActSimpleSwitchDlg::CreateControls()
     auto* effect = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 6, effects);
     effect->SetSelection(0);
     grid->Add(effect, 0, wxALL, 5);
-    label(_("Transition Duraion:"));
+    label(_("Transition Duration:"));
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     duration->Add(new wxTextCtrl(this, wxID_ANY), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     duration->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, wxALIGN_CENTER_VERTICAL | wxALL,

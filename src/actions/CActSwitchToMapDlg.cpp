@@ -48,7 +48,7 @@ void CActSwitchToMapDlg::CreateControls()
     m_pEffect->Bind(wxEVT_CHOICE, &CActSwitchToMapDlg::OnTranEffectChoice, this);
     grid->Add(m_pEffect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    label(_("Transition Duraion:"));
+    label(_("Transition Duration:"));
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL, 0);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize, 0,

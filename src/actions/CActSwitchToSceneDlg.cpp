@@ -131,7 +131,7 @@ void CActSwitchToSceneDlg::CreateControls()
     m_pEffect->SetStringSelection(_("Fade In & Fade Out"));
     m_pEffect->Bind(wxEVT_CHOICE, &CActSwitchToSceneDlg::OnTransEffectChanged, this);
     grid->Add(m_pEffect, 0, cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Transition Duraion:")), 0, cell, 5);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Transition Duration:")), 0, cell, 5);
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | cell, 5);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,

@@ -2,6 +2,8 @@
 #include "PopupFixture.h"
 
 #include "PanoGLView/PanoFixture.h"
+#include "actions/CActSimpleSwitchDlg.h"
+#include "actions/CActSwitchToMapDlg.h"
 #include "actions/CActSwitchToSceneDlg.h"
 #include "actions/CSwitchToSceneBehavior.h"
 #include "editor/QuillmereView.h"
@@ -69,6 +71,19 @@ protected:
 CActSwitchToSceneDlg& Scene(wxDialog& d)
 {
     return static_cast<CActSwitchToSceneDlg&>(d);
+}
+
+wxArrayString LabelsOf(const wxWindow& window)
+{
+    wxArrayString labels;
+    for (const wxWindow* child : window.GetChildren())
+    {
+        if (dynamic_cast<const wxStaticText*>(child))
+            labels.Add(child->GetLabel());
+        for (const wxString& inner : LabelsOf(*child))
+            labels.Add(inner);
+    }
+    return labels;
 }
 } // namespace
 
@@ -168,4 +183,17 @@ TEST_F(SwitchToSceneDlgTest, AStoredLinkComesBackWithAllItsValues)
     dialog.GetBehavior(result);
     result.Index = stored.Index;
     EXPECT_EQ(result, stored);
+}
+
+TEST_F(SwitchToSceneDlgTest, EverySwitchDialogNamesItsDurationField)
+{
+    CActSwitchToSceneDlg scene(nullptr, m_names);
+    CActSwitchToMapDlg map(nullptr, wxID_ANY, "Link to Map");
+    CActSimpleSwitchDlg simple(nullptr, wxID_ANY, "Switch");
+    for (const wxDialog* dialog : std::initializer_list<const wxDialog*>{&scene, &map, &simple})
+    {
+        const wxArrayString labels = LabelsOf(*dialog);
+        EXPECT_NE(labels.Index("Transition Duration:"), wxNOT_FOUND)
+            << dialog->GetClassInfo()->GetClassName() << ": " << wxJoin(labels, '|');
+    }
 }
