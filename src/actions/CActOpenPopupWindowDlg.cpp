@@ -103,15 +103,22 @@ void CActOpenPopupWindowDlg::CreateControls()
     top->Add(target, 0, wxALL, 5);
     m_pNewRadio = new wxRadioButton(this, wxID_ANY, "New PopupWindow", wxDefaultPosition,
                                     wxDefaultSize, wxRB_GROUP, wxGenericValidator(&m_bCreateNew));
-    m_pNewRadio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableCtrl(true); });
+    m_pNewRadio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+        EnableCtrl(true);
+        ShowTarget();
+    });
     target->Add(m_pNewRadio, 0, cell, 5);
     m_pName = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                              wxGenericValidator(&m_strNewName));
     target->Add(m_pName, 0, cell, 5);
     m_pExistingRadio = new wxRadioButton(this, wxID_ANY, GetTitle());
-    m_pExistingRadio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableCtrl(false); });
+    m_pExistingRadio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+        EnableCtrl(false);
+        ShowTarget();
+    });
     target->Add(m_pExistingRadio, 0, cell, 5);
     m_pWindows = new wxChoice(this, wxID_ANY);
+    m_pWindows->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ShowTarget(); });
     target->Add(m_pWindows, 0, cell, 5);
 
     auto* look = new wxFlexGridSizer(4, 0, 0);
@@ -256,6 +263,47 @@ void CActOpenPopupWindowDlg::InitDialog()
 
     EnableCtrl(m_bCreateNew);
     TransferDataToWindow();
+    m_stashedNew.reset();
+    ShowTarget();
+}
+
+const CPopupWindowModel* CActOpenPopupWindowDlg::TargetWindow() const
+{
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    if (!doc || !m_pExistingRadio->GetValue())
+        return nullptr;
+    return doc->m_pPopupWindowSetModel->FindPopupWindow(m_pWindows->GetStringSelection());
+}
+
+void CActOpenPopupWindowDlg::FillWindowFields(const wxString& width, const wxString& height,
+                                              const wxString& x, const wxString& y,
+                                              const wxColour& colour)
+{
+    m_pWidth->ChangeValue(width);
+    m_pHeight->ChangeValue(height);
+    m_pX->ChangeValue(x);
+    m_pY->ChangeValue(y);
+    m_pColour->ChangeColour(colour);
+}
+
+void CActOpenPopupWindowDlg::ShowTarget()
+{
+    if (const CPopupWindowModel* window = TargetWindow())
+    {
+        if (!m_stashedNew)
+            m_stashedNew = NewWindowFields{m_pWidth->GetValue(), m_pHeight->GetValue(),
+                                           m_pX->GetValue(), m_pY->GetValue(),
+                                           m_pColour->GetColour()};
+        auto number = [](int value) { return wxString::Format("%d", value); };
+        FillWindowFields(number(window->m_nWinWidth), number(window->m_nWinHeight),
+                         number(window->m_nX), number(window->m_nY), window->m_clrBg);
+    }
+    else if (m_stashedNew)
+    {
+        FillWindowFields(m_stashedNew->m_strWidth, m_stashedNew->m_strHeight,
+                         m_stashedNew->m_strX, m_stashedNew->m_strY, m_stashedNew->m_clrBg);
+        m_stashedNew.reset();
+    }
 }
 
 void CActOpenPopupWindowDlg::SetBehavior(CBehavior* behavior)

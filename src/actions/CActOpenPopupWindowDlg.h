@@ -5,6 +5,7 @@
 #include <wx/arrstr.h>
 
 #include <memory>
+#include <optional>
 
 class CPopupWindowModel;
 class wxCheckBox;
@@ -68,6 +69,13 @@ private:
     // A message when the new window cannot be made as typed; empty when it can.
     wxString NewWindowFault() const;
     void NewPopupWindow();
+    // The existing window the action targets; none while "New PopupWindow" is chosen.
+    const CPopupWindowModel* TargetWindow() const;
+    // The size, place and colour fields show the targeted window: the chosen existing one,
+    // or the new one as typed so far.
+    void ShowTarget();
+    void FillWindowFields(const wxString& width, const wxString& height, const wxString& x,
+                          const wxString& y, const wxColour& colour);
 
     void OnModeChanged(wxCommandEvent& event);
     void OnEffectChanged(wxCommandEvent& event);
@@ -91,6 +99,17 @@ private:
     wxString m_strY;
     wxColour m_clrNew;
     std::unique_ptr<CPopupWindowModel> m_pPrepared; // until the project takes it
+
+    // The new window's fields as typed, kept while the fields show an existing window.
+    struct NewWindowFields
+    {
+        wxString m_strWidth;
+        wxString m_strHeight;
+        wxString m_strX;
+        wxString m_strY;
+        wxColour m_clrBg;
+    };
+    std::optional<NewWindowFields> m_stashedNew;
 
     wxRadioButton* m_pNewRadio = nullptr;
     wxRadioButton* m_pExistingRadio = nullptr;

@@ -28,6 +28,16 @@ CPopupWindowSetModel::~CPopupWindowSetModel()
     m_arrSelected.Clear();
 }
 
+CPopupWindowModel* CPopupWindowSetModel::FindPopupWindow(const wxString& name) const
+{
+    for (CPopupWindowModel* window : m_arrPopupWindows)
+    {
+        if (window->GetName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
 void CPopupWindowSetModel::AddPopupWindow(CPopupWindowModel* window, bool first)
 {
     if (!window)

@@ -31,6 +31,8 @@ public:
     void AddPopupWindow(CPopupWindowModel* window, bool first);
     // Takes the window out of the set and the selection and deletes it.
     void DelPopupWindow(CPopupWindowModel* window);
+    // The first window of that name, or none.
+    CPopupWindowModel* FindPopupWindow(const wxString& name) const;
     void SetSelectPopupWindow(CPopupWindowModel* window, bool add);
     CPopupWindowModel* GetSelectPopupWindow() const;
 

@@ -488,13 +488,10 @@ void QuillmereDoc::SetSceneThumbnail(size_t index, const wxBitmap& thumb)
 
 bool QuillmereDoc::FindPopupWindow(const wxString& name, wxRect& rect, int& anchor) const
 {
-    for (const CPopupWindowModel* window : m_pPopupWindowSetModel->m_arrPopupWindows)
-    {
-        if (window->GetName() != name)
-            continue;
-        rect = wxRect(window->m_nX, window->m_nY, window->m_nWinWidth, window->m_nWinHeight);
-        anchor = window->m_nAnchor;
-        return true;
-    }
-    return false;
+    const CPopupWindowModel* window = m_pPopupWindowSetModel->FindPopupWindow(name);
+    if (!window)
+        return false;
+    rect = wxRect(window->m_nX, window->m_nY, window->m_nWinWidth, window->m_nWinHeight);
+    anchor = window->m_nAnchor;
+    return true;
 }

@@ -42,6 +42,16 @@ wxArrayString Entries(const wxChoice* choice)
 {
     return choice->GetStrings();
 }
+
+// The window the size, place and colour fields describe, as "width x height at x,y colour".
+wxString ShownWindow(const CActOpenPopupWindowDlg& open)
+{
+    const wxColour colour = open.GetColourPicker()->GetColour();
+    return wxString::Format("%s x %s at %s,%s %s", open.GetWidthCtrl()->GetValue(),
+                            open.GetHeightCtrl()->GetValue(), open.GetXCtrl()->GetValue(),
+                            open.GetYCtrl()->GetValue(),
+                            colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX) : "none");
+}
 } // namespace
 
 TEST_F(PopupWindowDlgTest, NewWindowIsAddedOnceListedAndSaved)
@@ -330,4 +340,49 @@ TEST_F(PopupWindowDlgTest, CloseSharesTheEffectRulesAndRefusesDurationsOutOfRang
     EXPECT_EQ(action.FlyFrom, TTT_LEFT);
     EXPECT_EQ(action.Duration, 100);
     EXPECT_EQ(action.Description, "kept");
+}
+
+TEST_F(PopupWindowDlgTest, FieldsShowTheChosenWindowAndTheNewOneAsTyped)
+{
+    ASSERT_EQ(WindowNames(), wxArrayString(1, std::vector<wxString>{"InfoWindow"}.data()));
+    CPopupWindowModel* info = m_pDoc->m_pPopupWindowSetModel->m_arrPopupWindows.front();
+    info->m_nWinWidth = 300;
+    info->m_nWinHeight = 150;
+    info->m_nX = 100;
+    info->m_nY = 100;
+    info->m_clrBg = wxColour(200, 40, 40);
+    auto* gallery = new CPopupWindowModel;
+    gallery->m_strName = "Gallery";
+    gallery->m_nWinWidth = 640;
+    gallery->m_nWinHeight = 480;
+    gallery->m_nX = 12;
+    gallery->m_nY = 34;
+    gallery->m_clrBg = wxNullColour;
+    m_pDoc->m_pPopupWindowSetModel->AddPopupWindow(gallery, false);
+    const size_t windows = m_pDoc->m_pPopupWindowSetModel->m_arrPopupWindows.size();
+
+    for (bool openVariant : {true, false})
+    {
+        CActOpenPopupWindowDlg dialog(nullptr, openVariant);
+        dialog.m_arrPopupWindowNames = WindowNames();
+        EXPECT_EQ(ShowAndDrive(dialog,
+                               [](wxDialog& d) {
+                                   auto& open = Open(d);
+                                   EXPECT_EQ(ShownWindow(open), "300 x 150 at 100,100 #C82828");
+                                   Choose(open.GetWindowChoice(), "Gallery");
+                                   EXPECT_EQ(ShownWindow(open), "640 x 480 at 12,34 none");
+                                   Click(open.GetNewRadio());
+                                   EXPECT_EQ(ShownWindow(open), "400 x 300 at 0,0 #FFFFFF");
+                                   Type(open.GetWidthCtrl(), "320");
+                                   Click(open.GetExistingRadio());
+                                   EXPECT_EQ(ShownWindow(open), "640 x 480 at 12,34 none");
+                                   Click(open.GetNewRadio());
+                                   EXPECT_EQ(ShownWindow(open), "320 x 300 at 0,0 #FFFFFF");
+                                   Click(open.GetExistingRadio());
+                                   return PressOK(d);
+                               }),
+                  wxID_OK);
+    }
+    EXPECT_EQ(m_pDoc->m_pPopupWindowSetModel->m_arrPopupWindows.size(), windows);
+    EXPECT_EQ(gallery->m_nWinWidth, 640);
 }
