@@ -184,8 +184,7 @@ void CNewProjectDlg::OnSelChanged(wxTreeEvent& event)
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk())
         return;
-    const wxString name = m_pTemplateTree->GetItemText(item);
-    if (name == "Blank")
+    if (CSkinListPanel::IsBlankRow(m_pTemplateTree, item))
     {
         m_pPreview->SetBitmap(wxNullBitmap);
         m_pDescription->ChangeValue(wxString());

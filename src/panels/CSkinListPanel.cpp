@@ -66,7 +66,7 @@ const int kEmptyFolderImage = 0;
 const int kSkinImage = 1;
 const int kNoImage = -1;
 
-// The name of a skin's file less ".sk": labels are lower case, paths need the real name.
+// The name of a skin's file less ".sk"; it marks the row as a skin on disk.
 class SkinFileData : public wxTreeItemData
 {
 public:
@@ -103,7 +103,7 @@ bool Exists(const wxString& path)
 wxTreeItemId AppendSkinRow(qm::wxTreeListCtrl* tree, const wxTreeItemId& parent,
                            const wxString& fileName)
 {
-    const wxTreeItemId row = tree->AppendItem(parent, fileName.Lower(), kSkinImage, -1,
+    const wxTreeItemId row = tree->AppendItem(parent, fileName, kSkinImage, -1,
                                               new SkinFileData(fileName));
     tree->SetItemText(row, 1, _("Skin"));
     return row;
@@ -244,6 +244,12 @@ wxString CSkinListPanel::GetItemFileName(qm::wxTreeListCtrl* tree, const wxTreeI
     return tree->GetItemText(item);
 }
 
+bool CSkinListPanel::IsBlankRow(qm::wxTreeListCtrl* tree, const wxTreeItemId& item)
+{
+    return !dynamic_cast<SkinFileData*>(tree->GetItemData(item)) &&
+           tree->GetItemText(item) == "Blank" && tree->GetItemText(item, 1) == _("Skin");
+}
+
 wxString CSkinListPanel::GetItemParentPath(qm::wxTreeListCtrl* tree, const wxTreeItemId& item)
 {
     wxString path;
@@ -273,7 +279,7 @@ void CSkinListPanel::SetPreviewImg(int)
     const wxTreeItemId row = m_tree->GetSelection();
     if (!row.IsOk())
         return;
-    if (m_tree->GetItemText(row) == "Blank")
+    if (IsBlankRow(m_tree, row))
     {
         m_previewCtrl->SetBitmap(wxNullBitmap);
         return;
@@ -465,8 +471,6 @@ void CSkinListPanel::OnBeginLabelEdit(wxTreeEvent& event)
     m_oldLabel = GetItemFileName(m_tree, event.GetItem());
     if (wxTextCtrl* edit = m_tree->GetEditControl())
     {
-        // The real name is edited, not the lower-case label.
-        edit->ChangeValue(m_oldLabel);
         edit->SetInsertionPointEnd();
         edit->SelectAll();
     }

@@ -51,9 +51,11 @@ public:
                          const wxTreeItemId& parent);
     // The library folder followed by the names of the row's folders, outermost first.
     static wxString GetItemParentPath(qm::wxTreeListCtrl* tree, const wxTreeItemId& item);
-    // The name of the row's entry on disk: a skin's file name without ".sk" (its label
-    // is lower case), a folder's name.
+    // The name of the row's entry on disk: a skin's file name without ".sk", a folder's
+    // name.
     static wxString GetItemFileName(qm::wxTreeListCtrl* tree, const wxTreeItemId& item);
+    // Whether the row is the "Blank" template, which no skin of that name is.
+    static bool IsBlankRow(qm::wxTreeListCtrl* tree, const wxTreeItemId& item);
 
     void SetPreviewImg(int);
     void ShowContextMenu(const wxPoint& pos);

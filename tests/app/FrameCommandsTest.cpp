@@ -322,7 +322,8 @@ TEST_F(FrameCommandsTest, ProjectBringsTheEditorInAndOut)
 }
 
 // Export Skin writes into the user's skin library, which starts as a copy of the skins
-// the program ships; the program's own folder is left alone.
+// the program ships; the program's own folder is left alone. The skin list and the new
+// project's templates show the skin by its name as typed.
 TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
 {
     MakeFrame();
@@ -356,28 +357,35 @@ TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
         // The main window's snapshot, at the project's size.
         EXPECT_TRUE(dialog->m_preview.IsOk());
         EXPECT_EQ(QuillmereDoc::GetCurrent()->GetMainWindowSize(), dialog->m_preview.GetSize());
-        dialog->m_name = "Mine";
         dialog->m_categoryPath += "/Basic";
         dialog->TransferDataToWindow();
+        // The name as the user types it into the first field.
+        wxTextCtrl* name = nullptr;
+        for (wxWindow* child : dialog->GetChildren())
+            if (!name)
+                name = dynamic_cast<wxTextCtrl*>(child);
+        EXPECT_NE(name, nullptr);
+        if (name)
+            name->SetValue("MySkin");
         wxCommandEvent save(wxEVT_BUTTON, wxID_SAVE);
         dialog->ProcessWindowEvent(save);
         return dialog->GetReturnCode();
     });
     Command(ID_EXPORT_SKIN);
-    EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.sk"));
-    EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.skin/_PREVIEW.SKP"));
-    EXPECT_FALSE(wxFileExists(Config::GetAppDir() + "Skin/Basic/Mine.sk"));
+    EXPECT_TRUE(wxFileExists(library + "/Basic/MySkin.sk"));
+    EXPECT_TRUE(wxFileExists(library + "/Basic/MySkin.skin/_PREVIEW.SKP"));
+    EXPECT_FALSE(wxFileExists(Config::GetAppDir() + "Skin/Basic/MySkin.sk"));
     wxXmlDocument written;
-    ASSERT_TRUE(written.Load(library + "/Basic/Mine.sk"));
+    ASSERT_TRUE(written.Load(library + "/Basic/MySkin.sk"));
     EXPECT_EQ("PanoramaMovie", written.GetRoot()->GetName());
-    EXPECT_TRUE(wxImage().LoadFile(library + "/Basic/Mine.skin/_PREVIEW.SKP", wxBITMAP_TYPE_JPEG));
+    EXPECT_TRUE(wxImage().LoadFile(library + "/Basic/MySkin.skin/_PREVIEW.SKP", wxBITMAP_TYPE_JPEG));
     // The skin panel rescanned on the frame's notification.
     const CSkinListPanel* panel = FindChild<CSkinListPanel>(m_pFrame);
     ASSERT_NE(panel, nullptr);
     qm::wxTreeListCtrl& tree = *panel->GetTree();
     bool listed = false;
     for (wxTreeItemId row = tree.GetNext(tree.GetRootItem()); row.IsOk(); row = tree.GetNext(row))
-        listed |= tree.GetItemText(row) == "mine" &&
+        listed |= tree.GetItemText(row) == "MySkin" &&
                   tree.GetItemText(tree.GetItemParent(row)) == "Basic";
     EXPECT_TRUE(listed);
 
@@ -412,17 +420,17 @@ TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
             qm::wxTreeListCtrl& templates = *dialog->m_pTemplateTree;
             for (wxTreeItemId row = templates.GetNext(templates.GetRootItem()); row.IsOk();
                  row = templates.GetNext(row))
-                if (templates.GetItemText(row) == "mine")
+                if (templates.GetItemText(row) == "MySkin")
                     templates.SelectItem(row);
             dialog->m_strProjectPath = PathOf("Second.qm");
             return static_cast<int>(wxID_OK);
         });
         ASSERT_NE(m_pManager->CreateDocument(wxString(), wxDOC_NEW), nullptr);
     }
-    EXPECT_TRUE(wxFileExists(PathOf("Second/Skin/Mine/_PREVIEW.SKP")));
+    EXPECT_TRUE(wxFileExists(PathOf("Second/Skin/MySkin/_PREVIEW.SKP")));
     // What the user adds stays: the library is filled only once.
     EXPECT_EQ(Config::GetSkinLibraryDir(), library);
-    EXPECT_TRUE(wxFileExists(library + "/Basic/Mine.sk"));
+    EXPECT_TRUE(wxFileExists(library + "/Basic/MySkin.sk"));
     m_pManager->GetCurrentDocument()->Modify(false); // closing asks nothing
 }
 

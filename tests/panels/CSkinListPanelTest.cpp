@@ -150,7 +150,7 @@ protected:
 TEST_F(SkinListPanelTest, ListsSkinsAndFoldersAsOnDisk)
 {
     // The shipped library is there at first.
-    EXPECT_EQ((std::set<wxString>{"Basic/(-1)", "Basic/harbour(1)"}), Listing());
+    EXPECT_EQ((std::set<wxString>{"Basic/(-1)", "Basic/Harbour(1)"}), Listing());
 
     Skin(m_strLib, "Ocean Blue");
     WriteLib("Summer.SK", "<PanoramaMovie/>");
@@ -162,18 +162,18 @@ TEST_F(SkinListPanelTest, ListsSkinsAndFoldersAsOnDisk)
     Folder("Stray.skin/inner");
     Folder(".private");
     Rescan();
-    const std::set<wxString> expected{"Basic/(-1)", "Basic/harbour(1)", "Empty/(0)", "Nest/(-1)",
-                                      "Nest/A/(0)", "Nest/B/(0)", "ocean blue(1)"};
+    const std::set<wxString> expected{"Basic/(-1)", "Basic/Harbour(1)", "Empty/(0)", "Nest/(-1)",
+                                      "Nest/A/(0)", "Nest/B/(0)", "Ocean Blue(1)"};
     EXPECT_EQ(expected, Listing());
-    EXPECT_EQ("Skin", Tree().GetItemText(Item("ocean blue"), 1));
+    EXPECT_EQ("Skin", Tree().GetItemText(Item("Ocean Blue"), 1));
     EXPECT_EQ("Folder", Tree().GetItemText(Item("Nest"), 1));
-    EXPECT_EQ("Ocean Blue", CSkinListPanel::GetItemFileName(&Tree(), Item("ocean blue")));
-    EXPECT_EQ(m_strLib, CSkinListPanel::GetItemParentPath(&Tree(), Item("ocean blue")));
+    EXPECT_EQ("Ocean Blue", CSkinListPanel::GetItemFileName(&Tree(), Item("Ocean Blue")));
+    EXPECT_EQ(m_strLib, CSkinListPanel::GetItemParentPath(&Tree(), Item("Ocean Blue")));
     EXPECT_EQ(Lib("Nest"), CSkinListPanel::GetItemParentPath(&Tree(), Item("Nest/A")));
     EXPECT_EQ(m_strLib, CSkinListPanel::GetItemParentPath(&Tree(), Tree().GetRootItem()));
 
     // The preview follows the selection at the next notification; a folder keeps it.
-    Select("ocean blue");
+    Select("Ocean Blue");
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
     const wxBitmap shown = m_pPage->GetPreview()->GetBitmap();
     ASSERT_TRUE(shown.IsOk());
@@ -199,12 +199,12 @@ TEST_F(SkinListPanelTest, AddFolderNumbersNewFolders)
         Click(CSkinListPanel::ID_ADD_FOLDER);
     }
     EXPECT_EQ((std::set<wxString>{"Empty/(-1)", "Empty/New Folder/(0)", "Empty/New Folder1/(0)",
-                                  "Empty/New Folder2/(0)", "top(1)"}),
+                                  "Empty/New Folder2/(0)", "Top(1)"}),
               Listing());
     EXPECT_EQ(DiskListing(), Listing());
     EXPECT_TRUE(Tree().IsSelected(Item("Empty/New Folder2")));
     // A skin row adds beside itself, at the top level here.
-    Select("top");
+    Select("Top");
     Click(CSkinListPanel::ID_ADD_FOLDER);
     EXPECT_TRUE(wxDirExists(Lib("New Folder")));
     EXPECT_EQ(DiskListing(), Listing());
@@ -213,7 +213,7 @@ TEST_F(SkinListPanelTest, AddFolderNumbersNewFolders)
 TEST_F(SkinListPanelTest, DeleteRemovesFromDiskAndKeepsRowsThatStay)
 {
     Library({"Solo/Lone", "Ocean Blue", "Gone/"});
-    Select("Solo/lone");
+    Select("Solo/Lone");
     EXPECT_TRUE(Enabled(CSkinListPanel::ID_DELETE));
     {
         ModalAnswerer answers;
@@ -233,8 +233,8 @@ TEST_F(SkinListPanelTest, DeleteRemovesFromDiskAndKeepsRowsThatStay)
     EXPECT_TRUE(Tree().IsSelected(Item("Solo")));
     EXPECT_EQ(DiskListing(), Listing());
 
-    // A skin whose file is not named as its label.
-    Select("ocean blue");
+    // A skin whose name has capitals and a blank.
+    Select("Ocean Blue");
     {
         ModalAnswerer answers;
         answers.Answer(wxID_YES);
@@ -267,13 +267,13 @@ TEST_F(SkinListPanelTest, DeleteRemovesFromDiskAndKeepsRowsThatStay)
 TEST_F(SkinListPanelTest, RenameMovesFilesAndRefusesTakenOrUnsafeNames)
 {
     Library({"Ocean Blue", "Other", "Cats/", "Dogs/Rex"});
-    // The editor holds the real name, not the lower-case label.
-    Tree().EditLabel(Item("ocean blue"), 0);
+    // The editor holds the name as it stands.
+    Tree().EditLabel(Item("Ocean Blue"), 0);
     ASSERT_TRUE(Tree().GetEditControl());
     EXPECT_EQ("Ocean Blue", Tree().GetEditControl()->GetValue());
     Tree().EndEdit(true);
 
-    RenameRow("ocean blue", "Deep Sea");
+    RenameRow("Ocean Blue", "Deep Sea");
     EXPECT_FALSE(wxFileExists(Lib("Ocean Blue.sk")));
     EXPECT_TRUE(wxFileExists(Lib("Deep Sea.sk")));
     EXPECT_TRUE(wxFileExists(Lib("Deep Sea.skin/_PREVIEW.SKP")));
@@ -287,13 +287,13 @@ TEST_F(SkinListPanelTest, RenameMovesFilesAndRefusesTakenOrUnsafeNames)
         wxString message;
     };
     const Refusal refusals[] = {
-        {"other", "Deep Sea",
+        {"Other", "Deep Sea",
          "Name \"" + Lib("Deep Sea.sk") + "\" already exists.Please specify a different name."},
         {"Cats", "Dogs",
          "Name \"" + Lib("Dogs") + "\" already exists.Please specify a different name."},
-        {"other", "../x", "Invalid file name or path!"},
+        {"Other", "../x", "Invalid file name or path!"},
         {"Cats", "a/b", "Invalid file name or path!"},
-        {"other", "", "Please input name. "},
+        {"Other", "", "Please input name. "},
     };
     const std::set<wxString> before = Listing();
     const std::set<wxString> disk = DiskListing();
@@ -315,7 +315,7 @@ TEST_F(SkinListPanelTest, RenameMovesFilesAndRefusesTakenOrUnsafeNames)
     RenameRow("Dogs", "Hounds");
     EXPECT_TRUE(wxFileExists(Lib("Hounds/Rex.sk")));
     EXPECT_FALSE(wxDirExists(Lib("Dogs")));
-    EXPECT_TRUE(Listing().count("Hounds/rex(1)"));
+    EXPECT_TRUE(Listing().count("Hounds/Rex(1)"));
 }
 
 TEST_F(SkinListPanelTest, DragMovesInsideTheLibraryOnly)
@@ -329,19 +329,19 @@ TEST_F(SkinListPanelTest, DragMovesInsideTheLibraryOnly)
         std::set<wxString> gone;
     };
     const Case cases[] = {
-        {"skin onto a folder", "top", "B", {"B/(-1)", "B/top(1)"}, {"B/(0)", "top(1)"}},
-        {"skin onto a skin elsewhere", "top", "A/ina", {"A/top(1)"}, {"top(1)"}},
-        {"skin onto a skin beside it", "ocean blue", "top", {}, {}},
-        {"skin onto its own folder", "A/ina", "A", {}, {}},
-        {"real file name kept", "ocean blue", "B", {"B/(-1)", "B/ocean blue(1)"},
-         {"B/(0)", "ocean blue(1)"}},
+        {"skin onto a folder", "Top", "B", {"B/(-1)", "B/Top(1)"}, {"B/(0)", "Top(1)"}},
+        {"skin onto a skin elsewhere", "Top", "A/inA", {"A/Top(1)"}, {"Top(1)"}},
+        {"skin onto a skin beside it", "Ocean Blue", "Top", {}, {}},
+        {"skin onto its own folder", "A/inA", "A", {}, {}},
+        {"real file name kept", "Ocean Blue", "B", {"B/(-1)", "B/Ocean Blue(1)"},
+         {"B/(0)", "Ocean Blue(1)"}},
         {"folder onto a folder", "B", "A", {"A/B/(0)"}, {"B/(0)"}},
         {"folder onto its parent goes up", "A/Sub", "A", {"Sub/(-1)", "Sub/Deep/(0)"},
          {"A/Sub/(-1)", "A/Sub/Deep/(0)"}},
         {"folder onto its own subfolder", "A", "A/Sub", {}, {}},
-        {"folder onto a skin inside it", "A", "A/ina", {}, {}},
-        {"folder onto a top-level skin beside it", "B", "top", {}, {}},
-        {"folder onto a top-level skin from below", "A/Sub", "top",
+        {"folder onto a skin inside it", "A", "A/inA", {}, {}},
+        {"folder onto a top-level skin beside it", "B", "Top", {}, {}},
+        {"folder onto a top-level skin from below", "A/Sub", "Top",
          {"Sub/(-1)", "Sub/Deep/(0)"}, {"A/Sub/(-1)", "A/Sub/Deep/(0)"}},
     };
     for (const Case& c : cases)
@@ -369,7 +369,7 @@ TEST_F(SkinListPanelTest, DragMovesInsideTheLibraryOnly)
     // Nothing is overwritten or merged: the drop is refused.
     Library({"A/B/Keep", "B/", "Top", "C/Top"});
     const std::set<wxString> start = Listing();
-    for (const auto& drop : {std::make_pair("B", "A"), std::make_pair("top", "C")})
+    for (const auto& drop : {std::make_pair("B", "A"), std::make_pair("Top", "C")})
     {
         ModalAnswerer answers;
         answers.Answer(wxID_OK);
@@ -401,7 +401,7 @@ TEST_F(SkinListPanelTest, AddSkinCopiesIntoTheTopLevel)
     }
     EXPECT_TRUE(wxFileExists(Lib("Ocean Blue.sk")));
     EXPECT_TRUE(wxFileExists(Lib("Ocean Blue.skin/_PREVIEW.SKP")));
-    EXPECT_EQ((std::set<wxString>{"Cats/(0)", "ocean blue(1)"}), Listing());
+    EXPECT_EQ((std::set<wxString>{"Cats/(0)", "Ocean Blue(1)"}), Listing());
     EXPECT_EQ(DiskListing(), Listing());
 
     // Again: No keeps the library's copy, Yes replaces file and pictures, adds no row.
@@ -417,7 +417,7 @@ TEST_F(SkinListPanelTest, AddSkinCopiesIntoTheTopLevel)
                   answers.GetShown()[1].m_strMessage);
         EXPECT_EQ(answer == wxID_YES, wxFileExists(Lib("Ocean Blue.skin/extra.png")));
     }
-    EXPECT_EQ((std::set<wxString>{"Cats/(0)", "ocean blue(1)"}), Listing());
+    EXPECT_EQ((std::set<wxString>{"Cats/(0)", "Ocean Blue(1)"}), Listing());
 
     // A skin without its picture folder is not added, and says so.
     WriteFile("outside/Bare.sk", "<PanoramaMovie/>");
@@ -436,11 +436,11 @@ TEST_F(SkinListPanelTest, AddSkinCopiesIntoTheTopLevel)
 TEST_F(SkinListPanelTest, ApplyingLeavesSceneEditingAndLoadsTheSkin)
 {
     Library({"Ocean Blue", "Cats/"});
-    Select("ocean blue");
+    Select("Ocean Blue");
     {
         ModalAnswerer answers;
         answers.Answer(wxID_NO);
-        Send(wxEVT_TREE_ITEM_ACTIVATED, Item("ocean blue"));
+        Send(wxEVT_TREE_ITEM_ACTIVATED, Item("Ocean Blue"));
     }
     EXPECT_FALSE(m_pDoc->IsModified());
 
@@ -450,7 +450,7 @@ TEST_F(SkinListPanelTest, ApplyingLeavesSceneEditingAndLoadsTheSkin)
     {
         ModalAnswerer answers;
         answers.Answer(wxID_YES);
-        Send(wxEVT_TREE_ITEM_ACTIVATED, Item("ocean blue"));
+        Send(wxEVT_TREE_ITEM_ACTIVATED, Item("Ocean Blue"));
         ASSERT_EQ(1u, answers.GetShown().size());
         EXPECT_EQ("Irreversible:Some features may lose if applying the selected skin.Continue or "
                   "not?",
@@ -473,17 +473,28 @@ TEST_F(SkinListPanelTest, ApplyingLeavesSceneEditingAndLoadsTheSkin)
 
 TEST_F(SkinListPanelTest, NewProjectDialogTakesTheRealFileName)
 {
-    Library({"Ocean Blue"});
+    Library({"Ocean Blue", "Extra/Blank"});
     CNewProjectDlg dialog(PathOf("Work/Second.qm"));
     qm::wxTreeListCtrl& tree = *dialog.m_pTemplateTree;
     wxTreeItemIdValue cookie;
-    wxTreeItemId row = tree.GetFirstChild(tree.GetRootItem(), cookie);
-    ASSERT_EQ("Blank", tree.GetItemText(row));
-    row = tree.GetNextChild(tree.GetRootItem(), cookie);
-    ASSERT_EQ("ocean blue", tree.GetItemText(row));
-    tree.SelectItem(row);
+    const wxTreeItemId blank = tree.GetFirstChild(tree.GetRootItem(), cookie);
+    ASSERT_EQ("Blank", tree.GetItemText(blank));
+    auto rowOf = [&tree, &blank](const wxString& label) {
+        for (wxTreeItemId row = tree.GetNext(tree.GetRootItem()); row.IsOk(); row = tree.GetNext(row))
+            if (row != blank && tree.GetItemText(row) == label)
+                return row;
+        ADD_FAILURE() << "no row " << label;
+        return wxTreeItemId();
+    };
+    tree.SelectItem(rowOf("Ocean Blue"));
     EXPECT_EQ(Lib("Ocean Blue.sk"), dialog.m_strTemplatePath);
     EXPECT_EQ("Ocean Blue skin", dialog.m_pDescription->GetValue());
     EXPECT_TRUE(dialog.m_pPreview->GetBitmap().IsOk());
+
+    // A skin named "Blank" is a skin, not the empty template.
+    tree.SelectItem(rowOf("Blank"));
+    EXPECT_EQ(Lib("Extra/Blank.sk"), dialog.m_strTemplatePath);
+    tree.SelectItem(blank);
+    EXPECT_TRUE(dialog.m_strTemplatePath.empty());
 }
 } // namespace
