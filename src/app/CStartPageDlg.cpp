@@ -14,6 +14,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 const int kFeatureId = 6299;
@@ -70,6 +73,56 @@ void AddLabel(wxWindow* parent, const wxString& text, const wxPoint& pos)
     auto* label = new wxStaticText(parent, wxID_STATIC, text, pos, wxDefaultSize, 0,
                                    "staticText");
     label->SetBackgroundColour(*wxWHITE);
+}
+
+// The recent projects' labels: the file name, and where names repeat, the shortest end of
+// the folder that tells the entries apart, or the whole folder where nothing less does.
+wxArrayString RecentEntryLabels(const wxArrayString& paths)
+{
+    std::vector<wxFileName> files(paths.begin(), paths.end());
+    auto folderEnd = [](const wxFileName& file, size_t depth) {
+        const wxArrayString& dirs = file.GetDirs();
+        if (depth >= dirs.size())
+            return file.GetPath();
+        wxString part = dirs[dirs.size() - depth];
+        for (size_t i = dirs.size() - depth + 1; i < dirs.size(); ++i)
+            part << "/" << dirs[i];
+        return part;
+    };
+    wxArrayString labels;
+    for (const wxFileName& file : files)
+    {
+        auto sameEnd = [&](size_t depth) {
+            return std::any_of(files.begin(), files.end(), [&](const wxFileName& other) {
+                return &other != &file && other.GetFullName() == file.GetFullName() &&
+                       (depth == 0 || folderEnd(other, depth) == folderEnd(file, depth));
+            });
+        };
+        if (!sameEnd(0))
+        {
+            labels.Add(file.GetFullName());
+            continue;
+        }
+        size_t depth = 1;
+        while (depth < file.GetDirCount() && sameEnd(depth))
+            ++depth;
+        labels.Add(file.GetFullName() + wxT(" \u2014 ") + folderEnd(file, depth));
+    }
+    return labels;
+}
+
+// A label wider than its entry loses its end rather than the picture beside it; the tool
+// tip keeps the whole path.
+void FitLabel(wxCustomButton* entry)
+{
+    const wxString label = entry->GetLabel();
+    const int text = entry->GetTextExtent(label).x;
+    const int room = entry->GetSize().x - (entry->GetBestSize().x - text);
+    if (text <= room)
+        return;
+    wxClientDC dc(entry);
+    dc.SetFont(entry->GetFont());
+    entry->SetLabel(wxControl::Ellipsize(label, dc, wxELLIPSIZE_END, room, wxELLIPSIZE_FLAGS_NONE));
 }
 
 void OpenInBrowser(const wxString& path)
@@ -144,12 +197,13 @@ void CStartPageDlg::LoadRecentFileList(wxWindow* parent)
     wxDocManager* manager = wxDocManager::GetDocumentManager();
     const int count = manager ? static_cast<int>(manager->GetHistoryFilesCount()) : 0;
     const wxBitmap project = MakePicture(16, 16, wxColour(96, 96, 160));
+    wxArrayString paths;
     for (int i = 0; i < count; ++i)
-    {
-        const wxString path = manager->GetHistoryFile(i);
-        AddButton(parent, wxID_FILE1 + i, wxFileName(path).GetFullName(), project, project,
-                  wxPoint(70, 140 + 25 * i), wxSize(200, 20), kEntryStyle, path);
-    }
+        paths.Add(manager->GetHistoryFile(i));
+    const wxArrayString labels = RecentEntryLabels(paths);
+    for (int i = 0; i < count; ++i)
+        FitLabel(AddButton(parent, wxID_FILE1 + i, labels[i], project, project,
+                           wxPoint(70, 140 + 25 * i), wxSize(200, 20), kEntryStyle, paths[i]));
     AddButton(parent, wxID_OPEN, _("Open Project"), MakePicture(16, 16, wxColour(48, 96, 160)),
               MakePicture(16, 16, wxColour(48, 144, 80)), wxPoint(50, 130 + 28 * count),
               wxSize(200, 30), kCommandStyle, _("Open Project"));

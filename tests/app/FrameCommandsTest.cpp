@@ -695,6 +695,48 @@ TEST_F(FrameCommandsTest, StartPageRecentSampleNewAndCancel)
     m_core.m_pFrame = nullptr;
 }
 
+// Recent projects of one name are told apart by as much of their folder as differs; a
+// label too long for its entry ends in an ellipsis instead of running over its picture.
+TEST_F(FrameCommandsTest, StartPageTellsRecentProjectsOfOneNameApart)
+{
+    MakeFrame();
+    const wxString longFolder = "projects of the harbour survey in the spring";
+    const std::vector<std::pair<wxString, wxString>> entries = {
+        // path, label; the history lists the last one added first
+        {PathOf(longFolder + "/b/Tour3.qm"), wxString::FromUTF8("Tour3.qm — projects")},
+        {"/a/Tour3.qm", wxString::FromUTF8("Tour3.qm — /a")},
+        {PathOf("Home.qm"), "Home.qm"},
+        {PathOf("other/a/Tour3.qm"), wxString::FromUTF8("Tour3.qm — other/a")},
+        {PathOf("trial/b/Tour3.qm"), wxString::FromUTF8("Tour3.qm — trial/b")},
+        {PathOf("trial/a/Tour3.qm"), wxString::FromUTF8("Tour3.qm — trial/a")},
+    };
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        m_pManager->AddFileToHistory(entry->first);
+    ASSERT_EQ(m_pManager->GetHistoryFilesCount(), entries.size());
+
+    CStartPageDlg page(m_pFrame);
+    std::set<wxString> shown;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        auto* button = dynamic_cast<wxCustomButton*>(page.FindWindow(wxID_FILE1 + int(i)));
+        ASSERT_NE(button, nullptr) << i;
+        const wxString label = button->GetLabel();
+        shown.insert(label);
+        EXPECT_EQ(button->GetToolTipText(), entries[i].first);
+        EXPECT_LE(button->GetBestSize().x, button->GetSize().x) << label;
+        if (i == 0)
+        {
+            EXPECT_TRUE(label.StartsWith(entries[i].second)) << label;
+            EXPECT_TRUE(label.EndsWith("...")) << label;
+        }
+        else
+        {
+            EXPECT_EQ(label, entries[i].second);
+        }
+    }
+    EXPECT_EQ(shown.size(), entries.size());
+}
+
 // The samples the program ships, listed by the start page, each open from it without a
 // message; closing them asks nothing, as nothing changed.
 TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
