@@ -378,7 +378,8 @@ TEST_F(FrameCommandsTest, ExportSkinGoesIntoTheUsersLibrary)
     wxXmlDocument written;
     ASSERT_TRUE(written.Load(library + "/Basic/MySkin.sk"));
     EXPECT_EQ("PanoramaMovie", written.GetRoot()->GetName());
-    EXPECT_TRUE(wxImage().LoadFile(library + "/Basic/MySkin.skin/_PREVIEW.SKP", wxBITMAP_TYPE_JPEG));
+    EXPECT_TRUE(
+        wxImage().LoadFile(library + "/Basic/MySkin.skin/_PREVIEW.SKP", wxBITMAP_TYPE_JPEG));
     // The skin panel rescanned on the frame's notification.
     const CSkinListPanel* panel = FindChild<CSkinListPanel>(m_pFrame);
     ASSERT_NE(panel, nullptr);

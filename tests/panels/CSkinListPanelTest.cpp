@@ -480,7 +480,8 @@ TEST_F(SkinListPanelTest, NewProjectDialogTakesTheRealFileName)
     const wxTreeItemId blank = tree.GetFirstChild(tree.GetRootItem(), cookie);
     ASSERT_EQ("Blank", tree.GetItemText(blank));
     auto rowOf = [&tree, &blank](const wxString& label) {
-        for (wxTreeItemId row = tree.GetNext(tree.GetRootItem()); row.IsOk(); row = tree.GetNext(row))
+        for (wxTreeItemId row = tree.GetNext(tree.GetRootItem()); row.IsOk();
+             row = tree.GetNext(row))
             if (row != blank && tree.GetItemText(row) == label)
                 return row;
         ADD_FAILURE() << "no row " << label;
