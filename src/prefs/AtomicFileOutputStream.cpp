@@ -1,10 +1,13 @@
 #include "prefs/AtomicFileOutputStream.h"
 
+#include "prefs/FileUtilities.h"
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +19,8 @@ namespace
 {
 const char kTempNameChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 const size_t kTempSuffixLength = 6;
+// Between the target's name and the random part: no other program's file looks like this.
+const char kTempMark[] = "qmsave-";
 
 AtomicFileOutputStream::StepHook g_stepHook = nullptr;
 
@@ -31,10 +36,10 @@ wxString TargetFolder(const wxString& target)
     return folder.empty() ? wxString(".") : folder;
 }
 
-// ".<name>." for the target's own temporary files.
+// ".<name>.qmsave-" for the target's own temporary files.
 wxString TempPrefixOf(const wxString& target)
 {
-    return "." + wxFileName(target).GetFullName() + ".";
+    return "." + wxFileName(target).GetFullName() + "." + kTempMark;
 }
 
 bool IsTempSuffix(const wxString& suffix)
@@ -49,20 +54,44 @@ bool IsTempSuffix(const wxString& suffix)
     return true;
 }
 
-bool SyncFolder(const wxString& folder)
+// Whether `path` still names the file open as `fd`.
+bool NamesOpenFile(const wxString& path, int fd)
+{
+    struct stat named;
+    struct stat open;
+    return lstat(path.fn_str(), &named) == 0 && fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// A save holds its temporary locked until the rename, so only a temporary that nobody
+// holds is a leftover. One that cannot be opened or locked is left alone.
+void RemoveIfAbandoned(const wxString& path)
+{
+    const int fd = open(path.fn_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd == -1)
+        return;
+    struct stat st;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        NamesOpenFile(path, fd))
+        unlink(path.fn_str());
+    close(fd);
+}
+
+// 0, or the system's error number when the folder could not be flushed.
+int SyncFolder(const wxString& folder)
 {
     const int fd = open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd == -1)
-        return false;
+        return errno;
     // Some file systems cannot flush a folder; the rename is then as safe as they allow.
-    const bool synced = fsync(fd) == 0 || errno == EINVAL;
+    const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     close(fd);
-    return synced;
+    return error;
 }
 } // namespace
 
 AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access)
-    : m_strTarget(target)
+    : m_strTarget(FileUtilities::FollowLinks(target))
 {
     RemoveStaleTemporaries();
     if (!CreateTemporary(access))
@@ -93,31 +122,20 @@ bool AtomicFileOutputStream::Commit()
     }
     PassStep(Step::Written);
     if (fsync(m_file.fd()) != 0)
-    {
-        wxLogSysError("Could not flush '%s' to disk", m_strTemp);
-        Discard();
-        return false;
-    }
-    if (!m_file.Close())
-    {
-        Discard();
-        return false;
-    }
+        return Fail(errno, "Could not flush the new file to disk");
     PassStep(Step::Synced);
+    // The temporary stays open, and so locked, until it has its final name: a save of the
+    // same file that starts meanwhile never takes it for a leftover.
     // rename() replaces the target in one step: there is never a moment without it.
     if (rename(m_strTemp.fn_str(), m_strTarget.fn_str()) != 0)
-    {
-        wxLogSysError("Could not move '%s' over '%s'", m_strTemp, m_strTarget);
-        Discard();
-        return false;
-    }
+        return Fail(errno, "Could not move the new file over the old one");
     m_strTemp.clear();
+    m_file.Close();
     PassStep(Step::Renamed);
-    if (!SyncFolder(TargetFolder(m_strTarget)))
-    {
-        wxLogSysError("Could not flush the folder of '%s' to disk", m_strTarget);
-        return false;
-    }
+    // A folder the user may write but not read cannot be flushed; the file is saved anyway.
+    if (const int error = SyncFolder(TargetFolder(m_strTarget)))
+        wxLogWarning("Could not flush the folder of '%s' to disk: %s", m_strTarget,
+                     wxSysErrorMsgStr(error));
     PassStep(Step::FolderSynced);
     return true;
 }
@@ -137,16 +155,30 @@ void AtomicFileOutputStream::SetStepHook(StepHook hook)
     g_stepHook = hook;
 }
 
+bool AtomicFileOutputStream::Fail(int error, const char* what)
+{
+    if (m_nSystemError == 0)
+        m_nSystemError = error;
+    wxLogSysError(error, "%s: '%s' for '%s'", what, m_strTemp, m_strTarget);
+    Discard();
+    return false;
+}
+
 size_t AtomicFileOutputStream::OnSysWrite(const void* buffer, size_t size)
 {
     const char* bytes = static_cast<const char*>(buffer);
     size_t written = 0;
     while (IsOk() && written < size)
     {
-        const size_t step = m_file.Write(bytes + written, size - written);
-        if (step == 0)
+        const ssize_t step = write(m_file.fd(), bytes + written, size - written);
+        if (step >= 0)
+            written += static_cast<size_t>(step);
+        else if (errno != EINTR)
+        {
+            if (m_nSystemError == 0)
+                m_nSystemError = errno;
             m_lasterror = wxSTREAM_WRITE_ERROR;
-        written += step;
+        }
     }
     return written;
 }
@@ -177,7 +209,7 @@ void AtomicFileOutputStream::RemoveStaleTemporaries() const
     {
         wxString suffix;
         if (name.StartsWith(prefix, &suffix) && IsTempSuffix(suffix))
-            unlink((folder + "/" + name).fn_str());
+            RemoveIfAbandoned(folder + "/" + name);
     }
 }
 
@@ -203,13 +235,29 @@ bool AtomicFileOutputStream::CreateTemporary(Access access)
             continue;
         if (fd == -1)
             break;
-        // Where the file system keeps no modes the new file stays private, which is safe.
+        // Another save's clean-up may have taken the new file before the lock came, or
+        // hold it now and remove it next: then it is not ours to write. A file system
+        // without locks leaves it unlocked.
+        if ((flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+            !NamesOpenFile(path, fd))
+        {
+            close(fd);
+            continue;
+        }
         if (replacing)
+        {
+            // The group first: a change of group may clear the set-id bits that the mode
+            // then gives back. Where the group is refused, the file keeps the saver's.
+            if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+                wxLogDebug("'%s' could not keep its group", m_strTarget);
+            // Where the file system keeps no modes the new file stays private, which is safe.
             static_cast<void>(fchmod(fd, old.st_mode & 07777));
+        }
         m_file.Attach(fd);
         m_strTemp = path;
         return true;
     }
-    wxLogSysError("Could not create a temporary file beside '%s'", m_strTarget);
+    m_nSystemError = errno;
+    wxLogSysError(m_nSystemError, "Could not create a temporary file beside '%s'", m_strTarget);
     return false;
 }

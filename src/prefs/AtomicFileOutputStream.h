@@ -6,14 +6,16 @@
 
 // Writes a file under a temporary name beside it; Commit flushes it to disk, renames it over
 // the target in one step and flushes the folder. Whenever the process dies, the target is
-// the old file whole or the new one whole. The temporary file is ".<name>.XXXXXX"; those
-// of the same target that an interrupted save left behind go when the next save starts.
+// the old file whole or the new one whole. A target that is a symbolic link is written
+// where the link leads, so the link stays. The temporary file is ".<name>.qmsave-XXXXXX",
+// locked while a stream writes it; unlocked ones of the same target, which an interrupted
+// save left behind, go when the next save starts.
 class AtomicFileOutputStream : public wxOutputStream
 {
 public:
     enum class Access
     {
-        Keep,     // a replaced file keeps its permissions, a new one follows the umask
+        Keep,     // a replaced file keeps its permissions and group, a new one follows the umask
         OwnerOnly // read and write for the owner alone
     };
 
@@ -34,9 +36,13 @@ public:
     bool IsSeekable() const override { return true; }
     wxFileOffset GetLength() const override;
 
-    // False when any step fails; the target is then untouched and the temporary file gone.
+    // False when a step up to the rename fails; the target is then untouched and the
+    // temporary file gone. Once renamed the file is saved: a folder that cannot be flushed
+    // after that is only logged.
     bool Commit();
     void Discard();
+    // The system's error number of the first step that failed; 0 while none did.
+    int GetSystemError() const { return m_nSystemError; }
 
     static void SetStepHook(StepHook hook);
 
@@ -48,8 +54,12 @@ protected:
 private:
     void RemoveStaleTemporaries() const;
     bool CreateTemporary(Access access);
+    // Notes `error` (errno) as the reason of the failed step, logs it and drops the
+    // temporary file; false.
+    bool Fail(int error, const char* what);
 
-    wxString m_strTarget;
+    wxString m_strTarget; // where the data goes: the file any link leads to
     wxString m_strTemp;
     wxFile m_file;
+    int m_nSystemError = 0;
 };

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -468,6 +469,27 @@ int FileUtilities::GetFileMode(const wxString& path)
 bool FileUtilities::IsReadOnly(const wxString& path)
 {
     return wxFileExists(path) && access(path.fn_str(), W_OK) != 0;
+}
+
+wxString FileUtilities::FollowLinks(const wxString& path)
+{
+    // As many links in a row as the system itself follows.
+    const int maxLinks = 40;
+    wxString current = path;
+    for (int link = 0; link < maxLinks; ++link)
+    {
+        struct stat st;
+        if (lstat(current.fn_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::vector<char> bytes(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+        const ssize_t length = readlink(current.fn_str(), bytes.data(), bytes.size());
+        if (length <= 0 || static_cast<size_t>(length) >= bytes.size())
+            return current;
+        const wxString leadsTo(bytes.data(), wxConvFile, static_cast<size_t>(length));
+        const wxString folder = wxPathOnly(current);
+        current = leadsTo.StartsWith("/") || folder.empty() ? leadsTo : folder + "/" + leadsTo;
+    }
+    return path;
 }
 
 bool FileUtilities::SafelyCreateFile(wxFile** file, const wxString& path, wxWindow* parent,

@@ -45,6 +45,10 @@ public:
                              bool keepCurrent);
     static int GetFileMode(const wxString& path);
     static bool IsReadOnly(const wxString& path);
+    // The path that a file operation on `path` reaches: a symbolic link (and a link to a
+    // link) in its last part followed, so what was a link is no more. A path that is no
+    // link, or whose links go round in a loop, comes back as it is.
+    static wxString FollowLinks(const wxString& path);
 
     // Open a file for writing, asking the user to retry while that fails. The caller owns
     // the object; it is null when the user gave up.

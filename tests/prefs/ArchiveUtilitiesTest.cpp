@@ -114,9 +114,9 @@ protected:
 
 TEST_F(ArchiveUtilitiesTest, PackThenUnpackGivesTheSameBytes)
 {
-    WriteFile(".scene.zip.Ab12Cd", "left by an interrupted pack");
+    WriteFile(".scene.zip.qmsave-Ab12Cd", "left by an interrupted pack");
     const wxString zip = Packed();
-    EXPECT_FALSE(Exists(".scene.zip.Ab12Cd"));
+    EXPECT_FALSE(Exists(".scene.zip.qmsave-Ab12Cd"));
     wxArrayString names;
     ArchiveUtilities::DumpZipFiles(zip, names);
     names.Sort();
@@ -208,9 +208,9 @@ TEST_F(ArchiveUtilitiesTest, AddingReplacesNamedEntriesAndKeepsTheRest)
 
     wxHashMapString second;
     second["skin/two.txt"] = newer;
-    WriteFile(".res.zip.Ab12Cd", "left by an interrupted rewrite");
+    WriteFile(".res.zip.qmsave-Ab12Cd", "left by an interrupted rewrite");
     ASSERT_TRUE(ArchiveUtilities::AddFilesToZip(second, zip));
-    EXPECT_FALSE(Exists(".res.zip.Ab12Cd"));
+    EXPECT_FALSE(Exists(".res.zip.qmsave-Ab12Cd"));
     EXPECT_EQ(ArchiveUtilities::GetZipEntryCount(zip), 2);
 
     wxHashMapString out;

@@ -175,7 +175,7 @@ TEST_F(ConfigTest, EveryPreferenceSurvivesASaveAndLoad)
         row.set(changed);
         EXPECT_NE(row.get(changed), row.get(defaults)) << row.name << " keeps its default";
     }
-    WriteFile("home/.config/Quillmere/.qmConfig.xml.Ab12Cd", "left by an interrupted save");
+    WriteFile("home/.config/Quillmere/.qmConfig.xml.qmsave-Ab12Cd", "left by an interrupted save");
     ASSERT_TRUE(changed.SaveConfig());
 
     Config loaded;
