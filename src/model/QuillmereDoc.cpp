@@ -33,6 +33,10 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 wxIMPLEMENT_DYNAMIC_CLASS(QuillmereDoc, wxDocument);
 
 namespace
@@ -45,6 +49,7 @@ wxXmlNode* NewElement(const wxString& name)
 {
     return new wxXmlNode(wxXML_ELEMENT_NODE, name);
 }
+
 } // namespace
 
 QuillmereDoc::QuillmereDoc()
@@ -198,29 +203,46 @@ bool QuillmereDoc::DoOpenDocument(const wxString& path)
 bool QuillmereDoc::DoSaveDocument(const wxString& path)
 {
     bool saved;
+    int error = 0;
     if (m_strOldPath.empty() || m_strOldPath.IsSameAs(path, false))
-        saved = WriteQMFile(path);
+        saved = WriteQMFile(path, &error);
     else
     {
         // Save As: the project folder comes along, then the project as it is now (with the
         // edits made since the last save) is written to the new file.
         wxString newDir;
         saved = path.EndsWith(kProjectExt, &newDir);
+        wxArrayString created;
         if (saved && wxDirExists(m_strProjectDir))
-            saved = FileUtilities::CopyDirectory(m_strProjectDir, newDir);
+        {
+            saved = FileUtilities::CopyDirectory(m_strProjectDir, newDir, &created);
+            error = saved ? 0 : errno;
+        }
         if (saved)
-            saved = WriteQMFile(path);
+            saved = WriteQMFile(path, &error);
         if (saved)
         {
             m_strOldPath = path;
             m_strProjectDir = newDir;
         }
+        // A Save As that failed takes back what it made, newest first; what was there
+        // before stays.
+        for (size_t i = created.size(); !saved && i > 0; --i)
+        {
+            const wxString& made = created[i - 1];
+            if (wxDirExists(made))
+                rmdir(made.fn_str());
+            else
+                wxRemoveFile(made);
+        }
     }
     if (!saved)
     {
-        wxLogWarning("Failed to save the project to %s.", path);
-        wxGPMessageBox(wxString::Format(_("Failed to save the project to %s."), path),
-                       _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
+        wxString message = wxString::Format(_("Failed to save the project to %s."), path);
+        if (error != 0)
+            message += "\n" + wxSysErrorMsgStr(error);
+        wxLogWarning("%s", message);
+        wxGPMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
         return false;
     }
     Modify(false); // every history, not only the current one
@@ -306,15 +328,15 @@ wxXmlNode* QuillmereDoc::BuildMovieData()
     return node;
 }
 
-bool QuillmereDoc::SaveXml(const wxXmlDocument& doc, const wxString& path)
+bool QuillmereDoc::SaveXml(const wxXmlDocument& doc, const wxString& path, int* error)
 {
     AtomicFileOutputStream out(path);
-    if (!out.IsOk() || !XmlDocumentWriter::Save(doc, out, 2) || !out.IsOk())
-    {
+    const bool saved = out.IsOk() && XmlDocumentWriter::Save(doc, out, 2) && out.Commit();
+    if (!saved)
         out.Discard();
-        return false;
-    }
-    return out.Commit();
+    if (error)
+        *error = out.GetSystemError();
+    return saved;
 }
 
 wxXmlNode* QuillmereDoc::BuildProjectRoot()
@@ -327,13 +349,13 @@ wxXmlNode* QuillmereDoc::BuildProjectRoot()
     return root;
 }
 
-bool QuillmereDoc::WriteQMFile(const wxString& path)
+bool QuillmereDoc::WriteQMFile(const wxString& path, int* error)
 {
     wxXmlDocument doc;
     doc.SetVersion("1.0");
     doc.SetFileEncoding("UTF-8");
     doc.SetRoot(BuildProjectRoot());
-    if (!SaveXml(doc, path))
+    if (!SaveXml(doc, path, error))
     {
         wxLogWarning("The project file %s could not be written.", path);
         return false;

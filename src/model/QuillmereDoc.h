@@ -65,11 +65,12 @@ public:
 
     // The project file. A file that does not load or whose root is not "PanoramaMovie"
     // is refused (false) before any model is touched. Writing goes through a temporary
-    // file in the same folder, so a failed write leaves the previous file whole.
+    // file in the same folder, so a failed write leaves the previous file whole; `error`,
+    // when given, then gets the system's error number of the failed step (0 when unknown).
     bool ReadQMFile(const wxString& path);
     // The same, for a file already parsed; `path` names it in messages.
     bool ReadQMFile(const wxXmlDocument& doc, const wxString& path);
-    bool WriteQMFile(const wxString& path);
+    bool WriteQMFile(const wxString& path, int* error = nullptr);
     // The "PanoramaMovie" element as the project file holds it; the caller owns it.
     wxXmlNode* BuildProjectRoot();
     wxXmlNode* BuildMetadata();
@@ -210,8 +211,9 @@ private:
     std::vector<CGraphDrawModel*> SearchLayers() const;
     // Resets the hint record that new widgets take.
     static void ResetGlobalTooltip();
-    // Writes an XML document through a temporary file renamed over `path`.
-    static bool SaveXml(const wxXmlDocument& doc, const wxString& path);
+    // Writes an XML document through a temporary file renamed over `path`; `error`, when
+    // given, gets the system's error number of a failed step.
+    static bool SaveXml(const wxXmlDocument& doc, const wxString& path, int* error = nullptr);
 
     wxDECLARE_DYNAMIC_CLASS(QuillmereDoc);
 };

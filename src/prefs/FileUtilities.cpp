@@ -13,9 +13,11 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -85,6 +87,54 @@ bool AskRetry(const wxString& message, const wxString& path, const wxString& cap
 {
     return wxMessageBox(wxString::Format(message, path), caption, wxYES_NO | wxICON_QUESTION,
                         ParentOrTop(parent)) == wxYES;
+}
+
+// Copies the bytes and permissions of the file `source` to `target`, replacing a file
+// there. Gives 0, or the system's error number of the step that failed; a half-written
+// target is removed again.
+int CopyFileContents(const wxString& source, const wxString& target)
+{
+    const int in = open(source.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (in == -1)
+        return errno;
+    struct stat st;
+    int error = fstat(in, &st) == 0 ? 0 : errno;
+    if (error == 0 && unlink(target.fn_str()) != 0 && errno != ENOENT)
+        error = errno;
+    const int out = error == 0 ? open(target.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                      0600)
+                               : -1;
+    if (error == 0 && out == -1)
+        error = errno;
+    std::vector<char> buffer(1 << 16);
+    while (error == 0)
+    {
+        const ssize_t got = read(in, buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        if (got < 0)
+        {
+            error = errno == EINTR ? 0 : errno;
+            continue;
+        }
+        for (ssize_t done = 0; error == 0 && done < got;)
+        {
+            const ssize_t put = write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put >= 0)
+                done += put;
+            else if (errno != EINTR)
+                error = errno;
+        }
+    }
+    // Where the file system keeps no modes the copy stays private, which is safe.
+    if (error == 0)
+        static_cast<void>(fchmod(out, st.st_mode & 0777));
+    if (out != -1 && close(out) != 0 && error == 0)
+        error = errno;
+    close(in);
+    if (error != 0 && out != -1)
+        unlink(target.fn_str());
+    return error;
 }
 
 bool IsOpen(const wxFile* file) { return file->IsOpened(); }
@@ -162,12 +212,14 @@ bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int
     return false;
 }
 
-bool FileUtilities::CopyDirectory(wxString source, wxString target)
+bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayString* created)
 {
     wxArrayString names;
     if (!ListFolder(source, kAllEntries, names))
     {
+        const int error = errno;
         wxLogError("Error opening directory %s for processing", source);
+        errno = error;
         return false;
     }
     const wxString absSource = AbsoluteNormalised(source);
@@ -175,43 +227,67 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target)
     if (absTarget == absSource || absTarget.StartsWith(absSource + "/"))
     {
         wxLogError("Cannot copy directory %s into itself (%s)", source, target);
+        errno = EINVAL;
         return false;
     }
     wxLogVerbose("Copying %s -> %s", source, target);
-    if (!wxDirExists(target) && !wxFileName::Mkdir(target, 0777, wxPATH_MKDIR_FULL))
-        return false;
+    const bool targetExisted = wxDirExists(target);
+    if (!targetExisted)
+    {
+        // The folder itself is made by hand, so a refusal keeps its reason.
+        wxString folder = target;
+        RemoveTrailingSeparator(folder);
+        const wxString parent = wxPathOnly(folder);
+        if (!parent.empty() && !wxDirExists(parent))
+            wxFileName::Mkdir(parent, 0777, wxPATH_MKDIR_FULL);
+        if (mkdir(folder.fn_str(), 0777) != 0)
+        {
+            const int error = errno;
+            wxLogError("Error creating directory %s: %s", target, wxSysErrorMsgStr(error));
+            errno = error;
+            return false;
+        }
+        if (created)
+            created->Add(target);
+    }
 
-    bool complete = true;
+    // The first failure's reason, which later steps must not overwrite.
+    int firstError = 0;
     for (const wxString& name : names)
     {
         const wxString from = source + wxFILE_SEP_PATH + name;
         const wxString to = target + wxFILE_SEP_PATH + name;
         wxLogVerbose("Scandir: %s", name);
+        int error = 0;
         if (wxDirExists(from))
         {
             wxLogVerbose("Copying dir %s -> %s", name, to);
-            if (!CopyDirectory(from, to))
+            if (!CopyDirectory(from, to, created))
             {
-                wxLogError("Error copying directory %s -> %s: %s", from, to, wxSysErrorMsgStr());
-                complete = false;
+                error = errno;
+                wxLogError("Error copying directory %s -> %s: %s", from, to,
+                           wxSysErrorMsgStr(error));
             }
         }
         else if (wxFileExists(from))
         {
             wxLogVerbose("Copying file %s -> %s", from, to);
-            if (!wxCopyFile(from, to, true))
-            {
-                wxLogError("Error copying file %s -> %s: %s", from, to, wxSysErrorMsgStr());
-                complete = false;
-            }
+            if (created && !wxFileExists(to))
+                created->Add(to);
+            error = CopyFileContents(from, to);
+            if (error != 0)
+                wxLogError("Error copying file %s -> %s: %s", from, to, wxSysErrorMsgStr(error));
         }
         else
         {
             wxLogError("%s returned is not file nor directory!", from);
-            complete = false;
+            error = ENOENT;
         }
+        if (firstError == 0)
+            firstError = error;
     }
-    return complete;
+    errno = firstError;
+    return firstError == 0;
 }
 
 bool FileUtilities::CopyDir(const wxString& source, const wxString& target, bool onlyMissing,

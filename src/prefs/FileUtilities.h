@@ -29,7 +29,10 @@ public:
 
     // Files and folder trees.
     static bool CopyFile(const wxString& source, const wxString& target, int flags);
-    static bool CopyDirectory(wxString source, wxString target);
+    // Copies a folder tree, replacing files of the same names. False when anything failed,
+    // errno then holding the first failure's reason. `created`, when given, gets every
+    // folder and file that the copy made where none was, in the order made.
+    static bool CopyDirectory(wxString source, wxString target, wxArrayString* created = nullptr);
     static bool CopyDir(const wxString& source, const wxString& target, bool onlyMissing,
                         const wxString& pattern, int dirFlags);
     static bool MoveDirectory(wxString source, wxString target);

@@ -12,6 +12,7 @@
 #include "model/CWidget.h"
 #include "model/ModelTestSupport.h"
 #include "model/ProjectTestSupport.h"
+#include "model/WindowTestSupport.h"
 #include "prefs/Config.h"
 #include "publish/CPublishSettingModel.h"
 #include "support/DiskFullAfter.h"
@@ -24,6 +25,8 @@
 #include <wx/textctrl.h>
 
 #include <sys/stat.h>
+
+#include <cerrno>
 #include <clocale>
 
 namespace
@@ -233,6 +236,14 @@ TEST_F(QuillmereDocTest, FailedSaveKeepsTheOldFileAndTheDocumentModified)
     doc->m_pMainWindowModel->m_strTitle = "Changed";
     doc->Modify(true);
 
+    // The message says why, in the system's words.
+    const auto expectReported = [](const ModalAnswerer& answerer, const wxString& target,
+                                   int error) {
+        ASSERT_EQ(answerer.GetShown().size(), 1u);
+        EXPECT_EQ(answerer.GetShown()[0].m_strMessage,
+                  "Failed to save the project to " + target + ".\n" + wxSysErrorMsgStr(error));
+    };
+
     // The disk fills up while writing: the half-written copy never replaces the file.
     {
         ModalAnswerer answerer;
@@ -243,7 +254,7 @@ TEST_F(QuillmereDocTest, FailedSaveKeepsTheOldFileAndTheDocumentModified)
             saved = doc->Save();
         }
         EXPECT_FALSE(saved);
-        EXPECT_EQ(answerer.GetShown().size(), 1u);
+        expectReported(answerer, path, EFBIG);
     }
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_TRUE(doc->IsModified());
@@ -254,12 +265,14 @@ TEST_F(QuillmereDocTest, FailedSaveKeepsTheOldFileAndTheDocumentModified)
     // The target is a folder, or the folder is gone: refused, reported, still modified.
     const wxString inFolder = PathOf("asfolder.qm");
     wxFileName::Mkdir(inFolder + "/keep", 0777, wxPATH_MKDIR_FULL);
-    for (const wxString& target : {inFolder, PathOf("gone/Tour.qm")})
+    const std::pair<wxString, int> targets[] = {{inFolder, EISDIR},
+                                                {PathOf("gone/Tour.qm"), ENOENT}};
+    for (const auto& [target, error] : targets)
     {
         ModalAnswerer answerer;
         answerer.Answer(wxID_OK);
         EXPECT_FALSE(doc->OnSaveDocument(target)) << target;
-        EXPECT_EQ(answerer.GetShown().size(), 1u);
+        expectReported(answerer, target, error);
         EXPECT_TRUE(doc->IsModified());
     }
     EXPECT_TRUE(wxDirExists(inFolder + "/keep"));
@@ -273,8 +286,9 @@ TEST_F(QuillmereDocTest, SaveKeepsTheFileModeAndRemovesTemporariesAnInterruptedS
 {
     const wxString path = CopyFixture();
     chmod(path.fn_str(), 0640);
-    WriteFile(".Tour.qm.Xy12Zw", "half a project");
-    WriteFile(".Tour.qm.notes", "the user's own");
+    WriteFile(".Tour.qm.qmsave-Xy12Zw", "half a project");
+    WriteFile(".Tour.qm.backup", "the user's own");
+    WriteFile(".Tour.qm.before", "the user's own");
     ProjectFramework framework;
     QuillmereDoc* doc = framework.Open(path);
     ASSERT_NE(doc, nullptr);
@@ -284,7 +298,8 @@ TEST_F(QuillmereDocTest, SaveKeepsTheFileModeAndRemovesTemporariesAnInterruptedS
     wxArrayString files;
     wxDir::GetAllFiles(Dir(), &files, "*.qm*", wxDIR_FILES | wxDIR_HIDDEN);
     files.Sort();
-    EXPECT_EQ(wxJoin(files, ','), PathOf(".Tour.qm.notes") + "," + path);
+    EXPECT_EQ(wxJoin(files, ','),
+              PathOf(".Tour.qm.backup") + "," + PathOf(".Tour.qm.before") + "," + path);
     struct stat st;
     ASSERT_EQ(stat(path.fn_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -324,6 +339,55 @@ TEST_F(QuillmereDocTest, SaveAsCopiesTheFolderAndKeepsUnsavedEdits)
     doc->Modify(true);
     ASSERT_TRUE(doc->Save());
     EXPECT_NE(ReadFile(target).find("<Title>Later</Title>"), std::string::npos);
+}
+
+// A Save As that fails midway (a picture of the project meets a full disk) says why and
+// takes back what it wrote; what was in the target folder before stays.
+TEST_F(QuillmereDocTest, FailedSaveAsSaysWhyAndTakesBackWhatItWrote)
+{
+    const wxString path = CopyFixture();
+    WriteFile("Tour/Scene/large.jpg", std::string(200000, 'j'));
+    WriteFile("Kept/Scene/notes.txt", "the user's own");
+    ProjectFramework framework;
+    QuillmereDoc* doc = framework.Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->Modify(true);
+    doc->m_strOldPath = doc->GetFilename();
+    for (const wxString& name : {"Fresh", "Kept"})
+    {
+        SCOPED_TRACE(name);
+        const wxString target = PathOf(name + ".qm");
+        LogCapture log;
+        ModalAnswerer answerer;
+        answerer.Answer(wxID_OK);
+        bool saved;
+        {
+            DiskFullAfter full(100000);
+            saved = doc->OnSaveDocument(target);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(answerer.GetShown().size(), 1u);
+        EXPECT_EQ(answerer.GetShown()[0].m_strMessage,
+                  "Failed to save the project to " + target + ".\n" + wxSysErrorMsgStr(EFBIG));
+        EXPECT_TRUE(log.Contains("Error copying file " + PathOf("Tour/Scene/large.jpg") + " -> " +
+                                 PathOf(name + "/Scene/large.jpg") + ": " +
+                                 wxSysErrorMsgStr(EFBIG)));
+        EXPECT_FALSE(log.Contains(": Success"));
+        EXPECT_FALSE(wxFileExists(target));
+        EXPECT_EQ(doc->GetFilename(), path);
+        EXPECT_TRUE(doc->IsModified());
+    }
+    EXPECT_FALSE(wxDirExists(PathOf("Fresh")));
+    const auto names = [](const wxString& folder) {
+        wxArrayString found;
+        wxDir dir(folder);
+        wxString name;
+        for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
+            found.Add(name);
+        return wxJoin(found, ',');
+    };
+    EXPECT_EQ(names(PathOf("Kept")), "Scene");
+    EXPECT_EQ(names(PathOf("Kept/Scene")), "notes.txt");
 }
 
 TEST_F(QuillmereDocTest, SaveQuestionNoKeepsTheDocumentModified)
