@@ -33,6 +33,7 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,22 @@ wxXmlNode* NewElement(const wxString& name)
     return new wxXmlNode(wxXML_ELEMENT_NODE, name);
 }
 
+// Why the project file at `path` may not be saved over where it is; empty when it may.
+// The file's permission bits decide, so that a file nobody may write stays unwritten for
+// the superuser too.
+wxString ReadOnlyReason(const wxString& path)
+{
+    struct stat st;
+    if (stat(path.fn_str(), &st) == 0 &&
+        ((st.st_mode & 0222) == 0 ||
+         (access(path.fn_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))))
+        return wxString::Format(_("The file %s is read-only."), path);
+    const wxString folder = wxPathOnly(FileUtilities::FollowLinks(path));
+    if (access((folder.empty() ? wxString(".") : folder).fn_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EROFS))
+        return wxString::Format(_("The folder of %s is read-only."), path);
+    return wxString();
+}
 } // namespace
 
 QuillmereDoc::QuillmereDoc()
@@ -200,6 +217,29 @@ bool QuillmereDoc::DoOpenDocument(const wxString& path)
     return true;
 }
 
+QuillmereDoc::FileStamp QuillmereDoc::StampOf(const wxString& path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (stat(path.fn_str(), &st) == 0)
+    {
+        stamp.nTime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        stamp.nSize = static_cast<long long>(st.st_size);
+    }
+    return stamp;
+}
+
+bool QuillmereDoc::OnOpenDocument(const wxString& path)
+{
+    // Taken before the file is read: a change made while it is read counts as a change.
+    const FileStamp stamp = StampOf(path);
+    if (!wxDocument::OnOpenDocument(path))
+        return false;
+    m_fileStamp = stamp;
+    m_bStampKnown = true;
+    return true;
+}
+
 bool QuillmereDoc::DoSaveDocument(const wxString& path)
 {
     bool saved;
@@ -245,11 +285,40 @@ bool QuillmereDoc::DoSaveDocument(const wxString& path)
         wxGPMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
         return false;
     }
+    m_fileStamp = StampOf(path);
+    m_bStampKnown = true;
     Modify(false); // every history, not only the current one
     if (wxDocManager* manager = GetDocumentManager())
         manager->AddFileToHistory(path);
     SetDocumentSaved(true);
     return true;
+}
+
+bool QuillmereDoc::Save()
+{
+    if (AlreadySaved())
+        return true;
+    const wxString path = GetFilename();
+    if (path.empty() || !GetDocumentSaved())
+        return SaveAs();
+    const wxString refusal = ReadOnlyReason(path);
+    if (!refusal.empty())
+    {
+        wxLogMessage("%s", refusal);
+        return wxMessageBox(refusal + "\n" + _("Save the project under another name?"),
+                            _("Lumidrax Quillmere"), wxYES_NO | wxICON_WARNING,
+                            GetDocumentWindow()) == wxYES &&
+               SaveAs();
+    }
+    const FileStamp now = StampOf(path);
+    if (m_bStampKnown && now.nSize >= 0 && now != m_fileStamp &&
+        wxMessageBox(wxString::Format(_("The file %s was changed on disk since this project "
+                                        "was opened or last saved.\nOverwrite it?"),
+                                      path),
+                     _("Lumidrax Quillmere"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                     GetDocumentWindow()) != wxYES)
+        return false;
+    return OnSaveDocument(path);
 }
 
 bool QuillmereDoc::SaveAs()

@@ -46,8 +46,13 @@ public:
     // Framework overrides.
     bool OnCreate(const wxString& path, long flags) override;
     bool OnNewDocument() override;
+    bool OnOpenDocument(const wxString& path) override;
     bool DoOpenDocument(const wxString& path) override;
     bool DoSaveDocument(const wxString& path) override;
+    // Save refuses a project file that is read-only, or whose folder is, and offers Save
+    // As; it asks before it writes over a file that changed on disk since it was read or
+    // last saved here.
+    bool Save() override;
     bool SaveAs() override;
     bool OnSaveModified() override;
     // The processor pointer designates the edited model's own processor instead.
@@ -189,7 +194,22 @@ private:
         size_t nCount;
     };
 
+    // What tells one version of the project file from another without reading it.
+    struct FileStamp
+    {
+        long long nTime = 0;  // the last change, in nanoseconds since the epoch
+        long long nSize = -1; // below 0: no file
+        bool operator!=(const FileStamp& other) const
+        {
+            return nTime != other.nTime || nSize != other.nSize;
+        }
+    };
+    static FileStamp StampOf(const wxString& path);
+
     bool m_bReading = false; // the viewer flags are computed once the whole file is read
+    // The project file as this document last read or wrote it; none for a new project.
+    FileStamp m_fileStamp;
+    bool m_bStampKnown = false;
     // A change since the last save that no history can take back.
     bool m_bChangedOutsideHistory = false;
     std::vector<HistoryMark> m_arrHistoryMarks;

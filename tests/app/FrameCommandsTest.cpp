@@ -37,6 +37,7 @@
 #include <wx/cmdproc.h>
 #include <wx/docview.h>
 #include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -49,6 +50,10 @@
 #include <wx/weakref.h>
 #include <wx/xml/xml.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <map>
@@ -941,4 +946,125 @@ TEST_F(FrameCommandsTest, OpenNamesTheMissingAndUnreadableFilesOnce)
     wxStringTokenizer manyLines(many, "\n", wxTOKEN_STRTOK);
     EXPECT_EQ(manyLines.CountTokens(), 14u) << many;
     EXPECT_TRUE(many.EndsWith("\nand 10 more")) << many;
+}
+
+namespace
+{
+// Answers the Save As dialog with `path`; the native dialog takes it asynchronously.
+ModalAnswerer::Driver ChooseSavePath(const wxString& path)
+{
+    return [path](wxDialog* dialog) {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files)
+            return static_cast<int>(wxID_CANCEL);
+        files->SetPath(path);
+        UiDriving::SettleUntil([&] { return files->GetPath() == path; });
+        return static_cast<int>(wxID_OK);
+    };
+}
+
+int ModeOf(const wxString& path)
+{
+    struct stat st;
+    return stat(path.fn_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+} // namespace
+
+// A project file that grants no one writing is not replaced by File > Save, not even by
+// the superuser: Save says it is read-only and offers Save As.
+TEST_F(FrameCommandsTest, SaveRefusesAReadOnlyProjectAndOffersSaveAs)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString path = doc->GetFilename();
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    const std::string before = FileBytes(path);
+    doc->m_pMainWindowModel->m_strTitle = "Changed";
+    doc->Modify(true);
+
+    ModalAnswerer answers;
+    answers.Answer(wxID_NO);
+    Command(wxID_SAVE);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+              "The file " + path + " is read-only.\nSave the project under another name?");
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Yes: Save As, and the project goes on under the new name.
+    const wxString mine = PathOf("Mine.qm");
+    answers.Answer(wxID_YES);
+    answers.Answer(ChooseSavePath(mine));
+    Command(wxID_SAVE);
+    EXPECT_EQ(answers.GetShown().size(), 3u);
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(ModeOf(path), 0444);
+    EXPECT_EQ(doc->GetFilename(), mine);
+    EXPECT_NE(FileBytes(mine).find("<Title>Changed</Title>"), std::string::npos);
+    EXPECT_TRUE(wxDirExists(PathOf("Mine/Scene")));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// Another copy of the program saved the project after this one read it. Ctrl+S, or
+// File > Save, asks before writing over that change; after a save of its own it asks no
+// more.
+TEST_F(FrameCommandsTest, SaveAsksBeforeWritingOverAChangeMadeOnDisk)
+{
+    MakeFrame();
+    m_pFrame->Show();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString path = doc->GetFilename();
+    const std::string read = FileBytes(path);
+    struct stat opened;
+    ASSERT_EQ(stat(path.fn_str(), &opened), 0);
+    doc->m_pMainWindowModel->m_strTitle = "Ours";
+    doc->Modify(true);
+    const auto pressCtrlS = [this] {
+        UiDriving::MoveOnto(m_pFrame->GetMainWindowCanvas());
+        wxUIActionSimulator input;
+        input.Char('s', wxMOD_CONTROL);
+        UiDriving::Settle(std::chrono::milliseconds(200));
+    };
+    const wxString question = "The file " + path +
+                              " was changed on disk since this project was opened or last "
+                              "saved.\nOverwrite it?";
+
+    // Only the time changed: No keeps the other program's file.
+    const timespec later[2] = {{opened.st_atim.tv_sec, 0}, {opened.st_mtim.tv_sec + 10, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.fn_str(), later, 0), 0);
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_NO);
+        pressCtrlS();
+        ASSERT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_EQ(answers.GetShown()[0].m_strMessage, question);
+    }
+    EXPECT_EQ(FileBytes(path), read);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Only the size changed: Yes writes this project over it.
+    {
+        const std::string bytes = read + "\n";
+        wxFFile theirs(path, "wb");
+        ASSERT_EQ(theirs.Write(bytes.data(), bytes.size()), bytes.size());
+    }
+    ASSERT_EQ(utimensat(AT_FDCWD, path.fn_str(), later, 0), 0);
+    {
+        ModalAnswerer answers;
+        answers.Answer(wxID_YES);
+        Command(wxID_SAVE);
+        ASSERT_EQ(answers.GetShown().size(), 1u);
+        EXPECT_EQ(answers.GetShown()[0].m_strMessage, question);
+    }
+    EXPECT_NE(FileBytes(path).find("<Title>Ours</Title>"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
+
+    // Its own save is the new reference: no question.
+    doc->m_pMainWindowModel->m_strTitle = "Ours again";
+    doc->Modify(true);
+    pressCtrlS();
+    EXPECT_NE(FileBytes(path).find("<Title>Ours again</Title>"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
 }

@@ -284,6 +284,69 @@ def quit_reopened(s):
     s.expect_exit(0)
 
 
+READ_ONLY_DRAG = (40, 20)
+
+
+@step
+def read_only_project(s):
+    """A copy of the project whose file nobody may write: after a drag, Ctrl+S says the
+    file is read-only and offers Save As, which saves the project under another name;
+    the read-only file stays as it was."""
+    folder = os.path.join(s.out, "readonly")
+    shutil.rmtree(folder, ignore_errors=True)
+    source = os.path.splitext(s.state["project"])[0]
+    shutil.copytree(source, os.path.join(folder, PROJECT_NAME))
+    path = os.path.join(folder, PROJECT_NAME + ".qm")
+    shutil.copyfile(source + ".qm", path)
+    os.chmod(path, 0o444)
+    before = open(path, "rb").read()
+    s.start(path)
+    pass_splash(s)
+    frame = main_frame(s)
+    s.state["frame"] = frame
+    x, y, width, height = canvas_area(frame)
+    s.wait_look("the project's main window on the canvas",
+                lambda shot: shows_template(shot, (x, y, width, height)))
+    grab = (x + width // 2 + DRAG[0], y + height // 2 + DRAG[1])
+    s.click(*grab)
+    corner = s.state["widget after"]
+    wait_selection_at(s, "the widget selected where it was left", corner)
+    s.drag(grab, (grab[0] + READ_ONLY_DRAG[0], grab[1] + READ_ONLY_DRAG[1]))
+    wait_selection_at(s, "the widget dragged", (corner[0] + READ_ONLY_DRAG[0],
+                                                corner[1] + READ_ONLY_DRAG[1]))
+    s.focus(frame)
+    s.key("ctrl+s")
+    box = s.wait_window("the message that the file is read-only", name="Lumidrax Quillmere")
+    s.look("message")
+    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
+    wait_for("the runtime log naming the read-only file", lambda: (
+        "The file %s is read-only." % path) in open(log, errors="replace").read())
+    # Yes, the default button, leads to Save As.
+    s.focus(box)
+    s.key("Return")
+    s.wait_gone("the message", box)
+    dialog = s.wait_window("the save dialog", name="Save As")
+    s.look("save as")
+    copy = os.path.join(folder, "Mine.qm")
+    s.focus(dialog)
+    s.key("ctrl+a")
+    for character in copy:
+        s.type(character)
+    time.sleep(0.5)
+    s.key("Return")
+    s.wait_gone("the save dialog", dialog)
+    expected = (TEMPLATE_WIDGET[1][0] + DRAG[0] + READ_ONLY_DRAG[0],
+                TEMPLATE_WIDGET[1][1] + DRAG[1] + READ_ONLY_DRAG[1])
+    wait_for("the project saved under the new name with the widget at %s" % (expected,),
+             lambda: os.path.isfile(copy) and saved_widget_place(copy, TEMPLATE_WIDGET[0]) ==
+             expected)
+    check(open(path, "rb").read() == before, "the read-only project file changed")
+    check(os.stat(path).st_mode & 0o777 == 0o444, "the read-only project file's mode changed")
+    s.look("saved as")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
 @step
 def open_garbage(s):
     path = os.path.join(s.out, "garbage.qm")
