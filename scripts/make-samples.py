@@ -50,8 +50,8 @@ def languages():
 
 
 # Texts are drawn dark on a light ground, or light on a dark one, so that each reads.
-HINT_TEXT, HINT_GROUND, HINT_BORDER = (25, 25, 25), (255, 248, 215), (90, 90, 90)
-LIGHT_TEXT = (255, 255, 255)
+DARK_TEXT, LIGHT_TEXT = (25, 25, 25), (255, 255, 255)
+HINT_GROUND, HINT_BORDER = (255, 248, 215), (90, 90, 90)
 
 
 def font(rgb, size=11):
@@ -62,7 +62,7 @@ def font(rgb, size=11):
 
 def tooltip(hint="", image=""):
     return el("Tooltip", el("Hint", hint), el("Image", image), el("Time1", "0.250000"),
-              el("Time2", "2.000000"), font(HINT_TEXT), colour("HintColor", HINT_TEXT),
+              el("Time2", "2.000000"), font(DARK_TEXT), colour("HintColor", DARK_TEXT),
               colour("HintBGColor", HINT_GROUND), colour("HintBorderColor", HINT_BORDER))
 
 
@@ -73,9 +73,9 @@ def label(index, name, x, y, width, height, words, looks=""):
 
 
 def button(index, name, x, y, width, height, kind="Default", text="", fill=None, looks=None,
-           hint="", hint_image="", action="", selected=None, group=""):
-    """A button drawn from its colour with its text, or from its pictures where `looks` names
-    them (normal, over, down)."""
+           hint="", hint_image="", action="", selected=None, group="", ink=LIGHT_TEXT):
+    """A button drawn from its colour with its text in `ink`, or from its pictures where
+    `looks` names them (normal, over, down)."""
     looks = looks or ("", "", "")
     selected = selected or ("", "", "")
 
@@ -88,8 +88,7 @@ def button(index, name, x, y, width, height, kind="Default", text="", fill=None,
               el("TabAppearance", el("TabType", group)),
               appearance("D2NAppearance", selected, tooltip()), action,
               el("IsImage", "false" if looks[0] else "true"),
-              el("Color", argb(fill or (40, 40, 40))), el("Text", text), font(LIGHT_TEXT),
-              languages())
+              el("Color", argb(fill or (40, 40, 40))), el("Text", text), font(ink), languages())
 
 
 def scene(index, name, picture, kind, pan=0, tilt=0, fov=90, partial=360, widgets="", turning=True):
@@ -369,7 +368,7 @@ def every_widget():
                       "Window/MainWindow/night_p.png"),
                selected=("Window/MainWindow/info_n.png", "", "")) +
         button(13, "DayNight", 290, 520, 48, 32, kind="DayToNight", text="Day", fill=(200, 160, 40),
-               selected=("Window/MainWindow/night_n.png", "", "")) +
+               selected=("Window/MainWindow/night_n.png", "", ""), ink=DARK_TEXT) +
         button(14, "Flag", 350, 520, 48, 32, looks=("Window/MainWindow/info_n.png", "", "")) +
         el("MediaVideo", place(15, "Clip", 680, 500, 100, 80), el("BgColor", argb((0, 0, 0))),
            el("VideoFile"), el("IsAutoPlay", "false"), el("IsLoop", "false"), el("Style", "None")))

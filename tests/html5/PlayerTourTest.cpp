@@ -340,22 +340,24 @@ protected:
     PlayerSampleTour() { m_strSource = wxString(QM_TEST_DATA_DIR) + "/../../data/Samples"; }
 
     // Every text of the sample reads in its published tour: each hint picture's text stands
-    // out from the hint's ground, each text widget's from its window, and the loading
-    // percentage from the loading window.
+    // out from the hint's ground, each text widget's from its window, each button's caption
+    // from the button's colour, and the loading percentage from the loading window.
     void ExpectReadableTexts(const wxString& project, const wxString& tour)
     {
+        const auto expectInk = [](const wxString& file, const double* ground) {
+            const wxImage picture(file);
+            ASSERT_TRUE(picture.IsOk()) << file;
+            EXPECT_GE(ReadableInk(picture, ground ? *ground : GroundOf(picture)), 20) << file;
+        };
         wxArrayString pictures;
         wxDir::GetAllFiles(tour, &pictures, "*.png");
         int hints = 0;
         for (const wxString& file : pictures)
-        {
-            if (!file.Lower().EndsWith("_hint.png"))
-                continue;
-            ++hints;
-            const wxImage hint(file);
-            ASSERT_TRUE(hint.IsOk()) << file;
-            EXPECT_GE(ReadableInk(hint, GroundOf(hint)), 20) << file;
-        }
+            if (file.Lower().EndsWith("_hint.png"))
+            {
+                ++hints;
+                expectInk(file, nullptr);
+            }
         EXPECT_GT(hints, 0);
 
         wxXmlDocument doc;
@@ -380,14 +382,17 @@ protected:
             for (const wxXmlNode* widget = widgets->GetChildren(); widget;
                  widget = widget->GetNext())
             {
-                if (widget->GetName() != "Text")
+                const wxString images =
+                    tour + "images/" + FindChild(widget, "Name")->GetNodeContent();
+                const wxXmlNode* caption = FindChild(widget, "Text");
+                if (widget->GetName() == "Text")
+                    expectInk(images + "_normal.png", &ground);
+                else if (widget->GetName() == "Button" && caption &&
+                         !caption->GetNodeContent().empty())
+                    expectInk(images + "_Normal.png", nullptr);
+                else
                     continue;
                 ++texts;
-                const wxString file =
-                    tour + "images/" + FindChild(widget, "Name")->GetNodeContent() + "_normal.png";
-                const wxImage text(file);
-                ASSERT_TRUE(text.IsOk()) << file;
-                EXPECT_GE(ReadableInk(text, ground), 20) << file;
             }
         }
         EXPECT_GT(texts, 0);
