@@ -49,15 +49,33 @@ def languages():
     return el("multilanguage", el("english"), el("france"))
 
 
+# Texts are drawn dark on a light ground, or light on a dark one, so that each reads.
+DARK_TEXT, LIGHT_TEXT = (25, 25, 25), (255, 255, 255)
+HINT_GROUND, HINT_BORDER = (255, 248, 215), (90, 90, 90)
+
+
+def font(rgb, size=11):
+    """A text's font and colour."""
+    return el("HintFont", el("Name", "Arial"), el("Size", size), el("IsBold", "false"),
+              el("IsItalic", "false"), el("Color", argb(rgb)))
+
+
 def tooltip(hint="", image=""):
     return el("Tooltip", el("Hint", hint), el("Image", image), el("Time1", "0.250000"),
-              el("Time2", "2.000000"))
+              el("Time2", "2.000000"), font(DARK_TEXT), colour("HintColor", DARK_TEXT),
+              colour("HintBGColor", HINT_GROUND), colour("HintBorderColor", HINT_BORDER))
+
+
+def label(index, name, x, y, width, height, words, looks=""):
+    """A line of light text; `looks` adds its colours over and pressed."""
+    return el("Text", place(index, name, x, y, width, height),
+              el("normalcolor", argb(LIGHT_TEXT)), looks, el("Text", words), font(LIGHT_TEXT))
 
 
 def button(index, name, x, y, width, height, kind="Default", text="", fill=None, looks=None,
-           hint="", hint_image="", action="", selected=None, group=""):
-    """A button drawn from its colour with its text, or from its pictures where `looks` names
-    them (normal, over, down)."""
+           hint="", hint_image="", action="", selected=None, group="", ink=LIGHT_TEXT):
+    """A button drawn from its colour with its text in `ink`, or from its pictures where
+    `looks` names them (normal, over, down)."""
     looks = looks or ("", "", "")
     selected = selected or ("", "", "")
 
@@ -70,7 +88,7 @@ def button(index, name, x, y, width, height, kind="Default", text="", fill=None,
               el("TabAppearance", el("TabType", group)),
               appearance("D2NAppearance", selected, tooltip()), action,
               el("IsImage", "false" if looks[0] else "true"),
-              el("Color", argb(fill or (40, 40, 40))), el("Text", text), languages())
+              el("Color", argb(fill or (40, 40, 40))), el("Text", text), font(ink), languages())
 
 
 def scene(index, name, picture, kind, pan=0, tilt=0, fov=90, partial=360, widgets="", turning=True):
@@ -135,7 +153,8 @@ def project(title, file_name, main_widgets, popups, scenes, maps, menu=""):
                     el("ContextMenu", menu), el("SupMultiLng", "true")))
     loading = el("LoadingWindow", el("Name", "LoadingWindow"), colour("BgColor", (20, 30, 60)),
                  el("ProgressBar", el("X", 208), el("Y", 384), el("Width", 384), el("Height", 8),
-                    colour("TrackColor", (255, 255, 255)), colour("BarColor", (0, 200, 80)),
+                    colour("LoadingTextColor", LIGHT_TEXT), colour("TrackColor", (255, 255, 255)),
+                    colour("BarColor", (0, 200, 80)),
                     el("IsShowPerLoaded", "true"), el("Style", "Standard")))
     main = el("MainWindow", el("Name", "MainWindow"), el("Title", title), el("Width", 800),
               el("Height", 600), colour("BgColor", (90, 90, 90)),
@@ -328,9 +347,9 @@ def every_widget():
            el("ComboBoxData", items("ComboBoxlItem", names, pictures))) +
         el("ListBox", place(6, "RoomsList", 540, 410, 120, 80), el("VisibleRow", 3),
            el("ComboBoxData", items("ComboBoxlItem", names, pictures))) +
-        el("Text", place(7, "Caption", 410, 450, 120, 20), el("normalcolor", argb((255, 255, 255))),
-           el("Overcolor", argb((255, 255, 0))), el("presscolor", argb((0, 0, 255))),
-           el("UnderlineStyle", "Never Underline"), el("Text", "Every widget"), el("Opacity", 100)) +
+        label(7, "Caption", 410, 450, 120, 20, "Every widget",
+              el("Overcolor", argb((255, 255, 0))) + el("presscolor", argb((0, 0, 255))) +
+              el("UnderlineStyle", "Never Underline") + el("Opacity", 100)) +
         el("TextArea", place(8, "About", 670, 410, 120, 80), colour("TextColor", (0, 0, 0)),
            colour("BorderColor", (0, 153, 255)), colour("BgColor", (213, 223, 233)),
            el("Opacity", 100), el("Wrap", "true"), el("IsInitialHide", "false"),
@@ -349,7 +368,7 @@ def every_widget():
                       "Window/MainWindow/night_p.png"),
                selected=("Window/MainWindow/info_n.png", "", "")) +
         button(13, "DayNight", 290, 520, 48, 32, kind="DayToNight", text="Day", fill=(200, 160, 40),
-               selected=("Window/MainWindow/night_n.png", "", "")) +
+               selected=("Window/MainWindow/night_n.png", "", ""), ink=DARK_TEXT) +
         button(14, "Flag", 350, 520, 48, 32, looks=("Window/MainWindow/info_n.png", "", "")) +
         el("MediaVideo", place(15, "Clip", 680, 500, 100, 80), el("BgColor", argb((0, 0, 0))),
            el("VideoFile"), el("IsAutoPlay", "false"), el("IsLoop", "false"), el("Style", "None")))
@@ -357,8 +376,7 @@ def every_widget():
                 el("Y", 100), el("Width", 240), el("Height", 120), colour("BgColor", c["popup"]),
                 el("IsInitialHide", "true"),
                 el("Component", el("CommonWidget",
-                   el("Text", place(0, "InfoText", 10, 10, 160, 20),
-                      el("normalcolor", argb((255, 255, 255))), el("Text", "Every widget kind")) +
+                   label(0, "InfoText", 10, 10, 160, 20, "Every widget kind") +
                    el("StillImage", place(1, "InfoLogo", 180, 10, 48, 48),
                       el("Image", "Window/MainWindow/logo.png"), el("alpha", 100)) +
                    button(2, "CloseInfo", 160, 80, 70, 30, text="Close", fill=(160, 30, 30),
@@ -429,9 +447,8 @@ def house():
                 el("Y", 150), el("Width", 400), el("Height", 160), colour("BgColor", (40, 50, 70)),
                 el("IsInitialHide", "true"),
                 el("Component", el("CommonWidget",
-                   el("Text", place(0, "AboutText", 20, 20, 360, 24),
-                      el("normalcolor", argb((255, 255, 255))),
-                      el("Text", "A small house: three rooms and their floor plan.")) +
+                   label(0, "AboutText", 20, 20, 360, 24,
+                         "A small house: three rooms and their floor plan.") +
                    button(1, "CloseAbout", 300, 110, 80, 32, text="Close", fill=(160, 30, 30),
                           action=popup_action("ClosePopupWindowAction", "AboutWindow")))))
     text = project("House", "House", widgets, popups, scenes, maps)

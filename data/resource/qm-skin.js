@@ -74,6 +74,18 @@
     return node.number("initAngle", 0) - (pan - node.number("correspondPan", 0));
   }
 
+  // Where a hint picture of the given size goes for a pointer at the given point of a
+  // stage of the given size: below and right of the pointer, or on its other side where the
+  // hint would run past the stage's right or bottom edge, and never past its left or top.
+  function hintPlace(pointer, hint, stage) {
+    const GAP = 16;
+    const along = function (at, size, room) {
+      return at + GAP + size <= room ? at + GAP : Math.max(0, at - GAP - size);
+    };
+    return { left: along(pointer.x, hint.width, stage.width),
+             top: along(pointer.y, hint.height, stage.height) };
+  }
+
   // A map widget's hint picture lies beside its state pictures in the map's widget folder;
   // its entry may name that folder differently (a map's name is cut at "Map").
   function besidePictures(folder, node) {
@@ -352,16 +364,26 @@
         });
         return;
       }
+      // The hint is placed again once its picture has come, whose size it then knows.
+      let pointer = { x: 0, y: 0 };
+      const place = () => {
+        const box = this.stage.getBoundingClientRect();
+        const at = hintPlace(pointer, { width: this.hint.offsetWidth, height: this.hint.offsetHeight },
+                             { width: box.width, height: box.height });
+        this.hint.style.left = at.left + "px";
+        this.hint.style.top = at.top + "px";
+      };
       element.addEventListener("pointerenter", () => {
         if (!current()) return;
         this.hint.onerror = () => { this.hint.style.display = "none"; };
+        this.hint.onload = place;
         this.hint.src = address(current());
         this.hint.style.display = "block";
       });
       element.addEventListener("pointermove", (event) => {
         const box = this.stage.getBoundingClientRect();
-        this.hint.style.left = event.clientX - box.left + 16 + "px";
-        this.hint.style.top = event.clientY - box.top + 16 + "px";
+        pointer = { x: event.clientX - box.left, y: event.clientY - box.top };
+        place();
       });
       element.addEventListener("pointerleave", () => { this.hint.style.display = "none"; });
     }
@@ -1508,6 +1530,7 @@
     builders: BUILDERS,
     sectorPath: sectorPath,
     radarDirection: radarDirection,
+    hintPlace: hintPlace,
     polygonLooks: polygonLooks,
   };
 });

@@ -224,6 +224,14 @@ std::unique_ptr<CWidget> CHotspotCtrl::Create(const wxPoint& point)
         hotspot.SetMouseOverImage(config->m_strUserPath[USER_PATH_HOTSPOT_OVER], true, true);
         hotspot.SetMouseDownImage(config->m_strUserPath[USER_PATH_HOTSPOT_DOWN], true, true);
     }
+    else
+    {
+        // A clone holds the paths only: the placed hotspot shows the pictures it was made
+        // with, in the editor and in a tour published before the project is read again.
+        hotspot.m_bmpNormal = m_bmpNormal;
+        hotspot.m_bmpOver = m_bmpOver;
+        hotspot.m_bmpDown = m_bmpDown;
+    }
     return clone;
 }
 

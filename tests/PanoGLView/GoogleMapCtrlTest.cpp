@@ -10,11 +10,13 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "prefs/Config.h"
+#include "publish/CPublishProgressDialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/xml/xml.h>
 
 #include <algorithm>
 
@@ -454,6 +456,53 @@ TEST_F(GoogleMapCtrlTest, AClickOnTheMapCreatesAnUndoableHotspot)
     EXPECT_EQ(MapLayer().m_arrWidgets.size(), 3u);
     EXPECT_EQ(m_pScript->Functions(), std::vector<wxString>{"addMarkerByLatLngAndIndex"});
     EXPECT_EQ(created->m_nMarkerId, 8);
+}
+
+// The tour shows a marker placed on the map as the page showed it, also when it is
+// published before the project is opened again.
+TEST_F(GoogleMapCtrlTest, AMarkerPlacedOnTheMapPublishesItsPictures)
+{
+    Config* config = Singleton<Config>::Get();
+    const wxColour looks[3] = {wxColour(40, 110, 200), wxColour(90, 150, 230),
+                               wxColour(20, 60, 140)};
+    for (int i = 0; i < 3; ++i)
+    {
+        const wxString name = wxString::Format("hotspot%d.png", i + 1);
+        wxImage picture(32, 32);
+        picture.SetRGB(wxRect(0, 0, 32, 32), looks[i].Red(), looks[i].Green(), looks[i].Blue());
+        picture.SaveFile(PathOf(name), wxBITMAP_TYPE_PNG);
+        config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL + i] = name;
+    }
+    CGoogleMapCtrl* map = LoadedMap();
+    m_pScript->m_standing["setCursor"] = "true";
+    m_pView->SetWidgetType(WIDGET_HOTSPOT);
+    m_pScript->m_standing["getSelectedMarkerLatLng"] = "4,39.9,116.4,120,80,,0,0,0";
+    map->OnMouseClick();
+    for (int i = 0; i < 3; ++i)
+        config->m_strUserPath[USER_PATH_HOTSPOT_NORMAL + i].clear();
+    auto* created = dynamic_cast<CHotspotCtrl*>(MapLayer().m_arrWidgets.back());
+    ASSERT_NE(created, nullptr);
+
+    const wxString folder = PathOf("tour/map/googlemap/");
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxXmlNode set(wxXML_ELEMENT_NODE, "HotspotSet");
+    CPublishProgressDialog progress("Publish", "working");
+    ASSERT_TRUE(created->Export(&set, &progress, folder, "tour", "googlemap", wxSize(0, 0),
+                                SCENE_SPHERICAL));
+    const char* files[3] = {"_Normal.png", "_Over.png", "_Press.png"};
+    for (int i = 0; i < 3; ++i)
+    {
+        const wxImage published(folder + created->GetWidgetName() + files[i]);
+        ASSERT_TRUE(published.IsOk()) << files[i];
+        EXPECT_EQ(published.GetSize(), wxSize(32, 32));
+        const bool opaque = !published.HasAlpha() || published.GetAlpha(16, 16) == 255;
+        EXPECT_TRUE(opaque) << files[i];
+        const wxColour middle(published.GetRed(16, 16), published.GetGreen(16, 16),
+                              published.GetBlue(16, 16));
+        EXPECT_EQ(middle.GetAsString(wxC2S_CSS_SYNTAX).ToStdString(),
+                  looks[i].GetAsString(wxC2S_CSS_SYNTAX).ToStdString())
+            << files[i];
+    }
 }
 
 TEST_F(GoogleMapCtrlTest, ClickAndPollMirrorThePageSelection)

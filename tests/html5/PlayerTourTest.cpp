@@ -4,11 +4,17 @@
 #include "model/Singleton.h"
 #include "prefs/Config.h"
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/utils.h>
+#include <wx/xml/xml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <vector>
 
 // The player fixture, three scenes of distinct colours and a hotspot with pictures in two
 // languages, published by the real publish run in HTML5 form and in Flash form, the same
@@ -265,16 +271,136 @@ std::string Lines(const std::vector<wxString>& lines)
 }
 } // namespace
 
+namespace
+{
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them;
+// body text wants a ratio of 4.5 to its ground.
+double Luminance(unsigned char red, unsigned char green, unsigned char blue)
+{
+    const auto linear = [](unsigned char channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double Contrast(double first, double second)
+{
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+const double READABLE = 4.5;
+
+// The opaque pixels of a picture that stand out from `ground` as readable text does.
+int ReadableInk(const wxImage& picture, double ground)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if ((!picture.HasAlpha() || picture.GetAlpha(x, y) == 255) &&
+                Contrast(Luminance(picture.GetRed(x, y), picture.GetGreen(x, y),
+                                   picture.GetBlue(x, y)),
+                         ground) >= READABLE)
+                ++ink;
+    return ink;
+}
+
+// The luminance of a picture's commonest colour.
+double GroundOf(const wxImage& picture)
+{
+    std::map<unsigned long, int> counts;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            ++counts[(picture.GetRed(x, y) << 16) | (picture.GetGreen(x, y) << 8) |
+                     picture.GetBlue(x, y)];
+    const unsigned long rgb =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    return Luminance(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// The luminance of a project's colour element; a missing one reads as black.
+double LuminanceOf(const wxXmlNode* colour)
+{
+    unsigned char channels[3] = {};
+    const char* names[3] = {"Red", "Green", "Blue"};
+    for (int i = 0; i < 3; ++i)
+        if (const wxXmlNode* channel = colour ? FindChild(colour, names[i]) : nullptr)
+            channels[i] = static_cast<unsigned char>(wxAtoi(channel->GetNodeContent()));
+    return Luminance(channels[0], channels[1], channels[2]);
+}
+} // namespace
+
 // The samples are read from a copy, as a user opens them from the start page: the map's
 // size then comes from its picture, which the project does not store.
 class PlayerSampleTour : public PlayerTour
 {
 protected:
     PlayerSampleTour() { m_strSource = wxString(QM_TEST_DATA_DIR) + "/../../data/Samples"; }
+
+    // Every text of the sample reads in its published tour: each hint picture's text stands
+    // out from the hint's ground, each text widget's from its window, each button's caption
+    // from the button's colour, and the loading percentage from the loading window.
+    void ExpectReadableTexts(const wxString& project, const wxString& tour)
+    {
+        const auto expectInk = [](const wxString& file, const double* ground) {
+            const wxImage picture(file);
+            ASSERT_TRUE(picture.IsOk()) << file;
+            EXPECT_GE(ReadableInk(picture, ground ? *ground : GroundOf(picture)), 20) << file;
+        };
+        wxArrayString pictures;
+        wxDir::GetAllFiles(tour, &pictures, "*.png");
+        int hints = 0;
+        for (const wxString& file : pictures)
+            if (file.Lower().EndsWith("_hint.png"))
+            {
+                ++hints;
+                expectInk(file, nullptr);
+            }
+        EXPECT_GT(hints, 0);
+
+        wxXmlDocument doc;
+        ASSERT_TRUE(doc.Load(m_strSource + "/" + project + ".qm"));
+        const wxXmlNode* ui = FindChild(doc.GetRoot(), "MovieUI");
+        const wxXmlNode* loading = FindChild(ui, "LoadingWindow");
+        const wxXmlNode* bar = FindChild(loading, "ProgressBar");
+        EXPECT_GE(Contrast(LuminanceOf(FindChild(bar, "LoadingTextColor")),
+                           LuminanceOf(FindChild(loading, "BgColor"))),
+                  READABLE)
+            << "the loading text";
+        std::vector<const wxXmlNode*> windows = {FindChild(ui, "MainWindow")};
+        const wxXmlNode* popups = FindChild(ui, "PopupWindowSet");
+        for (const wxXmlNode* popup = popups->GetChildren(); popup; popup = popup->GetNext())
+            windows.push_back(popup);
+        int texts = 0;
+        for (const wxXmlNode* window : windows)
+        {
+            const double ground = LuminanceOf(FindChild(window, "BgColor"));
+            const wxXmlNode* widgets =
+                FindChild(FindChild(window, "Component"), "CommonWidget");
+            for (const wxXmlNode* widget = widgets->GetChildren(); widget;
+                 widget = widget->GetNext())
+            {
+                const wxString images =
+                    tour + "images/" + FindChild(widget, "Name")->GetNodeContent();
+                const wxXmlNode* caption = FindChild(widget, "Text");
+                if (widget->GetName() == "Text")
+                    expectInk(images + "_normal.png", &ground);
+                else if (widget->GetName() == "Button" && caption &&
+                         !caption->GetNodeContent().empty())
+                    expectInk(images + "_Normal.png", nullptr);
+                else
+                    continue;
+                ++texts;
+            }
+        }
+        EXPECT_GT(texts, 0);
+    }
 };
 
 // What a user's program would show in a box while it opens and publishes a sample: nothing.
-TEST_F(PlayerSampleTour, EveryWidgetKindPublishesInBothForms)
+TEST_F(PlayerSampleTour, EveryWidgetKindPublishesInBothFormsWithReadableTexts)
 {
     LogCapture log;
     Publish(true, "_html5",
@@ -285,14 +411,16 @@ TEST_F(PlayerSampleTour, EveryWidgetKindPublishesInBothForms)
             {"Quillmere_EveryWidget.html", "config_EveryWidget.bin", "images_EveryWidget.zip"},
             "QM_PLAYER_EVERY_FLASH_TOUR", false, "EveryWidget", "EveryWidget");
     EXPECT_EQ(Lines(log.Alerts()), "");
+    ExpectReadableTexts("EveryWidget", PathOf("out/EveryWidget/_html5/"));
 }
 
-TEST_F(PlayerSampleTour, TheHouseTourPublishes)
+TEST_F(PlayerSampleTour, TheHouseTourPublishesWithReadableTexts)
 {
     LogCapture log;
     Publish(true, "_html5", {"House.html", "config.js", "scene/kitchen/Pc/kitchen_0.jpg"},
             "QM_PLAYER_HOUSE_TOUR", false, "House", "House");
     EXPECT_EQ(Lines(log.Alerts()), "");
+    ExpectReadableTexts("House", PathOf("out/House/_html5/"));
 }
 
 TEST_F(PlayerTour, FixturePublishesAnOnlineMapTour)

@@ -29,3 +29,21 @@ test("turning the view right turns the sector clockwise from where the radar's p
   const node = { number: (key, def) => ({ initAngle: 90, correspondPan: 20 })[key] ?? def };
   assert.deepEqual([20, 50, -10].map((pan) => QMSkin.radarDirection(node, pan)), [90, 60, 120]);
 });
+
+test("a hint goes below and right of the pointer, and to its other side where the stage ends", () => {
+  const hint = { width: 100, height: 20 };
+  const stage = { width: 800, height: 600 };
+  // [pointer, place]
+  const cases = [
+    [{ x: 100, y: 100 }, { left: 116, top: 116 }],
+    [{ x: 740, y: 570 }, { left: 624, top: 534 }],
+    [{ x: 684, y: 564 }, { left: 700, top: 580 }],
+    [{ x: 60, y: 590 }, { left: 76, top: 554 }],
+  ];
+  for (const [pointer, place] of cases) {
+    assert.deepEqual(QMSkin.hintPlace(pointer, hint, stage), place, JSON.stringify(pointer));
+  }
+  // A hint wider than the stage starts at its left edge.
+  assert.deepEqual(QMSkin.hintPlace({ x: 50, y: 10 }, { width: 900, height: 20 }, stage),
+                   { left: 0, top: 26 });
+});

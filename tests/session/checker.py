@@ -35,6 +35,7 @@ class Road:
     map_viewer_place = ("0", "430", "210")   # X, Y and height typed on its page
     map_link = "pier"                   # the scene the map's hotspot leads to
     hint = "hint.png"                   # the button's picture hint
+    radar_colour = "255,255,102,0"      # the map's radar, drawn in orange
 
 
 def _main_window(root):
@@ -121,6 +122,15 @@ def _map_hotspot(root):
     return None
 
 
+def _map_radar(root):
+    radars = [(radar.findtext("IsImage"), radar.findtext("Color")) for map_ in root.iter("Map")
+              for radar in map_.findall("./Component/CommonWidget/Radar")]
+    if radars != [("false", Road.radar_colour)]:
+        return "the map's radars are (picture, colour) %s, not [('false', %r)]" % (
+            radars, Road.radar_colour)
+    return None
+
+
 def _picture_hint(root):
     button = _first(_main_widgets(root), "Button")
     picture = button.findtext("NormalAppearance/Tooltip/Image") or ""
@@ -190,7 +200,8 @@ def _online_map(root):
 STEP_CHECKS = [("road_new_project", _new_project), ("road_scenes", _scenes_added),
                ("road_objects", _objects_placed), ("road_pages", _pages_edited),
                ("road_undo_redo", _undo_redo), ("road_map_hotspot", _map_hotspot),
-               ("road_picture_hint", _picture_hint), ("road_media", _media),
+               ("road_map_radar", _map_radar), ("road_picture_hint", _picture_hint),
+               ("road_media", _media),
                ("road_action_dialog", _action_dialog), ("road_setting_dialog", _setting_dialog),
                ("road_content_dialog", _content_dialog), ("road_immersive", _pier_hotspot),
                ("road_online_map", _online_map)]
@@ -241,10 +252,15 @@ DEVICES = ("Pc", "Ipad", "Iphone")
 TOP_FACE = 4
 
 
+def _base(owner):
+    """The name of a scene's or map's folder in a tour: its picture's, without extension."""
+    return os.path.splitext(os.path.basename(owner.findtext("Image") or ""))[0]
+
+
 def _tour_pictures(scene):
     """The pictures of a scene in an HTML5 tour: six cube faces, or the still picture,
     in each device's folder."""
-    base = os.path.splitext(os.path.basename(scene.findtext("Image") or ""))[0]
+    base = _base(scene)
     if scene.findtext("SceneKind") == "Still Image":
         names = [base + ".jpg"]
     else:
@@ -252,23 +268,56 @@ def _tour_pictures(scene):
     return [os.path.join("scene", base, device, name) for device in DEVICES for name in names]
 
 
-def _middle(path):
-    """The colour in the middle of a picture, decoded by ImageMagick."""
-    done = subprocess.run(["convert", path, "-gravity", "center", "-crop", "1x1+0+0",
-                           "-depth", "8", "rgb:-"], capture_output=True, timeout=60)
-    return tuple(done.stdout[:3]) if done.returncode == 0 and len(done.stdout) >= 3 else None
+def _check_middle(tour, picture, colour, step, tolerance):
+    """The picture of the tour shows the colour in its middle, as ImageMagick decodes it."""
+    done = subprocess.run(["convert", os.path.join(tour, picture), "-gravity", "center",
+                           "-crop", "1x1+0+0", "-depth", "8", "rgb:-"],
+                          capture_output=True, timeout=60)
+    middle = tuple(done.stdout[:3]) if done.returncode == 0 and len(done.stdout) >= 3 else None
+    if middle is None or any(abs(a - b) > tolerance for a, b in zip(middle, colour)):
+        raise StepFailed("%s: %s shows %s, not %s" % (step, picture, middle, colour))
+
+
+def _colour_radars(root):
+    """The pictures of the radars that draw in a colour, in their map's folder of an HTML5
+    tour, with that colour."""
+    return [(os.path.join("map", _base(map_), radar.findtext("Name") + "_Normal.png"),
+             tuple(int(c) for c in radar.findtext("Color").split(",")[1:]))
+            for map_ in root.iter("Map")
+            for radar in map_.findall("./Component/CommonWidget/Radar")
+            if radar.findtext("IsImage") == "false"]
 
 
 def check_tour(path, tour, step="road_publish_html5", tolerance=30):
     """The HTML5 tour published from the project holds every scene's pictures; a sphere's
-    top face, or a still picture, shows the scene's colour in its middle."""
-    scenes = _scenes(ElementTree.parse(path).getroot())
+    top face, or a still picture, shows the scene's colour in its middle, and a radar drawn
+    in a colour shows it in the middle of its picture."""
+    root = ElementTree.parse(path).getroot()
+    scenes = _scenes(root)
     for scene, colour in zip(scenes, Road.colours):
         pictures = _tour_pictures(scene)
         for picture in pictures:
             if not os.path.isfile(os.path.join(tour, picture)):
                 raise StepFailed("%s: the tour lacks %s" % (step, picture))
         shown = pictures[0 if len(pictures) == len(DEVICES) else TOP_FACE]
-        middle = _middle(os.path.join(tour, shown))
-        if middle is None or any(abs(a - b) > tolerance for a, b in zip(middle, colour)):
-            raise StepFailed("%s: %s shows %s, not %s" % (step, shown, middle, colour))
+        _check_middle(tour, shown, colour, step, tolerance)
+    for picture, colour in _colour_radars(root):
+        _check_middle(tour, picture, colour, step, tolerance)
+
+
+def check_online_markers(path, tour, step="road_online_map"):
+    """Each marker of the online map is drawn in the HTML5 tour: at least a quarter of each of
+    its state pictures is opaque."""
+    markers = ElementTree.parse(path).getroot().findall(
+        "./MovieData/MovieBaseData/GoogleMapSet/Component/CommonWidget/Hotspot")
+    for marker in markers:
+        for state in ("Normal", "Over", "Press"):
+            picture = os.path.join("map", "googlemap",
+                                   "%s_%s.png" % (marker.findtext("Name"), state))
+            done = subprocess.run(["convert", os.path.join(tour, picture), "-alpha", "extract",
+                                   "-depth", "8", "gray:-"], capture_output=True, timeout=60)
+            alpha = done.stdout if done.returncode == 0 else b""
+            opaque = sum(1 for a in alpha if a >= 128)
+            if not alpha or opaque * 4 < len(alpha):
+                raise StepFailed("%s: %s has %d opaque pixels of %d"
+                                 % (step, picture, opaque, len(alpha)))

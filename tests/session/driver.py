@@ -40,6 +40,9 @@ PLACES = {
     "frame: text page's Text:": (678, -70),
     "frame: button page's Color:": (373, -141),
     "colour palette: red": (162, 78),
+    "colour palette: orange": (186, 78),
+    "frame: radar page's Color:": (293, -140),
+    "frame: radar page's colour": (376, -140),
     "frame: Undo tool": (388, 46),
     "frame: Redo tool": (426, 46),
     "frame: notebook's tab labels": (88, 80),   # their top-left corner; 360 x 12 pixels

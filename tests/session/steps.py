@@ -1787,6 +1787,42 @@ def road_map_hotspot(s):
     save_and_check(s, "road_map_hotspot")
 
 
+ROAD_ORANGE = (255, 102, 0)      # the radar's colour, from the colour palette
+
+
+@step
+def road_map_radar(s):
+    """The plan still in map editing: the Radar tool and a click on the plan put a radar
+    there; on its page, the Color choice and orange from the colour palette draw its marker
+    in orange."""
+    frame = s.state["frame"]
+    area = canvas_area(frame)
+    plan = bounding_box(s.look(), area, near(FLOOR_MINT, 12))
+    tile = wait_for("the Radar tool enabled", lambda: tile_centre(
+        s.look("map editing"), palette(frame), RADAR_TILE), 5.0)
+    s.click(*tile)
+    # Beside the hotspot, near the plan's top, which the tour's map viewer shows.
+    x, y = plan[0] + 110, plan[1] + 10
+    s.click(x, y)
+    s.wait_look("the new radar selected where the plan was clicked", lambda shot: close_to(
+        selection_box(shot, area), (x, y), 20))
+    panel = radar_page_area(frame)
+    s.wait_look("the radar page in the Properties tab", lambda shot: (
+        shot.count(*panel, near(RADAR_ICON, 6)) > 150))
+    s.click(*frame.place("frame: radar page's Color:"))
+    s.look("colour chosen")
+    s.click(*frame.place("frame: radar page's colour"))
+    palette_window = s.wait_window("the colour palette", size=COLOUR_PALETTE_SIZE)
+    s.look("colour palette")
+    s.click(*palette_window.place("colour palette: orange"))
+    s.wait_gone("the colour palette", palette_window)
+    # The marker's disc shows the colour itself, within its ring.
+    marker = x - 10, y - 10, 40, 40
+    s.wait_look("the radar's marker in orange", lambda shot: (
+        shot.count(*marker, near(ROAD_ORANGE, 12)) > 60))
+    save_and_check(s, "road_map_radar")
+
+
 @step
 def road_picture_hint(s):
     """Back on the main window, the button's page: Image Hint and its open button ask for
@@ -1878,15 +1914,15 @@ def publish(s, dialog):
     wait_for("the publish run to end", finished, timeout=180, interval=1.0)
 
 
-def tour_shot(s, name, page, browser="chromium", button=None):
+def tour_shot(s, name, page, browser="chromium", button=None, follow=True):
     """The tour's page opened from disk in headless Chromium, or Firefox: a screenshot once
     its first scene shows, and the boxes of its scene viewer, online map and map viewer.
-    Given a button, also the screenshot with the mouse resting on it and the one after a
-    click on the map viewer's hotspot."""
+    Given a button, also the screenshot with the mouse resting on it and, to follow, the
+    one after a click on the map viewer's hotspot."""
     def path(what):
         return os.path.join(s.out, "%02d-%s-%s.png" % (s.step_number, s.step_name, what))
-    shots = [path(name)] + ([button, path(name + "-hint"), path(name + "-scene")]
-                            if button else [])
+    shots = [path(name)] + ([button, path(name + "-hint")] if button else []) + \
+        ([path(name + "-scene")] if button and follow else [])
     done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                 "tour_shot.js"), page] + shots,
                           capture_output=True, text=True, timeout=120,
@@ -1970,6 +2006,12 @@ def road_tour_in_browser(s):
         check(orange > width * height // 3, "%s: the scene viewer shows %d orange pixels of %d"
               % (browser, orange, width * height))
         check_map_and_hint(browser, shown, shot, hinted, followed)
+        check(len(shown["mapRadars"]) == 1, "%s: the map viewer shows radars %s, not one"
+              % (browser, shown["mapRadars"]))
+        x, y, width, height = shown["mapRadars"][0]
+        orange = shot.count(x, y, width, height, near(ROAD_ORANGE, 30))
+        check(orange > width * height // 8, "%s: the map's radar shows %d orange pixels of %d"
+              % (browser, orange, width * height))
     # The publish settings went into the project.
     s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)
@@ -2142,7 +2184,7 @@ def road_immersive(s):
 def road_online_map(s):
     """The palette's online map viewer on the main window; a double click on it opens
     online-map editing, where the Hotspot tool and a click on the map put a marker on the
-    tiles of the session's server."""
+    tiles of the session's server; File > Publish then gives a tour that draws it."""
     frame = s.state["frame"]
     area = canvas_area(frame)
     s.click(*frame.place("frame: strip's back button"))
@@ -2166,8 +2208,12 @@ def road_online_map(s):
         marker[0] - 20, marker[1] - 30, 40, 40, lambda p: not near(TILE_PURPLE, 30)(p)) > 100)
     s.look("marker")
     save_and_check(s, "road_online_map")
+    # Published before the project is read again, the tour draws the marker too.
+    publish(s, open_publish_settings(s))
+    check_online_map_tour(s, "online-map-placed")
     # The page reports the map's centre once a second and the viewer keeps what it
-    # reports: a first report after the save asks to save again on quitting.
+    # reports: a first report after the save asks to save again on quitting, as does
+    # the publish run, which marks the project changed.
     s.focus(frame)
     s.key("ctrl+q")
     def ended():
@@ -2183,33 +2229,92 @@ def road_online_map(s):
     checker.check_project(s.state["project"], "road_online_map")
 
 
-@step
-def road_online_map_tour(s):
-    """The road's project published again, under the tour name saved in its settings: the
-    tour opened from disk in headless Chromium shows its online map with the tiles of the
-    session's server that the preferences name, and the marker placed on it."""
-    s.start(s.state["project"])
-    pass_splash(s)
-    s.state["frame"] = main_frame(s)
-    publish(s, open_publish_settings(s))
-    name = checker.Road.tour_name
-    page = os.path.join(s.home, "Quillmere", "Output", name, "_html5", name + ".html")
+def check_online_map_tour(s, name):
+    """The road's tour, under the tour name saved in its settings, opened from disk in
+    headless Chromium: its online map shows the tiles of the session's server that the
+    preferences name, and the marker placed on it, drawn as the editor showed it."""
+    tour = os.path.join(s.home, "Quillmere", "Output", checker.Road.tour_name, "_html5")
+    page = os.path.join(tour, checker.Road.tour_name + ".html")
     check(os.path.isfile(page), "no tour page " + page)
-    (shot,), shown = tour_shot(s, "online-map", page)
+    checker.check_online_markers(s.state["project"], tour)
+    (shot,), shown = tour_shot(s, name, page)
     check(shown["map"] is not None, "the tour shows no online map")
     x, y, width, height = shown["map"]
     tiles = shot.count(x, y, width, height, near(TILE_PURPLE, 8))
     check(tiles > width * height // 2,
           "the online map shows %d tile pixels of %d" % (tiles, width * height))
-    # The marker placed in the editor shows in the tour as it showed there.
     check(len(shown["spots"]) == 1, "the online map shows %d hotspots" % len(shown["spots"]))
     x, y, width, height = shown["spots"][0]
     marker = shot.count(x, y, width, height, lambda p: not near(TILE_PURPLE, 30)(p))
     check(marker > width * height // 4,
           "the marker shows %d pixels of %d over the tiles" % (marker, width * height))
+
+
+@step
+def road_online_map_tour(s):
+    """The road's project opened again and published again: its tour shows the online map
+    with the marker on it."""
+    s.start(s.state["project"])
+    pass_splash(s)
+    s.state["frame"] = main_frame(s)
+    publish(s, open_publish_settings(s))
+    check_online_map_tour(s, "online-map")
     # The publish run marks the project changed.
     s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# A sample the program ships, published ---------------------------------------------------
+
+SAMPLE = "House"
+SAMPLE_BUTTON = "About"      # the sample's button with a text hint
+
+
+def luminance(colour):
+    """Relative luminance, as the web's accessibility guidelines define it."""
+    linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+              for c in colour]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def readable_ink(shot, box):
+    """The ground of a box of the screenshot, its commonest colour, and how many of its
+    pixels stand out from it as readable text does (a contrast of 4.5 or more)."""
+    pixels = [p for row in shot.region(*box) for p in row]
+    ground = max(set(pixels), key=pixels.count)
+    level = luminance(ground)
+    def contrast(p):
+        lighter, darker = sorted((luminance(p), level), reverse=True)
+        return (lighter + 0.05) / (darker + 0.05)
+    return ground, sum(1 for p in pixels if contrast(p) >= 4.5)
+
+
+@step
+def sample_hint_in_tour(s):
+    """A copy of the House sample the program ships, opened and published as it stands:
+    in its tour, the mouse resting on the About button shows its whole hint, whose text
+    reads on its ground."""
+    copy = os.path.join(s.home, "Samples")
+    shutil.copytree(os.path.join(os.path.dirname(s.exe), "Samples"), copy)
+    s.start(os.path.join(copy, SAMPLE + ".qm"))
+    pass_splash(s)
+    frame = s.state["frame"] = main_frame(s)
+    publish(s, open_publish_settings(s))
+    page = os.path.join(s.home, "Quillmere", "Output", SAMPLE, "_html5", SAMPLE + ".html")
+    check(os.path.isfile(page), "no tour page " + page)
+    (_, hinted), shown = tour_shot(s, "house", page, button=SAMPLE_BUTTON, follow=False)
+    x, y, width, height = shown["hint"]
+    left, top, stage_width, stage_height = shown["stage"]
+    check(left <= x and top <= y and x + width <= left + stage_width and
+          y + height <= top + stage_height,
+          "the hint at %s runs past the stage at %s" % (shown["hint"], shown["stage"]))
+    ground, ink = readable_ink(hinted, shown["hint"])
+    check(ink > 20, "the hint at %s shows %d pixels of text that read on its ground %s"
+          % (shown["hint"], ink, ground))
+    # The publish run marks the project changed.
+    s.menu(frame, FILE, FILE_SAVE)
+    s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
 

@@ -11,7 +11,8 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from checker import Road, check_copy, check_project, check_tour  # noqa: E402
+from checker import (Road, check_copy, check_online_markers, check_project,  # noqa: E402
+                     check_tour)
 from driver import StepFailed  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "session")
@@ -46,6 +47,8 @@ class CheckerTest(unittest.TestCase):
                  ("road_map_hotspot", main + "MapViewer/Y", "434", "'0', '434', '210'"),
                  ("road_map_hotspot", ".//MapSet/Map/Component/CommonWidget/Hotspot/ActionType/"
                   "SwitchToSceneAction/DestSceneName", "dock", "lead to ['dock']"),
+                 ("road_map_radar", ".//MapSet/Map/Component/CommonWidget/Radar/IsImage",
+                  "true", "[('true', '255,255,102,0')]"),
                  ("road_picture_hint", main + "Button/HintType", "0", "of kind 0"),
                  ("road_picture_hint", main + "Button/NormalAppearance/Tooltip/Image", "",
                   "hint is '' of kind 1"),
@@ -96,15 +99,26 @@ class CheckerTest(unittest.TestCase):
         self.assertIn("/Button/X", str(failure.exception))
 
 
+def draw(path, *drawing, size=8):
+    """A small square picture drawn by ImageMagick."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    subprocess.run(["convert", "-size", "%dx%d" % (size, size)] + list(drawing) + [path],
+                   check=True, timeout=60)
+
+
 def write_tour(folder, colours):
     """A tour of the road's scenes as the publish writes it, with small pictures of the
-    given colours: two spheres' six faces and a still picture per device."""
+    given colours: two spheres' six faces and a still picture per device; the map's orange
+    radar and the online map's marker."""
+    draw(os.path.join(folder, "map", "floor", "Radar1_Normal.png"), "xc:rgb(255,102,0)")
+    for state in ("Normal", "Over", "Press"):
+        draw(os.path.join(folder, "map", "googlemap", "Hotspot3_%s.png" % state), "xc:none",
+             "-fill", "rgb(40,110,200)", "-draw", "circle 16,16 16,2", size=32)
     for base, colour, names in (("dock", colours[0], ["dock_%d.jpg" % f for f in range(6)]),
                                 ("pier", colours[1], ["pier_%d.jpg" % f for f in range(6)]),
                                 ("still", colours[2], ["still.jpg"])):
         picture = os.path.join(folder, base + ".jpg")
-        subprocess.run(["convert", "-size", "8x8", "xc:rgb(%d,%d,%d)" % colour, picture],
-                       check=True, timeout=60)
+        draw(picture, "xc:rgb(%d,%d,%d)" % colour)
         for device in ("Pc", "Ipad", "Iphone"):
             path = os.path.join(folder, "scene", base, device)
             os.makedirs(path)
@@ -118,10 +132,13 @@ class TourCheckerTest(unittest.TestCase):
                  ("a face missing", lambda tour: os.remove(
                      os.path.join(tour, "scene", "pier", "Iphone", "pier_3.jpg")),
                   "lacks scene/pier/Iphone/pier_3.jpg"),
-                 ("a still picture of another colour", lambda tour: subprocess.run(
-                     ["convert", "-size", "8x8", "xc:rgb(0,0,0)",
-                      os.path.join(tour, "scene", "still", "Pc", "still.jpg")], check=True),
-                  "scene/still/Pc/still.jpg shows (0, 0, 0)")]
+                 ("a still picture of another colour", lambda tour: draw(
+                     os.path.join(tour, "scene", "still", "Pc", "still.jpg"), "xc:rgb(0,0,0)"),
+                  "scene/still/Pc/still.jpg shows (0, 0, 0)"),
+                 ("a radar of another colour", lambda tour: draw(
+                     os.path.join(tour, "map", "floor", "Radar1_Normal.png"),
+                     "xc:rgb(252,166,204)"),
+                  "map/floor/Radar1_Normal.png shows (252, 166, 204)")]
         for name, fault, detail in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as tour:
                 write_tour(tour, Road.colours)
@@ -140,6 +157,16 @@ class TourCheckerTest(unittest.TestCase):
             with self.assertRaises(StepFailed) as failure:
                 check_tour(fixture("road.qm"), tour)
             self.assertIn("scene/dock/Pc/dock_4.jpg shows", str(failure.exception))
+
+    def test_every_marker_of_the_online_map_is_drawn(self):
+        with tempfile.TemporaryDirectory() as tour:
+            write_tour(tour, Road.colours)
+            check_online_markers(fixture("road.qm"), tour)
+            draw(os.path.join(tour, "map", "googlemap", "Hotspot3_Over.png"), "xc:none", size=32)
+            with self.assertRaises(StepFailed) as failure:
+                check_online_markers(fixture("road.qm"), tour)
+            self.assertEqual(str(failure.exception), "road_online_map: "
+                             "map/googlemap/Hotspot3_Over.png has 0 opaque pixels of 1024")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
 // Opens a published tour's page from disk in headless Chromium (or Firefox, where
 // QM_BROWSER names it), as a user double-clicks it, waits for its first scene (and the
-// first tiles of an online map) and saves a screenshot; prints the boxes of the scene
-// viewer, of the online map, if any, and of its hotspots, and of the map viewer's hotspots.
-//   node tour_shot.js PAGE SCREENSHOT [BUTTON HINT_SCREENSHOT SCENE_SCREENSHOT]
-// Given a button's name and two more screenshots, the mouse then rests on that button and
-// the page is saved with its hint showing, and a click on the map viewer's first hotspot
+// first tiles of an online map) and saves a screenshot; prints the boxes of the main
+// window's stage, of the scene viewer, of the online map, if any, and of its hotspots, and
+// of the map viewer's hotspots and radar markers.
+//   node tour_shot.js PAGE SCREENSHOT [BUTTON HINT_SCREENSHOT [SCENE_SCREENSHOT]]
+// Given a button's name and a screenshot, the mouse then rests on that button and the page
+// is saved with its hint showing; given one more, a click on the map viewer's first hotspot
 // saves the page once the scene it leads to shows.
 "use strict";
 
@@ -29,6 +30,10 @@ async function hover(tab, button, screenshot) {
     const hint = document.querySelector(".qm-hint");
     return hint && hint.style.display === "block" && hint.complete && hint.naturalWidth > 0;
   }, { timeout: 10000 });
+  // The player places the hint again once its picture has come: two frames on, it has.
+  await tab.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(done));
+  }));
   await tab.screenshot({ path: screenshot });
   return round(await tour.box(tab, ".qm-hint"));
 }
@@ -66,16 +71,16 @@ async function main([page, screenshot, button, hintShot, sceneShot]) {
     }
     await tab.screenshot({ path: screenshot });
     const shown = {
+      stage: round(await tour.box(tab, "#qm-stage")),
       box: round(await tour.box(tab, tour.VIEWER)),
       map: online ? round(await tour.box(tab, ".qm-online-map")) : null,
       spots: await boxes(tab, ".qm-online-map .qm-map-spot"),
       mapViewer: (await boxes(tab, ".qm-map-viewer"))[0] || null,
       mapSpots: await boxes(tab, ".qm-map-viewer .qm-map-spot"),
+      mapRadars: await boxes(tab, ".qm-map-viewer .qm-radar-marker"),
     };
-    if (button) {
-      shown.hint = await hover(tab, button, hintShot);
-      shown.scenes = await follow(tab, sceneShot);
-    }
+    if (button) shown.hint = await hover(tab, button, hintShot);
+    if (sceneShot) shown.scenes = await follow(tab, sceneShot);
     shown.faults = tab.faults;
     console.log(JSON.stringify(shown));
   } finally {

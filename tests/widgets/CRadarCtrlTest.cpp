@@ -14,7 +14,9 @@
 #include <wx/mstream.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 
 namespace
 {
@@ -422,6 +424,52 @@ TEST_F(CRadarCtrlTest, ColourModeTintsTheNormalTemplateAndDrawsInsideItsRectangl
                     << x << "," << y;
             }
     EXPECT_GT(drawn.GetRed(50, 40), 0);
+}
+
+// A colour radar shows the chosen colour, in the editor and in the tour: as it is when
+// normal, lighter under the mouse and darker when pressed, never of another hue.
+TEST_F(CRadarCtrlTest, ColourModeShowsTheChosenColourInEveryState)
+{
+    const wxColour chosen[] = {wxColour(255, 102, 0), wxColour(0, 160, 60), wxColour(40, 60, 220)};
+    for (const wxColour& colour : chosen)
+    {
+        SCOPED_TRACE(colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString());
+        auto radar = Radar(wxRect(0, 0, 30, 30), "Mark");
+        radar->m_bColorMode = true;
+        radar->m_clrRadar = colour;
+        radar->DrawRadar();
+        ASSERT_TRUE(ExportOnMap(*radar));
+        const wxImage drawn = radar->GetRadarBitmap().ConvertToImage();
+        const wxImage published[] = {wxImage(m_strOut + "map/floor/Mark_Normal.png"),
+                                     wxImage(m_strOut + "map/floor/Mark_Over.png"),
+                                     wxImage(m_strOut + "map/floor/Mark_Press.png")};
+        // The middle of the marker's disc.
+        const auto middle = [](const wxImage& image) {
+            return wxImage::RGBValue(image.GetRed(15, 15), image.GetGreen(15, 15),
+                                     image.GetBlue(15, 15));
+        };
+        for (const wxImage& picture : {drawn, published[0]})
+        {
+            ASSERT_TRUE(picture.IsOk());
+            const wxImage::RGBValue shown = middle(picture);
+            EXPECT_NEAR(shown.red, colour.Red(), 1);
+            EXPECT_NEAR(shown.green, colour.Green(), 1);
+            EXPECT_NEAR(shown.blue, colour.Blue(), 1);
+        }
+        const double hue =
+            wxImage::RGBtoHSV(wxImage::RGBValue(colour.Red(), colour.Green(), colour.Blue())).hue;
+        int brightness[3] = {};
+        for (int state = 0; state < 3; ++state)
+        {
+            ASSERT_TRUE(published[state].IsOk()) << state;
+            const wxImage::RGBValue shown = middle(published[state]);
+            const double turn = std::fabs(wxImage::RGBtoHSV(shown).hue - hue);
+            EXPECT_LT(std::min(turn, 1 - turn) * 360, 3) << state;
+            brightness[state] = shown.red + shown.green + shown.blue;
+        }
+        EXPECT_GT(brightness[1], brightness[0]);
+        EXPECT_LT(brightness[2], brightness[0]);
+    }
 }
 
 TEST_F(CRadarCtrlTest, APastedCopyLosesTheHintAndLinkedViewAnUndoCopyKeepsThem)

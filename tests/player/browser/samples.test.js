@@ -68,8 +68,8 @@ async function checkMap(tab) {
   assertColour(radarColour, RADAR, "the radar's place");
 }
 
-// A widget's hint picture shows beside the pointer while it rests on the widget, and hides
-// when it leaves.
+// A widget's hint picture shows whole beside the pointer while it rests on the widget, and
+// hides when it leaves.
 async function hintOf(tab, name) {
   const over = centre(await tour.box(tab, named(name)));
   await tab.mouse.move(over.x, over.y - 30);
@@ -78,7 +78,15 @@ async function hintOf(tab, name) {
     const hint = document.querySelector(".qm-hint");
     return hint && getComputedStyle(hint).display !== "none" && hint.complete && hint.naturalWidth > 0;
   }, { timeout: 5000 });
+  // Placed again once its picture has come.
+  await tab.waitForFunction(() => {
+    const hint = document.querySelector(".qm-hint").getBoundingClientRect();
+    const stage = document.getElementById("qm-stage").getBoundingClientRect();
+    return hint.right <= stage.right && hint.bottom <= stage.bottom;
+  }, { timeout: 2000 }).catch(() => {});
   const shown = await tour.box(tab, ".qm-hint");
+  assert.ok(inside(shown, await tour.box(tab, "#qm-stage")),
+            name + "'s hint at " + JSON.stringify(shown) + " runs past the stage");
   const colour = (await tour.pixelsAt(tab, [Object.values(centre(shown))]))[0];
   await tab.mouse.move(5, 595);
   await tab.waitForSelector(".qm-hint", { hidden: true, timeout: 5000 });
@@ -202,6 +210,7 @@ test("the house sample plays from disk and over HTTP", async () => {
     for (const url of [pathToFileURL(tour.page(folder)).href, server.url + "House.html"]) {
       const tab = await tour.open(browser, url);
       assert.equal(await tab.evaluate(() => document.body.dataset.qmScene), "Kitchen");
+      await hintOf(tab, "About");
       await tour.clickOn(tab, named("MapToBedroom"));
       await tour.waitScene(tab, "Bedroom");
       assertClean(tab, url);
