@@ -9,6 +9,7 @@
 #include "model/CSceneSetModel.h"
 #include "model/CThumbData.h"
 #include "panels/CSceneListPage.h"
+#include "panels/CToolBoxPanel.h"
 #include "panels/ClickWithMouse.h"
 #include "prefs/Config.h"
 #include "widgets/CButtonCtrl.h"
@@ -393,6 +394,39 @@ TEST_F(SceneListPage, ADeletedScenesCellLeavesTheThumbnailStrip)
     EXPECT_TRUE(shows(50, *wxRED)) << "Pier's cell " << colourAt(50, 50);
     EXPECT_EQ(colourAt(140, 50), background);
     EXPECT_EQ(colourAt(230, 50), background);
+}
+
+// Moving the edited scene's row while the Immersive view shows keeps that view, and the
+// strip's buttons say what the canvas shows and act on it.
+TEST_F(SceneListPage, MovingARowKeepsTheViewItsButtonsShow)
+{
+    auto* modes = new CToolBoxPanel(m_pFrame);
+    List().SelectItem(Row("Pier"));
+    ASSERT_EQ(1, m_pCanvas->EnterSceneEditStatus());
+    ClickWithMouse(modes->m_immersiveButton);
+    ASSERT_FALSE(m_pCanvas->IsFlat());
+
+    ClickWithMouse(static_cast<wxCustomButton*>(m_pPage->FindWindow(CSceneListPage::ID_DOWN)));
+    EXPECT_EQ((std::vector<wxString>{"Lighthouse", "Pier"}), SetOrder());
+    EXPECT_EQ(std::vector<wxString>{"Pier"}, SelectedRows());
+    const auto agree = [&] {
+        EXPECT_EQ(modes->m_flatButton->GetValue(), m_pCanvas->IsFlat());
+        EXPECT_EQ(modes->m_immersiveButton->GetValue(), !m_pCanvas->IsFlat());
+        EXPECT_EQ(m_pCanvas->GetPanoCanvas() != nullptr, !m_pCanvas->IsFlat());
+    };
+    EXPECT_FALSE(m_pCanvas->IsFlat());
+    agree();
+    ClickWithMouse(modes->m_flatButton);
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+    agree();
+    ClickWithMouse(modes->m_immersiveButton);
+    EXPECT_FALSE(m_pCanvas->IsFlat());
+    agree();
+
+    // Another scene chosen shows flat, and the buttons say so.
+    List().SelectItem(Row("Lighthouse"));
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+    agree();
 }
 
 TEST_F(SceneListPage, ReplaceTakesAFreeNameBesideAnotherScenesPicture)
