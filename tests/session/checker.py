@@ -26,7 +26,7 @@ class Road:
     colours = [(240, 140, 20), (60, 120, 200), (40, 160, 70)]  # the scenes' pictures
     online_map = "GoogleMapViewer"
     video = "Clip"
-    compass_x = "450"
+    compass_x = "550"
     url = "https://harbour.example/tides"
     tour_name = "Harbour"
     compass_scenes = ["dock", "pier"]   # the still scene unticked

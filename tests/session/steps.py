@@ -2081,7 +2081,7 @@ def road_content_dialog(s):
     confirmed."""
     frame = s.state["frame"]
     area = canvas_area(frame)
-    # Placed by the palette at X 509, the compass was moved to X 450 on its page.
+    # Placed by the palette at X 509, the compass was moved to X 550 on its page.
     left = area[0] + int(checker.Road.compass_x) - AREA_TO_WINDOW_X
     s.click(left + 30, area[1] + ROAD_PLACES["Compass"][1] + 30)
     wait_page(s, frame, "the Flash module page", COMPASS_ICON, 20)
