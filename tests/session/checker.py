@@ -30,7 +30,7 @@ class Road:
     url = "https://harbour.example/tides"
     tour_name = "Harbour"
     compass_scenes = ["dock", "pier"]   # the still scene unticked
-    pier_hotspot = ("609", "314")       # where the drag left the second scene's hotspot
+    pier_hotspot = ("409", "174")       # where the drag left the second scene's hotspot
     map_viewer = "MapViewer"
     map_viewer_place = ("0", "430", "210")   # X, Y and height typed on its page
     map_link = "pier"                   # the scene the map's hotspot leads to
