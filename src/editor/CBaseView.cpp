@@ -59,11 +59,8 @@ namespace
 {
 const int SCROLL_UNIT = 10;
 const int MAX_CANVAS = 65536;
-
-int Half(int value)
-{
-    return static_cast<int>(value * 0.5 + 0.5);
-}
+// Canvas pixels left before the top-left corner of what does not fit the client.
+const int CANVAS_EDGE_ROOM = 10;
 
 void Notify(Event_Type event)
 {
@@ -79,6 +76,23 @@ bool EnterStatus(QuillmereDoc* doc, int status)
     doc->m_nPreEditStatus = doc->m_nEditStatus;
     doc->m_nEditStatus = status;
     return true;
+}
+
+// The window (main or popup) that scene, map or online-map editing was entered from.
+int EditedWindow(const QuillmereDoc& doc)
+{
+    const int status = doc.m_nEditStatus;
+    return status == EDIT_MAIN_WINDOW || status == EDIT_POPUP_WINDOW ? status
+                                                                     : doc.m_nPreEditStatus;
+}
+
+// Where a span of `length` canvas pixels from `from` starts the client's view of `room`
+// pixels: centred where it fits, else with its start a little inside the client.
+int ViewStartFor(int from, int length, int room)
+{
+    if (length + 2 * CANVAS_EDGE_ROOM <= room)
+        return from + length / 2 - room / 2;
+    return from - CANVAS_EDGE_ROOM;
 }
 } // namespace
 
@@ -105,7 +119,6 @@ void CBaseView::Init()
     m_nDocHeight = m_nZoomedDocHeight = 600;
     m_nCanvasWidth = m_nZoomedCanvasWidth = 1400;
     m_nCanvasHeight = m_nZoomedCanvasHeight = 1200;
-    m_nSavedCanvasWidth = m_nSavedCanvasHeight = 0;
     m_bmpBg = wxNullBitmap;
     m_clrBg = *wxWHITE;
     m_strImagePath.clear();
@@ -123,6 +136,7 @@ void CBaseView::Init()
     m_bFlat = true;
     m_pPanoCanvas = nullptr;
     m_pGoogleMapCtrl = nullptr;
+    m_rcChild = wxRect();
     m_ptClientContext = m_ptDocContext = wxPoint(0, 0);
 }
 
@@ -139,9 +153,8 @@ bool CBaseView::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
 
 void CBaseView::CreateControls()
 {
-    SetVirtualSize(m_nZoomedCanvasWidth, m_nZoomedCanvasHeight);
     SetScrollRate(SCROLL_UNIT, SCROLL_UNIT);
-    Scroll(30, 30);
+    ShowFromTopLeft();
     EnableScrolling(true, true);
 }
 
@@ -158,15 +171,13 @@ void CBaseView::ResetView()
     DestroyPanorama();
     DestroyGoogleMapCtrl();
     Init();
-    SetVirtualSize(1400, 1200);
     SetScrollRate(SCROLL_UNIT, SCROLL_UNIT);
-    Scroll(30, 30);
+    ShowFromTopLeft();
 }
 
 wxPoint CBaseView::GetCanvasOrg() const
 {
-    return wxPoint(Half(m_nZoomedCanvasWidth - m_nZoomedDocWidth),
-                   Half(m_nZoomedCanvasHeight - m_nZoomedDocHeight));
+    return wxPoint(m_nOrgX, m_nOrgY);
 }
 
 wxSize CBaseView::GetViewSize() const
@@ -176,37 +187,78 @@ wxSize CBaseView::GetViewSize() const
                   std::max(m_nZoomedCanvasHeight, client.y));
 }
 
-wxPoint CBaseView::CentringShift() const
-{
-    const wxSize view = GetViewSize();
-    return wxPoint((view.x - m_nZoomedDocWidth) / 2, (view.y - m_nZoomedDocHeight) / 2);
-}
-
 void CBaseView::ClientToDoc(wxPoint& point) const
 {
-    point += GetViewStart() * SCROLL_UNIT - m_ptPictureOffset - CentringShift();
+    point += GetViewStart() * SCROLL_UNIT - m_ptPictureOffset - GetCanvasOrg();
 }
 
 void CBaseView::ClientToDoc(wxRect& rect) const
 {
-    rect.Offset(GetViewStart() * SCROLL_UNIT - CentringShift());
+    rect.Offset(GetViewStart() * SCROLL_UNIT - GetCanvasOrg());
 }
 
 void CBaseView::DocToClient(wxPoint& point) const
 {
-    point += m_ptPictureOffset + CentringShift() - GetViewStart() * SCROLL_UNIT;
+    point += m_ptPictureOffset + GetCanvasOrg() - GetViewStart() * SCROLL_UNIT;
 }
 
 void CBaseView::DocToClient(wxRect& rect) const
 {
-    rect.Offset(CentringShift() - GetViewStart() * SCROLL_UNIT);
+    rect.Offset(GetCanvasOrg() - GetViewStart() * SCROLL_UNIT);
 }
 
-void CBaseView::ScrollToCentre(int virtualWidth, int virtualHeight)
+wxRect CBaseView::ShownArea() const
+{
+    if (m_bmpPicture.IsOk())
+        return wxRect(m_ptPictureOffset, m_bmpPicture.GetSize());
+    return wxRect(0, 0, m_nZoomedDocWidth, m_nZoomedDocHeight);
+}
+
+void CBaseView::LayOut()
+{
+    const wxRect shown = ShownArea();
+    wxSize client;
+    // A scroll bar that comes or goes with the new size changes the client: once more then.
+    for (int pass = 0; pass < 2 && client != GetClientSize(); ++pass)
+    {
+        client = GetClientSize();
+        const int width = std::min(std::max(shown.width + 2 * m_nMarginX, client.x), MAX_CANVAS);
+        const int height =
+            std::min(std::max(shown.height + 2 * m_nMarginY, client.y), MAX_CANVAS);
+        m_nZoomedCanvasWidth = width;
+        m_nZoomedCanvasHeight = height;
+        m_nCanvasWidth = static_cast<int>(width / m_fZoom);
+        m_nCanvasHeight = static_cast<int>(height / m_fZoom);
+        // The margin before the shown area, more where the client is larger than it needs.
+        m_nOrgX = std::max(m_nMarginX, (width - shown.width) / 2) - shown.x;
+        m_nOrgY = std::max(m_nMarginY, (height - shown.height) / 2) - shown.y;
+        SetVirtualSize(width, height);
+    }
+}
+
+void CBaseView::ScrollToShow(const wxRect& area)
 {
     const wxSize client = GetClientSize();
-    Scroll(Half(std::abs(virtualWidth - client.x)) / SCROLL_UNIT,
-           Half(std::abs(virtualHeight - client.y)) / SCROLL_UNIT);
+    const int x = ViewStartFor(m_nOrgX + area.x, area.width, client.x);
+    const int y = ViewStartFor(m_nOrgY + area.y, area.height, client.y);
+    Scroll(std::max(0, x) / SCROLL_UNIT, std::max(0, y) / SCROLL_UNIT);
+}
+
+void CBaseView::ShowFromTopLeft()
+{
+    LayOut();
+    ScrollToShow(m_pPanoCanvas || m_pGoogleMapCtrl ? m_rcChild : ShownArea());
+    PlaceChild();
+    Refresh(true);
+}
+
+void CBaseView::PlaceChild()
+{
+    const wxRect place(ChildPosition(m_rcChild.GetTopLeft()), m_rcChild.GetSize());
+    if (m_pPanoCanvas)
+        m_pPanoCanvas->SetSize(place);
+    if (m_pGoogleMapCtrl)
+        m_pGoogleMapCtrl->SetSize(place);
 }
 
 void CBaseView::ChangeCanvasSize(int width, int height)
@@ -217,87 +269,13 @@ void CBaseView::ChangeCanvasSize(int width, int height)
     m_nDocHeight = height;
     m_nZoomedDocWidth = static_cast<int>(width * m_fZoom);
     m_nZoomedDocHeight = static_cast<int>(height * m_fZoom);
-    m_nCanvasWidth = width + 2 * m_nMarginX;
-    m_nCanvasHeight = height + 2 * m_nMarginY;
-    m_nZoomedCanvasWidth = static_cast<int>(m_nCanvasWidth * m_fZoom);
-    m_nZoomedCanvasHeight = static_cast<int>(m_nCanvasHeight * m_fZoom);
-    SetVirtualSize(m_nZoomedCanvasWidth, m_nZoomedCanvasHeight);
-    const wxSize virtualSize = GetVirtualSize();
-    ScrollToCentre(virtualSize.x, virtualSize.y);
+    ShowFromTopLeft();
 }
 
 void CBaseView::OnSize(wxSizeEvent& event)
 {
-    const wxSize client = GetClientSize();
-    const wxSize virtualSize = GetVirtualSize();
-    int width, height;
-    if (client.x > m_nZoomedCanvasWidth)
-    {
-        width = client.x;
-        height = std::max(m_nZoomedCanvasHeight, client.y);
-    }
-    else if (client.y > m_nZoomedCanvasHeight)
-    {
-        width = m_nZoomedCanvasWidth;
-        height = client.y;
-    }
-    else
-    {
-        width = 2 * m_nMarginX + m_nZoomedDocWidth;
-        height = 2 * m_nMarginY + m_nZoomedDocHeight;
-    }
-    m_nCanvasWidth = m_nZoomedCanvasWidth = width;
-    m_nCanvasHeight = m_nZoomedCanvasHeight = height;
-    m_nOrgX = m_nMarginX = (width - m_nZoomedDocWidth) / 2;
-    m_nOrgY = m_nMarginY = (height - m_nZoomedDocHeight) / 2;
-    ScrollToCentre(virtualSize.x, virtualSize.y);
-    Refresh(true);
+    ShowFromTopLeft();
     event.Skip();
-}
-
-void CBaseView::ApplyZoomedCanvas(wxRect placement)
-{
-    m_nZoomedCanvasWidth = static_cast<int>(m_nCanvasWidth * m_fZoom + 0.5f);
-    m_nZoomedCanvasHeight = static_cast<int>(m_nCanvasHeight * m_fZoom + 0.5f);
-    SetVirtualSize(m_nZoomedCanvasWidth, m_nZoomedCanvasHeight);
-    m_nOrgX = (m_nZoomedCanvasWidth - m_nZoomedDocWidth) / 2;
-    m_nOrgY = (m_nZoomedCanvasHeight - m_nZoomedDocHeight) / 2;
-    Scroll(static_cast<int>((m_nOrgX + placement.x * m_fZoom) / SCROLL_UNIT),
-           static_cast<int>((m_nOrgY + placement.y * m_fZoom) / SCROLL_UNIT));
-}
-
-void CBaseView::ChangeViewSize(wxSize pictureSize, wxRect placement)
-{
-    m_nSavedCanvasWidth = m_nCanvasWidth;
-    m_nSavedCanvasHeight = m_nCanvasHeight;
-    const int neededWidth =
-        std::min(2 * (placement.x + pictureSize.x) - m_nDocWidth, MAX_CANVAS);
-    const int neededHeight =
-        std::min(2 * (placement.y + pictureSize.y) - m_nDocHeight, MAX_CANVAS);
-    if (m_nCanvasWidth < neededWidth)
-    {
-        m_nCanvasWidth = neededWidth + 20;
-        if (m_nCanvasHeight < neededHeight)
-            m_nCanvasHeight = neededHeight + 20;
-    }
-    else if (m_nCanvasHeight < neededHeight)
-    {
-        m_nCanvasHeight = neededHeight + 20;
-    }
-    else
-    {
-        return;
-    }
-    ApplyZoomedCanvas(placement);
-}
-
-void CBaseView::RestoreViewSize(wxRect placement)
-{
-    if (m_nSavedCanvasWidth == m_nCanvasWidth && m_nSavedCanvasHeight == m_nCanvasHeight)
-        return;
-    m_nCanvasWidth = m_nSavedCanvasWidth;
-    m_nCanvasHeight = m_nSavedCanvasHeight;
-    ApplyZoomedCanvas(placement);
 }
 
 void CBaseView::OnScroll(wxScrollWinEvent& event)
@@ -310,7 +288,7 @@ void CBaseView::OnScroll(wxScrollWinEvent& event)
     if (event.GetEventType() == wxEVT_SCROLLWIN_THUMBTRACK ||
         event.GetEventType() == wxEVT_SCROLLWIN_THUMBRELEASE)
         (event.GetOrientation() == wxHORIZONTAL ? start.x : start.y) = event.GetPosition();
-    ruler->UpdateRulersInfo(GetViewSize(), 1.0f, start, wxPoint(m_nMarginX, m_nMarginY));
+    ruler->UpdateRulersInfo(GetViewSize(), 1.0f, start, GetCanvasOrg());
     event.Skip();
 }
 
@@ -360,30 +338,36 @@ void CBaseView::Render(wxDC& dc)
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc)
         return;
-    const wxRect area(m_nOrgX, m_nOrgY, m_nZoomedDocWidth, m_nZoomedDocHeight);
-    dc.SetBrush(wxBrush(m_clrBg));
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.DrawRectangle(area);
-    dc.SetClippingRegion(area);
-    if (m_bmpBg.IsOk())
+    // A scene's or map's picture is shown alone, without the window it was entered from.
+    if (!m_bmpPicture.IsOk())
     {
-        if (m_bCenterBgImage)
-            dc.DrawBitmap(m_bmpBg, m_nOrgX + (m_nZoomedDocWidth - m_bmpBg.GetWidth()) / 2,
-                          m_nOrgY + (m_nZoomedDocHeight - m_bmpBg.GetHeight()) / 2, true);
-        else
-            dc.DrawBitmap(m_bmpBg, m_nOrgX, m_nOrgY, true);
+        const wxRect area(m_nOrgX, m_nOrgY, m_nZoomedDocWidth, m_nZoomedDocHeight);
+        dc.SetBrush(wxBrush(m_clrBg));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(area);
+        dc.SetClippingRegion(area);
+        if (m_bmpBg.IsOk())
+        {
+            if (m_bCenterBgImage)
+                dc.DrawBitmap(m_bmpBg, m_nOrgX + (m_nZoomedDocWidth - m_bmpBg.GetWidth()) / 2,
+                              m_nOrgY + (m_nZoomedDocHeight - m_bmpBg.GetHeight()) / 2, true);
+            else
+                dc.DrawBitmap(m_bmpBg, m_nOrgX, m_nOrgY, true);
+        }
+        // The backdrop lies under the edited window, in the document's place; scrolled
+        // with it.
+        if (m_bmpBackdrop.IsOk())
+            dc.DrawBitmap(m_bmpBackdrop, m_nOrgX, m_nOrgY);
+        dc.DestroyClippingRegion();
     }
-    // The backdrop lies under the edited window, in the document's place; scrolled with it.
-    if (m_bmpBackdrop.IsOk())
-        dc.DrawBitmap(m_bmpBackdrop, m_nOrgX, m_nOrgY);
-    dc.DestroyClippingRegion();
     const wxPoint saved = dc.GetDeviceOrigin();
     const wxPoint org = GetCanvasOrg();
     dc.SetDeviceOrigin(saved.x + org.x, saved.y + org.y);
     if (doc->m_nEditStatus != EDIT_SCENE && doc->m_nEditStatus != EDIT_MAP)
         m_ptPopupOffset = wxPoint(0, 0);
+    // The picture lies where the layer's widgets have their origin.
     if (m_bmpPicture.IsOk())
-        dc.DrawBitmap(m_bmpPicture, 0, 0, true);
+        dc.DrawBitmap(m_bmpPicture, m_ptPictureOffset, true);
     if (m_bFlat && doc->m_nEditStatus != EDIT_ONLINE_MAP && m_pView)
         m_pView->OnDraw(&dc);
     dc.SetDeviceOrigin(saved.x, saved.y);
@@ -675,53 +659,36 @@ wxRect CBaseView::SelectedPopupRect() const
                  : wxRect();
 }
 
-wxRect CBaseView::PlaceLayer(CGraphDrawModel* layer, wxRect placement)
+void CBaseView::MarkLayer(CGraphDrawModel* layer)
 {
     const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (doc->m_nEditStatus == EDIT_MAIN_WINDOW)
-    {
         layer->m_nInPopup = EDIT_WIN_MAIN;
-    }
-    else if (doc->m_nEditStatus == EDIT_POPUP_WINDOW)
-    {
-        if (doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
-        {
-            placement = SelectedPopupRect();
-            layer->m_nInPopup = EDIT_WIN_POPUP;
-            m_ptPopupOffset = placement.GetTopLeft();
-        }
-    }
-    else if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW)
-    {
-        m_ptPopupOffset = placement.GetTopLeft();
-    }
-    else if (doc->m_nPreEditStatus != EDIT_MAIN_WINDOW)
-    {
+    else if (doc->m_nEditStatus == EDIT_POPUP_WINDOW &&
+             doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
+        layer->m_nInPopup = EDIT_WIN_POPUP;
+    else if (EditedWindow(*doc) != EDIT_MAIN_WINDOW && EditedWindow(*doc) != EDIT_POPUP_WINDOW)
         wxLogError("EditStatus = %d", doc->m_nEditStatus);
-    }
-    return placement;
 }
 
-void CBaseView::ShowPicture(const wxString& image, wxRect placement)
+void CBaseView::ShowPicture(const wxString& image)
 {
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     if (!doc)
         return;
+    // A popup window's widgets, and so the layer's, have their origin at its place.
+    const CPopupWindowModel* popup = EditedWindow(*doc) == EDIT_POPUP_WINDOW
+                                         ? doc->m_pPopupWindowSetModel->GetSelectPopupWindow()
+                                         : nullptr;
+    m_ptPictureOffset = popup ? wxPoint(popup->m_nX, popup->m_nY) : wxPoint(0, 0);
+    if (popup)
+        m_ptPopupOffset = m_ptPictureOffset;
     {
         wxBusyCursor busy;
         m_bmpPicture = doc->GetImage(image, 0);
-        m_ptPictureOffset = wxPoint(0, 0);
-        if (m_bmpPicture.IsOk())
-        {
-            m_ptPictureOffset = placement.GetTopLeft();
-            ChangeViewSize(m_bmpPicture.GetSize(), placement);
-        }
-        // Seen from the main window, the picture lies at the document origin.
-        if (doc->m_nEditStatus == EDIT_MAIN_WINDOW)
-            m_ptPictureOffset = wxPoint(0, 0);
     }
     SetCursor(wxCursor(wxCURSOR_ARROW));
-    Refresh(true);
+    ShowFromTopLeft();
 }
 
 int CBaseView::EnterSceneEditStatus()
@@ -732,11 +699,10 @@ int CBaseView::EnterSceneEditStatus()
         return 0;
     m_bFlat = true;
     PointViewAt(scene);
-    const wxRect placement = PlaceLayer(scene->m_pGraphDrawModel.get(),
-                                        ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 400, 300)));
+    MarkLayer(scene->m_pGraphDrawModel.get());
     DestroyPanorama();
     EnableScrolling(true, true);
-    ShowPicture(scene->m_strImage, placement);
+    ShowPicture(scene->m_strImage);
     if (EnterStatus(doc, EDIT_SCENE))
         Notify(EVENT_SCENE_EDITING);
     Notify(EVENT_SELECTION_CHANGED);
@@ -750,9 +716,8 @@ int CBaseView::EnterMapEditStatus()
     if (!map)
         return 0;
     PointViewAt(map);
-    const wxRect placement = PlaceLayer(map->m_pGraphDrawModel.get(),
-                                        ViewerRect(WIDGET_MAP_VIEWER, wxRect(0, 0, 400, 300)));
-    ShowPicture(map->m_strImage, placement);
+    MarkLayer(map->m_pGraphDrawModel.get());
+    ShowPicture(map->m_strImage);
     EnterStatus(doc, EDIT_MAP);
     Notify(EVENT_MAP_EDITING);
     Notify(EVENT_SELECTION_CHANGED);
@@ -764,7 +729,7 @@ void CBaseView::LeavePicture()
     m_bmpPicture = wxNullBitmap;
     m_ptPictureOffset = wxPoint(0, 0);
     SetCursor(wxCursor(wxCURSOR_ARROW));
-    Refresh(true);
+    ShowFromTopLeft();
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     std::swap(doc->m_nEditStatus, doc->m_nPreEditStatus);
     Notify(static_cast<Event_Type>(doc->m_nEditStatus));
@@ -777,15 +742,8 @@ void CBaseView::QuitSceneEditStatus()
         return;
     PointViewAt(doc->m_pMainWindowModel.get());
     CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
-    if (doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
-    {
-        RestoreViewSize(ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 100, 100)));
-    }
-    else if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW && popup)
-    {
+    if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW && popup)
         PointViewAt(popup);
-        RestoreViewSize(SelectedPopupRect());
-    }
     DestroyPanorama();
     EnableScrolling(true, true);
     m_bFlat = true;
@@ -800,17 +758,9 @@ void CBaseView::QuitMapEditStatus()
         return;
     CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
     if (doc->m_nPreEditStatus == EDIT_MAIN_WINDOW)
-    {
         PointViewAt(doc->m_pMainWindowModel.get());
-        RestoreViewSize(ViewerRect(WIDGET_MAP_VIEWER, wxRect(0, 0, 400, 300)));
-    }
     else if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW && popup)
-    {
         PointViewAt(popup);
-        const auto& selected = popup->m_pGraphDrawModel->m_arrSelected;
-        if (!selected.empty())
-            RestoreViewSize(selected.front()->GetWidgetRect());
-    }
     m_ptPopupOffset = wxPoint(0, 0);
     DestroyPanorama();
     LeavePicture();
@@ -878,8 +828,7 @@ wxRect CBaseView::PlaceForWindow(wxRect placement)
 {
     const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     const int status = doc->m_nEditStatus;
-    const int window =
-        status == EDIT_MAIN_WINDOW || status == EDIT_POPUP_WINDOW ? status : doc->m_nPreEditStatus;
+    const int window = EditedWindow(*doc);
     if (window == EDIT_POPUP_WINDOW)
     {
         if (doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
@@ -919,32 +868,20 @@ int CBaseView::EnterGoogleMapEditStatus()
     // The window as edited so far, greyed, is the backdrop of the map.
     m_bmpBg = GetSnapshot(true);
     PointViewAt(doc->m_pGoogleMapModel.get());
-    wxRect placement;
-    if (doc->m_nEditStatus == EDIT_ONLINE_MAP &&
-        EditedWindowSelection(doc->m_nPreEditStatus, placement))
-        RestoreViewSize(placement);
-    placement = wxRect(0, 0, 100, 100);
-    const int status = doc->m_nEditStatus;
-    const int window =
-        status == EDIT_MAIN_WINDOW || status == EDIT_POPUP_WINDOW ? status : doc->m_nPreEditStatus;
+    wxRect placement(0, 0, 100, 100);
+    const int window = EditedWindow(*doc);
     if (window == EDIT_MAIN_WINDOW || window == EDIT_POPUP_WINDOW)
         EditedWindowSelection(window, placement);
     else
-        wxLogError("EditStatus = %d", status);
-    {
-        wxBusyCursor busy;
-        m_ptPictureOffset = placement.GetTopLeft();
-        if (m_bmpBg.IsOk())
-            ChangeViewSize(m_bmpBg.GetSize(), placement);
-    }
+        wxLogError("EditStatus = %d", doc->m_nEditStatus);
+    m_ptPictureOffset = placement.GetTopLeft();
+    m_rcChild = wxRect(m_ptPictureOffset + m_ptPopupOffset, placement.GetSize());
     DestroyGoogleMapCtrl();
     m_pGoogleMapCtrl = new CGoogleMapCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxBORDER_NONE | wxWANTS_CHARS);
-    m_pGoogleMapCtrl->SetSize(
-        wxRect(ChildPosition(m_ptPictureOffset + m_ptPopupOffset), placement.GetSize()));
     EnableScrolling(true, true);
     SetCursor(wxCursor(wxCURSOR_ARROW));
-    Refresh(true);
+    ShowFromTopLeft();
     EnterStatus(doc, EDIT_ONLINE_MAP);
     Notify(EVENT_ONLINE_MAP_EDITING);
     Notify(EVENT_SELECTION_CHANGED);
@@ -964,12 +901,7 @@ void CBaseView::QuitGoogleMapEditStatus()
     else if (window == EDIT_POPUP_WINDOW)
         model = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
     if (model)
-    {
         PointViewAt(model);
-        wxRect placement;
-        if (EditedWindowSelection(window, placement))
-            RestoreViewSize(placement);
-    }
     m_ptPopupOffset = wxPoint(0, 0);
     DestroyPanorama();
     EnableScrolling(false, false);
@@ -986,12 +918,11 @@ void CBaseView::SetWidgetRectForGP()
     const int window = doc->m_nPreEditStatus;
     if (window != EDIT_MAIN_WINDOW && window != EDIT_POPUP_WINDOW)
         wxLogError("EditStatus = %d", window);
-    else if (EditedWindowSelection(window, placement))
-        RestoreViewSize(placement);
+    else
+        EditedWindowSelection(window, placement);
     m_ptPictureOffset = placement.GetTopLeft();
-    if (m_pGoogleMapCtrl)
-        m_pGoogleMapCtrl->SetSize(
-            wxRect(ChildPosition(m_ptPictureOffset + m_ptPopupOffset), placement.GetSize()));
+    m_rcChild = wxRect(m_ptPictureOffset + m_ptPopupOffset, placement.GetSize());
+    PlaceChild();
 }
 
 void CBaseView::ShowGPDialog(bool show)
@@ -1015,7 +946,7 @@ void CBaseView::SwitchToImmersiveSceneEditMode()
         if (m_bmpPicture.IsOk())
         {
             m_ptPictureOffset = placement.GetTopLeft();
-            RestoreViewSize(placement);
+            m_rcChild = placement;
             if (!m_pPanoCanvas)
                 m_pPanoCanvas = new panoInteractiveCanvas(
                     this, wxID_ANY, ChildPosition(m_ptPictureOffset), placement.GetSize(), true,
@@ -1027,8 +958,9 @@ void CBaseView::SwitchToImmersiveSceneEditMode()
                     widget->Draw(dc);
             }
             const wxImage image = m_bmpPicture.ConvertToImage();
+            // The window again, with the panorama over the viewer's place.
             m_bmpPicture = wxNullBitmap;
-            Refresh(true);
+            ShowFromTopLeft();
             if (image.IsOk())
             {
                 m_pPanoCanvas->createPanorama(&image, scene->m_nSceneType, false, 1.0,
@@ -1062,22 +994,14 @@ void CBaseView::SwitchToFlatSceneEditMode()
         return;
     m_bFlat = true;
     PointViewAt(scene);
-    const wxRect placement = PlaceForWindow(ViewerRect(WIDGET_SCENE_VIEWER, wxRect(0, 0, 400, 300)));
-    RestoreViewSize(placement);
     DestroyPanorama();
     EnableScrolling(false, false);
+    ShowPicture(scene->m_strImage);
+    if (m_bmpPicture.IsOk())
     {
-        wxBusyCursor busy;
-        m_bmpPicture = doc->GetImage(scene->m_strImage, 0);
-        if (m_bmpPicture.IsOk())
-        {
-            ChangeViewSize(m_bmpPicture.GetSize(), placement);
-            Notify(EVENT_SCENE_FLAT_VIEW);
-            Notify(EVENT_SELECTION_CHANGED);
-        }
+        Notify(EVENT_SCENE_FLAT_VIEW);
+        Notify(EVENT_SELECTION_CHANGED);
     }
-    SetCursor(wxCursor(wxCURSOR_ARROW));
-    Refresh(true);
 }
 
 void CBaseView::SetShowInBestFit(bool bestFit)

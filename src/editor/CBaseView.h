@@ -12,10 +12,10 @@ class CRulerView;
 class QuillmereView;
 class panoInteractiveCanvas;
 
-// The scrolled editing canvas: the edited window's document area centred in a larger
-// canvas, the coordinate conversions, painting (the bound view draws the widgets), input
-// forwarded to the bound view, guide lines that can be placed and moved, and
-// the scene (flat or immersive), map and online-map edit modes.
+// The scrolled editing canvas: what it shows (the edited window, or in flat scene and map
+// editing the picture) with a margin round it, the coordinate conversions, painting (the
+// bound view draws the widgets), input forwarded to the bound view, guide lines that can be
+// placed and moved, and the scene (flat or immersive), map and online-map edit modes.
 class CBaseView : public wxScrolled<wxWindow>
 {
 public:
@@ -50,9 +50,8 @@ public:
     void DocToClient(wxPoint& point) const;
     void DocToClient(wxRect& rect) const;
 
+    // The edited window's size; the canvas shows it whole again.
     void ChangeCanvasSize(int width, int height);
-    void ChangeViewSize(wxSize pictureSize, wxRect placement);
-    void RestoreViewSize(wxRect placement);
 
     void SetImagePath(const wxString& path);
     void SetBgColour(const wxColour& colour)
@@ -148,20 +147,34 @@ private:
     void OnContextMenu(wxContextMenuEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
 
-    wxPoint CentringShift() const;
     // The event's position in scrolled canvas pixels, the unit of the guides.
     wxPoint CanvasPixel(const wxMouseEvent& event) const;
     void RefreshGuide(const GuideLine& guide, const wxPoint& at);
-    void ScrollToCentre(int virtualWidth, int virtualHeight);
-    void ApplyZoomedCanvas(wxRect placement);
+    // What the canvas is laid out round, in document pixels: the picture in flat scene and
+    // map editing, the edited window otherwise.
+    wxRect ShownArea() const;
+    // Sizes the canvas to the shown area and a margin on every side, or to the client where
+    // that is larger, the area then in its middle; nothing of an earlier size stays.
+    void LayOut();
+    // Scrolls so that `area` (document pixels) shows whole, or from its top-left corner
+    // where the client is too small for it.
+    void ScrollToShow(const wxRect& area);
+    // Lays the canvas out and shows from its top-left corner what the mode shows: the
+    // panorama or the online map where there is one, else the shown area.
+    void ShowFromTopLeft();
+    // Puts the panorama or the online-map control over its place in the document.
+    void PlaceChild();
     // Points the view and the undo history at a model's layer.
     void PointViewAt(class qmModel* model);
     // The viewer's rectangle in the project, or `fallback` without one.
     wxRect ViewerRect(int type, const wxRect& fallback) const;
     wxRect SelectedPopupRect() const;
-    // The picture's placement for a scene or map layer edited from the current window.
-    wxRect PlaceLayer(class CGraphDrawModel* layer, wxRect placement);
-    void ShowPicture(const wxString& image, wxRect placement);
+    // Marks a scene's or map's layer as edited from the main or a popup window.
+    void MarkLayer(class CGraphDrawModel* layer);
+    // Shows a scene's or map's picture in flat editing, where the window edited before has
+    // its widgets' origin: the document's for the main window, the popup window's place for
+    // a popup window.
+    void ShowPicture(const wxString& image);
     // The placement adjusted for the window that the scene is edited from.
     wxRect PlaceForWindow(wxRect placement);
     // The window edited before the online map (3 or 4): its first selected widget's
@@ -178,12 +191,12 @@ private:
     QuillmereView* m_pView;
     wxBitmap m_bmpBackdrop;
     int m_nMarginX, m_nMarginY;
+    // Where the document's origin lies on the canvas, in canvas pixels.
     int m_nOrgX, m_nOrgY;
     int m_nDocWidth, m_nDocHeight;
     int m_nZoomedDocWidth, m_nZoomedDocHeight;
     int m_nCanvasWidth, m_nCanvasHeight;
     int m_nZoomedCanvasWidth, m_nZoomedCanvasHeight;
-    int m_nSavedCanvasWidth, m_nSavedCanvasHeight;
     wxBitmap m_bmpBg;
     wxColour m_clrBg;
     wxString m_strImagePath;
@@ -202,6 +215,8 @@ private:
     bool m_bFlat;
     panoInteractiveCanvas* m_pPanoCanvas;
     CGoogleMapCtrl* m_pGoogleMapCtrl;
+    // The place of the panorama or the online-map control, in document pixels.
+    wxRect m_rcChild;
     wxPoint m_ptDocContext;
     PaintCache m_paintCache;
 

@@ -939,18 +939,32 @@ void QuillmereView::CreateWidget(wxPoint point, WidgetType type)
     auto* doc = wxDynamicCast(GetDocument(), QuillmereDoc);
     if (!doc)
         return;
-    if (CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow())
+    CPopupWindowModel* popup = doc->m_pPopupWindowSetModel->GetSelectPopupWindow();
+    if (popup)
         prototype->m_strParentName = popup->GetName();
-    // On a scene or a map a widget lies on the picture: a click beside it places the widget
-    // at the nearest edge.
-    const wxSize picture = m_pCanvas ? m_pCanvas->GetPictureSize() : wxSize(0, 0);
-    if (EditsPicture(doc) && picture.x > 0 && picture.y > 0)
+    // A new widget lies on what it is placed on, the scene's or map's picture or its window:
+    // a click beside it, or too near its far edges, places the widget at the nearest edge.
+    // A polygon lies where its corners were drawn.
+    wxSize room(0, 0);
+    if (EditsPicture(doc))
+        room = m_pCanvas ? m_pCanvas->GetPictureSize() : wxSize(0, 0);
+    else if (IsPopupLayer())
+        room = popup ? wxSize(popup->m_nWinWidth, popup->m_nWinHeight) : wxSize(0, 0);
+    else if (doc->m_nEditStatus != EDIT_ONLINE_MAP && m_pCanvas)
+        room = m_pCanvas->GetDocSize();
+    auto* command = new CCreateWidgetCmd(m_pModel, prototype.get(), point);
+    if (type != WIDGET_POLYGON_HOTSPOT && room.x > 0 && room.y > 0)
     {
-        const wxSize size = prototype->GetWidgetRect().GetSize();
-        point.x = std::max(0, std::min(point.x, picture.x - size.x));
-        point.y = std::max(0, std::min(point.y, picture.y - size.y));
+        // The made widget's size counts: some take theirs from a picture when they are made.
+        CWidget* made = command->GetWidget();
+        const wxRect rect = made->GetWidgetRect();
+        wxRect inside = rect;
+        inside.x = std::max(0, std::min(rect.x, room.x - rect.width));
+        inside.y = std::max(0, std::min(rect.y, room.y - rect.height));
+        if (inside != rect)
+            made->SetWidgetRect(inside);
     }
-    SubmitCommand(new CCreateWidgetCmd(m_pModel, prototype.get(), point));
+    SubmitCommand(command);
 }
 
 void QuillmereView::SubmitCommand(wxCommand* command)

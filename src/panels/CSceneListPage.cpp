@@ -166,6 +166,9 @@ void CSceneListPage::ClearSelWidget()
 
 void CSceneListPage::OnSelChanged(wxTreeEvent& event)
 {
+    // The same scenes stay selected: what shows them, immersive or flat, stays as it is.
+    if (m_bMovingRows)
+        return;
     const auto pressed = [this] {
         NotifyProject(this, EVENT_SCENE_CHANGED);
         NotifyProject(this, EVENT_SCENE_SELECTED);
@@ -236,8 +239,10 @@ void CSceneListPage::MoveRows(bool up)
         moved.push_back(partner);
     }
     m_pList->UnselectAll();
+    m_bMovingRows = true;
     for (const wxTreeItemId row : moved)
         m_pList->SelectItem(row, wxTreeItemId(), false);
+    m_bMovingRows = false;
     if (!moved.empty())
         doc->Modify(true);
     NotifyProject(this, EVENT_SCENE_LIST_CHANGED);

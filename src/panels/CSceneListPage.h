@@ -107,6 +107,7 @@ private:
     wxCustomButton* m_pDown = nullptr;
     wxCustomButton* m_pReplace = nullptr;
     bool m_bHandleSelection = true; // false: the next selection change is absorbed
+    bool m_bMovingRows = false;     // the moved scenes are selected again, not anew
     int m_nImageCount = 0;          // numbers generated picture names; never reset
 
     ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives

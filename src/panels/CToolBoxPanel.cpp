@@ -92,6 +92,11 @@ void CToolBoxPanel::OnUpdate(Event_Type event)
 {
     if (!IsShown())
         return;
+    if (event == EVENT_SELECTION_CHANGED)
+    {
+        ShowSceneMode();
+        return;
+    }
     wxWindowUpdateLocker freeze(this);
     switch (event)
     {
@@ -130,6 +135,15 @@ void CToolBoxPanel::OnUpdate(Event_Type event)
     m_modeSizer->Layout();
     Layout();
     m_modePanel->Refresh();
+}
+
+void CToolBoxPanel::ShowSceneMode()
+{
+    // Choosing another scene shows it flat, whichever mode showed the one before.
+    const QuillmereDoc* doc = QuillmereDoc::GetCurrent();
+    const CBaseView* canvas = ProjectListSupport::ActiveCanvas();
+    if (doc && canvas && doc->m_nEditStatus == EDIT_SCENE)
+        (canvas->IsFlat() ? m_flatButton : m_immersiveButton)->SetValue(true);
 }
 
 void CToolBoxPanel::OnCusBtnBack(wxCommandEvent&)

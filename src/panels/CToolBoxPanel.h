@@ -38,6 +38,9 @@ public:
     wxBoxSizer* m_modeSizer = nullptr;
 
 private:
+    // The Flat and Immersive buttons as the canvas shows the edited scene.
+    void ShowSceneMode();
+
     ProjectAndLanguageLink m_link{this}; // attached for as long as the page lives
 
     wxDECLARE_DYNAMIC_CLASS(CToolBoxPanel);

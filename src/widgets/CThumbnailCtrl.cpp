@@ -497,17 +497,7 @@ void CThumbnailCtrl::DrawCell(wxMemoryDC& dc, int areaWidth, int areaHeight, boo
         }
         p += step;
     }
-    if (cellsDrawable)
-    {
-        wxBitmap empty(cw, ch);
-        {
-            wxMemoryDC edc(empty);
-            FillRect(edc, m_clrCell, m_clrCell, cw, ch);
-        }
-        // Filler cells never cover real ones, whatever the gap.
-        for (p = std::max(p, CellsEnd()); p < length; p += step)
-            dc.DrawBitmap(empty, place(p, cross), true);
-    }
+    // Past the last scene the strip shows its background, as in the tour: no empty cells.
     // Judged from where the last real cell ends, not from the filler cells after it.
     needScroll = CellsEnd() > length;
 

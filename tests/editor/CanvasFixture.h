@@ -25,6 +25,23 @@ public:
     CViewerWidget() { m_nType = WIDGET_SCENE_VIEWER; }
 };
 
+// A widget of a given type that paints itself black.
+class CBlackWidget : public CTestWidget
+{
+public:
+    CBlackWidget(WidgetType type, const wxRect& rect)
+    {
+        m_nType = type;
+        SetWidgetRect(rect);
+    }
+    void Draw(wxDC& dc) override
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(GetWidgetRect());
+    }
+};
+
 // An open project in its own folder whose main window view is bound to a canvas shown in
 // a frame.
 class CanvasFixture : public TempDirTest

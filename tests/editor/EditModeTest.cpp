@@ -59,23 +59,6 @@ Limits LimitsOf(const panoInteractiveCanvas& pano)
             limits.fov.max};
 }
 
-// A widget of a given type that paints itself black.
-class CTypedWidget : public CTestWidget
-{
-public:
-    CTypedWidget(WidgetType type, const wxRect& rect)
-    {
-        m_nType = type;
-        SetWidgetRect(rect);
-    }
-    void Draw(wxDC& dc) override
-    {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(*wxBLACK_BRUSH);
-        dc.DrawRectangle(GetWidgetRect());
-    }
-};
-
 class EditModeTest : public CanvasFixture
 {
 protected:
@@ -88,7 +71,7 @@ protected:
     CGraphDrawModel& MainLayer() { return *m_pDoc->m_pMainWindowModel->m_pGraphDrawModel; }
     CWidget* AddWidget(CGraphDrawModel& layer, WidgetType type, const wxRect& rect)
     {
-        layer.m_arrWidgets.push_back(new CTypedWidget(type, rect));
+        layer.m_arrWidgets.push_back(new CBlackWidget(type, rect));
         return layer.m_arrWidgets.back();
     }
     void DoubleClick(wxPoint doc)
@@ -146,13 +129,14 @@ TEST_F(EditModeTest, OnlineMapViewerDoubleClickEditsTheMapOverIt)
     CWidget* button = AddWidget(MainLayer(), WIDGET_BUTTON, wxRect(500, 300, 60, 30));
     CWidget* viewer = AddWidget(MainLayer(), WIDGET_ONLINE_MAP_VIEWER, wxRect(100, 50, 300, 200));
     MainLayer().m_arrSelected = {button};
-    wxRect onScreen = viewer->GetWidgetRect();
-    m_pCanvas->DocToClient(onScreen);
-    wxPoint empty(600, 500);
-    m_pCanvas->DocToClient(empty);
 
     EventRecorder events;
     DoubleClick(wxPoint(150, 100));
+    wxRect onScreen = viewer->GetWidgetRect();
+    m_pCanvas->DocToClient(onScreen);
+    const wxPoint beside(420, 100);
+    wxPoint empty = beside;
+    m_pCanvas->DocToClient(empty);
     EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_ONLINE_MAP);
     EXPECT_EQ(m_pDoc->m_nPreEditStatus, EDIT_MAIN_WINDOW);
     EXPECT_EQ(MainLayer().m_arrSelected, CGraphDrawModel::CWidgetArray{viewer});
@@ -186,7 +170,7 @@ TEST_F(EditModeTest, OnlineMapViewerDoubleClickEditsTheMapOverIt)
 
     // A double click beside the map goes back to the main window.
     events.m_events.clear();
-    DoubleClick(wxPoint(600, 500));
+    DoubleClick(beside);
     EXPECT_EQ(m_pDoc->m_nEditStatus, EDIT_MAIN_WINDOW);
     EXPECT_EQ(m_pDoc->m_nPreEditStatus, EDIT_ONLINE_MAP);
     EXPECT_EQ(m_pCanvas->GetGoogleMapCtrl(), nullptr);
@@ -194,6 +178,8 @@ TEST_F(EditModeTest, OnlineMapViewerDoubleClickEditsTheMapOverIt)
     EXPECT_EQ(m_pDoc->GetCommandProcessor(),
               m_pDoc->m_pMainWindowModel->m_pCommandProcessor.get());
     EXPECT_EQ(events.m_events, std::vector<Event_Type>{EVENT_MAIN_WINDOW_ACTIVE});
+    empty = beside;
+    m_pCanvas->DocToClient(empty);
     EXPECT_EQ(PaintedAt(empty), *wxRED);
 }
 

@@ -9,12 +9,16 @@
 #include "model/CSceneSetModel.h"
 #include "model/CThumbData.h"
 #include "panels/CSceneListPage.h"
+#include "panels/CToolBoxPanel.h"
+#include "panels/ClickWithMouse.h"
 #include "prefs/Config.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CListBoxCtrl.h"
+#include "widgets/CThumbnailCtrl.h"
 #include "support/CraftedPictures.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 
+#include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
@@ -350,6 +354,79 @@ TEST_F(SceneListPage, DeleteAsksAndClearsEveryReference)
     EXPECT_TRUE(Rows().empty());
     EXPECT_TRUE(SetOrder().empty());
     EXPECT_FALSE(m_pPage->GetPreview()->GetBitmap().IsOk());
+}
+
+// A deleted scene's cell leaves the editor's thumbnail strip, as it leaves the tour's: past
+// the last scene the strip shows its background, no blank cell.
+TEST_F(SceneListPage, ADeletedScenesCellLeavesTheThumbnailStrip)
+{
+    auto* strip = new CThumbnailCtrl;
+    strip->SetWidgetRect(wxRect(0, 0, 300, 100));
+    m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets.push_back(strip);
+    strip->OnSize();
+    // Cells of 80 × 50 from x = 10 every 90 pixels, 25 pixels down.
+    const auto colourAt = [strip](int x, int y) -> wxString {
+        wxBitmap canvas(300, 100);
+        {
+            wxMemoryDC dc(canvas);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            strip->Draw(dc);
+        }
+        const wxImage image = canvas.ConvertToImage();
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
+            .GetAsString(wxC2S_HTML_SYNTAX);
+    };
+    // The scenes' pictures are JPEGs: their colours come back a little off.
+    const auto shows = [&colourAt](int x, const wxColour& colour) {
+        const wxColour seen(colourAt(x, 50));
+        return std::abs(seen.Red() - colour.Red()) + std::abs(seen.Green() - colour.Green()) +
+                   std::abs(seen.Blue() - colour.Blue()) <= 12;
+    };
+    const wxString background = colourAt(95, 50);
+    EXPECT_TRUE(shows(140, *wxGREEN)) << "Lighthouse's cell " << colourAt(140, 50);
+
+    List().SelectItem(Row("Lighthouse"));
+    ModalAnswerer answers;
+    answers.Answer(wxID_YES);
+    ClickWithMouse(static_cast<wxCustomButton*>(m_pPage->FindWindow(CSceneListPage::ID_DELETE)));
+    ASSERT_EQ(std::vector<wxString>{"Pier"}, SetOrder());
+    EXPECT_TRUE(shows(50, *wxRED)) << "Pier's cell " << colourAt(50, 50);
+    EXPECT_EQ(colourAt(140, 50), background);
+    EXPECT_EQ(colourAt(230, 50), background);
+}
+
+// Moving the edited scene's row while the Immersive view shows keeps that view, and the
+// strip's buttons say what the canvas shows and act on it.
+TEST_F(SceneListPage, MovingARowKeepsTheViewItsButtonsShow)
+{
+    auto* modes = new CToolBoxPanel(m_pFrame);
+    List().SelectItem(Row("Pier"));
+    ASSERT_EQ(1, m_pCanvas->EnterSceneEditStatus());
+    ClickWithMouse(modes->m_immersiveButton);
+    ASSERT_FALSE(m_pCanvas->IsFlat());
+
+    ClickWithMouse(static_cast<wxCustomButton*>(m_pPage->FindWindow(CSceneListPage::ID_DOWN)));
+    EXPECT_EQ((std::vector<wxString>{"Lighthouse", "Pier"}), SetOrder());
+    EXPECT_EQ(std::vector<wxString>{"Pier"}, SelectedRows());
+    const auto agree = [&] {
+        EXPECT_EQ(modes->m_flatButton->GetValue(), m_pCanvas->IsFlat());
+        EXPECT_EQ(modes->m_immersiveButton->GetValue(), !m_pCanvas->IsFlat());
+        EXPECT_EQ(m_pCanvas->GetPanoCanvas() != nullptr, !m_pCanvas->IsFlat());
+    };
+    EXPECT_FALSE(m_pCanvas->IsFlat());
+    agree();
+    ClickWithMouse(modes->m_flatButton);
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+    agree();
+    ClickWithMouse(modes->m_immersiveButton);
+    EXPECT_FALSE(m_pCanvas->IsFlat());
+    agree();
+
+    // Another scene chosen shows flat, and the buttons say so.
+    List().SelectItem(Row("Lighthouse"));
+    EXPECT_TRUE(m_pCanvas->IsFlat());
+    agree();
 }
 
 TEST_F(SceneListPage, ReplaceTakesAFreeNameBesideAnotherScenesPicture)

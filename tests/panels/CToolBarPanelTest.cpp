@@ -1,5 +1,7 @@
 // The widget tool palette: enabling by what is edited, the pressed tool and tool clicks.
 #include "editor/CanvasFixture.h"
+#include "model/CGraphDrawModel.h"
+#include "model/CMainWindowModel.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "model/WindowTestSupport.h"
@@ -9,6 +11,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 
 #include <gtest/gtest.h>
+#include <wx/cmdproc.h>
 #include <wx/filefn.h>
 #include <wx/sizer.h>
 
@@ -147,6 +150,41 @@ TEST_F(CToolBarPanelTest, ClicksArmTheViewAndNothingWithoutOne)
     m_manager.ActivateView(m_pView, false);
     Click(WIDGET_TEXT);
     EXPECT_EQ(m_pView->GetWidgetType(), 0);
+}
+
+// A widget placed from the palette lies inside its window, however near the window's far
+// edges or beside it the click was.
+TEST_F(CToolBarPanelTest, PlacedWidgetsLieInsideTheirWindow)
+{
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
+    const wxRect window(m_pCanvas->GetDocSize());
+    const auto& widgets = m_pDoc->m_pMainWindowModel->m_pGraphDrawModel->m_arrWidgets;
+    for (const WidgetType type : {WIDGET_MAP_VIEWER, WIDGET_BUTTON})
+    {
+        for (const wxPoint& doc : {wxPoint(window.width - 5, window.height - 5),
+                                   wxPoint(-40, -30), wxPoint(window.width + 50, 20)})
+        {
+            SCOPED_TRACE(testing::Message() << type << " at " << doc.x << "," << doc.y);
+            UpdateUI();
+            Click(type);
+            wxPoint at = doc;
+            m_pCanvas->DocToClient(at);
+            for (const wxEventType kind : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+            {
+                wxMouseEvent mouse(kind);
+                mouse.SetPosition(at);
+                mouse.SetEventObject(m_pCanvas);
+                mouse.m_leftDown = kind == wxEVT_LEFT_DOWN;
+                m_pCanvas->GetEventHandler()->ProcessEvent(mouse);
+            }
+            ASSERT_EQ(widgets.size(), 1u);
+            const wxRect placed = widgets.front()->GetWidgetRect();
+            EXPECT_TRUE(window.Contains(placed)) << placed.x << "," << placed.y << " "
+                                                 << placed.width << "x" << placed.height;
+            // A project holds one map viewer: each case starts without one.
+            m_pDoc->GetCommandProcessor()->Undo();
+        }
+    }
 }
 
 TEST_F(CToolBarPanelTest, SceneToolsNeedFlatEditingAndPolygonsTheOnlineMapToo)

@@ -26,11 +26,11 @@ class Road:
     colours = [(240, 140, 20), (60, 120, 200), (40, 160, 70)]  # the scenes' pictures
     online_map = "GoogleMapViewer"
     video = "Clip"
-    compass_x = "650"
+    compass_x = "550"
     url = "https://harbour.example/tides"
     tour_name = "Harbour"
     compass_scenes = ["dock", "pier"]   # the still scene unticked
-    pier_hotspot = ("609", "314")       # where the drag left the second scene's hotspot
+    pier_hotspot = ("409", "174")       # where the drag left the second scene's hotspot
     map_viewer = "MapViewer"
     map_viewer_place = ("0", "430", "210")   # X, Y and height typed on its page
     map_link = "pier"                   # the scene the map's hotspot leads to

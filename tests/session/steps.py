@@ -105,6 +105,41 @@ def canvas_area(frame):
     return frame.x + 80, frame.y + 105, frame.width - 330, frame.height - 345
 
 
+CANVAS_GREY = (208, 208, 208)    # the canvas round what it shows
+CANVAS_CORNER = (81, 131)        # the canvas's top-left corner, below the mode strip
+CORNER_ROOM = 20                 # at most this far from it lies what starts there
+# A window shown from its top-left corner lies 10 pixels inside the canvas: its X of a
+# point of the canvas area.
+AREA_TO_WINDOW_X = 80 - CANVAS_CORNER[0] - 10
+
+
+def shown_on_canvas(shot, frame, colour):
+    """The box of `colour` on the canvas, (left, top, right, bottom), when the canvas's own
+    grey lies left of it and above it: its top-left corner is in view."""
+    x, y, width, height = canvas_area(frame)
+    # Below the mode strip, whose buttons are nearly white.
+    top = frame.y + CANVAS_CORNER[1]
+    box = bounding_box(shot, (x, top, width, height - (top - y)), near(colour, 12))
+    if box is None:
+        return None
+    left, top = box[0], box[1]
+    before = [shot.pixel(left - 3, top + 6), shot.pixel(left + 6, top - 3)]
+    return box if all(near(CANVAS_GREY, 4)(p) for p in before) else None
+
+
+def wait_window_corner(s, frame, colour):
+    """The edited window's top-left corner at the canvas's own, a little inside it."""
+    corner = frame.x + CANVAS_CORNER[0], frame.y + CANVAS_CORNER[1]
+    seen = []
+    def at_corner(shot):
+        seen.append(shown_on_canvas(shot, frame, colour))
+        return seen[-1] and all(0 < seen[-1][i] - corner[i] <= CORNER_ROOM for i in (0, 1))
+    try:
+        s.wait_look("the window's top-left corner at the canvas's", at_corner)
+    except StepFailed as failure:
+        raise StepFailed("%s: its box %s, the canvas's corner %s" % (failure, seen[-1], corner))
+
+
 @step
 def editing_tabs(s):
     frame = main_frame(s)
@@ -1485,7 +1520,7 @@ def road_scenes(s):
 ROAD_TILES = {"Button": (90, 90, 160), "Text": (60, 60, 60), "Thumbnail": (60, 120, 150),
               "Hotspot": (200, 120, 20)}
 # Where each new widget goes, from the canvas area's corner.
-ROAD_PLACES = {"Button": (260, 30), "Text": (260, 130), "Thumbnail": (40, 220),
+ROAD_PLACES = {"Button": (460, 30), "Text": (460, 130), "Thumbnail": (460, 220),
                "Hotspot": (300, 150)}
 
 
@@ -1522,6 +1557,7 @@ ROAD_BUTTON = "Start"
 ROAD_COPY = "RoadCopy"
 FILE_SAVE_AS = 3
 ROAD_X = 300
+ROAD_PLACED_X = ROAD_PLACES["Button"][0] + AREA_TO_WINDOW_X   # where the palette put it
 ROAD_RED = (255, 0, 0)
 COLOUR_PALETTE_SIZE = (228, 173)
 
@@ -1575,8 +1611,11 @@ def road_pages(s):
     type_into(s, frame.place("frame: hotspot page's Text:"), ROAD_CAPTION, "caption")
     s.click(*frame.place("frame: strip's back button"))
     area = canvas_area(frame)
+    # The scene viewer covers much of the window.
     s.wait_look("the white main window again", lambda shot: (
-        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 5))
+    # Scene editing left, the window shows from its top-left corner.
+    wait_window_corner(s, frame, WHITE)
     select_on_canvas(s, frame, "Text")
     type_into(s, frame.place("frame: text page's Text:"), ROAD_TEXT, "text")
     select_on_canvas(s, frame, "Button")
@@ -1589,7 +1628,7 @@ def road_pages(s):
     left = s.wait_look("the button in red", lambda shot: red_button(shot, frame))
     type_into(s, frame.place("frame: page's X:"), str(ROAD_X), "moved")
     # Placed by the palette at X 449: typed 300, it lies 149 pixels further left.
-    s.state["button lefts"] = {449: left, ROAD_X: left - (449 - ROAD_X)}
+    s.state["button lefts"] = {ROAD_PLACED_X: left, ROAD_X: left - (ROAD_PLACED_X - ROAD_X)}
     wait_red_button_at(s, frame, ROAD_X)
     save_and_check(s, "road_pages")
 
@@ -1618,7 +1657,7 @@ def road_undo_redo(s):
     frame = s.state["frame"]
     def expect(red, moment):
         if red:
-            wait_red_button_at(s, frame, 449)
+            wait_red_button_at(s, frame, ROAD_PLACED_X)
         else:
             s.wait_look("the button no longer red", lambda shot: red_button(shot, frame) is None)
         s.look(moment)
@@ -1716,6 +1755,7 @@ def road_missing_picture(s):
 # The road's map and the button's picture hint -----------------------------------------
 
 FLOOR_MINT = (120, 200, 190)     # the road's floor plan
+FLOOR_SIZE = (400, 300)
 HINT_YELLOW = (250, 220, 30)     # the button's hint picture
 HINT_SIZE = (60, 40)
 ROAD_TILES["Map viewer"] = MAP_VIEWER_TILE
@@ -1742,10 +1782,10 @@ def road_map(s):
     """The road's project again: the palette's Map Viewer on the main window, and a floor
     plan through the list's Map tab."""
     picture = os.path.join(s.home, "Pictures", "floor.png")
-    write_png(picture, 400, 300, lambda y: FLOOR_MINT)
+    write_png(picture, *FLOOR_SIZE, lambda y: FLOOR_MINT)
     frame = start_road(s)
     place_with_palette(s, frame, "Map viewer")
-    # Its page moves it to the window's free bottom left corner, under the thumbnails.
+    # Its page moves it to the window's free bottom left corner.
     for field, value in (("X", 0), ("Y", 430), ("H", 210)):
         type_into(s, frame.place("frame: page's %s:" % field), str(value), "typed " + field)
     import_map(s, frame, s.state["project"], "floor.png", FLOOR_MINT)
@@ -1763,9 +1803,13 @@ def road_map_hotspot(s):
     left, top, _, bottom = bounding_box(shot, rows, near(ROW_SELECTED, 12))
     s.double_click(left + 40, (top + bottom) // 2)
     area = canvas_area(frame)
-    shot = s.wait_look("the plan on the canvas", lambda shot: (
-        shot if shot.count(*area, near(FLOOR_MINT, 12)) > 20000 else None))
-    plan = bounding_box(shot, area, near(FLOOR_MINT, 12))
+    # The plan shows whole, from its top-left corner, with the canvas round it.
+    def whole_plan(shot):
+        box = shown_on_canvas(shot, frame, FLOOR_MINT)
+        # The box is found on every second pixel.
+        size = (box[2] - box[0], box[3] - box[1]) if box else (0, 0)
+        return box if all(abs(a - b) <= 3 for a, b in zip(size, FLOOR_SIZE)) else None
+    plan = s.wait_look("the whole plan on the canvas", whole_plan)
     tile = wait_for("the Hotspot tool enabled", lambda: tile_centre(
         s.look("map editing"), palette(frame), ROAD_TILES["Hotspot"]), 5.0)
     s.click(*tile)
@@ -1833,7 +1877,9 @@ def road_picture_hint(s):
     area = canvas_area(frame)
     s.click(*frame.place("frame: strip's back button"))
     s.wait_look("the white main window again", lambda shot: (
-        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 5))
+    # Map editing left, the window shows from its top-left corner.
+    wait_window_corner(s, frame, WHITE)
     select_on_canvas(s, frame, "Button")
     # The hints lie at the right end of the page, wider than its pane: the wheel turned
     # sideways to its end brings them in.
@@ -2072,8 +2118,9 @@ def set_preference(s, name, value):
 def start_road(s):
     frame = open_project(s)
     area = canvas_area(frame)
+    # The window shows from its top-left corner, the scene viewer over much of it.
     s.wait_look("the white main window over the canvas", lambda shot: (
-        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 3))
+        shot.count(*area, near(WHITE, 4)) > area[2] * area[3] // 5))
     return frame
 
 
@@ -2139,8 +2186,8 @@ def road_content_dialog(s):
     confirmed."""
     frame = s.state["frame"]
     area = canvas_area(frame)
-    # Placed by the palette at X 709, the compass was moved to X 650 on its page.
-    left = area[0] + ROAD_PLACES["Compass"][0] - (709 - int(checker.Road.compass_x))
+    # Placed by the palette at X 509, the compass was moved to X 550 on its page.
+    left = area[0] + int(checker.Road.compass_x) - AREA_TO_WINDOW_X
     s.click(left + 30, area[1] + ROAD_PLACES["Compass"][1] + 30)
     wait_page(s, frame, "the Flash module page", COMPASS_ICON, 20)
     s.click(*frame.place("frame: module page's List Values"))

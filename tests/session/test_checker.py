@@ -53,7 +53,7 @@ class CheckerTest(unittest.TestCase):
                  ("road_picture_hint", main + "Button/NormalAppearance/Tooltip/Image", "",
                   "hint is '' of kind 1"),
                  ("road_media", main + "MediaVideo/IsLoop", "false", "does not loop"),
-                 ("road_media", main + "Compass", None, "no compass at X 650"),
+                 ("road_media", main + "Compass", None, "no compass at X 550"),
                  ("road_action_dialog", main + "Button/ActionType/LinkURLAction/URL", "http://",
                   "links to ['http://']"),
                  ("road_setting_dialog", "./PublishSetting/Format/FileName", "Road",
