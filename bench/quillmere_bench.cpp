@@ -12,12 +12,14 @@
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
 #include "model/QuillmereDoc.h"
+#include "model/XmlDocumentReader.h"
 #include "widgets/CButtonCtrl.h"
 #include "widgets/CHotspotCtrl.h"
 #include "widgets/CRadarCtrl.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/stream.h>
@@ -74,12 +76,35 @@ void BuildProject(QuillmereDoc& doc)
     }
 }
 
-bool WriteProject(const wxString& project)
+// Every file the project names, as a small picture in its project folder: opening a
+// project checks each one.
+bool WritePictures(QuillmereDoc& doc, const wxString& project)
+{
+    wxInitAllImageHandlers();
+    doc.m_strProjectDir = project.BeforeLast('.');
+    doc.InitRelativePath();
+    wxImage picture(8, 8);
+    picture.SetRGB(wxRect(0, 0, 8, 8), 40, 90, 160);
+    wxArrayString named;
+    doc.CollectNamedFiles(named);
+    for (const wxString& name : named)
+    {
+        const wxString file = doc.ResolvePath(name);
+        if (name.empty() || !file.StartsWith(doc.m_strProjectDir + "/") || wxFileExists(file))
+            continue;
+        if (!wxFileName::Mkdir(wxPathOnly(file), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ||
+            !picture.SaveFile(file))
+            return false;
+    }
+    return doc.MissingFiles().empty();
+}
+
+bool WriteProject(const wxString& project, bool withPictures = false)
 {
     QuillmereDoc doc;
     doc.SetFilename(project);
     BuildProject(doc);
-    return doc.WriteQMFile(project);
+    return doc.WriteQMFile(project) && (!withPictures || WritePictures(doc, project));
 }
 
 // CPU time of the process (user and system), so that other work on a shared machine
@@ -158,7 +183,8 @@ int main(int argc, char** argv)
         bool done;
         {
             QuillmereDoc doc;
-            done = mode == "--write-project" ? WriteProject(argv[2]) : doc.ReadQMFile(argv[2]);
+            done = mode == "--write-project" ? WriteProject(argv[2], true)
+                                             : doc.ReadQMFile(argv[2]);
         }
         wxEntryCleanup();
         return done ? 0 : 1;
@@ -194,12 +220,17 @@ int main(int argc, char** argv)
         wxXmlDocument plain;
         return plain.Load(project, "UTF-8");
     }};
+    Step loader{[&] {
+        wxXmlDocument ours;
+        return XmlDocumentReader::Load(project, ours);
+    }};
     Step write{[&] { return doc.WriteQMFile(project); }};
     Step save{[&] { return SavePlain(xml, copy); }};
-    TimeInTurn({&read, &load, &write, &save});
+    TimeInTurn({&read, &load, &loader, &write, &save});
     fresh.reset();
     const double readProject = Median(read.times);
     const double readPlain = Median(load.times);
+    const double readOurs = Median(loader.times);
     const double writeProject = Median(write.times);
     const double writePlain = Median(save.times);
 
@@ -208,6 +239,8 @@ int main(int argc, char** argv)
                 static_cast<long long>(wxFileName::GetSize(project).GetValue()));
     std::printf("read:  ReadQMFile %8.1f ms   plain XML load %8.1f ms   ratio %.2f\n",
                 readProject, readPlain, readProject / readPlain);
+    std::printf("load:  XmlDocumentReader %5.1f ms   plain XML load %8.1f ms   ratio %.2f\n",
+                readOurs, readPlain, readOurs / readPlain);
     std::printf("write: WriteQMFile %7.1f ms   plain XML save %8.1f ms   ratio %.2f\n",
                 writeProject, writePlain, writeProject / writePlain);
 

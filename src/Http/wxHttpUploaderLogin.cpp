@@ -4,6 +4,7 @@
 
 #include "Http/CredentialStore.h"
 #include "app/AppPaths.h"
+#include "model/XmlDocumentReader.h"
 #include "prefs/AtomicFileOutputStream.h"
 
 #include <wx/filefn.h>
@@ -22,8 +23,7 @@ namespace
 {
 bool LoadUserInfo(const wxString& path, wxXmlDocument& doc)
 {
-    wxLogNull quiet;
-    return wxFileExists(path) && doc.Load(path, "UTF-8") && doc.GetRoot() &&
+    return wxFileExists(path) && XmlDocumentReader::Load(path, doc) && doc.GetRoot() &&
            doc.GetRoot()->GetName() == "USER_INFO";
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/CNewProjectDlg.h"
 
+#include "model/XmlDocumentReader.h"
 #include "panels/CSkinListPanel.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
@@ -201,11 +202,8 @@ void CNewProjectDlg::OnSelChanged(wxTreeEvent& event)
 
     const wxString file = folder + ".sk";
     wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!wxFileExists(file) || !doc.Load(file, "UTF-8"))
-            return;
-    }
+    if (!wxFileExists(file) || !XmlDocumentReader::Load(file, doc))
+        return;
     const wxXmlNode* root = doc.GetRoot();
     if (!root || root->GetName() != "PanoramaMovie")
         return;

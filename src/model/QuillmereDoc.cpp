@@ -18,6 +18,7 @@
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
+#include "model/XmlDocumentReader.h"
 #include "model/XmlDocumentWriter.h"
 #include "model/XmlNode.h"
 #include "prefs/AtomicFileOutputStream.h"
@@ -436,14 +437,10 @@ bool QuillmereDoc::ReadQMFile(const wxString& path)
 {
     wxBusyCursor busy;
     wxXmlDocument doc;
+    if (!XmlDocumentReader::Load(path, doc))
     {
-        // A broken file is reported below; the loader's own errors go to the log only.
-        wxLogNull quiet;
-        if (!wxFileExists(path) || !doc.Load(path, "UTF-8") || !doc.IsOk())
-        {
-            wxLogMessage("The project file %s is missing or not well-formed XML.", path);
-            return false;
-        }
+        wxLogMessage("The project file %s cannot be read.", path);
+        return false;
     }
     return ReadQMFile(doc, path);
 }

@@ -4,6 +4,7 @@
 #include "model/CNewProjectDlg.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
+#include "model/XmlDocumentReader.h"
 #include "pages/CMainWindowProDlg.h"
 #include "prefs/Config.h"
 
@@ -51,9 +52,8 @@ std::unique_ptr<wxXmlDocument> ParseProject(const wxString& path)
 {
     if (!path.EndsWith(".qm") || !wxFileExists(path))
         return nullptr;
-    wxLogNull quiet;
     auto doc = std::make_unique<wxXmlDocument>();
-    if (!doc->Load(path, "UTF-8") || !doc->GetRoot() ||
+    if (!XmlDocumentReader::Load(path, *doc) || !doc->GetRoot() ||
         doc->GetRoot()->GetName() != "PanoramaMovie")
         return nullptr;
     return doc;

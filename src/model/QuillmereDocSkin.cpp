@@ -5,6 +5,7 @@
 #include "model/CLoadingWindowModel.h"
 #include "model/CMainWindowModel.h"
 #include "model/Singleton.h"
+#include "model/XmlDocumentReader.h"
 #include "model/XmlNode.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
@@ -120,14 +121,11 @@ void QuillmereDoc::InitSkinData()
     if (templatePath.empty())
         return;
     wxXmlDocument doc;
+    if (!XmlDocumentReader::Load(templatePath, doc) || !doc.GetRoot() ||
+        doc.GetRoot()->GetName() != L"PanoramaMovie")
     {
-        wxLogNull quiet;
-        if (!wxFileExists(templatePath) || !doc.Load(templatePath, "UTF-8") || !doc.GetRoot() ||
-            doc.GetRoot()->GetName() != L"PanoramaMovie")
-        {
-            wxLogMessage("The skin template %s cannot be read.", templatePath);
-            return;
-        }
+        wxLogMessage("The skin template %s cannot be read.", templatePath);
+        return;
     }
     const wxString target = "Skin/" + wxFileName(templatePath).GetName() + "/";
     wxHashMapString pairs;

@@ -1,5 +1,6 @@
 #include "prefs/Config.h"
 
+#include "model/XmlDocumentReader.h"
 #include "model/XmlNode.h"
 #include "prefs/AtomicFileOutputStream.h"
 #include "prefs/FileUtilities.h"
@@ -185,7 +186,7 @@ bool Config::LoadConfig()
         return false;
     }
     wxXmlDocument doc;
-    if (!doc.Load(m_strConfigPath, "UTF-8", 0) || !doc.GetRoot())
+    if (!XmlDocumentReader::Load(m_strConfigPath, doc) || !doc.GetRoot())
     {
         wxLogWarning(_("The preferences file '%s' cannot be read; the defaults are used."),
                      m_strConfigPath);

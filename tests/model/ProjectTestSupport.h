@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 // The document/view framework as the program sets it up: one manager with the one
 // template for project files. Closing it deletes whatever document is still open.
 class ProjectFramework
@@ -60,6 +62,17 @@ public:
 
     QuillmereDocManager m_manager;
 };
+
+// "<PanoramaMovie><outer><x><x>…</x></x></outer></PanoramaMovie>", `depth` elements x deep.
+inline std::string NestedProjectFile(const std::string& outer, int depth)
+{
+    std::string text = "<PanoramaMovie><" + outer + ">";
+    for (int i = 0; i < depth; ++i)
+        text += "<x>";
+    for (int i = 0; i < depth; ++i)
+        text += "</x>";
+    return text + "</" + outer + "></PanoramaMovie>";
+}
 
 // Compares two element trees: names, texts and children in order.
 inline void ExpectSameElements(const wxXmlNode* expected, const wxXmlNode* actual,

@@ -28,6 +28,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <ctime>
 
 namespace
 {
@@ -49,6 +50,13 @@ protected:
         return path;
     }
 };
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 wxXmlDocument LoadXml(const wxString& path)
 {
@@ -120,6 +128,8 @@ TEST_F(QuillmereDocTest, BrokenProjectFilesAreRefusedAndLeaveTheModelsAlone)
         {"cutshort", whole.substr(0, whole.size() / 2), true},
         {"empty", "", true},
         {"missing", "", false},
+        // Far deeper than any project: the toolkit's tree overflowed the stack when freed.
+        {"nested", NestedProjectFile("MovieData", 200000), true},
     };
 
     QuillmereDoc doc;
@@ -145,6 +155,21 @@ TEST_F(QuillmereDocTest, BrokenProjectFilesAreRefusedAndLeaveTheModelsAlone)
         EXPECT_EQ(answerer.GetShown()[0].m_strMessage, kOpenFailure);
         EXPECT_EQ(framework.m_manager.GetDocuments().GetCount(), 0u);
     }
+}
+
+TEST_F(QuillmereDocTest, AMegabytesLongTextIsReadInTimeInProportionToItsLength)
+{
+    // The toolkit's reader took more than two minutes for this name.
+    const std::string name(4 * 1024 * 1024, 'n');
+    std::string bytes = ReadFile(kFixture);
+    const size_t start = bytes.find("<Name>", bytes.find("<SceneSet>")) + 6;
+    bytes.replace(start, bytes.find("</Name>", start) - start, name);
+    QuillmereDoc doc;
+    const double before = ThreadCpuSeconds();
+    ASSERT_TRUE(doc.ReadQMFile(WriteFile("Long.qm", bytes)));
+    EXPECT_LT(ThreadCpuSeconds() - before, 3.0);
+    ASSERT_FALSE(doc.m_pSceneSetModel->GetScenes().empty());
+    EXPECT_EQ(doc.m_pSceneSetModel->GetScenes()[0]->GetName(), wxString(name));
 }
 
 TEST_F(QuillmereDocTest, OpeningReadsTheProjectAndAnnounces)

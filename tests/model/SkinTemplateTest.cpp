@@ -9,7 +9,10 @@
 #include "publish/CPublishSettingModel.h"
 #include "support/TempDirTest.h"
 
+#include <wx/filefn.h>
 #include <wx/image.h>
+
+#include <string>
 
 namespace
 {
@@ -115,11 +118,17 @@ TEST_F(SkinTemplateTest, ExportWritesRelativePathsAndTheFiles)
 
 TEST_F(SkinTemplateTest, BrokenTemplateLeavesTheProjectAlone)
 {
-    WriteFile("Bad.sk", "<PanoramaMovie><MovieUI>");
-    Singleton<Config>::Get()->m_strSkinTemplate = PathOf("Bad.sk");
-    ProjectFramework framework;
-    QuillmereDoc* doc = framework.New(PathOf("P.qm"));
-    ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(doc->m_pMainWindowModel->m_strBgImage.empty());
-    EXPECT_FALSE(wxDirExists(PathOf("P/Skin")));
+    // With its folder of pictures, so that only the template itself stops the reading.
+    wxMkdir(PathOf("Bad.skin"));
+    for (const std::string& bytes :
+         {std::string("<PanoramaMovie><MovieUI>"), NestedProjectFile("MovieUI", 200000)})
+    {
+        WriteFile("Bad.sk", bytes);
+        Singleton<Config>::Get()->m_strSkinTemplate = PathOf("Bad.sk");
+        ProjectFramework framework;
+        QuillmereDoc* doc = framework.New(PathOf("P.qm"));
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(doc->m_pMainWindowModel->m_strBgImage.empty());
+        EXPECT_FALSE(wxDirExists(PathOf("P/Skin")));
+    }
 }
