@@ -2221,10 +2221,10 @@ def road_immersive(s):
                       (x + HOTSPOT_DRAG[0], y + HOTSPOT_DRAG[1]))
     save_and_check(s, "road_immersive")
     s.click(*frame.place("frame: strip's Immersive button"))
-    # The panorama canvas takes the scene viewer's place, of which the canvas shows the
-    # part right of its scroll; the flat picture is gone.
+    # The panorama canvas takes the scene viewer's place inside the window; the flat
+    # picture, which filled the whole canvas, is gone.
     s.wait_look("the panorama in its canvas", lambda shot: 5000 < shot.count(
-        *area, near(PIER_BLUE, 30)) < area[2] * area[3] // 4)
+        *area, near(PIER_BLUE, 30)) < area[2] * area[3] * 2 // 3)
 
 
 @step
