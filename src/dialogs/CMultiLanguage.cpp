@@ -21,6 +21,7 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/headerctrl.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
@@ -43,6 +44,8 @@ namespace
 {
 const int kButtonId = 5000;
 const int kFirstLanguageColumn = 2;
+// The list opens this many rows high: a few widgets with their texts.
+const int kMultiLanguageShownRows = 12;
 } // namespace
 
 CMultiLanguage::CMultiLanguage(wxWindow* parent, wxWindowID id, const wxString& caption,
@@ -75,16 +78,18 @@ void CMultiLanguage::CreateControls()
 
     auto* sourceRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(sourceRow, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL, 0);
-    sourceRow->Add(new wxStaticText(this, wxID_STATIC, _("Source:"), wxDefaultPosition,
-                                    wxDefaultSize, 0, "staticText"),
-                   0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* sourceLabel = new wxStaticText(this, wxID_STATIC, _("Source:"), wxDefaultPosition,
+                                         wxDefaultSize, 0, "staticText");
+    sourceRow->Add(sourceLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     const wxString sources[SOURCE_COUNT] = {_("None"), _("Scene"), _("Map"), _("Component Hint")};
     m_pSource = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, SOURCE_COUNT,
                              sources, 0, wxDefaultValidator, "choice");
     m_pSource->SetSelection(SOURCE_NONE);
     m_pSource->Bind(wxEVT_CHOICE, &CMultiLanguage::OnChoice, this);
     sourceRow->Add(m_pSource, 0, wxALL, 5);
+    // No source is offered: the label goes with its choice.
     m_pSource->Hide();
+    sourceLabel->Hide();
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(buttonRow, 0, 0, 0);
@@ -108,11 +113,23 @@ void CMultiLanguage::CreateControls()
                                wxLB_SINGLE | wxSUNKEN_BORDER, wxDefaultValidator, "listBox");
     m_pListBox->Bind(wxEVT_LISTBOX, &CMultiLanguage::OnListBox, this);
     lists->Add(m_pListBox, 1, wxEXPAND | wxALL, 5);
+    // Only a source other than the component hints shows it, so it takes no room when the
+    // dialog is sized.
+    m_pListBox->Hide();
     m_pTree = new qm::wxTreeListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(700, -1),
                                      wxTR_HAS_BUTTONS | wxTR_MULTIPLE |
                                          wxTR_HAS_VARIABLE_ROW_HEIGHT | wxTR_EDIT_LABELS |
                                          wxTR_ROW_LINES | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT);
     lists->Add(m_pTree, 1, wxEXPAND | wxALL, 5);
+    m_pTree->SetMinClientSize(
+        wxSize(700, m_pTree->GetHeaderWindow()->GetBestSize().y +
+                        kMultiLanguageShownRows * m_pTree->GetRowHeight()));
+    // Only a row that stands for one of a widget's texts takes them.
+    m_pTree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [this](wxTreeEvent& event) {
+        const auto* data = dynamic_cast<CHintItemData*>(m_pTree->GetItemData(event.GetItem()));
+        if (!data || data->GetKey().empty())
+            event.Veto();
+    });
 
     m_pTree->AddColumn(_("Name"), 150, wxALIGN_LEFT, -1, true, false);
     m_pTree->AddColumn(_("Current"), 200, wxALIGN_LEFT, -1, true, false);
@@ -316,6 +333,8 @@ CTADataArray* CMultiLanguage::GetTADataSet()
 
 void CMultiLanguage::OnOK(wxCommandEvent&)
 {
+    // OK reached by its key keeps a text still being typed.
+    m_pTree->EndEdit(false);
     SearchData();
     SaveToBmp();
     EndDialog(wxID_OK);

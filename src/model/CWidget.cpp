@@ -138,8 +138,7 @@ CWidget::CWidget()
       m_fZoom(1.0f),
       m_bLocked(false)
 {
-    for (int i = 0; i < NUM_LANGUAGES; ++i)
-        InitMultiPath(m_vecLanguage[i], i);
+    NameLanguagePictures();
 }
 
 CWidget::CWidget(const CWidget& other) : qmObject(), m_bPaste(false)
@@ -777,8 +776,7 @@ void CWidget::ReadMultiLanguage(const wxXmlNode* node)
         // The picture names follow the current name; rebuilding them once is enough.
         if (!namesRebuilt)
         {
-            for (int i = 0; i < static_cast<int>(m_vecLanguage.size()); ++i)
-                InitMultiPath(m_vecLanguage[i], i);
+            NameLanguagePictures();
             namesRebuilt = true;
         }
         for (int i = 0; i < static_cast<int>(m_vecLanguage.size()); ++i)
@@ -827,6 +825,24 @@ void CWidget::InitMultiPath(STMultiLanguageItem& item, int language)
         return;
     for (size_t k = 0; k < names.size(); ++k)
         *names[k] = base + PICTURE_ENDINGS[k];
+}
+
+void CWidget::NameLanguagePictures()
+{
+    for (int i = 0; i < static_cast<int>(m_vecLanguage.size()); ++i)
+        InitMultiPath(m_vecLanguage[i], i);
+}
+
+STMultiLanguageItem CWidget::LanguageShown(size_t language) const
+{
+    STMultiLanguageItem item = m_vecLanguage[language];
+    if (item.m_strText.empty())
+        item.m_strText = m_strText;
+    if (item.m_strHint.empty() && m_tooltip.m_strImage.empty())
+        item.m_strHint = m_tooltip.m_strHint;
+    if (item.m_strSelHint.empty() && m_tooltipSel.m_strImage.empty())
+        item.m_strSelHint = m_tooltipSel.m_strHint;
+    return item;
 }
 
 wxXmlNode* CWidget::BuildBehavior() const

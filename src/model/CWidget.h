@@ -127,6 +127,13 @@ public:
     wxXmlNode* BuildMultiLanguage() const;
     void ReadMultiLanguage(const wxXmlNode* node);
     void InitMultiPath(STMultiLanguageItem& item, int language);
+    // Names every language's pictures after the widget's name as it is now. A widget made
+    // here gets its name only after its languages, so its pictures are named when drawn.
+    void NameLanguagePictures();
+    // What a language's pictures show: its own texts, and the widget's where it has none,
+    // so a text not translated shows as it stands rather than not at all. A hint that is a
+    // picture is left to the player, which shows it for any language without one.
+    STMultiLanguageItem LanguageShown(size_t language) const;
     // Null without actions.
     wxXmlNode* BuildBehavior() const;
     void ReadBehavior(const wxXmlNode* node);

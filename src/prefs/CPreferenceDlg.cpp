@@ -4,6 +4,7 @@
 #include "model/SceneTransitions.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
+#include "prefs/PreferenceRanges.h"
 #include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxCustomButton.h"
@@ -18,6 +19,7 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -29,12 +31,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <charconv>
 #include <initializer_list>
 #include <iomanip>
 #include <locale>
 #include <sstream>
-#include <string>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPreferenceDlg, wxDialog);
 
@@ -43,13 +44,57 @@ namespace
 const wxColour kPickerColour(213, 223, 233);
 const wxSize kPickerSize(25, 25);
 
-// The number a text begins with, or -1 when it begins with none.
-int LeadingInt(const wxString& text)
+// A typed number of the dialog: the field, its name in a refusal, its range, and the
+// preference it goes to, whole or with decimals.
+struct PreferenceNumber
 {
-    const std::string s = text.utf8_string();
-    long value = 0;
-    const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-    return result.ec == std::errc() ? static_cast<int>(value) : -1;
+    wxTextCtrl* m_pField;
+    wxString m_strName;
+    PreferenceRanges::Range m_range;
+    int* m_pWhole;
+    double* m_pDecimal;
+};
+
+// The field's number when the whole text is one inside the range.
+bool ReadPreferenceNumber(const PreferenceNumber& number, double& value)
+{
+    const wxString text = wxString(number.m_pField->GetValue()).Trim(true).Trim(false);
+    long whole = 0;
+    if (number.m_pDecimal ? !ParseCDouble(text, value) : !ParseCLong(text, whole))
+        return false;
+    if (!number.m_pDecimal)
+        value = double(whole);
+    return value >= number.m_range.m_nMin && value <= number.m_range.m_nMax;
+}
+
+// A label without its colon names its field in a message.
+wxString PreferenceFieldName(const wxString& label)
+{
+    wxString name = label;
+    name.Trim();
+    if (name.EndsWith(":"))
+        name.RemoveLast();
+    return name;
+}
+
+std::vector<PreferenceNumber> PreferenceNumbers(const CPreferenceDlg& dialog, Config& config)
+{
+    using namespace PreferenceRanges;
+    const wxString viewer = _("Scene Viewer");
+    return {
+        {dialog.m_pUndoText, PreferenceFieldName(_("Undo Levels:")), UNDO_LEVELS,
+         &config.UndoLevel, nullptr},
+        {dialog.m_pSVBarWidth, viewer + ", W", BAR_WIDTH, &config.SceneViewer.Bar_Width,
+         nullptr},
+        {dialog.m_pSVBarHeight, viewer + ", H", BAR_HEIGHT, &config.SceneViewer.Bar_Height,
+         nullptr},
+        {dialog.m_pHintDelay, PreferenceFieldName(_("Time Interval between Hint/Component:")),
+         HINT_SECONDS, nullptr, &config.m_Tooltip.Time1},
+        {dialog.m_pHintDisplayTime, PreferenceFieldName(_("Display Time:")), HINT_SECONDS,
+         nullptr, &config.m_Tooltip.Time2},
+        {dialog.m_pDuration, PreferenceFieldName(_("Duration:")), TRANSITION_SECONDS,
+         &config.TransDura, nullptr},
+    };
 }
 
 // Stored indices come from a file; one out of range leaves the choice as it is.
@@ -72,11 +117,12 @@ wxFilePicker* NewFlashPicker(wxWindow* parent, int width)
                             wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST);
 }
 
-wxSpinCtrl* NewSpin(wxWindow* parent, int min, int max, int value, int width)
+wxSpinCtrl* NewSpin(wxWindow* parent, PreferenceRanges::Range range, int value, int width)
 {
     auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                wxSize(width, -1), wxSP_ARROW_KEYS, min, max, value);
-    FieldWidth::ShowRange(spin, min, max);
+                                wxSize(width, -1), wxSP_ARROW_KEYS, range.m_nMin, range.m_nMax,
+                                value);
+    FieldWidth::ShowRange(spin, range.m_nMin, range.m_nMax);
     return spin;
 }
 
@@ -316,7 +362,7 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     m_pHintFace->Append(wxFontEnumerator::GetFacenames());
     SelectFace(m_pHintFace, "Arial");
     row->Add(m_pHintFace, Cell());
-    m_pHintSize = NewSpin(page, 1, 100, 10, 70);
+    m_pHintSize = NewSpin(page, PreferenceRanges::HINT_FONT_SIZE, 10, 70);
     row->Add(m_pHintSize, Cell());
     m_pHintTextColor = NewPicker(page);
     row->Add(m_pHintTextColor, Cell());
@@ -342,7 +388,6 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     row->Add(new wxStaticText(page, wxID_ANY, _("Time Interval between Hint/Component:")),
              Cell());
     m_pHintDelay = NewNumberField(page, "0.25", 45, decimals, "00.00");
-    m_pHintDelay->Bind(wxEVT_TEXT, &CPreferenceDlg::OnIntervalUpdated, this);
     row->Add(m_pHintDelay, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "s"), Cell());
     hint->Add(row);
@@ -350,7 +395,6 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(page, wxID_ANY, _("Display Time:")), Cell());
     m_pHintDisplayTime = NewNumberField(page, "2", 45, decimals, "00.00");
-    m_pHintDisplayTime->Bind(wxEVT_TEXT, &CPreferenceDlg::OnIntervalUpdated, this);
     row->Add(m_pHintDisplayTime, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "s"), Cell());
     hint->Add(row);
@@ -365,18 +409,18 @@ wxPanel* CPreferenceDlg::CreateScenePage(wxWindow* book)
     wxPanel* page = NewPage(book);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Display Values for Scene"));
 
-    auto spin = [page](int min, int max, int value, int width) {
-        return NewSpin(page, min, max, value, width);
+    auto spin = [page](PreferenceRanges::Range range, int value, int width) {
+        return NewSpin(page, range, value, width);
     };
     auto label = [page](const wxString& text) { return new wxStaticText(page, wxID_ANY, text); };
 
     box->Add(label(_("Panorama:")), wxSizerFlags().Border(wxALL, 5));
     auto* grid = new wxFlexGridSizer(7);
-    m_pPan = spin(-180, 180, 0, 60);
-    m_pTilt = spin(-90, 90, 0, 60);
-    m_pInitFov = spin(10, 120, 100, 60);
-    m_pMinFov = spin(10, 120, 10, 60);
-    m_pMaxFov = spin(10, 120, 120, 60);
+    m_pPan = spin(PreferenceRanges::PAN, 0, 60);
+    m_pTilt = spin(PreferenceRanges::TILT, 0, 60);
+    m_pInitFov = spin(PreferenceRanges::FOV, 100, 60);
+    m_pMinFov = spin(PreferenceRanges::FOV, 10, 60);
+    m_pMaxFov = spin(PreferenceRanges::FOV, 120, 60);
     m_pInitFov->Bind(wxEVT_SPINCTRL, &CPreferenceDlg::OnInitFovChanged, this);
     m_pMinFov->Bind(wxEVT_SPINCTRL, &CPreferenceDlg::OnMinFovChanged, this);
     m_pMaxFov->Bind(wxEVT_SPINCTRL, &CPreferenceDlg::OnMaxFovChanged, this);
@@ -425,7 +469,7 @@ wxPanel* CPreferenceDlg::CreateScenePage(wxWindow* book)
 
     row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(label(_("Speed:")), Cell());
-    m_pSpeed = spin(0, 100, 10, 50);
+    m_pSpeed = spin(PreferenceRanges::SPEED, 10, 50);
     row->Add(m_pSpeed, Cell());
     box->Add(row);
 
@@ -547,24 +591,37 @@ void CPreferenceDlg::OnChoice(wxCommandEvent& event)
     m_pDuration->Enable(event.GetSelection() != 0);
 }
 
-void CPreferenceDlg::OnIntervalUpdated(wxCommandEvent& event)
+bool CPreferenceDlg::RefuseBadNumber()
 {
-    auto* field = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
-    if (!field)
-        return;
-    double value = 0.0;
-    if (!ParseCDouble(field->GetValue(), value) && wxStrToDouble(field->GetValue()) < 0.0)
+    for (const PreferenceNumber& number : PreferenceNumbers(*this, *Singleton<Config>::Get()))
     {
-        wxMessageBox(_("Please input number. "), _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
-        field->SetFocus();
+        double value = 0.0;
+        // A field the user cannot change now is not held against him: it keeps its
+        // stored value instead.
+        if (!number.m_pField->IsEnabled() || ReadPreferenceNumber(number, value))
+            continue;
+        const wxString message = wxString::Format(
+            number.m_pDecimal ? _("%s: please enter a number from %d to %d.")
+                              : _("%s: please enter a whole number from %d to %d."),
+            number.m_strName, number.m_range.m_nMin, number.m_range.m_nMax);
+        wxLogMessage("The preferences were not stored: %s", message);
+        wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_ERROR, this);
+        // The field's page comes to the front, the field ready for a new number.
+        if (auto* book = wxDynamicCast(number.m_pField->GetParent()->GetParent(), wxNotebook))
+            book->SetSelection(book->FindPage(number.m_pField->GetParent()));
+        number.m_pField->SetFocus();
+        number.m_pField->SelectAll();
+        return true;
     }
+    return false;
 }
 
 void CPreferenceDlg::OnOK(wxCommandEvent&)
 {
+    if (RefuseBadNumber())
+        return;
     Config* config = Singleton<Config>::Get();
 
-    config->UndoLevel = LeadingInt(m_pUndoText->GetValue());
     config->StartPage = m_pShowStartPage->GetValue() ? 0 : 1;
 
     LoadingWindowSetting& lw = config->LoadingWindow;
@@ -588,8 +645,6 @@ void CPreferenceDlg::OnOK(wxCommandEvent&)
     sv.SWFFile = m_pSVSwfPicker->GetPath();
     sv.ProgressBarBgColor = m_pSVTrackColor->GetColour();
     sv.ProgressBarColor = m_pSVBarColor->GetColour();
-    sv.Bar_Width = LeadingInt(m_pSVBarWidth->GetValue());
-    sv.Bar_Height = LeadingInt(m_pSVBarHeight->GetValue());
 
     Tooltip hint;
     // A face that is not installed here stays as stored.
@@ -603,9 +658,7 @@ void CPreferenceDlg::OnOK(wxCommandEvent&)
     hint.m_bItalic = m_pHintItalic->GetValue();
     hint.m_clrBorder = m_pHintBorderColor->GetColour();
     hint.m_clrBackground = m_pHintBgColor->GetColour();
-    hint.Time1 = wxStrToDouble(m_pHintDelay->GetValue());
-    hint.Time2 = wxStrToDouble(m_pHintDisplayTime->GetValue());
-    config->m_Tooltip = hint;
+    config->m_Tooltip = hint; // its times are among the typed numbers below
 
     config->Pan = m_pPan->GetValue();
     config->Tilt = m_pTilt->GetValue();
@@ -614,8 +667,17 @@ void CPreferenceDlg::OnOK(wxCommandEvent&)
     config->MaxFov = m_pMaxFov->GetValue();
     config->SizeMode = m_pSizeMode->GetSelection();
     config->TransEffect = SceneTransitions::LABELS[m_pTransition->GetSelection()];
-    config->TransDura = LeadingInt(m_pDuration->GetValue());
     config->Speed = m_pSpeed->GetValue();
+    for (const PreferenceNumber& number : PreferenceNumbers(*this, *config))
+    {
+        double value = 0.0;
+        if (!ReadPreferenceNumber(number, value))
+            continue;
+        if (number.m_pDecimal)
+            *number.m_pDecimal = value;
+        else
+            *number.m_pWhole = static_cast<int>(value);
+    }
 
     EndDialog(wxID_OK);
 }

@@ -19,8 +19,8 @@ class wxTextCtrl;
 wxString wxDoubleToStr(double value);       // two decimals
 wxString wxIntToStr(int value);
 
-// The preferences on three pages. Only OK copies the controls back into Config; the
-// file itself is written at exit.
+// The preferences on three pages. Only OK copies the controls back into Config, and only
+// when every typed number is one within its range; the file itself is written at exit.
 class CPreferenceDlg : public wxDialog
 {
 public:
@@ -43,7 +43,6 @@ public:
     void OnMinFovChanged(wxSpinEvent& event);
     void OnMaxFovChanged(wxSpinEvent& event);
     void OnChoice(wxCommandEvent& event);
-    void OnIntervalUpdated(wxCommandEvent& event);
 
     wxTextCtrl* m_pUndoText = nullptr;
     wxRadioButton* m_pShowStartPage = nullptr;
@@ -98,6 +97,9 @@ private:
     // Shows, hides and enables both progress-bar groups' controls for their chosen styles
     // and lays the page out again.
     void UpdateBarStyles();
+    // Tells of the first typed number that is none or out of its range and brings its
+    // field to the front; true when there was one, and nothing may be stored.
+    bool RefuseBadNumber();
 
     wxDECLARE_DYNAMIC_CLASS(CPreferenceDlg);
 };

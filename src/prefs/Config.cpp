@@ -4,6 +4,7 @@
 #include "model/XmlNode.h"
 #include "prefs/AtomicFileOutputStream.h"
 #include "prefs/FileUtilities.h"
+#include "prefs/PreferenceRanges.h"
 
 #include <wx/docview.h>
 #include <wx/filename.h>
@@ -238,6 +239,7 @@ bool Config::Read(const wxXmlNode* root)
         else if (name == "FileHistory")
             ReadFileHistory(child);
     }
+    PreferenceRanges::Clamp(*this);
     return true;
 }
 

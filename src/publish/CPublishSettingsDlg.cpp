@@ -630,6 +630,11 @@ void CPublishSettingsDlg::ApplyFormatRules(wxCheckBox* clicked)
         m_pNotebook->RemovePage(html5Index);
         m_pHtml5Pnl->Hide();
     }
+    // A page put back may need more room than the dialog was sized for without it.
+    const wxSize fitting = GetSizer()->ComputeFittingWindowSize(this);
+    const wxSize size = GetSize();
+    if (fitting.x > size.x || fitting.y > size.y)
+        SetSize(wxSize(std::max(fitting.x, size.x), std::max(fitting.y, size.y)));
 }
 
 void CPublishSettingsDlg::OnAutoSel(wxCommandEvent&)

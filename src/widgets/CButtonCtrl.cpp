@@ -533,10 +533,11 @@ void CButtonCtrl::MakeMultiBmp()
     const wxString project = ProjectFolder();
     if (project.empty())
         return;
+    NameLanguagePictures();
     wxArrayString written;
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
     {
-        const STMultiLanguageItem& item = m_vecLanguage[i];
+        const STMultiLanguageItem item = LanguageShown(i);
         const std::pair<const wxString*, int> steps[] = {
             {&item.m_strNormalImg, STATE_NORMAL},  {&item.m_strOverImg, STATE_OVER},
             {&item.m_strPressImg, STATE_DOWN},     {&item.m_strHintImg, STATE_HINT},

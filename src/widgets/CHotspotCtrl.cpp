@@ -479,10 +479,11 @@ void CHotspotCtrl::MakeMultiBmp()
     const wxString project = ProjectFolder();
     if (project.empty())
         return;
+    NameLanguagePictures();
     wxLogDebug("hotspot %s\n", wxString('-', 81));
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
     {
-        const STMultiLanguageItem& item = m_vecLanguage[i];
+        const STMultiLanguageItem item = LanguageShown(i);
         const std::pair<const wxString*, int> steps[] = {
             {&item.m_strNormalImg, 0}, {&item.m_strOverImg, 1}, {&item.m_strPressImg, 2}};
         for (const auto& step : steps)

@@ -288,9 +288,10 @@ void CHotspotPolyCtrl::MakeMultiBmp()
     const wxString project = ProjectFolder();
     if (project.empty())
         return;
+    NameLanguagePictures();
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
     {
-        const STMultiLanguageItem& item = m_vecLanguage[i];
+        const STMultiLanguageItem item = LanguageShown(i);
         SaveToBmp(project + item.m_strNormalImg, item.m_strText, 0);
         SaveToBmp(project + item.m_strOverImg, item.m_strText, 1);
         SaveToBmp(project + item.m_strPressImg, item.m_strText, 2);

@@ -322,8 +322,9 @@ void CRadarCtrl::MakeMultiBmp()
     const wxString project = ProjectFolder();
     if (project.empty())
         return;
+    NameLanguagePictures();
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
-        SaveToBmp(project + m_vecLanguage[i].m_strHintImg, m_vecLanguage[i].m_strHint, 3);
+        SaveToBmp(project + m_vecLanguage[i].m_strHintImg, LanguageShown(i).m_strHint, 3);
 }
 
 void CRadarCtrl::Optimize(wxArrayString& files)

@@ -1,12 +1,14 @@
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 #include "wxWidgetsEx/PaintCache.h"
 
+#include <wx/app.h>
 #include <wx/headerctrl.h>
 #include <wx/imaglist.h>
 #include <wx/renderer.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <algorithm>
 
@@ -39,7 +41,7 @@ class TreeListMainWindow : public wxScrolledCanvas
 public:
     TreeListMainWindow(wxTreeListCtrl* owner, wxWindowID id)
         : wxScrolledCanvas(owner, id, wxDefaultPosition, wxDefaultSize,
-                           wxWANTS_CHARS | wxBORDER_NONE | wxVSCROLL),
+                           wxWANTS_CHARS | wxBORDER_NONE | wxVSCROLL | wxHSCROLL),
           m_pOwner(owner)
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -68,6 +70,14 @@ public:
         wxScrolledCanvas::Refresh(eraseBackground, rect);
     }
 
+    // The header follows the columns across.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override
+    {
+        wxScrolledCanvas::ScrollWindow(dx, dy, rect);
+        if (dx != 0)
+            m_pOwner->m_pHeader->ScrollWindow(dx, 0);
+    }
+
 private:
     wxTreeListCtrl* m_pOwner;
     PaintCache m_paintCache;
@@ -79,6 +89,9 @@ namespace
 {
 const int kIndent = 16;
 const int kPictureSize = 16;
+const int kHorizontalScrollStep = 10;
+// The toolkit's own trees wait this long before a click on the selected row edits it.
+const int kEditDelayMs = 500;
 
 wxTreeItemId IdOf(const TreeListNode* node)
 {
@@ -141,14 +154,16 @@ bool wxTreeListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     auto onResize = [this](wxHeaderCtrlEvent& event) {
         if (size_t(event.GetColumn()) < m_columns.size())
             m_columns[event.GetColumn()].m_nWidth = event.GetWidth();
-        m_pMain->Refresh();
+        ApplyRows();
         event.Skip();
     };
     m_pHeader->Bind(wxEVT_HEADER_RESIZING, onResize);
     m_pHeader->Bind(wxEVT_HEADER_END_RESIZE, onResize);
     // The main window shares the control's id, so its context-menu events carry it.
     m_pMain = new TreeListMainWindow(this, GetId());
-    m_pMain->SetScrollRate(0, RowHeight());
+    m_pMain->SetScrollRate(kHorizontalScrollStep, GetRowHeight());
+    m_pEditTimer = std::make_unique<wxTimer>(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnEditTimer(); }, m_pEditTimer->GetId());
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         LayoutChildren();
         event.Skip();
@@ -175,9 +190,22 @@ void wxTreeListCtrl::LayoutChildren()
     m_pMain->SetSize(0, top, client.x, std::max(0, client.y - top));
 }
 
-int wxTreeListCtrl::RowHeight() const
+int wxTreeListCtrl::GetRowHeight() const
 {
     return std::max(GetCharHeight() + 4, kPictureSize + 2);
+}
+
+int wxTreeListCtrl::ColumnLeft(int column) const
+{
+    int left = 0;
+    for (int i = 0; i < column; ++i)
+        left += m_columns[i].m_nWidth;
+    return left;
+}
+
+int wxTreeListCtrl::TotalColumnWidth() const
+{
+    return ColumnLeft(int(m_columns.size()));
 }
 
 // Columns
@@ -212,6 +240,14 @@ bool wxTreeListCtrl::IsColumnEditable(int column) const
     return column >= 0 && size_t(column) < m_columns.size() && m_columns[column].m_bEditable;
 }
 
+int wxTreeListCtrl::GetFirstEditableColumn() const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].m_bEditable)
+            return int(i);
+    return -1;
+}
+
 void wxTreeListCtrl::SetColumnAlignment(int column, int align)
 {
     if (column < 0 || size_t(column) >= m_columns.size())
@@ -227,7 +263,7 @@ void wxTreeListCtrl::SetColumnWidth(int column, int width)
         return;
     m_columns[column].m_nWidth = width;
     UpdateHeaderColumn(column);
-    m_pMain->Refresh();
+    ApplyRows();
 }
 
 int wxTreeListCtrl::GetColumnWidth(int column) const
@@ -293,7 +329,7 @@ void wxTreeListCtrl::ApplyRows()
     m_bRowsPending = false;
     if (!m_pMain)
         return;
-    m_pMain->SetVirtualSize(-1, int(VisibleRows().size()) * RowHeight());
+    m_pMain->SetVirtualSize(TotalColumnWidth(), int(VisibleRows().size()) * GetRowHeight());
     m_pMain->Refresh();
 }
 
@@ -363,7 +399,7 @@ wxTreeItemId wxTreeListCtrl::InsertItem(const wxTreeItemId& parent, const wxTree
 void wxTreeListCtrl::ForgetNode(TreeListNode* node)
 {
     // Pointers into the subtree about to go must not outlive it.
-    for (TreeListNode** p : {&m_pCurrent, &m_pAnchor, &m_pPressed, &m_pEditNode})
+    for (TreeListNode** p : {&m_pCurrent, &m_pAnchor, &m_pPressed, &m_pEditNode, &m_pEditPending})
     {
         for (TreeListNode* walk = *p; walk; walk = walk->m_pParent)
         {
@@ -827,20 +863,15 @@ void wxTreeListCtrl::EditLabel(const wxTreeItemId& item, int column)
     if (!node || !IsColumnEditable(column))
         return;
     EndEdit(true);
+    m_pEditTimer->Stop();
+    m_pEditPending = nullptr;
     EnsureVisible(item);
+    EnsureColumnVisible(column);
     m_pEditNode = node;
     m_nEditColumn = column;
-    const wxRect row = GetRowRect(item);
-    int x = 0;
-    for (int i = 0; i < column; ++i)
-        x += m_columns[i].m_nWidth;
-    if (column == 0)
-        x = Layout(node).m_nTextX;
-    int right = 0;
-    for (int i = 0; i <= column; ++i)
-        right += m_columns[i].m_nWidth;
-    m_pEdit = new wxTextCtrl(m_pMain, wxID_ANY, GetItemText(item, column),
-                             wxPoint(x, row.y), wxSize(std::max(20, right - x), row.height),
+    const wxRect cell = GetCellRect(item, column);
+    m_pEdit = new wxTextCtrl(m_pMain, wxID_ANY, GetItemText(item, column), cell.GetPosition(),
+                             wxSize(std::max(20, cell.width), cell.height),
                              wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
     m_pEdit->Hide();
     // The owner may veto, or prepare the editor (validator, caret).
@@ -852,7 +883,8 @@ void wxTreeListCtrl::EditLabel(const wxTreeItemId& item, int column)
         m_pEditNode = nullptr;
         return;
     }
-    m_pEdit->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+    // Before the window's own keys: in a dialog, Escape would cancel the dialog.
+    m_pEdit->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
             EndEdit(false);
         else if (event.GetKeyCode() == WXK_ESCAPE)
@@ -860,9 +892,10 @@ void wxTreeListCtrl::EditLabel(const wxTreeItemId& item, int column)
         else
             event.Skip();
     });
+    // At once, so that a button that took the focus finds the cell's new text.
     m_pEdit->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
-        CallAfter([this]() { EndEdit(false); });
+        EndEdit(false);
     });
     m_pEdit->Show();
     m_pEdit->SetFocus();
@@ -877,15 +910,38 @@ void wxTreeListCtrl::EndEdit(bool cancelled)
     m_pEdit = nullptr;
     m_pEditNode = nullptr;
     const wxString label = edit->GetValue();
+    const bool hadFocus = wxWindow::FindFocus() == edit;
     edit->Hide();
-    edit->Destroy();
+    // The editor may be the window whose event ends the edit: it goes once that is done.
+    wxTheApp->ScheduleForDestruction(edit);
+    if (hadFocus)
+        m_pMain->SetFocus();
     if (!node)
         return;
     const bool bAllowed = SendEvent(wxEVT_TREE_END_LABEL_EDIT, IdOf(node), wxTreeItemId(),
                                     wxPoint(), label, cancelled, m_nEditColumn);
     if (!cancelled && bAllowed)
         SetItemText(IdOf(node), m_nEditColumn, label);
-    m_pMain->SetFocus();
+}
+
+void wxTreeListCtrl::OnEditTimer()
+{
+    TreeListNode* node = m_pEditPending;
+    m_pEditPending = nullptr;
+    if (node && node == m_pCurrent && node->m_bSelected)
+        EditLabel(IdOf(node), m_nEditPendingColumn);
+}
+
+void wxTreeListCtrl::Activate(TreeListNode* node, const wxPoint& point, int column)
+{
+    wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, GetId());
+    event.SetEventObject(this);
+    event.SetItem(IdOf(node));
+    event.SetPoint(point);
+    event.SetInt(column);
+    if (GetEventHandler()->ProcessEvent(event) || !HasFlag(wxTR_EDIT_LABELS))
+        return;
+    EditLabel(IdOf(node), IsColumnEditable(column) ? column : GetFirstEditableColumn());
 }
 
 // Geometry
@@ -901,7 +957,7 @@ int wxTreeListCtrl::Level(const TreeListNode* node) const
 wxTreeListCtrl::CellLayout wxTreeListCtrl::Layout(const TreeListNode* node) const
 {
     CellLayout cell;
-    const int height = RowHeight();
+    const int height = GetRowHeight();
     int x = 2 + Level(node) * kIndent;
     if (HasFlag(wxTR_HAS_BUTTONS))
     {
@@ -927,22 +983,62 @@ wxRect wxTreeListCtrl::GetRowRect(const wxTreeItemId& item) const
     const auto it = std::find(rows.begin(), rows.end(), Node(item));
     if (it == rows.end())
         return wxRect();
-    int width = 0;
-    for (const Column& column : m_columns)
-        width += column.m_nWidth;
-    const int y = int(it - rows.begin()) * RowHeight();
-    return wxRect(m_pMain->CalcScrolledPosition(wxPoint(0, y)),
-                  wxSize(std::max(width, m_pMain->GetClientSize().x), RowHeight()));
+    const int y = int(it - rows.begin()) * GetRowHeight();
+    const int width = std::max(TotalColumnWidth(), m_pMain->GetClientSize().x);
+    return wxRect(m_pMain->CalcScrolledPosition(wxPoint(0, y)), wxSize(width, GetRowHeight()));
+}
+
+wxRect wxTreeListCtrl::GetCellRect(const wxTreeItemId& item, int column) const
+{
+    const wxRect row = GetRowRect(item);
+    if (row.IsEmpty() || column < 0 || size_t(column) >= m_columns.size())
+        return wxRect();
+    int left = ColumnLeft(column);
+    const int right = left + m_columns[column].m_nWidth;
+    // The first column's text starts after the row's expander, box and picture.
+    if (column == 0)
+        left = std::min(right, Layout(Node(item)).m_nTextX);
+    return wxRect(row.x + left, row.y, right - left, row.height);
 }
 
 wxTreeItemId wxTreeListCtrl::HitTest(const wxPoint& point) const
 {
+    int column;
+    return HitTest(point, column);
+}
+
+wxTreeItemId wxTreeListCtrl::HitTest(const wxPoint& point, int& column) const
+{
     const wxPoint logical = m_pMain->CalcUnscrolledPosition(point);
+    column = -1;
+    for (int i = 0, left = 0; i < int(m_columns.size()) && column < 0; ++i)
+    {
+        left += m_columns[i].m_nWidth;
+        if (logical.x < left)
+            column = i;
+    }
     if (logical.y < 0)
         return wxTreeItemId();
-    const size_t row = size_t(logical.y / RowHeight());
+    const size_t row = size_t(logical.y / GetRowHeight());
     const auto& rows = VisibleRows();
     return row < rows.size() ? IdOf(rows[row]) : wxTreeItemId();
+}
+
+void wxTreeListCtrl::EnsureColumnVisible(int column)
+{
+    int unit = 0;
+    m_pMain->GetScrollPixelsPerUnit(&unit, nullptr);
+    if (unit <= 0)
+        return;
+    const int left = ColumnLeft(column);
+    const int right = left + m_columns[column].m_nWidth;
+    const int shown = m_pMain->GetViewStart().x * unit;
+    const int width = m_pMain->GetClientSize().x;
+    // A column wider than the window shows its left part.
+    if (left < shown)
+        m_pMain->Scroll(left / unit, -1);
+    else if (right > shown + width)
+        m_pMain->Scroll(std::min(left / unit, (right - width + unit - 1) / unit), -1);
 }
 
 void wxTreeListCtrl::EnsureVisible(const wxTreeItemId& item)
@@ -962,7 +1058,7 @@ void wxTreeListCtrl::EnsureVisible(const wxTreeItemId& item)
     const int row = int(it - rows.begin());
     int firstX, firstY;
     m_pMain->GetViewStart(&firstX, &firstY);
-    const int shown = std::max(1, m_pMain->GetClientSize().y / RowHeight());
+    const int shown = std::max(1, m_pMain->GetClientSize().y / GetRowHeight());
     if (row < firstY)
         m_pMain->Scroll(-1, row);
     else if (row >= firstY + shown)
@@ -976,12 +1072,9 @@ void wxTreeListCtrl::OnPaintMain(wxDC& dc)
     dc.SetBackground(wxBrush(m_pMain->GetBackgroundColour()));
     dc.Clear();
     dc.SetFont(GetFont());
-    const int height = RowHeight();
+    const int height = GetRowHeight();
     const auto& rows = VisibleRows();
-    int totalWidth = 0;
-    for (const Column& column : m_columns)
-        totalWidth += column.m_nWidth;
-    const int rowWidth = std::max(totalWidth, m_pMain->GetClientSize().x);
+    const int rowWidth = std::max(TotalColumnWidth(), m_pMain->GetClientSize().x);
     const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxColour highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
     const wxColour lines = wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT);
@@ -1056,7 +1149,8 @@ void wxTreeListCtrl::OnPaintMain(wxDC& dc)
 void wxTreeListCtrl::OnMainMouse(wxMouseEvent& event)
 {
     const wxPoint pos = event.GetPosition();
-    const wxTreeItemId item = HitTest(pos);
+    int column;
+    const wxTreeItemId item = HitTest(pos, column);
     TreeListNode* node = Node(item);
     const wxEventType type = event.GetEventType();
 
@@ -1067,6 +1161,7 @@ void wxTreeListCtrl::OnMainMouse(wxMouseEvent& event)
         if (std::abs(pos.x - m_ptPress.x) + std::abs(pos.y - m_ptPress.y) < 4)
             return;
         m_bPendingSelect = false;
+        m_bPressOnSelected = false;
         wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, GetId());
         begin.SetEventObject(this);
         begin.SetItem(IdOf(m_pPressed));
@@ -1092,17 +1187,31 @@ void wxTreeListCtrl::OnMainMouse(wxMouseEvent& event)
         }
         else if (m_bPendingSelect && node && node == m_pPressed)
             SelectItem(item);
+        if (m_bPressOnSelected && node && node == m_pPressed && column == m_nPressColumn &&
+            HasFlag(wxTR_EDIT_LABELS) && IsColumnEditable(column))
+        {
+            m_pEditPending = node;
+            m_nEditPendingColumn = column;
+            m_pEditTimer->StartOnce(
+                std::max(kEditDelayMs, wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)));
+        }
         m_bPendingSelect = false;
+        m_bPressOnSelected = false;
         m_pPressed = nullptr;
         return;
     }
 
+    // Any other press is no click that edits.
+    m_pEditTimer->Stop();
+    m_pEditPending = nullptr;
+    m_bPressOnSelected = false;
     m_pMain->SetFocus();
     if (!node)
         return;
     if (type == wxEVT_LEFT_DCLICK)
     {
-        SendEvent(wxEVT_TREE_ITEM_ACTIVATED, item, wxTreeItemId(), pos);
+        m_pPressed = nullptr;
+        Activate(node, pos, column);
         return;
     }
     if (type == wxEVT_RIGHT_DOWN)
@@ -1115,7 +1224,7 @@ void wxTreeListCtrl::OnMainMouse(wxMouseEvent& event)
     }
     // Left press.
     const wxPoint logical = m_pMain->CalcUnscrolledPosition(pos);
-    const wxPoint inRow(logical.x, logical.y % RowHeight());
+    const wxPoint inRow(logical.x, logical.y % GetRowHeight());
     const CellLayout cell = Layout(node);
     if (cell.m_rectButton.Contains(inRow))
     {
@@ -1129,6 +1238,10 @@ void wxTreeListCtrl::OnMainMouse(wxMouseEvent& event)
     }
     m_pPressed = node;
     m_ptPress = pos;
+    m_nPressColumn = column;
+    wxArrayTreeItemIds selected;
+    m_bPressOnSelected = node == m_pCurrent && node->m_bSelected && !event.HasAnyModifiers() &&
+                         GetSelections(selected) == 1;
     const bool bMulti = HasFlag(wxTR_MULTIPLE);
     if (bMulti && event.ShiftDown() && m_pAnchor)
         SelectItem(IdOf(m_pAnchor), item, !event.ControlDown());
@@ -1201,11 +1314,11 @@ void wxTreeListCtrl::OnMainKey(wxKeyEvent& event)
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
         if (m_pCurrent)
-            SendEvent(wxEVT_TREE_ITEM_ACTIVATED, IdOf(m_pCurrent));
+            Activate(m_pCurrent, wxPoint(), -1);
         return;
     case WXK_F2:
         if (m_pCurrent && HasFlag(wxTR_EDIT_LABELS))
-            EditLabel(IdOf(m_pCurrent), 0);
+            EditLabel(IdOf(m_pCurrent), GetFirstEditableColumn());
         return;
     default:
         event.Skip();

@@ -9,6 +9,7 @@
 class wxHeaderCtrlSimple;
 class wxImageList;
 class wxTextCtrl;
+class wxTimer;
 
 namespace qm
 {
@@ -26,6 +27,11 @@ enum
 // A tree whose rows have several columns, with the tree operations of wxTreeCtrl and
 // its wxTreeEvent notifications (selection, activation, label editing, dragging). Named
 // like the toolkit's different class of the same name, hence the namespace.
+//
+// With wxTR_EDIT_LABELS the user edits a cell of an editable column as in the toolkit's
+// own lists: a click on such a cell of the selected row, or F2 (the first editable
+// column), opens the editor; so do a double click and Return where no handler takes the
+// activation. Return or a click elsewhere keeps the text, Escape drops it.
 class wxTreeListCtrl : public wxControl
 {
 public:
@@ -131,11 +137,18 @@ public:
     void EditLabel(const wxTreeItemId& item, int column = 0);
     wxTextCtrl* GetEditControl() const { return m_pEdit; }
     void EndEdit(bool cancelled);
+    // The leftmost editable column, -1 when none is.
+    int GetFirstEditableColumn() const;
 
     void EnsureVisible(const wxTreeItemId& item);
-    // The row at a point of the main window, invalid when none.
+    // The row at a point of the main window, invalid when none; with column, also the
+    // column there (-1 right of the last one).
     wxTreeItemId HitTest(const wxPoint& point) const;
+    wxTreeItemId HitTest(const wxPoint& point, int& column) const;
+    // In the main window's coordinates.
     wxRect GetRowRect(const wxTreeItemId& item) const;
+    wxRect GetCellRect(const wxTreeItemId& item, int column) const;
+    int GetRowHeight() const;
     wxWindow* GetMainWindow() const;
     wxHeaderCtrlSimple* GetHeaderWindow() const { return m_pHeader; }
 
@@ -166,7 +179,8 @@ private:
     void Changed();
     // Sizes the scrolled area to the rows and repaints it.
     void ApplyRows();
-    int RowHeight() const;
+    // Where a column starts, from the left of the first one.
+    int ColumnLeft(int column) const;
     int Level(const TreeListNode* node) const;
     CellLayout Layout(const TreeListNode* node) const;
     bool SendEvent(wxEventType type, const wxTreeItemId& item,
@@ -174,6 +188,13 @@ private:
                    const wxString& label = wxEmptyString, bool cancelled = false,
                    int column = 0);
     void ApplySelection(TreeListNode* item, TreeListNode* last, bool unselectOthers);
+    // Sends the activation; where no handler takes it, an editable list edits the row's
+    // cell in column, or in its first editable column.
+    void Activate(TreeListNode* node, const wxPoint& point, int column);
+    int TotalColumnWidth() const;
+    // Scrolls the column's whole width into view as far as the window allows.
+    void EnsureColumnVisible(int column);
+    void OnEditTimer();
     void ForgetNode(TreeListNode* node);
     void LayoutChildren();
     void UpdateHeaderColumn(int column);
@@ -190,6 +211,12 @@ private:
     TreeListNode* m_pEditNode = nullptr;
     int m_nEditColumn = 0;
     wxTextCtrl* m_pEdit = nullptr;
+    // A click on the selected row edits once the time for a double click has passed.
+    std::unique_ptr<wxTimer> m_pEditTimer;
+    TreeListNode* m_pEditPending = nullptr;
+    int m_nEditPendingColumn = -1;
+    bool m_bPressOnSelected = false; // the left press came on the one selected row
+    int m_nPressColumn = -1;
     wxPoint m_ptPress;
     bool m_bDragging = false;
     bool m_bPendingSelect = false; // a press on a selected row selects it alone on release

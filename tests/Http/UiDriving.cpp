@@ -25,6 +25,12 @@ void Pump()
     wxYield();
     wxTheApp->ProcessPendingEvents();
 }
+
+void MoveTo(wxWindow* window, const wxPoint& point)
+{
+    wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
+    Settle();
+}
 } // namespace
 
 void Settle(std::chrono::milliseconds time)
@@ -73,6 +79,20 @@ void DoubleClickOn(wxWindow* window)
     MoveOnto(window);
     wxUIActionSimulator input;
     input.MouseDblClick();
+    Settle();
+}
+
+void ClickAt(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    wxUIActionSimulator().MouseClick();
+    Settle();
+}
+
+void DoubleClickAt(wxWindow* window, const wxPoint& point)
+{
+    MoveTo(window, point);
+    wxUIActionSimulator().MouseDblClick();
     Settle();
 }
 

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxPoint;
 class wxWindow;
 
 // Real input for the upload dialogs: pointer and keys through the display server, and the
@@ -22,6 +23,9 @@ void MoveOnto(wxWindow* window);
 void MoveAway();
 void ClickOn(wxWindow* window);
 void DoubleClickOn(wxWindow* window);
+// At a point of the window, in its client coordinates.
+void ClickAt(wxWindow* window, const wxPoint& point);
+void DoubleClickAt(wxWindow* window, const wxPoint& point);
 // Gives `window` the focus and presses one key.
 void PressKey(wxWindow* window, int key);
 // Gives `field` the focus and types `text` key by key.

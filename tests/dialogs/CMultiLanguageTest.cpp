@@ -1,3 +1,4 @@
+#include "Http/UiDriving.h"
 #include "dialogs/CMultiLanguage.h"
 #include "model/CGoogleMapModel.h"
 #include "model/CGraphDrawModel.h"
@@ -25,9 +26,15 @@
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <wx/choice.h>
+#include <wx/dir.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <functional>
 
 
 namespace
@@ -42,10 +49,14 @@ struct Texts
     const char* m_pszSelHint;
 };
 
-// The language texts of a widget, slot by slot.
+// The language texts of a widget, slot by slot, without the names of their pictures, which
+// follow the widget's name when they are drawn.
 std::vector<STMultiLanguageItem> Languages(const CWidget& widget)
 {
-    return widget.m_vecLanguage;
+    std::vector<STMultiLanguageItem> texts;
+    for (const STMultiLanguageItem& item : widget.m_vecLanguage)
+        texts.push_back({item.m_strText, item.m_strHint, item.m_strSelHint});
+    return texts;
 }
 
 std::vector<wxString> ChildLabels(const wxTreeListCtrl* tree, const wxTreeItemId& row,
@@ -68,24 +79,50 @@ wxTreeItemId ChildAt(const wxTreeListCtrl* tree, const wxTreeItemId& row, size_t
     return child;
 }
 
-// Types into a cell through the tree's own editor, as the user does.
-void TypeInto(wxTreeListCtrl* tree, const wxTreeItemId& row, int column, const wxString& text)
+// The middle of a cell of the shown dialog's list, scrolled into view as a user scrolls.
+wxPoint CellMiddle(wxTreeListCtrl* tree, const wxTreeItemId& row, int column)
 {
-    tree->EditLabel(row, column);
-    ASSERT_NE(tree->GetEditControl(), nullptr) << "column " << column << " is not editable";
-    tree->GetEditControl()->SetValue(text);
-    tree->EndEdit(false);
+    tree->EnsureVisible(row);
+    auto* main = dynamic_cast<wxScrolledCanvas*>(tree->GetMainWindow());
+    wxRect cell = tree->GetCellRect(row, column);
+    int unit = 0;
+    main->GetScrollPixelsPerUnit(&unit, nullptr);
+    if ((cell.GetRight() > main->GetClientSize().x || cell.x < 0) && unit > 0)
+    {
+        main->Scroll(main->GetViewStart().x + cell.x / unit, -1);
+        cell = tree->GetCellRect(row, column);
+    }
+    return wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2);
 }
 
-// Clicks a button of the dialog and gives its id back as the modal answer.
-int Click(wxDialog* dialog, int id)
+// The editor that a gesture opened, within the time a click waits before it edits.
+wxTextCtrl* Editor(const wxTreeListCtrl* tree)
 {
-    wxWindow* button = dialog->FindWindow(id);
-    EXPECT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-    return id;
+    UiDriving::SettleUntil([tree] { return tree->GetEditControl() != nullptr; },
+                           std::chrono::milliseconds(1000));
+    return tree->GetEditControl();
+}
+
+void PressKey(int key)
+{
+    wxUIActionSimulator input;
+    input.Char(key);
+    UiDriving::Settle();
+}
+
+// Types into a cell of the shown dialog as the user does: a double click opens the cell's
+// editor, Return keeps the text.
+void TypeInto(wxTreeListCtrl* tree, const wxTreeItemId& row, int column, const char* text)
+{
+    UiDriving::DoubleClickAt(tree->GetMainWindow(), CellMiddle(tree, row, column));
+    wxTextCtrl* editor = Editor(tree);
+    ASSERT_NE(editor, nullptr) << "column " << column << " is not editable";
+    // Selected as it opens: what is typed replaces the cell's text.
+    PressKey(WXK_DELETE);
+    if (*text)
+        UiDriving::TypeInto(editor, text);
+    PressKey(WXK_RETURN);
+    EXPECT_EQ(tree->GetEditControl(), nullptr);
 }
 
 // Makes `_()` translate into French while it lives. "Hint" and "Select Hint" share one
@@ -181,18 +218,23 @@ protected:
 
     // Opens the dialog as the publish settings do, makes the edits and clicks
     // `button`.
-    static int EditAndClose(int button)
+    static int EditAndClose(int button,
+                            const std::function<void(CMultiLanguage&)>& edit = &Edit)
     {
         ModalAnswerer answerer;
         answerer.Answer(
-            [button](wxDialog* shown)
+            [button, &edit](wxDialog* shown)
             {
                 auto& dialog = dynamic_cast<CMultiLanguage&>(*shown);
-                dialog.InitDialog();
-                Edit(dialog);
-                return Click(&dialog, button);
+                UiDriving::RunShown(&dialog, [&dialog, button, &edit] {
+                    edit(dialog);
+                    UiDriving::ClickOn(dialog.FindWindow(button));
+                });
+                // OK ends the dialog with its own handler, which the dialog's records miss.
+                return button;
             });
-        CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language");
+        CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language", wxDefaultPosition,
+                              wxSize(600, 600));
         return dialog.ShowModal();
     }
 
@@ -300,6 +342,57 @@ TEST_F(MultiLanguageTest, OkWritesTheCellsIntoTheLanguageItemsAndRedrawsThePictu
     EXPECT_FALSE(m_pDoc->IsModified()) << "the dialog marks nothing modified";
 }
 
+// A language the author left without texts shows the widget's own in its pictures, as one
+// given the same texts does: the tour, which starts in its first language, keeps every
+// caption and hint when only another language was typed.
+TEST_F(MultiLanguageTest, ALanguageWithoutTextsShowsTheWidgetsOwn)
+{
+    CGraphDrawModel& main = *m_pDoc->m_pMainWindowModel->m_pGraphDrawModel;
+    const std::vector<CWidget*> widgets = {
+        Add<CButtonCtrl>(main, "Go", {"Go", "Next", "Back"}),
+        Add<CHotspotCtrl>(main, "Spot", {"Look", "Over there", ""}),
+        Add<CHotspotPolyCtrl>(main, "Zone", {"Area", "The garden", ""}),
+        Add<CRadarCtrl>(main, "Sweep", {"", "You are here", ""})};
+    for (CWidget* widget : widgets)
+    {
+        for (STMultiLanguageItem& item : widget->m_vecLanguage)
+            item.m_strText = item.m_strHint = item.m_strSelHint = wxString();
+        STMultiLanguageItem& french = widget->m_vecLanguage[1];
+        french.m_strText = widget->m_strText;
+        french.m_strHint = widget->m_tooltip.m_strHint;
+        french.m_strSelHint = widget->m_tooltipSel.m_strHint;
+    }
+    EXPECT_EQ(EditAndClose(wxID_OK, [](CMultiLanguage&) {}), wxID_OK);
+
+    for (CWidget* widget : widgets)
+    {
+        STMultiLanguageItem english = widget->m_vecLanguage[0];
+        STMultiLanguageItem french = widget->m_vecLanguage[1];
+        EXPECT_TRUE(english.m_strHintImg.Contains(widget->GetWidgetName()))
+            << "each widget draws pictures of its own: " << english.m_strHintImg;
+        int compared = 0;
+        using Item = STMultiLanguageItem;
+        for (auto picture : {&Item::m_strNormalImg, &Item::m_strOverImg, &Item::m_strPressImg,
+                             &Item::m_strHintImg, &Item::m_strSelHintImg})
+        {
+            const wxString frenchFile = m_pDoc->GetProjectDir() + "/" + french.*picture;
+            if (!wxFileExists(frenchFile))
+                continue;
+            wxImage drawn(m_pDoc->GetProjectDir() + "/" + english.*picture);
+            wxImage expected(frenchFile);
+            ASSERT_TRUE(drawn.IsOk()) << english.*picture;
+            EXPECT_EQ(drawn.GetSize(), expected.GetSize()) << english.*picture;
+            EXPECT_TRUE(drawn.GetSize() == expected.GetSize() &&
+                        std::equal(drawn.GetData(), drawn.GetData() + drawn.GetWidth() *
+                                                                         drawn.GetHeight() * 3,
+                                   expected.GetData()))
+                << english.*picture << " differs from " << french.*picture;
+            ++compared;
+        }
+        EXPECT_GT(compared, 0) << widget->GetWidgetName();
+    }
+}
+
 TEST_F(MultiLanguageTest, CancelLeavesEveryWidgetAndPictureAlone)
 {
     BuildProject();
@@ -312,7 +405,10 @@ TEST_F(MultiLanguageTest, CancelLeavesEveryWidgetAndPictureAlone)
     size_t i = 0;
     for (const CWidget* widget : {m_pGo, m_pPlain, m_pPoly, m_pSpot, m_pRadar})
         EXPECT_EQ(Languages(*widget), before[i++]) << widget->GetWidgetName();
-    EXPECT_FALSE(wxFileExists(Picture(m_pGo, 1)));
+    wxArrayString drawn;
+    if (wxDirExists(m_pDoc->GetProjectDir() + "/multilanguage"))
+        wxDir::GetAllFiles(m_pDoc->GetProjectDir() + "/multilanguage", &drawn);
+    EXPECT_EQ(drawn.size(), 0u) << "Cancel draws no picture";
 }
 
 TEST_F(MultiLanguageTest, StoredTextsDoNotDependOnTheInterfaceLanguage)
@@ -334,7 +430,8 @@ TEST_F(MultiLanguageTest, StoredTextsDoNotDependOnTheInterfaceLanguage)
 
         auto french = c.m_bFrenchFill ? std::make_unique<FrenchInterface>() : nullptr;
         CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language");
-        dialog.InitDialog();
+        dialog.Show();
+        UiDriving::Settle();
         wxTreeListCtrl* tree = dialog.GetTreeList();
         const wxTreeItemId row = ChildAt(tree, dialog.GetCategoryRow(WIDGET_BUTTON), 0);
         const std::vector<wxString> labels =
@@ -355,6 +452,7 @@ TEST_F(MultiLanguageTest, StoredTextsDoNotDependOnTheInterfaceLanguage)
             french = std::make_unique<FrenchInterface>();
         dialog.SearchData();
         french.reset();
+        dialog.Hide();
 
         EXPECT_EQ(go->m_vecLanguage[0].m_strText, "T");
         EXPECT_EQ(go->m_vecLanguage[0].m_strHint, "H");
@@ -425,4 +523,86 @@ TEST_F(MultiLanguageTest, SourceChoiceAndOpenButtonOfTheHiddenSourcePart)
     dialog.OnCusBtnOpen(click);
     EXPECT_EQ(remembered, PathOf("pictures"));
     remembered = saved;
+}
+
+// Opened as the publish settings open it: tall enough for a dozen rows of the list, and no
+// label for the source choice that is not offered.
+TEST_F(MultiLanguageTest, OpensShowingTwelveRowsAndNoLoneSourceLabel)
+{
+    BuildProject();
+    CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language", wxDefaultPosition,
+                          wxSize(600, 600));
+    dialog.Show();
+    UiDriving::Settle();
+    const wxTreeListCtrl* tree = dialog.GetTreeList();
+    EXPECT_GE(tree->GetMainWindow()->GetClientSize().y, 12 * tree->GetRowHeight());
+    auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(wxID_STATIC));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetLabel(), "Source:");
+    EXPECT_FALSE(label->IsShown());
+    dialog.Hide();
+}
+
+// Real pointer and keys: a click on a language cell of the selected text row, F2 and
+// Return edit; Escape, even in a dialog, drops only the text; the rows of the categories
+// and of the widgets themselves take no text.
+TEST_F(MultiLanguageTest, LanguageCellsTakeTextsByMouseAndKeyboard)
+{
+    BuildProject();
+    ModalAnswerer answerer;
+    answerer.Answer([this](wxDialog* shown) {
+        auto& dialog = dynamic_cast<CMultiLanguage&>(*shown);
+        wxTreeListCtrl* tree = dialog.GetTreeList();
+        wxWindow* main = tree->GetMainWindow();
+        UiDriving::RunShown(&dialog, [&] {
+            // Rows as the dialog lists them when shown.
+            const wxTreeItemId go = ChildAt(tree, dialog.GetCategoryRow(WIDGET_BUTTON), 0);
+            const wxTreeItemId text = ChildAt(tree, go, 0);
+            const wxTreeItemId hint = ChildAt(tree, go, 1);
+            const int france = 2 + 1, german = 2 + 3;
+            UiDriving::ClickAt(main, CellMiddle(tree, text, 1));
+            EXPECT_EQ(Editor(tree), nullptr) << "the click selects the row";
+            UiDriving::ClickAt(main, CellMiddle(tree, text, france));
+            wxTextCtrl* editor = Editor(tree);
+            ASSERT_NE(editor, nullptr) << "a click on the selected row's cell edits it";
+            EXPECT_EQ(editor->GetValue(), "Go text 1");
+            PressKey(WXK_DELETE);
+            UiDriving::TypeInto(editor, "Allez");
+            PressKey(WXK_RETURN);
+            EXPECT_EQ(tree->GetItemText(text, france), "Allez");
+
+            PressKey(WXK_F2);
+            editor = Editor(tree);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->GetValue(), "Go text 0") << "F2 edits the first language";
+            UiDriving::TypeInto(editor, "dropped");
+            PressKey(WXK_ESCAPE);
+            EXPECT_TRUE(dialog.IsShown()) << "Escape ends the edit, not the dialog";
+            EXPECT_EQ(tree->GetItemText(text, 2), "Go text 0");
+
+            UiDriving::ClickAt(main, CellMiddle(tree, hint, 1));
+            PressKey(WXK_RETURN);
+            editor = Editor(tree);
+            ASSERT_NE(editor, nullptr) << "Return edits the first language";
+            PressKey(WXK_ESCAPE);
+            for (const wxTreeItemId& row : {go, dialog.GetCategoryRow(WIDGET_BUTTON)})
+            {
+                UiDriving::DoubleClickAt(main, CellMiddle(tree, row, german));
+                EXPECT_EQ(Editor(tree), nullptr) << tree->GetItemText(row);
+            }
+            UiDriving::DoubleClickAt(main, CellMiddle(tree, hint, german));
+            ASSERT_NE(Editor(tree), nullptr);
+            PressKey(WXK_DELETE);
+            UiDriving::TypeInto(tree->GetEditControl(), "Weiter");
+            // A click on OK while the editor is open keeps its text.
+            UiDriving::ClickOn(dialog.FindWindow(wxID_OK));
+        });
+        return static_cast<int>(wxID_OK);
+    });
+    CMultiLanguage dialog(nullptr, wxID_ANY, "Multi Language", wxDefaultPosition,
+                          wxSize(600, 600));
+    dialog.ShowModal();
+    EXPECT_EQ(m_pGo->m_vecLanguage[1].m_strText, "Allez");
+    EXPECT_EQ(m_pGo->m_vecLanguage[0].m_strText, "Go text 0");
+    EXPECT_EQ(m_pGo->m_vecLanguage[3].m_strHint, "Weiter");
 }

@@ -1,3 +1,4 @@
+#include "Http/UiDriving.h"
 #include "prefs/CPreferenceDlg.h"
 #include "prefs/Config.h"
 #include "support/ModalAnswerer.h"
@@ -13,11 +14,14 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/sstream.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/xml/xml.h>
 
 #include <clocale>
@@ -119,13 +123,13 @@ TEST_F(PreferenceDlgTest, OkStoresTheEditedValues)
                   EXPECT_TRUE(d->m_pDuration->IsEnabled());
                   EXPECT_EQ(d->m_pHintDelay->GetValue(), "0.25");
                   EXPECT_EQ(d->m_pHintDisplayTime->GetValue(), "2.00");
-                  d->m_pUndoText->ChangeValue("12abc");
+                  d->m_pUndoText->ChangeValue(" 12 ");
                   d->m_pHintDelay->ChangeValue("1.5");
                   d->m_pHintBold->SetValue(true);
                   d->m_pHintBgColor->SetColour(wxColour(1, 2, 3));
                   d->m_pLWImagePicker->SetPath(image);
                   d->m_pSVSwfPicker->SetPath(flash);
-                  d->m_pSVBarWidth->ChangeValue("");
+                  d->m_pSVBarWidth->ChangeValue("120");
                   Choose(d->m_pTransition, 5);
                   return PressOK(d);
               }),
@@ -144,7 +148,7 @@ TEST_F(PreferenceDlgTest, OkStoresTheEditedValues)
     EXPECT_EQ(m_pConfig->SceneViewer.SWFFile, flash);
     EXPECT_EQ(m_pConfig->m_strUserPath[USER_PATH_FLASH], flashFolder)
         << "the scene viewer's file leaves the remembered folder";
-    EXPECT_EQ(m_pConfig->SceneViewer.Bar_Width, -1);
+    EXPECT_EQ(m_pConfig->SceneViewer.Bar_Width, 120);
     EXPECT_EQ(m_pConfig->TransEffect, "Slide");
 }
 
@@ -266,4 +270,108 @@ TEST_F(PreferenceDlgTest, FieldsShowTheirValuesWhole)
     EXPECT_GT(dialog.m_pHintFace->GetCount(), 1u);
     dialog.Hide();
     EXPECT_EQ(complaints.Lines(), "");
+}
+
+// Real keys and pointer: OK refuses a typed number that it cannot read or that lies out of
+// its range, says which field and which range, keeps the dialog open with that field in
+// front and stores nothing; once every number is good, OK stores them.
+TEST_F(PreferenceDlgTest, OkRefusesNumbersItCannotReadOrThatAreOutOfRange)
+{
+    m_pConfig->TransEffect = "Blinds"; // the duration field takes numbers
+    const std::string before = Stored();
+    const struct
+    {
+        wxTextCtrl* CPreferenceDlg::*m_pField;
+        const char* m_pszTyped;
+        bool m_bPasted; // the field takes only digits and points from the keyboard
+        const char* m_pszMessage;
+        const char* m_pszGood;
+        double (*m_pStored)(const Config&);
+    } cases[] = {
+        {&CPreferenceDlg::m_pUndoText, "-5x", false,
+         "Undo Levels: please enter a whole number from 1 to 1000.", "35",
+         [](const Config& c) { return double(c.UndoLevel); }},
+        {&CPreferenceDlg::m_pUndoText, "0", false,
+         "Undo Levels: please enter a whole number from 1 to 1000.", "1000",
+         [](const Config& c) { return double(c.UndoLevel); }},
+        {&CPreferenceDlg::m_pSVBarWidth, "-40", false,
+         "Scene Viewer, W: please enter a whole number from 5 to 2000.", "120",
+         [](const Config& c) { return double(c.SceneViewer.Bar_Width); }},
+        {&CPreferenceDlg::m_pSVBarHeight, "abc", false,
+         "Scene Viewer, H: please enter a whole number from 5 to 200.", "12",
+         [](const Config& c) { return double(c.SceneViewer.Bar_Height); }},
+        {&CPreferenceDlg::m_pHintDelay, "abc", true,
+         "Time Interval between Hint/Component: please enter a number from 0 to 60.", "1.5",
+         [](const Config& c) { return c.m_Tooltip.Time1; }},
+        {&CPreferenceDlg::m_pHintDelay, "1.2.3", false,
+         "Time Interval between Hint/Component: please enter a number from 0 to 60.", "0",
+         [](const Config& c) { return c.m_Tooltip.Time1; }},
+        {&CPreferenceDlg::m_pHintDisplayTime, "75", false,
+         "Display Time: please enter a number from 0 to 60.", "59.75",
+         [](const Config& c) { return c.m_Tooltip.Time2; }},
+        {&CPreferenceDlg::m_pDuration, "99", false,
+         "Duration: please enter a whole number from 0 to 60.", "7",
+         [](const Config& c) { return double(c.TransDura); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszTyped);
+        ModalAnswerer answers;
+        answers.Answer([&](wxDialog* shown) {
+            auto* dialog = dynamic_cast<CPreferenceDlg*>(shown);
+            wxTextCtrl* field = dialog->*c.m_pField;
+            wxTextCtrl* undo = dialog->m_pUndoText;
+            auto* book = dynamic_cast<wxNotebook*>(field->GetParent()->GetParent());
+            const auto type = [&](wxTextCtrl* into, const char* text, bool paste) {
+                book->SetSelection(book->FindPage(into->GetParent()));
+                UiDriving::Settle();
+                into->SetFocus();
+                into->SelectAll();
+                if (paste && wxTheClipboard->Open())
+                {
+                    wxTheClipboard->SetData(new wxTextDataObject(text));
+                    wxTheClipboard->Close();
+                    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+                }
+                else
+                {
+                    wxUIActionSimulator().Char(WXK_DELETE);
+                    UiDriving::TypeInto(into, text);
+                }
+                UiDriving::Settle();
+                EXPECT_EQ(into->GetValue(), text);
+            };
+            UiDriving::RunShown(dialog, [&] {
+                // A good number elsewhere is not stored while one is refused.
+                if (field != undo)
+                    type(undo, "44", false);
+                type(field, c.m_pszTyped, c.m_bPasted);
+                // The pointer leaves the field for the button, where it clicks.
+                UiDriving::ClickOn(dialog->FindWindow(wxID_OK));
+                EXPECT_TRUE(dialog->IsShown());
+                ASSERT_EQ(answers.GetShown().size(), 2u);
+                EXPECT_EQ(answers.GetShown().back().m_strMessage, c.m_pszMessage);
+                EXPECT_EQ(book->GetCurrentPage(), field->GetParent());
+                EXPECT_EQ(wxWindow::FindFocus(), field);
+                EXPECT_EQ(Stored(), before);
+
+                type(field, c.m_pszGood, false);
+                UiDriving::ClickOn(dialog->FindWindow(wxID_OK));
+            });
+            // OK ends the dialog with its own handler, which the dialog's records miss.
+            return static_cast<int>(wxID_OK);
+        });
+        answers.Answer(wxID_OK); // the refusal
+        CPreferenceDlg dialog(nullptr, wxID_ANY, "Preferences");
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+        double good = 0.0;
+        ASSERT_TRUE(ParseCDouble(c.m_pszGood, good));
+        EXPECT_DOUBLE_EQ(c.m_pStored(*m_pConfig), good);
+        if (c.m_pField != &CPreferenceDlg::m_pUndoText)
+            EXPECT_EQ(m_pConfig->UndoLevel, 44);
+        // The next case starts from the same preferences.
+        Singleton<Config>::Free();
+        m_pConfig = Singleton<Config>::Get();
+        m_pConfig->TransEffect = "Blinds";
+    }
 }

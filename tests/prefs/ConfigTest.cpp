@@ -97,7 +97,7 @@ std::vector<Preference> AllPreferences()
         PREF(SizeMode, 1),
         PREF(TransEffect, "Fade"),
         PREF(TransDura, 5),
-        PREF(Speed, -4),
+        PREF(Speed, 40),
     };
     for (int index : {USER_PATH_WORKSPACE, USER_PATH_SAMPLES, USER_PATH_IMPORT_SOUND,
                       USER_PATH_IMPORT_SCENE, USER_PATH_IMPORT_MAP, USER_PATH_BG_IMAGE,
@@ -247,7 +247,7 @@ TEST_F(ConfigTest, UnusableValuesFallBack)
     EXPECT_TRUE(config->m_Tooltip.m_bBold);
     EXPECT_EQ(config->m_GlobalTooltip.m_strHint, "h");
     EXPECT_EQ(config->JPEGQuality, 85);
-    EXPECT_EQ(config->Fov, 0);
+    EXPECT_EQ(config->Fov, 10) << "none reads as 0, below the range";
     EXPECT_EQ(config->SizeMode, 1);
     EXPECT_EQ(config->m_strUserPath[USER_PATH_WORKSPACE], "");
     EXPECT_EQ(config->m_strUserPath[USER_PATH_FLASH_THUMBNAIL], "b");
@@ -269,6 +269,37 @@ TEST_F(ConfigTest, UnusableValuesFallBack)
             }
         }
     }
+}
+
+// The numbers the preferences dialog edits, stored out of its ranges by an older or a
+// hand-edited file, come in at the nearer end of their ranges.
+TEST_F(ConfigTest, StoredNumbersOutOfRangeAreClamped)
+{
+    auto config = LoadText(
+        "<Common><UndoLevel>-5</UndoLevel></Common>"
+        "<Component><SceneViewer><Bar_Width>-40</Bar_Width><Bar_Height>9999</Bar_Height>"
+        "</SceneViewer><Tooltip><Time1>-1</Time1><Time2>nan</Time2>"
+        "<HintFont><Size>0</Size></HintFont></Tooltip></Component>"
+        "<Scene><Pan>400</Pan><Tilt>-100</Tilt><Fov>20</Fov><MinFov>100</MinFov>"
+        "<MaxFov>50</MaxFov><TransDura>-3</TransDura><Speed>500</Speed></Scene>");
+    EXPECT_EQ(config->UndoLevel, 1);
+    EXPECT_EQ(config->SceneViewer.Bar_Width, 5);
+    EXPECT_EQ(config->SceneViewer.Bar_Height, 200);
+    EXPECT_EQ(config->m_Tooltip.Time1, 0.0);
+    EXPECT_EQ(config->m_Tooltip.Time2, 0.0) << "no number at all takes the lower end";
+    EXPECT_EQ(config->m_Tooltip.m_nPointSize, 1);
+    EXPECT_EQ(config->Pan, 180);
+    EXPECT_EQ(config->Tilt, -90);
+    EXPECT_EQ(config->MinFov, 100);
+    EXPECT_EQ(config->MaxFov, 100) << "never below the minimum";
+    EXPECT_EQ(config->Fov, 100) << "between the minimum and the maximum";
+    EXPECT_EQ(config->TransDura, 0);
+    EXPECT_EQ(config->Speed, 100);
+
+    auto inside = LoadText("<Common><UndoLevel>1000</UndoLevel></Common>"
+                           "<Component><Tooltip><Time2>59.5</Time2></Tooltip></Component>");
+    EXPECT_EQ(inside->UndoLevel, 1000);
+    EXPECT_EQ(inside->m_Tooltip.Time2, 59.5);
 }
 
 TEST_F(ConfigTest, FileHistoryKeepsItsOrderAndDropsVanishedFiles)

@@ -1,5 +1,7 @@
 #include "PublishSettingsDlgFixture.h"
 
+#include "Http/UiDriving.h"
+
 #include "actions/CActLinkURLDlg.h"
 #include "actions/CLinkURLBehavior.h"
 #include "dialogs/PromptUserDlg.h"
@@ -80,6 +82,25 @@ TEST_F(PublishSettingsDlgTest, FlashVRTabHasOneTranslatedTitleAtOpenAndWhenPutBa
     Tick(dialog.m_pFlashVR, true);
     ASSERT_EQ(dialog.m_pNotebook->FindPage(dialog.m_pFlashVRPnl), 2);
     EXPECT_EQ(dialog.m_pNotebook->GetPageText(2), "Flash-VR-Tour");
+}
+
+// A project published as Html5 alone opens without the Flash VR page; ticking Flash VR by
+// mouse puts the page back, and the dialog grows to show every control of it whole.
+TEST_F(PublishSettingsDlgTest, FlashVRPagePutBackShowsWhole)
+{
+    SetFormats(false, false, false, true);
+    CPublishSettingsDlg& dialog = Open();
+    dialog.Show();
+    UiDriving::Settle();
+    UiDriving::ClickOn(dialog.m_pFlashVR);
+    ASSERT_EQ(dialog.m_pNotebook->FindPage(dialog.m_pFlashVRPnl), 2);
+    dialog.m_pNotebook->SetSelection(2);
+    UiDriving::Settle();
+    for (const wxWindow* control : dialog.m_pFlashVRPnl->GetChildren())
+        EXPECT_TRUE(!control->IsShown() || control->GetSize().x >= control->GetBestSize().x)
+            << control->GetLabel() << " is " << control->GetSize().x << " wide, not "
+            << control->GetBestSize().x;
+    dialog.Hide();
 }
 
 TEST_F(PublishSettingsDlgTest, EveryClickOnHtml5RemindsWhileAsked)

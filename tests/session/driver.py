@@ -63,6 +63,12 @@ PLACES = {
     "link to scene: OK": (207, 448),
     "frame: button page's Image Hint": (460, -114),       # with the page at its right end
     "frame: button page's image hint button": (522, -114),
+    "preferences: Undo Levels": (153, 60),
+    "preferences: OK": (-243, -24),
+    "publish settings: Multilingual Tour's button": (165, 194),   # on the Flash VR page
+    "multi language: About's hint": (205, 113),                   # in the House sample
+    "multi language: About's hint in france": (631, 113),
+    "multi language: OK": (-341, -23),
 }
 
 
@@ -359,7 +365,8 @@ class Session:
         time.sleep(0.2)
 
     def type(self, text):
-        xdotool("type", "--delay", 60, text)
+        # After "--" a text that begins with "-" is typed, not read as an option.
+        xdotool("type", "--delay", 60, "--", text)
         time.sleep(0.2)
 
     # Looking ----------------------------------------------------------------------

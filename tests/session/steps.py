@@ -1036,19 +1036,23 @@ PAGE_COLOUR = (235, 233, 237)    # the background of the publish settings' pages
 TAB_ROW = (10, 5, 400, 30)       # the notebook's tabs, from the dialog's top left
 
 
+def notebook_tabs(shot, dialog):
+    """The middles of the tab labels of the publish settings' notebook, left to right."""
+    x, y, width, height = TAB_ROW
+    ink = [any(sum(shot.pixel(dialog.x + x + column, dialog.y + y + row)) < 200
+               for row in range(height)) for column in range(width)]
+    return [dialog.at(x + (left + right) // 2, y + height // 2)
+            for left, right in ink_runs(ink, 12)]
+
+
 def open_publish_settings(s):
     s.menu(s.state["frame"], FILE, FILE_PUBLISH)
     dialog = s.wait_window("the publish settings", name="Publish Settings")
     s.wait_look("the Format page in the pages' colour", lambda shot: shot.count(
         dialog.x, dialog.y, dialog.width, dialog.height, near(PAGE_COLOUR, 3)) >
         dialog.width * dialog.height // 4)
-    shot = s.look("dialog")
-    # Flash VR is ticked in the project, so its page has a tab after Format and General.
-    x, y, width, height = TAB_ROW
-    tabs = [column for column in range(width) if any(
-        sum(shot.pixel(dialog.x + x + column, dialog.y + y + row)) < 200
-        for row in range(height))]
-    words = sum(1 for i, column in enumerate(tabs) if i == 0 or column - tabs[i - 1] > 12)
+    # A Flash form is ticked in the project, so its page has a tab after Format and General.
+    words = len(notebook_tabs(s.look("dialog"), dialog))
     check(words >= 3, "the notebook shows %d tabs, not Format, General and Flash VR" % words)
     return dialog
 
@@ -1915,6 +1919,19 @@ def road_tour(s):
     return os.path.join(s.home, "Quillmere", "Output", ROAD, "_html5")
 
 
+def toggle_format(s, dialog, box):
+    """A click on a format's box of the publish settings; ticking a format may first show a
+    reminder about it, closed with its OK."""
+    before = set(w.wid for w in s.windows())
+    s.click(*dialog.place(box))
+    time.sleep(0.5)
+    reminder = next((w for w in s.windows() if w.wid not in before), None)
+    if reminder:
+        s.look("reminder")
+        s.click(*reminder.place("html5 reminder: OK"))
+        s.wait_gone("the reminder", reminder)
+
+
 @step
 def road_publish_html5(s):
     """The road's project again: File > Publish, Html5 ticked and both Flash formats
@@ -1925,15 +1942,7 @@ def road_publish_html5(s):
     s.state["frame"] = main_frame(s)
     dialog = open_publish_settings(s)
     for box in TOUR_FORMATS:
-        before = set(w.wid for w in s.windows())
-        s.click(*dialog.place(box))
-        time.sleep(0.5)
-        # Ticking Html5 first shows a reminder about the format, closed with its OK.
-        reminder = next((w for w in s.windows() if w.wid not in before), None)
-        if reminder:
-            s.look("reminder")
-            s.click(*reminder.place("html5 reminder: OK"))
-            s.wait_gone("the reminder", reminder)
+        toggle_format(s, dialog, box)
     s.look("formats")
     publish(s, dialog)
     page = os.path.join(road_tour(s), ROAD + ".html")
@@ -1960,19 +1969,22 @@ def publish(s, dialog):
     wait_for("the publish run to end", finished, timeout=180, interval=1.0)
 
 
-def tour_shot(s, name, page, browser="chromium", button=None, follow=True):
+def tour_shot(s, name, page, browser="chromium", button=None, follow=True, language=None):
     """The tour's page opened from disk in headless Chromium, or Firefox: a screenshot once
     its first scene shows, and the boxes of its scene viewer, online map and map viewer.
     Given a button, also the screenshot with the mouse resting on it and, to follow, the
-    one after a click on the map viewer's hotspot."""
+    one after a click on the map viewer's hotspot; a language is chosen from the tour's
+    right-click menu before the mouse goes to the button."""
     def path(what):
         return os.path.join(s.out, "%02d-%s-%s.png" % (s.step_number, s.step_name, what))
     shots = [path(name)] + ([button, path(name + "-hint")] if button else []) + \
         ([path(name + "-scene")] if button and follow else [])
+    env = dict(os.environ, QM_BROWSER=browser)
+    if language:
+        env["QM_TOUR_LANGUAGE"] = language
     done = subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                 "tour_shot.js"), page] + shots,
-                          capture_output=True, text=True, timeout=120,
-                          env=dict(os.environ, QM_BROWSER=browser))
+                          capture_output=True, text=True, timeout=120, env=env)
     check(done.returncode == 0, "%s: the tour did not show its first scene, or the button's "
           "hint, or the scene of the map's hotspot: %s" % (browser, done.stderr))
     shown = json.loads(done.stdout)
@@ -2363,6 +2375,195 @@ def sample_hint_in_tour(s):
     s.menu(frame, FILE, FILE_SAVE)
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
+
+# The House sample in two languages, and preferences that refuse a bad number -----------
+
+SAMPLE_ROWS = (250, 270)          # the start page's two sample entries, from its top
+HOUSE_FRENCH = "A propos de cette maison et de ses trois pieces"
+EDIT_PREFERENCES = 7
+REFUSED_UNDO, TAKEN_UNDO = "-5x", "30"
+UNDO_REFUSAL = "Undo Levels: please enter a whole number from 1 to 1000."
+MULTI_LANGUAGE_ENGLISH_X = 500   # from the dialog's left, in its list's english column
+MULTI_LANGUAGE_ROWS_TOP = 62     # the top of the list's first row, from the dialog's top
+SELECTED_BLUE = (53, 132, 228)   # a ticked check box, a list's selected row
+
+
+def sample_name_widths(shot, page):
+    """How wide the start page's sample entries are drawn, top to bottom, from the left edge
+    of their picture to the end of their name."""
+    widths = []
+    for top in SAMPLE_ROWS:
+        background = shot.pixel(*page.at(310, top + 2))
+        ink = [any(sum(abs(a - b) for a, b in zip(shot.pixel(*page.at(column, top + row)),
+                                                  background)) > 150 for row in range(3, 18))
+               for column in range(306, 506)]
+        drawn = [column for column, inked in enumerate(ink) if inked]
+        widths.append(drawn[-1] - drawn[0] if drawn else 0)
+    return widths if all(widths) else None
+
+
+def ticked(shot, window, place):
+    x, y = window.place(place)
+    return shot.count(x - 7, y - 7, 14, 14, near(SELECTED_BLUE, 40)) > 40
+
+
+def list_row_lines(shot, languages):
+    """The lines below the rows of the Multi Language dialog's list, down its english
+    column."""
+    x = languages.x + MULTI_LANGUAGE_ENGLISH_X
+    ink = [not near(WHITE, 8)(shot.pixel(x, y))
+           for y in range(languages.y + MULTI_LANGUAGE_ROWS_TOP, languages.y + languages.height)]
+    return ink_runs(ink, 0)
+
+
+def runtime_log(s):
+    with open(os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log"),
+              errors="replace") as log:
+        return log.read()
+
+
+@step
+def house_sample(s):
+    """A start without a project shows the start page; of its two samples, the House
+    sample (the shorter name) opens in the editor, its name in the frame's title."""
+    s.start()
+    pass_splash(s)
+    page = s.wait_window("the start page", size=START_PAGE_SIZE)
+    widths = s.wait_look("the sample names on the start page",
+                         lambda shot: sample_name_widths(shot, page))
+    top = SAMPLE_ROWS[widths.index(min(widths))]
+    s.click(*page.at(306 + 100, top + 10))
+    s.state["frame"] = main_frame(s)
+    s.wait_window("the House sample's name in the frame's title", name=SAMPLE + ".qm")
+
+
+@step
+def preferences_refuse_bad_number(s):
+    """Edit > Preferences: OK refuses an Undo Levels of -5x with a message that names the
+    field and its range, and the dialog stays open; 30 in its place is taken."""
+    s.menu(s.state["frame"], EDIT, EDIT_PREFERENCES)
+    dialog = s.wait_window("the preferences", name="Preferences")
+    for undo in (REFUSED_UNDO, TAKEN_UNDO):
+        s.focus(dialog)
+        s.click(*dialog.place("preferences: Undo Levels"))
+        s.key("ctrl+a")
+        s.type(undo)
+        s.look("typed " + undo)
+        s.click(*dialog.place("preferences: OK"))
+        if undo == REFUSED_UNDO:
+            box = s.wait_window("the message refusing the number", name="Lumidrax Quillmere")
+            s.look("refused")
+            wait_for("the runtime log naming the field and its range",
+                     lambda: UNDO_REFUSAL in runtime_log(s))
+            s.focus(box)
+            s.key("Return")
+            s.wait_gone("the message", box)
+            check(s.find_window(name="Preferences"), "the preferences closed on a refusal")
+    s.wait_gone("the preferences", dialog)
+
+
+@step
+def house_french_text(s):
+    """File > Publish: a Flash form ticked shows the Flash VR page, whose button after
+    "Multilingual Tour" opens the Multi Language dialog with a dozen rows of its list in
+    sight; a click on the About button's hint row, then on its france cell, opens the
+    cell's editor, where the French text typed is kept by Return; OK."""
+    dialog = open_publish_settings(s)
+    s.state["publish settings"] = dialog
+    shot = s.look("formats")
+    if not any(ticked(shot, dialog, box) for box in TOUR_FORMATS[1:]):
+        toggle_format(s, dialog, "publish settings: Flash VR")
+    tabs = s.wait_look("the Flash VR page's tab", lambda shot: (
+        lambda tabs: tabs if len(tabs) >= 4 else None)(notebook_tabs(shot, dialog)))
+    s.click(*tabs[2])
+    time.sleep(0.5)
+    s.look("flash page")
+    s.click(*dialog.place("publish settings: Multilingual Tour's button"))
+    languages = s.wait_window("the Multi Language dialog", name="Multi Language")
+    # The english column is empty in the sample: there the list shows its row lines alone.
+    rows = len(s.wait_look("the list's rows", lambda shot: list_row_lines(shot, languages)))
+    check(rows >= 12, "the Multi Language dialog shows %d rows of its list, not 12" % rows)
+    s.click(*languages.place("multi language: About's hint"))
+    time.sleep(1)
+    cell = languages.place("multi language: About's hint in france")
+    s.click(*cell)
+    # The editor opens over the selected row's blue, its text selected; cleared, it is white.
+    time.sleep(1)
+    s.key("ctrl+a", "Delete")
+    s.wait_look("the empty editor in the france cell", lambda shot: shot.count(
+        cell[0] - 40, cell[1] - 4, 80, 8, near(WHITE, 4)) > 600)
+    s.type(HOUSE_FRENCH)
+    s.look("typed")
+    s.key("Return")
+    s.wait_look("the French text in the cell, white on the row's blue", lambda shot: (
+        shot.count(cell[0] - 40, cell[1] - 6, 80, 12, near(SELECTED_BLUE, 30)) > 300 and
+        shot.count(cell[0] - 40, cell[1] - 6, 80, 12, near(WHITE, 60)) > 30))
+    s.click(*languages.place("multi language: OK"))
+    s.wait_gone("the Multi Language dialog", languages)
+
+
+@step
+def house_tour_in_french(s):
+    """Back on the Format page, Html5 alone ticked, Publish; the tour opened from disk in
+    headless Chromium and in Firefox offers france in its right-click menu, and once it is
+    chosen the mouse resting on the About button shows the French hint."""
+    dialog = s.state["publish settings"]
+    s.click(*notebook_tabs(s.look("flash page"), dialog)[0])
+    time.sleep(0.5)
+    shot = s.look("format page")
+    for box in TOUR_FORMATS:
+        if ticked(shot, dialog, box) != (box == "publish settings: Html5"):
+            toggle_format(s, dialog, box)
+    s.look("html5 alone")
+    publish(s, dialog)
+    tour = os.path.join(s.home, "Quillmere", "Output", SAMPLE, "_html5")
+    english = Shot(os.path.join(tour, "resources", SAMPLE_BUTTON + "_Hint.png"))
+    for browser in ("chromium", "firefox"):
+        (shot, hinted), shown = tour_shot(s, "house-" + browser,
+                                          os.path.join(tour, SAMPLE + ".html"), browser,
+                                          button=SAMPLE_BUTTON, follow=False, language="france")
+        check({"english", "france"} <= set(shown["menu"]), "%s: the right-click menu "
+              "offers %s" % (browser, shown["menu"]))
+        source = shown["hintSource"]
+        check(source.startswith("multilanguage/france/"),
+              "%s: the hint shows %s, not the French picture" % (browser, source))
+        # The hint is the picture of the French text, longer than the English one, and it
+        # shows whole on the page.
+        french = Shot(os.path.join(tour, source))
+        x, y, width, height = shown["hint"]
+        check((width, height) == (french.width, french.height) and
+              french.width > english.width + 60, "%s: the hint is %d x %d, the French one "
+              "%d x %d and the English one %d wide" % (browser, width, height, french.width,
+                                                       french.height, english.width))
+        other = sum(1 for row in range(height) for column in range(width)
+                    if not near(french.pixel(column, row))(hinted.pixel(x + column, y + row)))
+        check(other < width * height // 20, "%s: %d pixels of the hint differ from the French "
+              "picture" % (browser, other))
+        ground, ink = readable_ink(hinted, shown["hint"])
+        check(ink > 20, "%s: the French hint shows %d pixels of text that read on its ground "
+              "%s" % (browser, ink, ground))
+
+
+@step
+def house_saved(s):
+    """File > Save and quit: the project, found through the recent list wherever the sample was
+    opened from, keeps the About button's French hint, and the preferences file keeps the
+    undo levels taken."""
+    frame = s.state["frame"]
+    s.menu(frame, FILE, FILE_SAVE)
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+    preferences = ElementTree.parse(os.path.join(s.home, ".config", "Quillmere", "qmConfig.xml"))
+    check(preferences.getroot().findtext(".//UndoLevel") == TAKEN_UNDO,
+          "the preferences keep Undo Levels %s" % preferences.getroot().findtext(".//UndoLevel"))
+    recent = [entry.text for entry in preferences.getroot().find("FileHistory")]
+    house = next((path for path in recent if os.path.basename(path) == SAMPLE + ".qm"), None)
+    check(house, "the recent list %s names no House sample" % recent)
+    button = next((b for b in ElementTree.parse(house).getroot().iter("Button")
+                   if b.findtext("Name") == SAMPLE_BUTTON), None)
+    check(button is not None, "%s holds no button %s" % (house, SAMPLE_BUTTON))
+    hint = button.findtext("./multilanguage/france/Hint")
+    check(hint == HOUSE_FRENCH, "the About button's French hint is %r" % hint)
 
 
 # Running the steps ---------------------------------------------------------------------

@@ -6,7 +6,8 @@
 //   node tour_shot.js PAGE SCREENSHOT [BUTTON HINT_SCREENSHOT [SCENE_SCREENSHOT]]
 // Given a button's name and a screenshot, the mouse then rests on that button and the page
 // is saved with its hint showing; given one more, a click on the map viewer's first hotspot
-// saves the page once the scene it leads to shows.
+// saves the page once the scene it leads to shows. Where QM_TOUR_LANGUAGE names a language,
+// it is chosen from the right-click menu before the mouse goes to the button.
 "use strict";
 
 const { pathToFileURL } = require("node:url");
@@ -36,6 +37,22 @@ async function hover(tab, button, screenshot) {
   }));
   await tab.screenshot({ path: screenshot });
   return round(await tour.box(tab, ".qm-hint"));
+}
+
+// The language chosen from the right-click menu over the scene viewer; the menu's entries.
+async function chooseLanguage(tab, language) {
+  const [x, y, width, height] = round(await tour.box(tab, tour.VIEWER));
+  await tab.mouse.click(x + width / 2, y + height / 2, { button: "right" });
+  await tab.waitForSelector(".qm-menu.qm-open", { timeout: 10000 });
+  const entries = await tab.$$eval(".qm-menu-entry",
+                                   (items) => items.map((item) => item.textContent));
+  const index = entries.indexOf(language);
+  if (index < 0)
+    throw new Error("the right-click menu holds no " + language + ": " + entries.join(", "));
+  const [ex, ey, ew, eh] = round(await (await tab.$$(".qm-menu-entry"))[index].boundingBox());
+  await tab.mouse.click(ex + ew / 2, ey + eh / 2);
+  await tab.waitForFunction(() => !document.querySelector(".qm-menu.qm-open"), { timeout: 10000 });
+  return entries;
 }
 
 // A click on the map viewer's first hotspot; the scenes before and after it.
@@ -79,7 +96,12 @@ async function main([page, screenshot, button, hintShot, sceneShot]) {
       mapSpots: await boxes(tab, ".qm-map-viewer .qm-map-spot"),
       mapRadars: await boxes(tab, ".qm-map-viewer .qm-radar-marker"),
     };
-    if (button) shown.hint = await hover(tab, button, hintShot);
+    if (button) {
+      if (process.env.QM_TOUR_LANGUAGE)
+        shown.menu = await chooseLanguage(tab, process.env.QM_TOUR_LANGUAGE);
+      shown.hint = await hover(tab, button, hintShot);
+      shown.hintSource = await tab.$eval(".qm-hint", (hint) => hint.getAttribute("src"));
+    }
     if (sceneShot) shown.scenes = await follow(tab, sceneShot);
     shown.faults = tab.faults;
     console.log(JSON.stringify(shown));

@@ -1,3 +1,4 @@
+#include "Http/UiDriving.h"
 #include "wxWidgetsEx/ControlTest.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
@@ -6,6 +7,7 @@
 #include <wx/imaglist.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/wupdlock.h>
 
 namespace
@@ -63,6 +65,29 @@ protected:
         return texts;
     }
     int Count(wxEventType type) const { return int(std::count(m_events.begin(), m_events.end(), type)); }
+    wxPoint CellPoint(int row, int column) const
+    {
+        const wxRect cell = m_pTree->GetCellRect(m_rows[row], column);
+        return wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    }
+    // The column of the open editor, -1 when none opens within the time a click waits.
+    int EditedColumn() const
+    {
+        UiDriving::SettleUntil([this] { return m_pTree->GetEditControl() != nullptr; },
+                               std::chrono::milliseconds(1000));
+        wxTextCtrl* edit = m_pTree->GetEditControl();
+        if (!edit)
+            return -1;
+        int column = -1;
+        m_pTree->HitTest(edit->GetPosition() + wxPoint(2, 2), column);
+        return column;
+    }
+    static void Press(int key)
+    {
+        wxUIActionSimulator input;
+        input.Char(key);
+        UiDriving::Settle();
+    }
 
     qm::wxTreeListCtrl* m_pTree = nullptr;
     wxTreeItemId m_root;
@@ -227,20 +252,20 @@ TEST_F(TreeListCtrlTest, LabelEditingAcceptsVetoesAndCancels)
     ASSERT_TRUE(m_pTree->GetEditControl());
     EXPECT_EQ(wxT("B"), m_pTree->GetEditControl()->GetValue());
     m_pTree->GetEditControl()->ChangeValue(wxT("Hall"));
-    Key(m_pTree->GetEditControl(), wxEVT_KEY_DOWN, WXK_RETURN);
+    Key(m_pTree->GetEditControl(), wxEVT_CHAR_HOOK, WXK_RETURN);
     EXPECT_FALSE(m_pTree->GetEditControl());
     EXPECT_EQ(wxT("Hall"), m_pTree->GetItemText(m_rows[1]));
 
     bVeto = true;
     m_pTree->EditLabel(m_rows[1]);
     m_pTree->GetEditControl()->ChangeValue(wxT("Kitchen"));
-    Key(m_pTree->GetEditControl(), wxEVT_KEY_DOWN, WXK_RETURN);
+    Key(m_pTree->GetEditControl(), wxEVT_CHAR_HOOK, WXK_RETURN);
     EXPECT_EQ(wxT("Hall"), m_pTree->GetItemText(m_rows[1])) << "vetoed";
 
     bVeto = false;
     m_pTree->EditLabel(m_rows[1]);
     m_pTree->GetEditControl()->ChangeValue(wxT("Porch"));
-    Key(m_pTree->GetEditControl(), wxEVT_KEY_DOWN, WXK_ESCAPE);
+    Key(m_pTree->GetEditControl(), wxEVT_CHAR_HOOK, WXK_ESCAPE);
     EXPECT_EQ(wxT("Hall"), m_pTree->GetItemText(m_rows[1])) << "cancelled";
     EXPECT_EQ(3, Count(wxEVT_TREE_END_LABEL_EDIT));
 
@@ -309,4 +334,87 @@ TEST_F(TreeListCtrlTest, HeaderShowsColumnsUnlessHidden)
     EXPECT_EQ(wxT("Image Type"), m_pTree->GetColumnText(1));
     EXPECT_EQ(3u, m_pTree->GetHeaderWindow()->GetColumnCount()) << "the column was replaced in place";
     EXPECT_GT(m_pTree->GetMainWindow()->GetPosition().y, 0) << "rows start below the header";
+}
+
+// Real pointer and keys, as in the toolkit's own lists: a click on an editable cell of the
+// selected row edits it once the time for a double click has passed; a double click or
+// Return that no handler takes, and F2, edit too; Return or a click elsewhere keeps the
+// text, Escape drops it.
+TEST_F(TreeListCtrlTest, MouseAndKeysEditTheCellsOfEditableColumns)
+{
+    using UiDriving::ClickAt;
+    using UiDriving::DoubleClickAt;
+    Build();
+    m_pTree->SetColumnEditable(2);
+    wxWindow* main = m_pTree->GetMainWindow();
+    UiDriving::Settle();
+
+    ClickAt(main, CellPoint(1, 2));
+    EXPECT_EQ(EditedColumn(), -1) << "a click that selects the row does not edit";
+    ClickAt(main, CellPoint(1, 1));
+    EXPECT_EQ(EditedColumn(), -1) << "the second column is not editable";
+    ClickAt(main, CellPoint(1, 2));
+    ASSERT_EQ(EditedColumn(), 2);
+    UiDriving::TypeInto(m_pTree->GetEditControl(), "b.jpg");
+    Press(WXK_RETURN);
+    EXPECT_FALSE(m_pTree->GetEditControl());
+    EXPECT_EQ(m_pTree->GetItemText(m_rows[1], 2), "b.jpg");
+    EXPECT_EQ(wxWindow::FindFocus(), main) << "the list has the keys again";
+
+    Press(WXK_F2);
+    ASSERT_EQ(EditedColumn(), 0) << "F2 edits the first editable column";
+    EXPECT_EQ(m_pTree->GetEditControl()->GetValue(), "B");
+    UiDriving::TypeInto(m_pTree->GetEditControl(), "Hall");
+    ClickAt(main, CellPoint(3, 0));
+    EXPECT_EQ(m_pTree->GetItemText(m_rows[1]), "Hall") << "a click elsewhere keeps the text";
+    EXPECT_EQ(std::vector<wxString>{"D"}, Selected());
+    EXPECT_EQ(EditedColumn(), -1);
+
+    // Nothing here takes the activation: a double click edits the cell it hits, Return
+    // the first editable one.
+    DoubleClickAt(main, CellPoint(2, 2));
+    EXPECT_EQ(Count(wxEVT_TREE_ITEM_ACTIVATED), 1);
+    ASSERT_EQ(EditedColumn(), 2);
+    UiDriving::TypeInto(m_pTree->GetEditControl(), "Porch");
+    Press(WXK_ESCAPE);
+    EXPECT_FALSE(m_pTree->GetEditControl());
+    EXPECT_EQ(m_pTree->GetItemText(m_rows[2], 2), "") << "Escape drops the text";
+    Press(WXK_RETURN);
+    ASSERT_EQ(EditedColumn(), 0);
+    Press(WXK_ESCAPE);
+
+    // A list that opens its rows on activation keeps doing so.
+    m_pTree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [](wxTreeEvent&) {});
+    DoubleClickAt(main, CellPoint(2, 0));
+    EXPECT_EQ(EditedColumn(), -1);
+    Press(WXK_RETURN);
+    EXPECT_EQ(EditedColumn(), -1);
+
+    // A column beyond the window scrolls into view, the header with it.
+    m_pTree->SetColumnWidth(2, 600);
+    ClickAt(main, wxPoint(350, CellPoint(2, 2).y));
+    ASSERT_EQ(EditedColumn(), 2);
+    const wxRect editor = m_pTree->GetEditControl()->GetRect();
+    EXPECT_EQ(editor.x, 0);
+    EXPECT_GT(dynamic_cast<wxScrollHelperBase*>(main)->GetViewStart().x, 0);
+    Press(WXK_ESCAPE);
+}
+
+TEST_F(TreeListCtrlTest, WithoutEditLabelsNoGestureEdits)
+{
+    auto* tree = new qm::wxTreeListCtrl(Frame(), wxID_ANY, wxDefaultPosition, wxSize(400, 300),
+                                        wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT);
+    tree->AddColumn(wxT("Name"), 150, wxALIGN_LEFT, -1, true, true);
+    const wxTreeItemId row = tree->AppendItem(tree->AddRoot(wxT("Root")), wxT("Skins"));
+    wxWindow* main = tree->GetMainWindow();
+    const wxRect cell = tree->GetCellRect(row, 0);
+    const wxPoint middle(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    UiDriving::Settle();
+    UiDriving::ClickAt(main, middle);
+    UiDriving::ClickAt(main, middle);
+    UiDriving::DoubleClickAt(main, middle);
+    for (int key : {WXK_F2, WXK_RETURN})
+        Press(key);
+    EXPECT_FALSE(UiDriving::SettleUntil([tree] { return tree->GetEditControl() != nullptr; },
+                                        std::chrono::milliseconds(1000)));
 }
