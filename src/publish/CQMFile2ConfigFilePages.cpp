@@ -8,6 +8,7 @@
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "prefs/wxHashMapString.h"
+#include "publish/PublishHelpers.h"
 #include "widgets/CProgressBarCtrl.h"
 #include "widgets/WidgetExport.h"
 

@@ -2,6 +2,8 @@
 #include "wxWidgetsEx/PaintCache.h"
 
 #include <wx/app.h>
+#include <wx/brush.h>
+#include <wx/dc.h>
 #include <wx/headerctrl.h>
 #include <wx/imaglist.h>
 #include <wx/renderer.h>

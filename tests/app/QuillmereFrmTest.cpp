@@ -24,6 +24,7 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include <functional>
