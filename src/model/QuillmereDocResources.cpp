@@ -49,6 +49,37 @@ void ShowImageFailure(const wxString& path)
     wxGPMessageBox(wxString::Format(_("Failed to open the image file %s"), path),
                    _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);
 }
+
+// Copies one of the program's default files into a folder of the project unless a file
+// of its name is there already: an open writes nothing into a project that has them all,
+// and a user's own file of that name stays. True when the project has the file.
+bool CopyDefaultFile(const wxString& folder, const wxString& source)
+{
+    const wxString target = folder + wxFileName(source).GetFullName();
+    if (wxFileExists(target))
+        return true;
+    if (!wxFileExists(source))
+        return false;
+    if (!QuillmereDoc::ImageIsOk(source))
+    {
+        ShowImageFailure(source);
+        return false;
+    }
+    bool copied;
+    unsigned long error = 0;
+    {
+        wxLogNull quiet;
+        copied = wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL) &&
+                 FileUtilities::CopyFile(source, target, 0);
+        if (!copied)
+            error = wxSysErrorCode();
+    }
+    // A project folder that cannot be written (a read-only one) still opens.
+    if (!copied)
+        wxLogWarning("The default file %s could not be copied into the project: %s", source,
+                     wxSysErrorMsgStr(error));
+    return copied;
+}
 } // namespace
 
 void QuillmereDoc::InitRelativePath()
@@ -200,10 +231,12 @@ wxBitmap QuillmereDoc::GetImage(const wxString& path, unsigned long size)
 
 void QuillmereDoc::InitDefaultImage()
 {
+    if (!wxDirExists(m_strProjectDir))
+        return;
     Config* config = Singleton<Config>::Get();
     const wxString appDir = Config::GetAppDir();
     const wxString menu = appDir + "Thumbnail_flash/" + kMenuMovie;
-    if (wxFileExists(menu) && CopyFileToDir(m_strMainWindowDir, menu))
+    if (wxFileExists(menu) && CopyDefaultFile(ResolvePath(m_strMainWindowDir), menu))
         config->m_strUserPath[USER_PATH_FLASH_THUMBNAIL_MOVIE] = m_strMainWindowDir + kMenuMovie;
 
     struct DefaultPictures
@@ -219,14 +252,12 @@ void QuillmereDoc::InitDefaultImage()
     };
     for (const DefaultPictures& set : sets)
     {
-        wxArrayString files;
         for (int i = 1; i <= 3; ++i)
-            files.Add(wxString::Format("%sresource/%s%d.png", appDir, set.m_pszStem, i));
-        if (!CopyFileToDir(*set.m_pDir, files))
-            continue;
-        for (int i = 0; i < 3; ++i)
-            config->m_strUserPath[set.m_nFirstEntry + i] =
-                wxString::Format("%s%s%d.png", *set.m_pDir, set.m_pszStem, i + 1);
+        {
+            const wxString name = wxString::Format("%s%d.png", set.m_pszStem, i);
+            CopyDefaultFile(ResolvePath(*set.m_pDir), appDir + "resource/" + name);
+            config->m_strUserPath[set.m_nFirstEntry + i - 1] = *set.m_pDir + name;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "prefs/Config.h"
 #include "publish/CPublishSettingModel.h"
 #include "support/DiskFullAfter.h"
+#include "support/FolderState.h"
 #include "support/ModalAnswerer.h"
 #include "support/ProjectOpening.h"
 #include "support/TempDirTest.h"
@@ -193,9 +194,63 @@ TEST_F(QuillmereDocTest, OpeningReadsTheProjectAndAnnounces)
     EXPECT_EQ(doc->m_pLoadingWindowModel->m_nWidth, 1024);
     EXPECT_EQ(doc->m_pPopupWindowSetModel->m_nHeight, 640);
     EXPECT_EQ(QuillmereDoc::GetCurrent(), doc);
-    // The default pictures are copied in again.
+    // The default pictures that the project lacks are copied in.
     EXPECT_TRUE(wxFileExists(PathOf("Tour/Scene/Hotspot/hotspot1.png")));
     EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_RADAR_DOWN], "Map/Radar/radar3.png");
+}
+
+// Opening copies a default picture only where the project lacks it: the project's own
+// picture of that name stays, and an open of a project that has them all writes nothing.
+TEST_F(QuillmereDocTest, OpeningCopiesOnlyMissingDefaultPicturesAndOtherwiseWritesNothing)
+{
+    const wxString path = CopyFixture();
+    const wxString resource = Config::GetAppDir() + "resource/";
+    // The fixture's own radar pictures are 8 x 4; its hotspot folder is gone.
+    const std::string ownRadar = ReadFile(PathOf("Tour/Map/Radar/radar2.png"));
+    ASSERT_NE(ownRadar, ReadFile(resource + "radar2.png"));
+    ASSERT_TRUE(wxFileName::Rmdir(PathOf("Tour/Scene/Hotspot")));
+    {
+        ProjectFramework framework;
+        ASSERT_NE(framework.Open(path), nullptr);
+    }
+    EXPECT_EQ(ReadFile(PathOf("Tour/Map/Radar/radar2.png")), ownRadar)
+        << "the project's own picture was replaced";
+    for (const char* name : {"hotspot1.png", "hotspot2.png", "hotspot3.png"})
+        EXPECT_EQ(ReadFile(PathOf("Tour/Scene/Hotspot/") + name), ReadFile(resource + name))
+            << name;
+    EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_HOTSPOT_DOWN],
+              "Scene/Hotspot/hotspot3.png");
+    EXPECT_EQ(Singleton<Config>::Get()->m_strUserPath[USER_PATH_RADAR_OVER], "Map/Radar/radar2.png");
+
+    const std::map<std::string, std::string> before = FolderState(PathOf("Tour"));
+    LogCapture log;
+    {
+        ProjectFramework framework;
+        ASSERT_NE(framework.Open(path), nullptr);
+    }
+    EXPECT_EQ(FolderState(PathOf("Tour")), before) << "the second open wrote into the project";
+    EXPECT_TRUE(log.Alerts().empty()) << log.Alerts().front();
+}
+
+// A project folder that cannot take a missing default picture (here its hotspot folder
+// is a file, as a read-only folder refuses the copy) opens all the same, with a line in
+// the log and no error.
+TEST_F(QuillmereDocTest, ProjectThatCannotTakeADefaultPictureOpensWithoutAnError)
+{
+    const wxString path = CopyFixture();
+    ASSERT_TRUE(wxFileName::Rmdir(PathOf("Tour/Scene/Hotspot")));
+    WriteFile("Tour/Scene/Hotspot", "not a folder");
+    LogCapture log;
+    ProjectFramework framework;
+    ASSERT_NE(framework.Open(path), nullptr);
+    // One warning for each hotspot picture, and nothing else.
+    const std::vector<wxString> alerts = log.Alerts();
+    ASSERT_EQ(alerts.size(), 3u) << (alerts.empty() ? wxString() : alerts.front());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(alerts[i].Contains(wxString::Format(
+            "The default file %sresource/hotspot%d.png could not be copied into the project: ",
+            Config::GetAppDir(), i + 1)))
+            << alerts[i];
 }
 
 TEST_F(QuillmereDocTest, OnCreateRefusesAnythingButTheProjectEnding)
