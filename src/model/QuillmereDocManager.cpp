@@ -3,6 +3,7 @@
 #include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/CNewProjectDlg.h"
 #include "model/QuillmereDoc.h"
+#include "model/SampleProjects.h"
 #include "model/Singleton.h"
 #include "model/XmlDocumentReader.h"
 #include "pages/CMainWindowProDlg.h"
@@ -142,6 +143,24 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     {
         m_bSuppressFailureMsg = true;
         return nullptr;
+    }
+
+    // A sample opens as the user's copy, so the program's own folder is never written.
+    if (!isNew && SampleProjects::Holds(path))
+    {
+        wxString reason;
+        const wxString copy = SampleProjects::UserCopy(path, reason);
+        if (copy.empty())
+        {
+            wxLogWarning("The sample %s could not be copied: %s", path, reason);
+            wxGPMessageBox(wxString::Format(_("The sample %s could not be copied to %s: %s"),
+                                            wxFileName(path).GetFullName(),
+                                            SampleProjects::ProjectsFolder(), reason),
+                           _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
+            m_bSuppressFailureMsg = true;
+            return nullptr;
+        }
+        path = copy;
     }
 
     if (isNew)
@@ -324,7 +343,7 @@ void QuillmereDocManager::OnOpenFileFailure()
 
 wxString QuillmereDocManager::MakeNewDocumentName()
 {
-    const wxString folder = Singleton<Config>::Get()->m_strUserPath[USER_PATH_WORKSPACE] + "/";
+    const wxString folder = SampleProjects::ProjectsFolder() + "/";
     for (int n = 1;; ++n)
     {
         const wxString name = folder + wxString::Format("Project%d", n);

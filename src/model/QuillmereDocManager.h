@@ -10,8 +10,9 @@ class QuillmereDoc;
 class wxXmlDocument;
 
 // The application's document manager. It keeps at most one project open, asks the new
-// project's name and template, cleans "%" out of opened paths, and routes undo and redo
-// to the history of the window being edited, keeping the modified flag true to the data.
+// project's name and template, opens a sample as the user's copy of it, cleans "%" out of
+// opened paths, and routes undo and redo to the history of the window being edited,
+// keeping the modified flag true to the data.
 class QuillmereDocManager : public wxDocManager
 {
 public:
@@ -20,7 +21,8 @@ public:
 
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     void OnOpenFileFailure() override;
-    // The first "ProjectN.qm" of the workspace folder that neither exists nor has a folder.
+    // The first "ProjectN.qm" of the projects folder (the workspace, never the samples'
+    // folder) that neither exists nor has a folder.
     wxString MakeNewDocumentName() override;
 
     // The project file that the open in progress already parsed to check it, so that the

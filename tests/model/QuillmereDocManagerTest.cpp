@@ -3,12 +3,14 @@
 #include "model/Singleton.h"
 #include "pages/CMainWindowProDlg.h"
 #include "prefs/Config.h"
+#include "support/FolderState.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 #include "wxWidgetsEx/wxTreeListCtrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
+#include <wx/dir.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -16,6 +18,8 @@
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -431,6 +435,126 @@ TEST_F(DocManagerTest, PercentOpenFailsWhenEitherCannotMove)
     }
     EXPECT_EQ(ReadFile(PathOf("Folder%/a.txt")), "a");
     EXPECT_FALSE(wxFileExists(PathOf("Folder.qm")));
+}
+
+namespace
+{
+// The program's sample folder as an installed program has it: read-only files and folders.
+class SampleDocManagerTest : public DocManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        DocManagerTest::SetUp();
+        Singleton<Config>::Get()->m_strUserPath[USER_PATH_SAMPLES] = PathOf("Program/Samples");
+        m_strSample = WriteProject("Program/Samples/House.qm", 7);
+        WriteFile("Program/Samples/House/Scene/kitchen.png", "kitchen");
+        WriteFile("Program/Samples/House/Map/floor.png", "floor");
+        WriteProject("Program/Samples/Plain.qm", 3); // a project file without its folder
+        wxArrayString paths;
+        wxDir::GetAllFiles(PathOf("Program/Samples"), &paths, wxEmptyString,
+                           wxDIR_FILES | wxDIR_DIRS);
+        for (const wxString& path : paths)
+            wxFileName(path).SetPermissions(wxDirExists(path) ? 0555 : 0444);
+    }
+    void TearDown() override
+    {
+        wxArrayString paths;
+        wxDir::GetAllFiles(PathOf("Program/Samples"), &paths, wxEmptyString, wxDIR_DIRS);
+        for (const wxString& path : paths)
+            wxFileName(path).SetPermissions(0755);
+        DocManagerTest::TearDown();
+    }
+
+    wxString m_strSample;
+};
+} // namespace
+
+// A sample opens as the user's copy in the projects folder, writable, and is saved there;
+// the next open of the sample opens that copy as it was left. The sample folder stays as
+// it was, and New Project goes on proposing the projects folder.
+TEST_F(SampleDocManagerTest, ASampleOpensAsTheUsersCopyAndItsFolderIsNeverWritten)
+{
+    const std::map<std::string, std::string> samples = FolderState(PathOf("Program/Samples"));
+    FakeProjectDoc* doc = Open(m_strSample);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/House.qm"));
+    EXPECT_EQ(doc->m_nValue, 7);
+    EXPECT_EQ(ReadFile(PathOf("Workspace/House/Scene/kitchen.png")), "kitchen");
+    EXPECT_EQ(ReadFile(PathOf("Workspace/House/Map/floor.png")), "floor");
+    for (const char* copy : {"Workspace/House.qm", "Workspace/House/Scene/kitchen.png"})
+    {
+        struct stat st;
+        EXPECT_TRUE(stat(PathOf(copy).fn_str(), &st) == 0 && (st.st_mode & S_IWUSR)) << copy;
+    }
+    EXPECT_EQ(m_pManager->GetHistoryFile(0), PathOf("Workspace/House.qm"));
+    wxDir workspace(PathOf("Workspace"));
+    wxString hidden;
+    EXPECT_FALSE(workspace.GetFirst(&hidden, ".*", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN))
+        << "a partial copy was left: " << hidden;
+
+    doc->Edit(9);
+    ASSERT_TRUE(doc->Save());
+    EXPECT_NE(ReadFile(PathOf("Workspace/House.qm")).find(">9<"), std::string::npos);
+    EXPECT_EQ(m_pManager->MakeNewDocumentName(), PathOf("Workspace/Project1.qm"));
+    m_pManager->CloseDocuments(true);
+
+    doc = Open(m_strSample);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/House.qm"));
+    EXPECT_EQ(doc->m_nValue, 9) << "the user's copy was overwritten";
+
+    doc = Open(PathOf("Program/Samples/Plain.qm"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/Plain.qm"));
+    EXPECT_FALSE(wxDirExists(PathOf("Workspace/Plain")));
+    EXPECT_EQ(FolderState(PathOf("Program/Samples")), samples);
+}
+
+// Where the projects folder holds a folder of that name without its project file (a new
+// project never saved), the copy takes the next free name.
+TEST_F(SampleDocManagerTest, ACopyLeavesAFolderOfAnotherProjectAlone)
+{
+    WriteFile("Workspace/House/Scene/own.png", "own");
+    FakeProjectDoc* doc = Open(m_strSample);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/House2.qm"));
+    EXPECT_EQ(ReadFile(PathOf("Workspace/House2/Scene/kitchen.png")), "kitchen");
+    EXPECT_FALSE(wxFileExists(PathOf("Workspace/House/Scene/kitchen.png")));
+}
+
+// Preferences that name the sample folder as the workspace (an older version set it when a
+// sample was opened) lead to the default projects folder, never into the samples.
+TEST_F(SampleDocManagerTest, AWorkspaceInTheSampleFolderIsNotProposed)
+{
+    Config* config = Singleton<Config>::Get();
+    const wxString home = wxGetHomeDir() + "/Quillmere/Workspace";
+    for (const wxString& workspace : {PathOf("Program/Samples"), PathOf("Program/Samples/House")})
+    {
+        config->SetWorkSpacePath(workspace);
+        EXPECT_EQ(m_pManager->MakeNewDocumentName(), home + "/Project1.qm") << workspace;
+    }
+    config->SetWorkSpacePath(PathOf("Program/Samples"));
+    FakeProjectDoc* doc = Open(m_strSample);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), home + "/House.qm");
+    EXPECT_EQ(config->m_strUserPath[USER_PATH_WORKSPACE], home);
+}
+
+// A copy that cannot be made is said with its reason, and nothing opens or stays behind.
+TEST_F(SampleDocManagerTest, ACopyThatCannotBeMadeIsSaid)
+{
+    WriteFile("blocked", "a file, not a folder");
+    Singleton<Config>::Get()->SetWorkSpacePath(PathOf("blocked/Workspace"));
+    ModalAnswerer answers;
+    answers.Answer(wxID_OK);
+    EXPECT_EQ(Open(m_strSample), nullptr);
+    m_pManager->OnOpenFileFailure(); // as the start page does: nothing more is shown
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+              "The sample House.qm could not be copied to " + PathOf("blocked/Workspace") +
+                  ": Not a directory");
+    EXPECT_EQ(m_pManager->GetCurrentDocument(), nullptr);
 }
 
 TEST_F(DocManagerTest, NewProjectOverTheOpenOneKeepsTheOldFileUntilSaved)
