@@ -146,7 +146,8 @@ def map_viewer(x, y, width, height, visited=False):
 
 def project(title, file_name, main_widgets, popups, scenes, maps, menu=""):
     publish = el("PublishSetting",
-                 el("Format", el("IsPublishFlashVR", "false"), el("IsPublishHtml5", "true"),
+                 el("Format", el("IsPublishAuto", "false"), el("IsPublishFlashVR", "false"),
+                    el("IsPublishFlashVR_EXE", "false"), el("IsPublishHtml5", "true"),
                     el("FileName", file_name)),
                  el("General", el("IsGenerateAutoRunFile", "false"),
                     el("IsOpenOutputDirAfterPublished", "false"), el("SceneFolderName", "scene"),

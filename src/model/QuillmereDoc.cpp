@@ -188,6 +188,11 @@ bool QuillmereDoc::OnNewDocument()
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_NEW_PROJECT);
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
     m_pPublishSettingModel->FileName = wxFileName(GetFilename()).GetName();
+    // A new project's first publish gives a tour that plays from disk too, and not the
+    // single SWF file, which no browser plays. A stored project without these keys keeps
+    // the model's defaults.
+    m_pPublishSettingModel->IsPublishFlashVR_EXE = false;
+    m_pPublishSettingModel->IsPublishHtml5 = true;
 
     wxDocManager* manager = GetDocumentManager();
     auto* view = manager ? dynamic_cast<QuillmereView*>(manager->GetCurrentView()) : nullptr;

@@ -24,6 +24,7 @@
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
+#include "support/FolderState.h"
 #include "support/ModalAnswerer.h"
 #include "support/ProjectOpening.h"
 #include "support/TempDirTest.h"
@@ -744,7 +745,9 @@ TEST_F(FrameCommandsTest, StartPageTellsRecentProjectsOfOneNameApart)
 }
 
 // The samples the program ships, listed by the start page, each open from it without a
-// message; closing them asks nothing, as nothing changed.
+// message, as the user's copy in the projects folder, which is saved there; the sample
+// folder stays as it was and the start page goes on listing the two samples alone. A
+// sample publishes the HTML5 tour alone, as its file says.
 TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
 {
     MakeFrame();
@@ -752,6 +755,8 @@ TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
     ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/../../data/Samples",
                                              PathOf("Samples")));
     Singleton<Config>::Get()->m_strUserPath[USER_PATH_SAMPLES] = PathOf("Samples");
+    const std::map<std::string, std::string> samples = FolderState(PathOf("Samples"));
+    const wxString projects = Singleton<Config>::Get()->m_strUserPath[USER_PATH_WORKSPACE];
     std::set<wxString> opened;
     for (int sample = 0; sample < 2; ++sample)
     {
@@ -760,14 +765,25 @@ TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
             return Press(page, 6300 + sample, wxEVT_CUSBUT_RANGE);
         });
         EXPECT_TRUE(m_core.StartPage());
-        wxDocument* doc = m_pManager->GetCurrentDocument();
+        auto* doc = dynamic_cast<QuillmereDoc*>(m_pManager->GetCurrentDocument());
         ASSERT_NE(doc, nullptr);
         opened.insert(wxFileName(doc->GetFilename()).GetFullName());
+        EXPECT_EQ(wxFileName(doc->GetFilename()).GetPath(), projects);
         EXPECT_FALSE(doc->IsModified());
+        const CPublishSettingModel& formats = *doc->m_pPublishSettingModel;
+        EXPECT_TRUE(!formats.IsPublishAuto && !formats.IsPublishFlashVR &&
+                    !formats.IsPublishFlashVR_EXE && formats.IsPublishHtml5)
+            << doc->GetFilename();
+        doc->Modify(true);
+        EXPECT_TRUE(doc->Save());
         m_pManager->CloseDocuments(true);
         EXPECT_EQ(answers.GetShown().size(), 1u);
     }
     EXPECT_EQ(opened, (std::set<wxString>{"EveryWidget.qm", "House.qm"}));
+    EXPECT_EQ(FolderState(PathOf("Samples")), samples);
+    CStartPageDlg page(m_pFrame);
+    EXPECT_NE(page.FindWindow(6301), nullptr);
+    EXPECT_EQ(page.FindWindow(6302), nullptr);
     m_core.m_pFrame = nullptr;
 }
 

@@ -15,12 +15,14 @@
 #include "model/WindowTestSupport.h"
 #include "prefs/Config.h"
 #include "publish/CPublishSettingModel.h"
+#include "publish/CPublishSettingsDlg.h"
 #include "support/DiskFullAfter.h"
 #include "support/FolderState.h"
 #include "support/ModalAnswerer.h"
 #include "support/ProjectOpening.h"
 #include "support/TempDirTest.h"
 
+#include <wx/checkbox.h>
 #include <wx/dir.h>
 #include <wx/intl.h>
 #include <wx/textctrl.h>
@@ -251,6 +253,52 @@ TEST_F(QuillmereDocTest, ProjectThatCannotTakeADefaultPictureOpensWithoutAnError
             "The default file %sresource/hotspot%d.png could not be copied into the project: ",
             Config::GetAppDir(), i + 1)))
             << alerts[i];
+}
+
+// A new project publishes the Flash tour and the HTML5 tour, which plays from disk, and
+// not the single SWF file, which no browser plays. A stored project keeps the formats it
+// names, and a format it does not name keeps its old default.
+TEST_F(QuillmereDocTest, NewProjectPublishesFlashAndHtml5AndStoredProjectsKeepTheirFormats)
+{
+    {
+        ProjectFramework framework;
+        ASSERT_NE(framework.New(PathOf("Made.qm")), nullptr);
+        CPublishSettingsDlg dialog(nullptr, wxID_ANY, "Publish Settings");
+        dialog.InitDialog();
+        EXPECT_FALSE(dialog.m_pAutoSel->GetValue());
+        EXPECT_TRUE(dialog.m_pFlashVR->GetValue());
+        EXPECT_FALSE(dialog.m_pSingleFlashVR->GetValue());
+        EXPECT_TRUE(dialog.m_pHtml5->GetValue());
+    }
+
+    const std::string fixture = ReadFile(kFixture);
+    const size_t from = fixture.find("<IsPublishFlashVR>");
+    const size_t to = fixture.find("<FileName>");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    const struct
+    {
+        const char* m_pszFormats;
+        bool m_bFlash, m_bSwf, m_bHtml5;
+    } stored[] = {
+        {"<IsPublishFlashVR>false</IsPublishFlashVR><IsPublishFlashVR_EXE>true"
+         "</IsPublishFlashVR_EXE><IsPublishHtml5>false</IsPublishHtml5>",
+         false, true, false},
+        {"<IsPublishFlashVR>false</IsPublishFlashVR><IsPublishFlashVR_EXE>false"
+         "</IsPublishFlashVR_EXE><IsPublishHtml5>true</IsPublishHtml5>",
+         false, false, true},
+        {"<IsPublishFlashVR>false</IsPublishFlashVR>", false, true, false},
+    };
+    for (const auto& formats : stored)
+    {
+        std::string text = fixture;
+        text.replace(from, to - from, formats.m_pszFormats);
+        QuillmereDoc doc;
+        ASSERT_TRUE(doc.ReadQMFile(WriteFile("Stored.qm", text))) << formats.m_pszFormats;
+        const CPublishSettingModel& settings = *doc.m_pPublishSettingModel;
+        EXPECT_EQ(settings.IsPublishFlashVR, formats.m_bFlash) << formats.m_pszFormats;
+        EXPECT_EQ(settings.IsPublishFlashVR_EXE, formats.m_bSwf) << formats.m_pszFormats;
+        EXPECT_EQ(settings.IsPublishHtml5, formats.m_bHtml5) << formats.m_pszFormats;
+    }
 }
 
 TEST_F(QuillmereDocTest, OnCreateRefusesAnythingButTheProjectEnding)

@@ -16,6 +16,7 @@ SCENE_KINDS = {"Spherical": 0, "Cylindrical": 1, "Cubic": 2, "Still Image": 3}
 class Road:
     """What the editing road puts into its project."""
     size = ("1024", "640")
+    formats = ("true", "false")  # a new project's Html5 and Flash VR(Swf)
     kinds = [0, 0, 3]
     widgets = ["SceneViewer", "Button", "Text", "Thumbnail"]
     button = "Start"
@@ -63,6 +64,13 @@ def _new_project(root):
     size = (window.findtext("Width"), window.findtext("Height"))
     if size != Road.size:
         return "the main window is %s x %s, not %s x %s" % (size + Road.size)
+    # A new project publishes the HTML5 tour and not the single SWF file; the road's
+    # publish leaves both as they came.
+    formats = tuple(root.findtext("./PublishSetting/Format/" + key)
+                    for key in ("IsPublishHtml5", "IsPublishFlashVR_EXE"))
+    if formats != Road.formats:
+        return "the publish formats Html5 and Flash VR(Swf) are %s, not %s" % (formats,
+                                                                              Road.formats)
     return None
 
 

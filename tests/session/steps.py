@@ -397,6 +397,68 @@ def open_garbage(s):
     s.state["start page"] = s.wait_window("the start page", size=START_PAGE_SIZE)
 
 
+# A sample from the start page ----------------------------------------------------------
+
+SAMPLES = ("EveryWidget", "House")
+ENTRY_ICON = (96, 96, 160)       # the icon of a recent or sample entry on the start page
+
+
+def program_samples(s):
+    """The program's own Samples folder, beside its executable."""
+    return os.path.join(os.path.dirname(s.exe), "Samples")
+
+
+def folder_state(folder):
+    """Every file and folder under a folder with its size, mode and times."""
+    state = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            info = os.lstat(os.path.join(root, name))
+            state[os.path.relpath(os.path.join(root, name), folder)] = (
+                info.st_size, info.st_mode, info.st_mtime_ns, info.st_ctime_ns)
+    return state
+
+
+def check_samples_listed(s, page):
+    """The start page lists the samples alone under Samples: an entry's icon, centred with
+    its name on its button, in each of their rows and none below."""
+    shot = s.look()
+    shown = 0
+    while shot.count(*page.at(306, 250 + 20 * shown), 200, 20, near(ENTRY_ICON, 8)) > 100:
+        shown += 1
+    check(shown == len(SAMPLES), "the start page lists %d samples, not %d" % (shown, len(SAMPLES)))
+
+
+@step
+def open_sample(s):
+    """The first sample on the start page opens as the user's copy in the projects folder;
+    its publish settings say Html5 and not Flash VR(Swf); a change saved goes into the
+    copy, and the program's Samples folder stays as it was."""
+    page = s.state["start page"]
+    s.state["samples"] = folder_state(program_samples(s))
+    check_samples_listed(s, page)
+    s.click(*page.at(306 + 100, 250 + 10))
+    s.state["frame"] = main_frame(s)
+    workspace = os.path.join(s.home, "Quillmere", "Workspace")
+    copy = wait_for("the sample's copy in the projects folder", lambda: next(
+        (os.path.join(workspace, name + ".qm") for name in SAMPLES
+         if os.path.isfile(os.path.join(workspace, name + ".qm"))), None))
+    s.look("opened")
+    save_through_publish_settings(s, copy, ticked={"Html5"})
+    check(folder_state(program_samples(s)) == s.state["samples"],
+          "the program's Samples folder changed")
+
+
+@step
+def samples_listed_again(s):
+    """The next start page lists the two samples alone, no user project under them."""
+    start(s)
+    start_page(s)
+    check_samples_listed(s, s.state["start page"])
+    check(folder_state(program_samples(s)) == s.state["samples"],
+          "the program's Samples folder changed")
+
+
 @step
 def quit_from_start_page(s):
     page = s.state["start page"]
@@ -1057,6 +1119,22 @@ def open_publish_settings(s):
     return dialog
 
 
+def expect_formats(s, dialog, boxes, moment):
+    """Waits until exactly the format boxes named in `boxes` show ticked on the publish
+    settings' Format page; fails naming what they show."""
+    names = {place: place.split(": ", 1)[1] for place in TOUR_FORMATS}
+    expected = {name: name in boxes for name in names.values()}
+    seen = []
+    def shows():
+        shot = s.look(moment)
+        seen.append({name: ticked(shot, dialog, place) for place, name in names.items()})
+        return seen[-1] == expected
+    try:
+        wait_for("the format boxes", shows, 5.0)
+    except StepFailed:
+        raise StepFailed("%s: the format boxes show %s, not %s" % (moment, seen[-1], expected))
+
+
 @step
 def publish_settings(s):
     """File > Publish opens the publish settings over the project; Escape cancels them."""
@@ -1071,11 +1149,19 @@ def publish_settings(s):
 @step
 def save_publish_settings(s):
     """Save in the publish settings stores them into the project, so File > Save writes
-    the project file again; then the program quits."""
-    path = s.state["project"]
+    the project file again; then the program quits. The project, new from the template,
+    has Flash VR and Html5 ticked."""
+    save_through_publish_settings(s, s.state["project"], ticked={"Flash VR", "Html5"})
+
+
+def save_through_publish_settings(s, path, ticked):
+    """Save in the publish settings stores them into the project, after the format boxes
+    `ticked` are seen ticked and no other; File > Save then writes the project file again,
+    and the program quits."""
     before = os.path.getmtime(path)
     time.sleep(1.1)
     dialog = open_publish_settings(s)
+    expect_formats(s, dialog, ticked, "formats")
     s.key("alt+s")
     s.wait_gone("the saved publish settings", dialog)
     s.menu(s.state["frame"], FILE, FILE_SAVE)
@@ -1934,16 +2020,16 @@ def toggle_format(s, dialog, box):
 
 @step
 def road_publish_html5(s):
-    """The road's project again: File > Publish, Html5 ticked and both Flash formats
-    unticked on the Format page, then Publish; the tour's folder holds every scene's
-    pictures."""
+    """The road's project again: File > Publish, where a new project's Format page has
+    Flash VR and Html5 ticked and Flash VR(Swf) not; Flash VR unticked, then Publish; the
+    tour's folder holds every scene's pictures."""
     s.start(s.state["project"])
     pass_splash(s)
     s.state["frame"] = main_frame(s)
     dialog = open_publish_settings(s)
-    for box in TOUR_FORMATS:
-        toggle_format(s, dialog, box)
-    s.look("formats")
+    expect_formats(s, dialog, {"Flash VR", "Html5"}, "formats")
+    toggle_format(s, dialog, "publish settings: Flash VR")
+    expect_formats(s, dialog, {"Html5"}, "html5-alone")
     publish(s, dialog)
     page = os.path.join(road_tour(s), ROAD + ".html")
     check(os.path.isfile(page), "no tour page " + page)

@@ -41,7 +41,11 @@ class CheckerTest(unittest.TestCase):
     def test_a_project_missing_a_later_step_s_work_fails_naming_it(self):
         # The element of the fixture that each step's work made, removed (None) or changed.
         main = "./MovieUI/MainWindow/Component/CommonWidget/"
-        cases = [("road_online_map", ".//GoogleMapSet/Component/CommonWidget/Hotspot", None,
+        cases = [("road_new_project", "./PublishSetting/Format/IsPublishHtml5", "false",
+                  "('false', 'false'), not ('true', 'false')"),
+                 ("road_new_project", "./PublishSetting/Format/IsPublishFlashVR_EXE", None,
+                  "('true', None), not ('true', 'false')"),
+                 ("road_online_map", ".//GoogleMapSet/Component/CommonWidget/Hotspot", None,
                   "no marker"),
                  ("road_map_hotspot", main + "MapViewer", None, "no map viewer"),
                  ("road_map_hotspot", main + "MapViewer/Y", "434", "'0', '434', '210'"),
