@@ -33,6 +33,7 @@
 #include "model/Singleton.h"
 #include "model/Subject.h"
 #include "model/XmlNode.h"
+#include "prefs/FileUtilities.h"
 #include "publish/PublishHelpers.h"
 #include "widgets/CHotspotCtrl.h"
 
@@ -1011,7 +1012,8 @@ bool CWidget::CopyFile2Prj(const wxString& file)
     wxLogMessage("dst dir :%s \nsrc dir: %s file name :%s\n", target, source, name);
     if (name.empty() || !wxFileExists(source + name))
         return false;
-    return wxCopyFile(source + name, target + name, true);
+    // A file of that name in the project stays: the user's own, or the copy made before.
+    return FileUtilities::CopyIfMissing(source + name, target + name);
 }
 
 wxXmlNode* CWidget::ExtractZipFiles(wxString outputFolder)

@@ -65,20 +65,7 @@ bool CopyDefaultFile(const wxString& folder, const wxString& source)
         ShowImageFailure(source);
         return false;
     }
-    bool copied;
-    unsigned long error = 0;
-    {
-        wxLogNull quiet;
-        copied = wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL) &&
-                 FileUtilities::CopyFile(source, target, 0);
-        if (!copied)
-            error = wxSysErrorCode();
-    }
-    // A project folder that cannot be written (a read-only one) still opens.
-    if (!copied)
-        wxLogWarning("The default file %s could not be copied into the project: %s", source,
-                     wxSysErrorMsgStr(error));
-    return copied;
+    return FileUtilities::CopyIfMissing(source, target);
 }
 } // namespace
 

@@ -507,6 +507,23 @@ bool FileUtilities::RenameOrCopyFile(const wxString& from, const wxString& to)
     return false;
 }
 
+bool FileUtilities::CopyIfMissing(const wxString& source, const wxString& target)
+{
+    if (wxFileExists(target))
+        return true;
+    bool copied;
+    unsigned long error = 0;
+    {
+        wxLogNull quiet;
+        copied = CopyFile(source, target, 0);
+        if (!copied)
+            error = wxSysErrorCode();
+    }
+    if (!copied)
+        wxLogWarning("%s could not be copied to %s: %s", source, target, wxSysErrorMsgStr(error));
+    return copied;
+}
+
 bool FileUtilities::Chmod(const wxString& path, int mode, bool keepCurrent)
 {
     if (chmod(path.fn_str(), static_cast<mode_t>(mode & 0xffff)) != 0)

@@ -43,6 +43,10 @@ public:
     static bool IsDirEmpty(const wxString& folder);
     static bool FilesEqual(const wxString& first, const wxString& second);
     static bool RenameOrCopyFile(const wxString& from, const wxString& to);
+    // Copies `source` to `target` unless a file is there already, which stays as it is.
+    // A failed copy is a warning in the log, not an error (a read-only folder); true when
+    // the target is there.
+    static bool CopyIfMissing(const wxString& source, const wxString& target);
     static bool Chmod(const wxString& path, int mode, bool keepCurrent);
     static bool FindAndChmod(const wxString& folder, const wxString& name, int mode,
                              bool keepCurrent);

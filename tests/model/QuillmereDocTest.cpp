@@ -14,6 +14,7 @@
 #include "model/ProjectTestSupport.h"
 #include "model/WindowTestSupport.h"
 #include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
 #include "publish/CPublishSettingsDlg.h"
 #include "support/DiskFullAfter.h"
@@ -207,10 +208,10 @@ TEST_F(QuillmereDocTest, OpeningCopiesOnlyMissingDefaultPicturesAndOtherwiseWrit
 {
     const wxString path = CopyFixture();
     const wxString resource = Config::GetAppDir() + "resource/";
-    // The fixture's own radar pictures are 8 x 4; its hotspot folder is gone.
+    // The fixture's own radar pictures are 8 x 4; it has no hotspot pictures.
     const std::string ownRadar = ReadFile(PathOf("Tour/Map/Radar/radar2.png"));
     ASSERT_NE(ownRadar, ReadFile(resource + "radar2.png"));
-    ASSERT_TRUE(wxFileName::Rmdir(PathOf("Tour/Scene/Hotspot")));
+    ASSERT_FALSE(wxFileExists(PathOf("Tour/Scene/Hotspot/hotspot1.png")));
     {
         ProjectFramework framework;
         ASSERT_NE(framework.Open(path), nullptr);
@@ -234,6 +235,36 @@ TEST_F(QuillmereDocTest, OpeningCopiesOnlyMissingDefaultPicturesAndOtherwiseWrit
     EXPECT_TRUE(log.Alerts().empty()) << log.Alerts().front();
 }
 
+// The samples, as a user's copy: an open adds the default files they lack and keeps the
+// user's own file of such a name, and the next open writes nothing, the thumbnail strip's
+// arrows and the modules' movies included.
+TEST_F(QuillmereDocTest, ASampleOpenedAgainWritesNothing)
+{
+    ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/../../data/Samples",
+                                             PathOf("Samples")));
+    // The user's own picture under the name of the strip's left arrow: the top arrow.
+    const wxString resource = Config::GetAppDir() + "resource/";
+    const std::string own = ReadFile(resource + "thumbnailtop1.gif");
+    WriteFile("Samples/House/Window/MainWindow/thumbnailleft1.gif", own);
+    for (const wxString sample : {"House", "EveryWidget"})
+    {
+        const wxString path = PathOf("Samples/" + sample + ".qm");
+        {
+            ProjectFramework framework;
+            ASSERT_NE(framework.Open(path), nullptr) << sample;
+        }
+        const std::map<std::string, std::string> before = FolderState(PathOf("Samples/" + sample));
+        LogCapture log;
+        {
+            ProjectFramework framework;
+            ASSERT_NE(framework.Open(path), nullptr) << sample;
+        }
+        EXPECT_EQ(FolderState(PathOf("Samples/" + sample)), before) << sample;
+        EXPECT_TRUE(log.Alerts().empty()) << log.Alerts().front();
+    }
+    EXPECT_EQ(ReadFile(PathOf("Samples/House/Window/MainWindow/thumbnailleft1.gif")), own);
+}
+
 // A project folder that cannot take a missing default picture (here its hotspot folder
 // is a file, as a read-only folder refuses the copy) opens all the same, with a line in
 // the log and no error.
@@ -250,8 +281,8 @@ TEST_F(QuillmereDocTest, ProjectThatCannotTakeADefaultPictureOpensWithoutAnError
     ASSERT_EQ(alerts.size(), 3u) << (alerts.empty() ? wxString() : alerts.front());
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(alerts[i].Contains(wxString::Format(
-            "The default file %sresource/hotspot%d.png could not be copied into the project: ",
-            Config::GetAppDir(), i + 1)))
+            "%sresource/hotspot%d.png could not be copied to %s/hotspot%d.png: ",
+            Config::GetAppDir(), i + 1, PathOf("Tour/Scene/Hotspot"), i + 1)))
             << alerts[i];
 }
 
