@@ -41,7 +41,7 @@ bool ProjectContext::PrepareLanguageFolders()
         m_bLanguageFoldersReady = wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
     }
     if (!m_bLanguageFoldersReady)
-        wxLogError("The language folders could not be created in %s.", multiDir);
+        wxLogWarning("The language folders could not be created in %s.", multiDir);
     return m_bLanguageFoldersReady;
 }
 

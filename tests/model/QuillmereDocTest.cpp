@@ -265,25 +265,30 @@ TEST_F(QuillmereDocTest, ASampleOpenedAgainWritesNothing)
     EXPECT_EQ(ReadFile(PathOf("Samples/House/Window/MainWindow/thumbnailleft1.gif")), own);
 }
 
-// A project folder that cannot take a missing default picture (here its hotspot folder
-// is a file, as a read-only folder refuses the copy) opens all the same, with a line in
-// the log and no error.
-TEST_F(QuillmereDocTest, ProjectThatCannotTakeADefaultPictureOpensWithoutAnError)
+// A project folder that cannot take what an open adds where it is missing (here its
+// hotspot and language folders are files, as a read-only folder refuses them) opens all
+// the same, with warnings in the log and no error.
+TEST_F(QuillmereDocTest, ProjectThatCannotTakeWhatAnOpenAddsOpensWithoutAnError)
 {
     const wxString path = CopyFixture();
     ASSERT_TRUE(wxFileName::Rmdir(PathOf("Tour/Scene/Hotspot")));
     WriteFile("Tour/Scene/Hotspot", "not a folder");
+    WriteFile("Tour/multilanguage", "not a folder");
     LogCapture log;
     ProjectFramework framework;
     ASSERT_NE(framework.Open(path), nullptr);
-    // One warning for each hotspot picture, and nothing else.
-    const std::vector<wxString> alerts = log.Alerts();
-    ASSERT_EQ(alerts.size(), 3u) << (alerts.empty() ? wxString() : alerts.front());
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(alerts[i].Contains(wxString::Format(
-            "%sresource/hotspot%d.png could not be copied to %s/hotspot%d.png: ",
-            Config::GetAppDir(), i + 1, PathOf("Tour/Scene/Hotspot"), i + 1)))
-            << alerts[i];
+    wxString alerts;
+    for (const wxString& line : log.Alerts())
+        alerts += line + "\n";
+    EXPECT_FALSE(alerts.Contains("Error: ")) << alerts;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(alerts.Contains(wxString::Format(
+            "Warning: %sresource/hotspot%d.png could not be copied to %s/hotspot%d.png: ",
+            Config::GetAppDir(), i, PathOf("Tour/Scene/Hotspot"), i)))
+            << alerts;
+    EXPECT_TRUE(alerts.Contains("Warning: The language folders could not be created in " +
+                                PathOf("Tour/multilanguage/")))
+        << alerts;
 }
 
 // A new project publishes the Flash tour and the HTML5 tour, which plays from disk, and
