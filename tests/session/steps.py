@@ -437,10 +437,12 @@ def open_sample(s):
     page = s.state["start page"]
     s.state["samples"] = folder_state(program_samples(s))
     check_samples_listed(s, page)
+    # The folder New Project proposes: the workspace, as the last run left it.
+    workspace = ElementTree.parse(os.path.join(s.home, ".config", "Quillmere", "qmConfig.xml")
+                                  ).getroot().findtext(".//UserPathSet/Workspace")
     s.click(*page.at(306 + 100, 250 + 10))
     s.state["frame"] = main_frame(s)
-    workspace = os.path.join(s.home, "Quillmere", "Workspace")
-    copy = wait_for("the sample's copy in the projects folder", lambda: next(
+    copy = wait_for("the sample's copy in the projects folder " + workspace, lambda: next(
         (os.path.join(workspace, name + ".qm") for name in SAMPLES
          if os.path.isfile(os.path.join(workspace, name + ".qm"))), None))
     s.look("opened")
