@@ -256,6 +256,30 @@ def check_copy(path, copy, step="road_save_as"):
         raise StepFailed("%s: %s" % (step, difference))
 
 
+SAMPLE_FORMATS = {"IsPublishFlashVR": "false", "IsPublishFlashVR_EXE": "false",
+                  "IsPublishHtml5": "true"}
+
+
+def check_sample_copy(copy, samples, step="open_sample"):
+    """The user's copy of a sample, saved, stands on its own: its pictures lie in its own
+    project folder, it names nothing in the program's Samples folder, and it publishes the
+    formats the samples name."""
+    root = ElementTree.parse(copy).getroot()
+    folder = os.path.splitext(copy)[0]
+    for element in root.iter():
+        text = (element.text or "").strip()
+        if text.startswith(samples):
+            raise StepFailed("%s: %s names the program's samples: %s" % (step, element.tag,
+                                                                         text))
+        if element.tag in ("Image", "FullPath") and text and \
+                not os.path.isfile(os.path.join(folder, text)):
+            raise StepFailed("%s: the copy lacks its picture %s" % (step, text))
+    formats = {key: root.findtext("./PublishSetting/Format/" + key) for key in SAMPLE_FORMATS}
+    if formats != SAMPLE_FORMATS:
+        raise StepFailed("%s: the copy's formats are %s, not %s" % (step, formats,
+                                                                    SAMPLE_FORMATS))
+
+
 DEVICES = ("Pc", "Ipad", "Iphone")
 TOP_FACE = 4
 

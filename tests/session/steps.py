@@ -447,6 +447,7 @@ def open_sample(s):
          if os.path.isfile(os.path.join(workspace, name + ".qm"))), None))
     s.look("opened")
     save_through_publish_settings(s, copy, ticked={"Html5"})
+    checker.check_sample_copy(copy, os.path.abspath(program_samples(s)))
     check(folder_state(program_samples(s)) == s.state["samples"],
           "the program's Samples folder changed")
 

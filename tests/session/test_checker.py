@@ -12,7 +12,7 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from checker import (Road, check_copy, check_online_markers, check_project,  # noqa: E402
-                     check_tour)
+                     check_sample_copy, check_tour)
 from driver import StepFailed  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "session")
@@ -101,6 +101,40 @@ class CheckerTest(unittest.TestCase):
             check_copy(fixture("road.qm"), fixture("road-undone-x-kept.qm"))
         self.assertTrue(str(failure.exception).startswith("road_save_as:"))
         self.assertIn("/Button/X", str(failure.exception))
+
+
+SAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                       "Samples")
+
+
+class SampleCopyCheckerTest(unittest.TestCase):
+    def test_a_whole_copy_passes_and_a_fault_is_named(self):
+        samples = "/opt/quillmere/Samples"
+        cases = [("whole", None, None),
+                 ("a picture in the program's folder", lambda root, folder: setattr(
+                     root.find(".//Scene/Image"), "text", samples + "/House/Scene/kitchen.png"),
+                  "Image names the program's samples: " + samples),
+                 ("the project folder not copied", lambda root, folder: shutil.rmtree(
+                     os.path.join(folder, "House", "Scene")),
+                  "lacks its picture Scene/kitchen.png"),
+                 ("the single SWF file asked for", lambda root, folder: setattr(
+                     root.find("./PublishSetting/Format/IsPublishFlashVR_EXE"), "text", "true"),
+                  "'IsPublishFlashVR_EXE': 'true'")]
+        for name, fault, detail in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                shutil.copytree(os.path.join(SAMPLES, "House"), os.path.join(folder, "House"))
+                tree = ElementTree.parse(os.path.join(SAMPLES, "House.qm"))
+                copy = os.path.join(folder, "House.qm")
+                if fault is None:
+                    tree.write(copy)
+                    check_sample_copy(copy, samples)
+                    continue
+                fault(tree.getroot(), folder)
+                tree.write(copy)
+                with self.assertRaises(StepFailed) as failure:
+                    check_sample_copy(copy, samples)
+                self.assertTrue(str(failure.exception).startswith("open_sample:"))
+                self.assertIn(detail, str(failure.exception))
 
 
 def draw(path, *drawing, size=8):
