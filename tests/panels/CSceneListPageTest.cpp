@@ -16,9 +16,9 @@
 #include "widgets/CListBoxCtrl.h"
 #include "widgets/CThumbnailCtrl.h"
 #include "support/CraftedPictures.h"
+#include "support/DrawnOnWhite.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 
-#include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
@@ -366,14 +366,8 @@ TEST_F(SceneListPage, ADeletedScenesCellLeavesTheThumbnailStrip)
     strip->OnSize();
     // Cells of 80 × 50 from x = 10 every 90 pixels, 25 pixels down.
     const auto colourAt = [strip](int x, int y) -> wxString {
-        wxBitmap canvas(300, 100);
-        {
-            wxMemoryDC dc(canvas);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            strip->Draw(dc);
-        }
-        const wxImage image = canvas.ConvertToImage();
+        const wxImage image =
+            DrawnOnWhite(wxSize(300, 100), [strip](wxDC& dc) { strip->Draw(dc); });
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
             .GetAsString(wxC2S_HTML_SYNTAX);
     };

@@ -5,6 +5,7 @@
 
 #include "model/WindowTestSupport.h"
 #include "publish/CSWFFile.h"
+#include "support/DrawnOnWhite.h"
 #include "widgets/CMediaVideoCtrl.h"
 
 #include <gtest/gtest.h>
@@ -168,14 +169,9 @@ TEST_F(CMediaVideoCtrlTest, BarTrackAndPlacementOnTheCanvas)
         auto video = Placed(wxRect(0, 0, c.width, 40));
         video->SetTrackColor(*wxRED);
         video->SetSlideColor(*wxGREEN);
-        wxBitmap bar(c.width + 20, 20, 24);
-        {
-            wxMemoryDC dc(bar);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
+        const wxImage drawn = DrawnOnWhite(wxSize(c.width + 20, 20), [&](wxDC& dc) {
             video->DrawControl(dc, wxRect(0, 0, c.width, 40));
-        }
-        const wxImage drawn = bar.ConvertToImage();
+        });
         auto green = [&](int x, int y) { return drawn.GetGreen(x, y) > drawn.GetRed(x, y); };
         // The knob's top row starts one pixel in (its corner is see-through).
         EXPECT_FALSE(green(c.knob, 5));

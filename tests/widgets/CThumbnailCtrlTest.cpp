@@ -1,5 +1,6 @@
 #include "widgets/SceneListFixture.h"
 
+#include "support/DrawnOnWhite.h"
 #include "widgets/CThumbnailCtrl.h"
 
 #include <wx/dir.h>
@@ -81,14 +82,8 @@ TEST_F(CThumbnailCtrlTest, DrawnThumbnailsForSizesAndSteps)
         strip.SetWidgetRect(wxRect(wxPoint(0, 0), c.m_size));
         strip.OnSize();
         EXPECT_EQ(strip.IsNeedScroll(), c.m_bScroll);
-        wxBitmap canvas(c.m_size.x + 40, c.m_size.y + 40);
-        {
-            wxMemoryDC dc(canvas);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            strip.Draw(dc);
-        }
-        const wxImage image = canvas.ConvertToImage();
+        const wxImage image =
+            DrawnOnWhite(c.m_size + wxSize(40, 40), [&strip](wxDC& dc) { strip.Draw(dc); });
         // Through the middle of the cells: 25 + 25 across a horizontal strip, 10 + 40 down.
         EXPECT_EQ(CountThumbnails(image, c.m_bHorizon, 50), c.m_nVisible);
     }

@@ -1,7 +1,7 @@
 #include "wxWidgetsEx/ControlTest.h"
+#include "support/DrawnOnWhite.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 class TicTacToeTest : public ControlTest
@@ -117,14 +117,7 @@ namespace
 {
 wxColour PixelAfterDraw(const wxTicTacToeMIDletCtrl* ctrl, const wxPoint& at)
 {
-    wxBitmap bitmap(23, 23);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        ctrl->Draw(dc);
-    }
-    const wxImage image = bitmap.ConvertToImage();
+    const wxImage image = DrawnOnWhite(wxSize(23, 23), [ctrl](wxDC& dc) { ctrl->Draw(dc); });
     return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
 }
 } // namespace
