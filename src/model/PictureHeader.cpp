@@ -28,6 +28,13 @@ public:
     {
         return m_stream.SeekI(count, wxFromCurrent) != wxInvalidOffset;
     }
+    // The bytes from here to the end of the stream; -1 when its length is not known.
+    wxFileOffset Left() const
+    {
+        const wxFileOffset length = m_stream.GetLength();
+        const wxFileOffset here = m_stream.TellI();
+        return length == wxInvalidOffset || here == wxInvalidOffset ? -1 : length - here;
+    }
     int Byte()
     {
         unsigned char value;
@@ -66,14 +73,43 @@ bool Set(PictureHeader& header, long long width, long long height)
     return true;
 }
 
+// The image header's size. Every chunk that follows, up to the end chunk or the end of
+// the file, must end inside the file: the decoder skips one that claims more in small
+// reads, each of which asks the file again, for seconds.
 bool ReadPng(HeaderBytes& in, PictureHeader& header)
 {
-    unsigned char start[16];
-    unsigned long long width = 0, height = 0;
-    if (!in.Read(start, sizeof start) || std::memcmp(start + 12, "IHDR", 4) != 0 ||
-        !in.Big(4, width) || !in.Big(4, height))
+    unsigned char signature[8];
+    if (!in.Read(signature, sizeof signature))
         return false;
-    return Set(header, static_cast<long long>(width), static_cast<long long>(height));
+    for (bool first = true;; first = false)
+    {
+        unsigned long long length = 0;
+        char type[4];
+        // A file cut after a whole chunk still tells its size; its decode is refused.
+        if (!first && in.Left() == 0)
+            return true;
+        if (!in.Big(4, length) || !in.Read(type, sizeof type))
+            return false;
+        // The length does not count the check sum that follows the data.
+        const wxFileOffset left = in.Left();
+        if (left < 0 || length + 4 > static_cast<unsigned long long>(left))
+            return false;
+        const bool imageHeader = std::memcmp(type, "IHDR", 4) == 0;
+        if (imageHeader != first)
+            return false;
+        if (first)
+        {
+            unsigned long long width = 0, height = 0;
+            if (length < 8 || !in.Big(4, width) || !in.Big(4, height) ||
+                !Set(header, static_cast<long long>(width), static_cast<long long>(height)))
+                return false;
+            length -= 8;
+        }
+        else if (std::memcmp(type, "IEND", 4) == 0)
+            return true;
+        if (!in.Skip(static_cast<wxFileOffset>(length) + 4))
+            return false;
+    }
 }
 
 // The frame marker's size fields; the other markers are skipped by their length and, as

@@ -102,6 +102,37 @@ TEST_F(PictureLoaderTest, DataThatEndsEarlyIsStillDamaged)
     EXPECT_EQ(wxSize(96, 48), image.GetSize());
 }
 
+// Pictures whose data end before what their headers claim: refused at once. A PNG chunk
+// claiming 1.9 GB kept the toolkit's reader asking the file for the rest, in small reads,
+// for seconds; other readers took whatever the memory held for the missing rows.
+TEST_F(PictureLoaderTest, PicturesThatEndBeforeTheirDataAreRefusedAtOnce)
+{
+    const wxImage source = CraftedPictures::Grainy(16, 12);
+    const std::string png = CraftedPictures::Encode(source, wxBITMAP_TYPE_PNG);
+    const std::string tga = CraftedPictures::Encode(source, wxBITMAP_TYPE_TGA);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"long.png", CraftedPictures::PngWithDataClaiming(1920103026)},
+        {"cut.png", png.substr(0, png.size() - 40)},
+        {"header.png", png.substr(0, 33)},
+        {"cut.tga", tga.substr(0, tga.size() - 100)},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString path = WriteFile(c.name, c.bytes);
+        const auto start = std::chrono::steady_clock::now();
+        wxImage image;
+        EXPECT_EQ(PictureRead::UNREADABLE, ReadPicture(path, image)) << c.name;
+        PictureBuffer buffer;
+        EXPECT_EQ(PictureLoader::Result::UNREADABLE, buffer.Load(path)) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+            << c.name;
+    }
+}
+
 // Files on which the toolkit's readers crash or write out of bounds: refused from their
 // headers, the program goes on.
 TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)

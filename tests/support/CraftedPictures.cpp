@@ -60,6 +60,13 @@ std::string CraftedPictures::PngClaiming(int width, int height)
     return bytes;
 }
 
+std::string CraftedPictures::PngWithDataClaiming(unsigned length)
+{
+    std::string bytes = Encode(Grainy(16, 12), wxBITMAP_TYPE_PNG);
+    PutBig(bytes, bytes.find("IDAT") - 4, length, 4);
+    return bytes;
+}
+
 std::string CraftedPictures::GifWithCodeSize(int codeSize)
 {
     // Header, a 4 by 4 screen with a two-colour table, one 4 by 4 frame, then data.
