@@ -300,14 +300,17 @@ bool ReadTiff(HeaderBytes& in, PictureHeader& header)
     return Set(header, width, height);
 }
 
+// The decoder takes each row's pixels from a buffer of the row's stated bytes, so a row
+// stated narrower than the picture is read past that buffer's end.
 bool ReadPcx(HeaderBytes& in, PictureHeader& header)
 {
-    unsigned char start[12];
+    unsigned char start[68];
     if (!in.Read(start, sizeof start) || start[0] != 0x0A)
         return false;
     const long long width = (start[8] | start[9] << 8) - (start[4] | start[5] << 8) + 1;
     const long long height = (start[10] | start[11] << 8) - (start[6] | start[7] << 8) + 1;
-    return Set(header, width, height);
+    const long long rowBytes = start[66] | start[67] << 8;
+    return rowBytes >= width && Set(header, width, height);
 }
 
 // The size is counted from the origin. The decoder mishandles a colour map that is

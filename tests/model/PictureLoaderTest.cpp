@@ -137,11 +137,16 @@ TEST_F(PictureLoaderTest, PicturesThatEndBeforeTheirDataAreRefusedAtOnce)
 // headers, the program goes on.
 TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)
 {
+    // A row stated narrower than the picture: the decoder reads past its row buffer.
+    std::string pcx = CraftedPictures::Encode(CraftedPictures::Grainy(100, 4), wxBITMAP_TYPE_PCX);
+    pcx[66] = 2;
+    pcx[67] = 0;
     const struct
     {
         const char* name;
         std::string bytes;
     } cases[] = {
+        {"narrow.pcx", pcx},
         // Codes wider than the decoder's tables: a failed check, then writes past them.
         {"codes.gif", CraftedPictures::GifWithCodeSize(12)},
         // No largest value: the decoder divides by zero.
