@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -155,7 +156,71 @@ bool SkipSubBlocks(HeaderBytes& in)
     return true;
 }
 
-// Every frame is decoded and kept. The decoder's code tables hold 12-bit codes, so a
+// A frame's picture data as the decoder reads it: whole blocks, until the end code, an
+// empty block or the frame's last pixel, after which it reads the bytes that follow as the
+// file's next blocks. It follows every code through the table it builds from the codes
+// before, so a code past the table's next entry, or other than a colour right after a
+// reset, sends it through entries never set.
+bool ReadGifCodes(HeaderBytes& in, int codeSize, long long pixels)
+{
+    const int reset = 1 << codeSize, end = reset + 1;
+    // The pixels each table entry stands for.
+    std::vector<long long> lengths(4096, 1);
+    int bits = 0, next = 0, last = -1;
+    const auto restart = [&] {
+        bits = codeSize + 1;
+        next = reset + 2;
+        last = -1;
+    };
+    restart();
+    unsigned char block[255];
+    int blockSize = 0, at = 0, held = 0;
+    unsigned int heldBits = 0;
+    long long drawn = 0;
+    for (;;)
+    {
+        while (held < bits)
+        {
+            if (at == blockSize)
+            {
+                const int size = in.Byte();
+                if (size <= 0)
+                    return size == 0;
+                if (!in.Read(block, static_cast<size_t>(size)))
+                    return false;
+                blockSize = size;
+                at = 0;
+            }
+            heldBits |= static_cast<unsigned int>(block[at++]) << held;
+            held += 8;
+        }
+        const int code = static_cast<int>(heldBits & ((1u << bits) - 1));
+        heldBits >>= bits;
+        held -= bits;
+        if (code == end)
+            return true;
+        if (code == reset)
+        {
+            restart();
+            continue;
+        }
+        if (last < 0 ? code > reset : code > next)
+            return false;
+        drawn += code == next ? lengths[last] + 1 : lengths[code];
+        if (last >= 0 && next < 4096)
+        {
+            lengths[next] = lengths[last] + 1;
+            if (++next == 1 << bits && bits < 12)
+                ++bits;
+        }
+        last = code;
+        if (drawn >= pixels)
+            return true;
+    }
+}
+
+// Every frame is kept; the decoder decodes every frame of a 89a file and the first of an
+// older one, and passes over the others' data. Its code tables hold 12-bit codes, so a
 // larger starting code size (the standard allows 8) makes it write past them, as does a
 // frame without pixels into the empty memory it takes for one.
 bool ReadGif(HeaderBytes& in, PictureHeader& header)
@@ -165,6 +230,8 @@ bool ReadGif(HeaderBytes& in, PictureHeader& header)
         return false;
     if ((start[10] & 0x80) && !in.Skip(3 * (2 << (start[10] & 7))))
         return false;
+    bool decoded = true;
+    const bool everyFrame = std::memcmp(start + 3, "89a", 3) >= 0;
     long long width = start[6] | start[7] << 8;
     long long height = start[8] | start[9] << 8;
     long long pixels = 0;
@@ -190,8 +257,10 @@ bool ReadGif(HeaderBytes& in, PictureHeader& header)
             if ((frame[8] & 0x80) && !in.Skip(3 * (2 << (frame[8] & 7))))
                 return false;
             const int codeSize = in.Byte();
-            if (w == 0 || h == 0 || codeSize <= 0 || codeSize > 11 || !SkipSubBlocks(in))
+            if (w == 0 || h == 0 || codeSize <= 0 || codeSize > 11 ||
+                !(decoded ? ReadGifCodes(in, codeSize, w * h) : SkipSubBlocks(in)))
                 return false;
+            decoded = everyFrame;
             width = std::max(width, w);
             height = std::max(height, h);
             pixels += w * h;

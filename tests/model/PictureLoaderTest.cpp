@@ -3,10 +3,12 @@
 #include "model/PictureLoader.h"
 #include "model/ToolkitAssertions.h"
 #include "model/WindowTestSupport.h"
+#include "prefs/Config.h"
 #include "publish/PictureBuffer.h"
 #include "support/CraftedPictures.h"
 #include "support/TempDirTest.h"
 
+#include <wx/dir.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -149,6 +151,12 @@ TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)
         {"narrow.pcx", pcx},
         // Codes wider than the decoder's tables: a failed check, then writes past them.
         {"codes.gif", CraftedPictures::GifWithCodeSize(12)},
+        // Three-bit codes clear, 0, 7, 1, end: 7 lies past the table's next entry (6), so
+        // the decoder files 7 as the string before 1 and later follows it into memory it
+        // never set.
+        {"past.gif", CraftedPictures::GifWithBlocks(2, std::string("\x02\xC4\x53\0", 4))},
+        // Clear, 6, 0, end: after a clear the first code must be a colour.
+        {"first.gif", CraftedPictures::GifWithBlocks(2, std::string("\x02\x34\x0A\0", 4))},
         // No largest value: the decoder divides by zero.
         {"nomax.pnm", "P5\n16 12\x8f" "255\n" + std::string(192, 'x')},
         // Indexed without a colour map: the decoder reads through a null map.
@@ -164,6 +172,12 @@ TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)
     wxImage image;
     EXPECT_EQ(PictureRead::WHOLE,
               ReadPicture(WriteFile("plain.gif", CraftedPictures::GifWithCodeSize(2)), image));
+    // The GIFs the program ships pass the walk through their codes.
+    wxArrayString gifs;
+    wxDir::GetAllFiles(Config::GetAppDir() + "resource", &gifs, "*.gif");
+    ASSERT_FALSE(gifs.empty());
+    for (const wxString& gif : gifs)
+        EXPECT_EQ(PictureRead::WHOLE, ReadPicture(gif, image)) << gif;
 }
 
 // A failed check inside a guarded decode ends it, logged, and the picture is unreadable.

@@ -23,4 +23,6 @@ public:
     static std::string PngWithDataClaiming(unsigned length);
     // A 4 by 4 GIF whose picture data starts with codes of `codeSize` bits.
     static std::string GifWithCodeSize(int codeSize);
+    // A 4 by 4 GIF whose picture data, after the code size, are `blocks`.
+    static std::string GifWithBlocks(int codeSize, const std::string& blocks);
 };
