@@ -1,5 +1,6 @@
 #include "model/CNewProjectDlg.h"
 
+#include "model/PictureLoader.h"
 #include "model/XmlDocumentReader.h"
 #include "panels/CSkinListPanel.h"
 #include "wxWidgetsEx/wxFilePicker.h"
@@ -197,7 +198,8 @@ void CNewProjectDlg::OnSelChanged(wxTreeEvent& event)
                             CSkinListPanel::GetItemFileName(m_pTemplateTree, item);
     const wxString preview = folder + ".skin/_PREVIEW.SKP";
     wxImage picture;
-    if (wxFileExists(preview) && picture.LoadFile(preview, wxBITMAP_TYPE_JPEG))
+    if (wxFileExists(preview) &&
+        PictureLoader::Load(preview, picture, wxBITMAP_TYPE_JPEG) == PictureLoader::Result::LOADED)
         m_pPreview->SetBitmap(wxBitmap(picture));
 
     const wxString file = folder + ".sk";

@@ -1,6 +1,7 @@
 #include "model/ImageOps.h"
 
 #include "model/Tooltip.h"
+#include "wxWidgetsEx/FontFaceMap.h"
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -95,7 +96,7 @@ bool ChangeBitmapOpacityNew(wxBitmap& bitmap, int percent)
 
 wxFont TooltipFont(const Tooltip& font)
 {
-    wxFontInfo info(font.m_nPointSize);
+    wxFontInfo info(FontFaceMap::DrawnPointSize(font.m_nPointSize));
     info.FaceName(font.m_strFaceName);
     if (font.m_bBold)
         info.Bold();

@@ -52,8 +52,9 @@ bool DecodesCleanly(jpeg_decompress_struct& info, JpegCheckError& error, FILE* f
     jpeg_finish_decompress(&info);
     return error.m_manager.num_warnings == 0;
 }
-} // namespace
 
+// Whether the file is a JPEG whose data decodes only with errors. Only for a picture whose
+// header the size check let through.
 bool JpegIsDamaged(const wxString& path)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.fn_str(), "rb"), std::fclose);
@@ -74,15 +75,26 @@ bool JpegIsDamaged(const wxString& path)
     return !clean;
 }
 
-PictureRead ReadPicture(const wxString& path, wxImage& image)
+PictureRead JudgePictureRead(const wxString& path, PictureLoader::Result header)
 {
-    switch (PictureLoader::Load(path, image))
+    switch (header)
     {
         case PictureLoader::Result::TOO_LARGE: return PictureRead::TOO_LARGE;
         case PictureLoader::Result::UNREADABLE: return PictureRead::UNREADABLE;
         case PictureLoader::Result::LOADED: break;
     }
     return JpegIsDamaged(path) ? PictureRead::DAMAGED : PictureRead::WHOLE;
+}
+} // namespace
+
+PictureRead ReadPicture(const wxString& path, wxImage& image)
+{
+    return JudgePictureRead(path, PictureLoader::Load(path, image));
+}
+
+PictureRead CheckPicture(const wxString& path)
+{
+    return JudgePictureRead(path, PictureLoader::Check(path));
 }
 
 wxSize ReadPictureSize(const wxString& path)

@@ -18,8 +18,9 @@ enum class PictureRead
 
 // Loads `path` into `image` without the toolkit's own messages.
 PictureRead ReadPicture(const wxString& path, wxImage& image);
-// Whether the file is a JPEG whose data decodes only with errors.
-bool JpegIsDamaged(const wxString& path);
+// How `path` reads without decoding it whole: its header, and a JPEG's data for damage.
+// UNREADABLE when no reader takes its header.
+PictureRead CheckPicture(const wxString& path);
 // The pixel size of a picture file, read from its header alone; (-1, -1) when it does not
 // read as a picture or is too large to be taken.
 wxSize ReadPictureSize(const wxString& path);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -27,6 +28,13 @@ public:
     bool Skip(wxFileOffset count)
     {
         return m_stream.SeekI(count, wxFromCurrent) != wxInvalidOffset;
+    }
+    // The bytes from here to the end of the stream; -1 when its length is not known.
+    wxFileOffset Left() const
+    {
+        const wxFileOffset length = m_stream.GetLength();
+        const wxFileOffset here = m_stream.TellI();
+        return length == wxInvalidOffset || here == wxInvalidOffset ? -1 : length - here;
     }
     int Byte()
     {
@@ -66,14 +74,43 @@ bool Set(PictureHeader& header, long long width, long long height)
     return true;
 }
 
+// The image header's size. Every chunk that follows, up to the end chunk or the end of
+// the file, must end inside the file: the decoder skips one that claims more in small
+// reads, each of which asks the file again, for seconds.
 bool ReadPng(HeaderBytes& in, PictureHeader& header)
 {
-    unsigned char start[16];
-    unsigned long long width = 0, height = 0;
-    if (!in.Read(start, sizeof start) || std::memcmp(start + 12, "IHDR", 4) != 0 ||
-        !in.Big(4, width) || !in.Big(4, height))
+    unsigned char signature[8];
+    if (!in.Read(signature, sizeof signature))
         return false;
-    return Set(header, static_cast<long long>(width), static_cast<long long>(height));
+    for (bool first = true;; first = false)
+    {
+        unsigned long long length = 0;
+        char type[4];
+        // A file cut after a whole chunk still tells its size; its decode is refused.
+        if (!first && in.Left() == 0)
+            return true;
+        if (!in.Big(4, length) || !in.Read(type, sizeof type))
+            return false;
+        // The length does not count the check sum that follows the data.
+        const wxFileOffset left = in.Left();
+        if (left < 0 || length + 4 > static_cast<unsigned long long>(left))
+            return false;
+        const bool imageHeader = std::memcmp(type, "IHDR", 4) == 0;
+        if (imageHeader != first)
+            return false;
+        if (first)
+        {
+            unsigned long long width = 0, height = 0;
+            if (length < 8 || !in.Big(4, width) || !in.Big(4, height) ||
+                !Set(header, static_cast<long long>(width), static_cast<long long>(height)))
+                return false;
+            length -= 8;
+        }
+        else if (std::memcmp(type, "IEND", 4) == 0)
+            return true;
+        if (!in.Skip(static_cast<wxFileOffset>(length) + 4))
+            return false;
+    }
 }
 
 // The frame marker's size fields; the other markers are skipped by their length and, as
@@ -119,7 +156,71 @@ bool SkipSubBlocks(HeaderBytes& in)
     return true;
 }
 
-// Every frame is decoded and kept. The decoder's code tables hold 12-bit codes, so a
+// A frame's picture data as the decoder reads it: whole blocks, until the end code, an
+// empty block or the frame's last pixel, after which it reads the bytes that follow as the
+// file's next blocks. It follows every code through the table it builds from the codes
+// before, so a code past the table's next entry, or other than a colour right after a
+// reset, sends it through entries never set.
+bool ReadGifCodes(HeaderBytes& in, int codeSize, long long pixels)
+{
+    const int reset = 1 << codeSize, end = reset + 1;
+    // The pixels each table entry stands for.
+    std::vector<long long> lengths(4096, 1);
+    int bits = 0, next = 0, last = -1;
+    const auto restart = [&] {
+        bits = codeSize + 1;
+        next = reset + 2;
+        last = -1;
+    };
+    restart();
+    unsigned char block[255];
+    int blockSize = 0, at = 0, held = 0;
+    unsigned int heldBits = 0;
+    long long drawn = 0;
+    for (;;)
+    {
+        while (held < bits)
+        {
+            if (at == blockSize)
+            {
+                const int size = in.Byte();
+                if (size <= 0)
+                    return size == 0;
+                if (!in.Read(block, static_cast<size_t>(size)))
+                    return false;
+                blockSize = size;
+                at = 0;
+            }
+            heldBits |= static_cast<unsigned int>(block[at++]) << held;
+            held += 8;
+        }
+        const int code = static_cast<int>(heldBits & ((1u << bits) - 1));
+        heldBits >>= bits;
+        held -= bits;
+        if (code == end)
+            return true;
+        if (code == reset)
+        {
+            restart();
+            continue;
+        }
+        if (last < 0 ? code > reset : code > next)
+            return false;
+        drawn += code == next ? lengths[last] + 1 : lengths[code];
+        if (last >= 0 && next < 4096)
+        {
+            lengths[next] = lengths[last] + 1;
+            if (++next == 1 << bits && bits < 12)
+                ++bits;
+        }
+        last = code;
+        if (drawn >= pixels)
+            return true;
+    }
+}
+
+// Every frame is kept; the decoder decodes every frame of a 89a file and the first of an
+// older one, and passes over the others' data. Its code tables hold 12-bit codes, so a
 // larger starting code size (the standard allows 8) makes it write past them, as does a
 // frame without pixels into the empty memory it takes for one.
 bool ReadGif(HeaderBytes& in, PictureHeader& header)
@@ -129,6 +230,8 @@ bool ReadGif(HeaderBytes& in, PictureHeader& header)
         return false;
     if ((start[10] & 0x80) && !in.Skip(3 * (2 << (start[10] & 7))))
         return false;
+    bool decoded = true;
+    const bool everyFrame = std::memcmp(start + 3, "89a", 3) >= 0;
     long long width = start[6] | start[7] << 8;
     long long height = start[8] | start[9] << 8;
     long long pixels = 0;
@@ -154,8 +257,10 @@ bool ReadGif(HeaderBytes& in, PictureHeader& header)
             if ((frame[8] & 0x80) && !in.Skip(3 * (2 << (frame[8] & 7))))
                 return false;
             const int codeSize = in.Byte();
-            if (w == 0 || h == 0 || codeSize <= 0 || codeSize > 11 || !SkipSubBlocks(in))
+            if (w == 0 || h == 0 || codeSize <= 0 || codeSize > 11 ||
+                !(decoded ? ReadGifCodes(in, codeSize, w * h) : SkipSubBlocks(in)))
                 return false;
+            decoded = everyFrame;
             width = std::max(width, w);
             height = std::max(height, h);
             pixels += w * h;
@@ -264,14 +369,17 @@ bool ReadTiff(HeaderBytes& in, PictureHeader& header)
     return Set(header, width, height);
 }
 
+// The decoder takes each row's pixels from a buffer of the row's stated bytes, so a row
+// stated narrower than the picture is read past that buffer's end.
 bool ReadPcx(HeaderBytes& in, PictureHeader& header)
 {
-    unsigned char start[12];
+    unsigned char start[68];
     if (!in.Read(start, sizeof start) || start[0] != 0x0A)
         return false;
     const long long width = (start[8] | start[9] << 8) - (start[4] | start[5] << 8) + 1;
     const long long height = (start[10] | start[11] << 8) - (start[6] | start[7] << 8) + 1;
-    return Set(header, width, height);
+    const long long rowBytes = start[66] | start[67] << 8;
+    return rowBytes >= width && Set(header, width, height);
 }
 
 // The size is counted from the origin. The decoder mishandles a colour map that is

@@ -12,8 +12,9 @@ struct PictureHeader
     long long m_nPixels = 0;
 
     // Reads the header that the toolkit's reader of `type` (not wxBITMAP_TYPE_ANY) reads
-    // from `stream`, which is left where it was. False for a header that is cut short, a
-    // kind without a reader here (XPM source code, animated cursors), and a file that the
+    // from `stream` (seekable, of known length), which is left where it was. False for a
+    // header that is cut short, a PNG whose chunks do not end inside the stream, a kind
+    // without a reader here (XPM source code, animated cursors), and a file that the
     // toolkit's reader is known to mishandle.
     bool Read(wxInputStream& stream, wxBitmapType type);
 };

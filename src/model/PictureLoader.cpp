@@ -8,10 +8,54 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <cstring>
 #include <memory>
 
 namespace
 {
+// What a decoder reads of the file. A decoder that asks for more than is left has read
+// past the end: the picture is refused as damaged. From then on every read is answered at
+// once without asking the file again, and what a read lacks is zeros: some of the
+// toolkit's readers take no notice of a short read and go on with what their memory
+// held, or asking, in small pieces, for whatever length the file claims.
+class DecodeInputStream : public wxWrapperInputStream
+{
+public:
+    // A reader that fills a buffer of its own asks for more than it needs near the end;
+    // it has read past the end only when a read finds nothing left.
+    DecodeInputStream(wxInputStream& stream, bool readsAhead)
+        : wxWrapperInputStream(stream), m_bReadsAhead(readsAhead)
+    {
+    }
+
+    wxInputStream& Read(void* buffer, size_t size) override
+    {
+        wxWrapperInputStream::Read(buffer, size);
+        const size_t read = LastRead();
+        if (read < size)
+        {
+            std::memset(static_cast<char*>(buffer) + read, 0, size - read);
+            if (!m_bReadsAhead || read == 0)
+                m_bPastEnd = true;
+        }
+        return *this;
+    }
+    bool ReadPastEnd() const { return m_bPastEnd; }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        if (!m_bPastEnd)
+            return wxWrapperInputStream::OnSysRead(buffer, size);
+        m_lasterror = wxSTREAM_EOF;
+        return 0;
+    }
+
+private:
+    const bool m_bReadsAhead;
+    bool m_bPastEnd = false;
+};
+
 // Walks the toolkit's readers as wxImage::LoadFile does: for any type, each reader that
 // recognises the file in turn until one decodes it. A check alone (no `decode`) stops at
 // the first header that fits, kept in `fits`.
@@ -53,10 +97,15 @@ PictureLoader::Result Walk(const wxString& path, wxBitmapType type, wxImage* dec
                 *fits = header;
             return PictureLoader::Result::LOADED;
         }
+        // The JPEG and PNM readers fill buffers of their own. The JPEG reader ends data
+        // that stop early itself and shows what is missing as grey; the damage check names
+        // such a picture.
+        const wxBitmapType kind = handler->GetType();
+        DecodeInputStream data(stream, kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_PNM);
         const bool decoded = ToolkitAssertions::Run([&] {
             wxLogNull quiet;
-            return decode->LoadFile(stream, handler->GetType()) && decode->IsOk();
-        });
+            return decode->LoadFile(data, kind) && decode->IsOk();
+        }) && (!data.ReadPastEnd() || kind == wxBITMAP_TYPE_JPEG);
         if (decoded)
             return PictureLoader::Result::LOADED;
         *decode = wxImage();

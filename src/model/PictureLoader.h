@@ -8,7 +8,9 @@ struct PictureHeader;
 
 // The one way a picture that a project names is decoded whole: its header is read first,
 // and a picture too large for the program's memory is refused before any decoding. A
-// failed check inside the toolkit's decoder makes the picture unreadable.
+// failed check inside the toolkit's decoder, or a decoder that reads past the end of the
+// file (but the JPEG reader's, which shows what is missing as grey), makes the picture
+// unreadable.
 class PictureLoader
 {
 public:

@@ -10,6 +10,7 @@
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
+#include "wxWidgetsEx/FontFaceMap.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
 
@@ -154,7 +155,8 @@ void CTextProPage::UpdatePreviewFont()
 {
     const bool underline =
         CTextCtrl::UnderlineToKey(m_pUnderlineBox->GetValue()) == CTextCtrl::UNDERLINE_ALWAYS;
-    m_pTextField->SetFont(wxFont(m_tipFont.m_nPointSize, wxFONTFAMILY_DEFAULT,
+    m_pTextField->SetFont(wxFont(FontFaceMap::DrawnPointSize(m_tipFont.m_nPointSize),
+                                 wxFONTFAMILY_DEFAULT,
                                  m_tipFont.m_bItalic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
                                  m_tipFont.m_bBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL,
                                  underline, m_tipFont.m_strFaceName));

@@ -664,6 +664,13 @@ bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxSt
     const QuillmereDoc* doc = CurrentDoc();
     if (!doc)
         return false;
+    const PictureRead read = picture ? CheckPicture(source) : PictureRead::UNREADABLE;
+    if (read == PictureRead::TOO_LARGE)
+    {
+        ProjectListSupport::ReportPictures(nullptr, wxArrayString(), wxArrayString(),
+                                           wxArrayString(1, &source));
+        return false;
+    }
     if (picture && !QuillmereDoc::ImageIsOk(source))
     {
         wxGPMessageBox(wxString::Format(_("Failed to open the image file %s"), source),
@@ -700,7 +707,7 @@ bool CWidgetProPage::AdoptFile(const wxString& dir, const wxString& source, wxSt
             return false;
         }
         stored = dir + name;
-        if (picture && JpegIsDamaged(source))
+        if (read == PictureRead::DAMAGED)
             ProjectListSupport::ReportPictures(nullptr, wxArrayString(),
                                                wxArrayString(1, &source));
         return true;

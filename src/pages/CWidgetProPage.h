@@ -86,8 +86,9 @@ public:
                                const wxString& current);
     // Copies a chosen file into the project folder `dir` and gives its project path. A
     // file of that name with other content is kept: the copy takes a free name. A picture
-    // that does not load is reported; false when nothing could be adopted. A file that is
-    // not a `picture` (a movie) is copied as it is.
+    // too large, whatever its name ends in, or named as a picture and not loading, is
+    // reported and not taken; a damaged one is taken with a warning; false when nothing
+    // could be adopted. A file that is not a `picture` (a movie) is copied as it is.
     static bool AdoptFile(const wxString& dir, const wxString& source, wxString& stored,
                           bool picture = true);
     // The picture `step` numbers on from `path` in the same folder, its name's last digit

@@ -9,6 +9,7 @@
 #include "editor/CBaseView.h"
 #include "editor/QuillmereView.h"
 #include "model/CWidget.h"
+#include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "model/Subject.h"
@@ -288,8 +289,8 @@ void CSkinListPanel::SetPreviewImg(int)
                           ".skin" + "/" + "_PREVIEW.SKP";
     wxLogInfo("%s", path);
     wxImage picture;
-    wxLogNull quiet;
-    if (wxFileExists(path) && picture.LoadFile(path, wxBITMAP_TYPE_JPEG))
+    if (wxFileExists(path) &&
+        PictureLoader::Load(path, picture, wxBITMAP_TYPE_JPEG) == PictureLoader::Result::LOADED)
         m_previewCtrl->SetBitmap(wxBitmap(picture));
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/CSceneListCtrl.h"
 
+#include "model/ImageOps.h"
 #include "model/ModelReading.h"
 #include "model/ProjectContext.h"
 #include "model/Singleton.h"
@@ -111,13 +112,7 @@ void CSceneListCtrl::PlaceAndName(const wxPoint& point, const wxString& prefix)
 
 wxFont CSceneListCtrl::ItemFont() const
 {
-    wxFontInfo info(m_fontItem.m_nPointSize);
-    info.FaceName(m_fontItem.m_strFaceName);
-    if (m_fontItem.m_bBold)
-        info.Bold();
-    if (m_fontItem.m_bItalic)
-        info.Italic();
-    return wxFont(info);
+    return TooltipFont(m_fontItem);
 }
 
 CThumbDataList CSceneListCtrl::ShownItems() const

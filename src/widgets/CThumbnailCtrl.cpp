@@ -424,13 +424,7 @@ void CThumbnailCtrl::DrawCell(wxMemoryDC& dc, int areaWidth, int areaHeight, boo
                            : (areaWidth - cw) / 2;
     cross = std::max(cross, FIRST_CELL);
 
-    wxFontInfo info(m_fontRecord.m_nPointSize);
-    info.FaceName(m_fontRecord.m_strFaceName);
-    if (m_fontRecord.m_bBold)
-        info.Bold();
-    if (m_fontRecord.m_bItalic)
-        info.Italic();
-    const wxFont font(info);
+    const wxFont font = TooltipFont(m_fontRecord);
 
     const bool cellsDrawable = cw > 0 && ch > 0;
     const int stripHeight = NAME_HEIGHT * static_cast<int>(m_dataSet.size());

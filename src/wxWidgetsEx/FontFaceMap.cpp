@@ -2,6 +2,7 @@
 
 #include <wx/fontenum.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -35,12 +36,17 @@ wxString FontFaceMap::InstalledFace(const wxString& face)
     return face;
 }
 
+int FontFaceMap::DrawnPointSize(int pointSize)
+{
+    return std::min(pointSize, LARGEST_POINT_SIZE);
+}
+
 wxFont FontFaceMap::MakeFont(const wxString& face, int pointSize, bool bold, bool italic,
                              bool underlined)
 {
     if (pointSize < 1)
         return wxNullFont;
-    wxFontInfo info(pointSize);
+    wxFontInfo info(DrawnPointSize(pointSize));
     const wxString installed = InstalledFace(face);
     if (!installed.empty())
         info.FaceName(installed);

@@ -14,7 +14,13 @@ public:
     // `face` when it is installed, else an installed sans, serif or monospaced face in
     // its place; `face` again when none of those is installed either.
     static wxString InstalledFace(const wxString& face);
-    // A font of the face (mapped as above); the null font for a size below 1.
+    // Text is drawn at most this large, taller than any screen: a project may store any
+    // size, and the toolkit fails a check on one past two million points.
+    static constexpr int LARGEST_POINT_SIZE = 1000;
+    // A stored point size as text is drawn at.
+    static int DrawnPointSize(int pointSize);
+    // A font of the face (mapped as above) at the drawn size; the null font for a size
+    // below 1.
     static wxFont MakeFont(const wxString& face, int pointSize, bool bold, bool italic,
                            bool underlined);
 };

@@ -3,10 +3,12 @@
 #include "model/PictureLoader.h"
 #include "model/ToolkitAssertions.h"
 #include "model/WindowTestSupport.h"
+#include "prefs/Config.h"
 #include "publish/PictureBuffer.h"
 #include "support/CraftedPictures.h"
 #include "support/TempDirTest.h"
 
+#include <wx/dir.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -102,17 +104,59 @@ TEST_F(PictureLoaderTest, DataThatEndsEarlyIsStillDamaged)
     EXPECT_EQ(wxSize(96, 48), image.GetSize());
 }
 
-// Files on which the toolkit's readers crash or write out of bounds: refused from their
-// headers, the program goes on.
-TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)
+// Pictures whose data end before what their headers claim: refused at once. A PNG chunk
+// claiming 1.9 GB kept the toolkit's reader asking the file for the rest, in small reads,
+// for seconds; other readers took whatever the memory held for the missing rows.
+TEST_F(PictureLoaderTest, PicturesThatEndBeforeTheirDataAreRefusedAtOnce)
 {
+    const wxImage source = CraftedPictures::Grainy(16, 12);
+    const std::string png = CraftedPictures::Encode(source, wxBITMAP_TYPE_PNG);
+    const std::string tga = CraftedPictures::Encode(source, wxBITMAP_TYPE_TGA);
     const struct
     {
         const char* name;
         std::string bytes;
     } cases[] = {
+        {"long.png", CraftedPictures::PngWithDataClaiming(1920103026)},
+        {"cut.png", png.substr(0, png.size() - 40)},
+        {"header.png", png.substr(0, 33)},
+        {"cut.tga", tga.substr(0, tga.size() - 100)},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString path = WriteFile(c.name, c.bytes);
+        const auto start = std::chrono::steady_clock::now();
+        wxImage image;
+        EXPECT_EQ(PictureRead::UNREADABLE, ReadPicture(path, image)) << c.name;
+        PictureBuffer buffer;
+        EXPECT_EQ(PictureLoader::Result::UNREADABLE, buffer.Load(path)) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+            << c.name;
+    }
+}
+
+// Files on which the toolkit's readers crash or write out of bounds: refused from their
+// headers, the program goes on.
+TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)
+{
+    // A row stated narrower than the picture: the decoder reads past its row buffer.
+    std::string pcx = CraftedPictures::Encode(CraftedPictures::Grainy(100, 4), wxBITMAP_TYPE_PCX);
+    pcx[66] = 2;
+    pcx[67] = 0;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"narrow.pcx", pcx},
         // Codes wider than the decoder's tables: a failed check, then writes past them.
         {"codes.gif", CraftedPictures::GifWithCodeSize(12)},
+        // Three-bit codes clear, 0, 7, 1, end: 7 lies past the table's next entry (6), so
+        // the decoder files 7 as the string before 1 and later follows it into memory it
+        // never set.
+        {"past.gif", CraftedPictures::GifWithBlocks(2, std::string("\x02\xC4\x53\0", 4))},
+        // Clear, 6, 0, end: after a clear the first code must be a colour.
+        {"first.gif", CraftedPictures::GifWithBlocks(2, std::string("\x02\x34\x0A\0", 4))},
         // No largest value: the decoder divides by zero.
         {"nomax.pnm", "P5\n16 12\x8f" "255\n" + std::string(192, 'x')},
         // Indexed without a colour map: the decoder reads through a null map.
@@ -128,6 +172,12 @@ TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)
     wxImage image;
     EXPECT_EQ(PictureRead::WHOLE,
               ReadPicture(WriteFile("plain.gif", CraftedPictures::GifWithCodeSize(2)), image));
+    // The GIFs the program ships pass the walk through their codes.
+    wxArrayString gifs;
+    wxDir::GetAllFiles(Config::GetAppDir() + "resource", &gifs, "*.gif");
+    ASSERT_FALSE(gifs.empty());
+    for (const wxString& gif : gifs)
+        EXPECT_EQ(PictureRead::WHOLE, ReadPicture(gif, image)) << gif;
 }
 
 // A failed check inside a guarded decode ends it, logged, and the picture is unreadable.

@@ -11,6 +11,7 @@
 #include "pages/CImageCtrlProPage.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
+#include "support/CraftedPictures.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/CStaticImageCtrl.h"
 #include "wxWidgetsEx/ControlTest.h"
@@ -301,6 +302,36 @@ TEST_F(ImageCtrlProPageTest, ADamagedPictureIsAdoptedWithAWarning)
               "These pictures are damaged; what is missing shows as grey:\n" + cut);
     EXPECT_EQ(m_pImage->GetImage(), "Window/MainWindow/cut.jpg");
     EXPECT_EQ(m_pImage->GetNormalWidgetRect().GetSize(), wxSize(96, 48));
+}
+
+// The size check comes before any decoding, whatever the picture's name ends in.
+TEST_F(ImageCtrlProPageTest, APictureTooLargeIsRefusedWhateverItsName)
+{
+    const wxString before = m_pImage->GetImage();
+    const struct
+    {
+        const char* name;
+        wxSize claimed;
+    } cases[] = {
+        {"wide.jpe", wxSize(40000, 100)},
+        {"many.jfif", wxSize(25000, 20000)},
+        {"tall.jpg", wxSize(100, 30001)},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString path = PathOf(wxString("outside/") + c.name);
+        WriteBytes(path, CraftedPictures::JpegClaiming(c.claimed.x, c.claimed.y));
+        ModalAnswerer answers;
+        ChooseFile(answers, path);
+        answers.Answer(wxID_OK);
+        Browse(answers);
+        ASSERT_EQ(answers.GetShown().size(), 2u) << c.name;
+        EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+                  "These pictures are larger than 30000 pixels a side or 400 megapixels, and "
+                  "were not taken:\n" + path);
+        EXPECT_FALSE(wxFileExists(InProject(wxString("Window/MainWindow/") + c.name))) << c.name;
+        EXPECT_EQ(m_pImage->GetImage(), before) << c.name;
+    }
 }
 
 TEST_F(ImageCtrlProPageTest, BestFitDisablesCenterAndAnotherImageEnablesIt)

@@ -6,6 +6,7 @@
 #include "panels/CSkinListPanel.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
+#include "support/CraftedPictures.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 
 #include <wx/dir.h>
@@ -188,6 +189,29 @@ TEST_F(SkinListPanelTest, ListsSkinsAndFoldersAsOnDisk)
     EXPECT_FALSE(m_pPage->IsEnabled());
     Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_MAIN_WINDOW_ACTIVE);
     EXPECT_TRUE(m_pPage->IsEnabled());
+}
+
+// A skin's preview passes the size check before it is decoded, in the panel and in the
+// new project dialog.
+TEST_F(SkinListPanelTest, APreviewTooLargeIsNotDecoded)
+{
+    Library({"Huge"});
+    WriteLib("Huge.skin/_PREVIEW.SKP", CraftedPictures::JpegClaiming(30001, 2));
+    Select("Huge");
+    Singleton<QMSubject>::Get()->Notify(nullptr, EVENT_SELECTION_CHANGED);
+    const wxBitmap shown = m_pPage->GetPreview()->GetBitmap();
+    EXPECT_FALSE(shown.IsOk() && shown.GetWidth() > 30000);
+
+    CNewProjectDlg dialog(PathOf("Work/Second.qm"));
+    qm::wxTreeListCtrl& tree = *dialog.m_pTemplateTree;
+    wxTreeItemIdValue cookie;
+    wxTreeItemId row = tree.GetFirstChild(tree.GetRootItem(), cookie);
+    while (row.IsOk() && tree.GetItemText(row) != "Huge")
+        row = tree.GetNextChild(tree.GetRootItem(), cookie);
+    ASSERT_TRUE(row.IsOk());
+    tree.SelectItem(row);
+    EXPECT_EQ(Lib("Huge.sk"), dialog.m_strTemplatePath);
+    EXPECT_FALSE(dialog.m_pPreview->GetBitmap().IsOk());
 }
 
 TEST_F(SkinListPanelTest, AddFolderNumbersNewFolders)

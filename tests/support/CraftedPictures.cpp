@@ -60,13 +60,24 @@ std::string CraftedPictures::PngClaiming(int width, int height)
     return bytes;
 }
 
+std::string CraftedPictures::PngWithDataClaiming(unsigned length)
+{
+    std::string bytes = Encode(Grainy(16, 12), wxBITMAP_TYPE_PNG);
+    PutBig(bytes, bytes.find("IDAT") - 4, length, 4);
+    return bytes;
+}
+
 std::string CraftedPictures::GifWithCodeSize(int codeSize)
+{
+    return GifWithBlocks(codeSize, std::string("\x0A", 1) + std::string(10, '\x55') + '\0');
+}
+
+std::string CraftedPictures::GifWithBlocks(int codeSize, const std::string& blocks)
 {
     // Header, a 4 by 4 screen with a two-colour table, one 4 by 4 frame, then data.
     std::string bytes("GIF89a\x04\x00\x04\x00\x80\x00\x00", 13);
     bytes += std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
     bytes += std::string(",\x00\x00\x00\x00\x04\x00\x04\x00\x00", 10);
     bytes += static_cast<char>(codeSize);
-    bytes += std::string("\x0A", 1) + std::string(10, '\x55') + std::string("\x00;", 2);
-    return bytes;
+    return bytes + blocks + ';';
 }

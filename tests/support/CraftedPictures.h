@@ -19,6 +19,10 @@ public:
     static std::string JpegClaiming(int width, int height);
     // A small PNG whose image header claims `width` by `height`.
     static std::string PngClaiming(int width, int height);
+    // A 16 by 12 PNG whose image data chunk claims `length` bytes.
+    static std::string PngWithDataClaiming(unsigned length);
     // A 4 by 4 GIF whose picture data starts with codes of `codeSize` bits.
     static std::string GifWithCodeSize(int codeSize);
+    // A 4 by 4 GIF whose picture data, after the code size, are `blocks`.
+    static std::string GifWithBlocks(int codeSize, const std::string& blocks);
 };

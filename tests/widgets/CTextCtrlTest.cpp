@@ -1,7 +1,9 @@
 #include "widgets/SkinWidgetFixture.h"
 
 #include "actions/CStopBehavior.h"
+#include "model/ImageOps.h"
 #include "model/Singleton.h"
+#include "model/Tooltip.h"
 #include "prefs/wxConfigRemember.h"
 #include "widgets/CTextCtrl.h"
 #include "widgets/WidgetExport.h"
@@ -9,8 +11,12 @@
 
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace
 {
@@ -277,6 +283,26 @@ TEST(FontFaceMap, MissingFacesMapToInstalledOnesOfTheirKind)
     }
     EXPECT_FALSE(FontFaceMap::MakeFont("Arial", 0, false, false, false).IsOk());
     EXPECT_TRUE(FontFaceMap::MakeFont("Arial", 10, true, true, true).IsOk());
+}
+
+// A project may store any font size; past two million points the toolkit fails a check.
+// Text is drawn at the largest size instead, a text widget's as it is read.
+TEST_F(CTextCtrlTest, FontSizesPastTheToolkitsAreDrawnAtTheLargest)
+{
+    wxStringInputStream in("<Text><Width>60</Width><Height>30</Height><Text>Aa</Text>"
+                           "<HintFont><Size>5000000</Size></HintFont></Text>");
+    wxXmlDocument doc(in);
+    CTextCtrl text;
+    ASSERT_TRUE(text.Read(doc.GetRoot()));
+    EXPECT_EQ(text.m_tipFont.m_nPointSize, 5000000) << "kept as stored";
+    EXPECT_TRUE(Rendered(text, *wxBLACK, false).IsOk());
+
+    Tooltip hint;
+    hint.m_nPointSize = INT_MAX;
+    EXPECT_EQ(TooltipFont(hint).GetPointSize(), FontFaceMap::LARGEST_POINT_SIZE);
+    EXPECT_EQ(FontFaceMap::MakeFont("Arial", INT_MAX, false, false, false).GetPointSize(),
+              FontFaceMap::LARGEST_POINT_SIZE);
+    EXPECT_EQ(FontFaceMap::MakeFont("Arial", 12, false, false, false).GetPointSize(), 12);
 }
 
 class CTextCtrlExportTest : public SkinWidgetTest
