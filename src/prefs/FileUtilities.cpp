@@ -53,17 +53,6 @@ bool ListFolder(const wxString& folder, int flags, wxArrayString& names)
     return true;
 }
 
-// Sets the file-creation mask to 0 for the lifetime of the object.
-class ZeroUmask
-{
-public:
-    ZeroUmask() : m_old(umask(0)) {}
-    ~ZeroUmask() { umask(m_old); }
-
-private:
-    mode_t m_old;
-};
-
 wxString ReplaceBackslashes(wxString path)
 {
     path.Replace("\\", "/");
@@ -89,21 +78,18 @@ bool AskRetry(const wxString& message, const wxString& path, const wxString& cap
                         ParentOrTop(parent)) == wxYES;
 }
 
-// Copies the bytes and permissions of the file `source` to `target`, replacing a file
-// there. Gives 0, or the system's error number of the step that failed; a half-written
-// target is removed again.
-int CopyFileContents(const wxString& source, const wxString& target)
+// Copies the bytes of the file `source` to `target`, a new file that only its owner may
+// read while it is written; with `replace`, a file there goes once the source is open.
+// Gives 0, or the system's error number of the step that failed; a half-written target
+// is removed again.
+int CopyFileBytes(const wxString& source, const wxString& target, bool replace)
 {
     const int in = open(source.fn_str(), O_RDONLY | O_CLOEXEC);
     if (in == -1)
         return errno;
-    struct stat st;
-    int error = fstat(in, &st) == 0 ? 0 : errno;
-    if (error == 0 && unlink(target.fn_str()) != 0 && errno != ENOENT)
-        error = errno;
-    const int out = error == 0 ? open(target.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                      0600)
-                               : -1;
+    int error = replace && unlink(target.fn_str()) != 0 && errno != ENOENT ? errno : 0;
+    const int out =
+        error == 0 ? open(target.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600) : -1;
     if (error == 0 && out == -1)
         error = errno;
     std::vector<char> buffer(1 << 16);
@@ -126,9 +112,6 @@ int CopyFileContents(const wxString& source, const wxString& target)
                 error = errno;
         }
     }
-    // Where the file system keeps no modes the copy stays private, which is safe.
-    if (error == 0)
-        static_cast<void>(fchmod(out, st.st_mode & 0777));
     if (out != -1 && close(out) != 0 && error == 0)
         error = errno;
     close(in);
@@ -165,51 +148,33 @@ bool SafelyCreate(T** object, const wxString& path, wxWindow* parent, wxString m
 
 bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int flags)
 {
+    // Every failure leaves its reason in errno for the caller, whatever logging it took.
+    const auto fail = [](int error, const wxString& message) {
+        wxLogSysError(error, "%s", message);
+        errno = error;
+        return false;
+    };
     const bool permissionsOptional = (flags & COPY_PERMISSIONS_OPTIONAL) != 0;
     struct stat st;
     const bool haveMode = stat(source.fn_str(), &st) == 0;
+    int error = haveMode ? 0 : errno;
     if (!haveMode && !permissionsOptional)
-    {
-        wxLogSysError(_("Impossible to get permissions for file '%s'"), source);
-        return false;
-    }
+        return fail(error, wxString::Format(_("Impossible to get permissions for file '%s'"),
+                                            source));
     const int mode = (haveMode ? static_cast<int>(st.st_mode) : GetFileMode(wxEmptyString)) & 0777;
 
-    wxFile in(source, wxFile::read);
-    if (!in.IsOpened())
-        return false;
-    if (wxFileExists(target) && (!(flags & COPY_REPLACE) || !wxRemoveFile(target)))
-    {
-        wxLogSysError(_("Impossible to overwrite the file '%s'"), target);
-        return false;
-    }
+    if (!(flags & COPY_REPLACE) && wxFileExists(target))
+        return fail(EEXIST, wxString::Format(_("Impossible to overwrite the file '%s'"), target));
+    error = CopyFileBytes(source, target, (flags & COPY_REPLACE) != 0);
+    if (error != 0)
+        return fail(error, wxString::Format(_("The file '%s' could not be copied to '%s'"),
+                                            source, target));
 
-    wxFile out;
-    {
-        ZeroUmask zeroMask;
-        if (!out.Create(target, (flags & COPY_REPLACE) != 0, mode))
-            return false;
-    }
-    char buffer[4096];
-    for (;;)
-    {
-        const ssize_t got = in.Read(buffer, sizeof buffer);
-        if (got == wxInvalidOffset)
-            return false;
-        if (got == 0)
-            break;
-        if (out.Write(buffer, got) != static_cast<size_t>(got))
-            return false;
-    }
-    if (!in.Close() || !out.Close())
-        return false;
-
-    if (haveMode && chmod(target.fn_str(), st.st_mode & 0777) == 0)
+    if (chmod(target.fn_str(), static_cast<mode_t>(mode)) == 0 || permissionsOptional)
         return true;
-    if (permissionsOptional)
-        return true;
-    wxLogSysError(_("Impossible to set permissions for the file '%s'"), target);
-    return false;
+    error = errno;
+    return fail(error, wxString::Format(_("Impossible to set permissions for the file '%s'"),
+                                        target));
 }
 
 bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayString* created)
@@ -274,9 +239,12 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayStrin
             wxLogVerbose("Copying file %s -> %s", from, to);
             if (created && !wxFileExists(to))
                 created->Add(to);
-            error = CopyFileContents(from, to);
-            if (error != 0)
+            // Where the file system keeps no modes the copy stays private, which is safe.
+            if (!CopyFile(from, to, COPY_REPLACE | COPY_PERMISSIONS_OPTIONAL))
+            {
+                error = errno;
                 wxLogError("Error copying file %s -> %s: %s", from, to, wxSysErrorMsgStr(error));
+            }
         }
         else
         {
