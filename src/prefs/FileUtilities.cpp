@@ -6,6 +6,7 @@
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -19,7 +20,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -79,19 +82,22 @@ bool AskRetry(const wxString& message, const wxString& path, const wxString& cap
 }
 
 // Copies the bytes of the file `source` to `target`, a new file that only its owner may
-// read while it is written; with `replace`, a file there goes once the source is open.
-// Gives 0, or the system's error number of the step that failed; a half-written target
-// is removed again.
+// read while it is written. With `replace`, a file there is replaced: the copy is written
+// beside it under a hidden name and renamed over it, so a copy that fails leaves it as it
+// was. Gives 0, or the system's error number of the step that failed; no part of a failed
+// copy stays.
 int CopyFileBytes(const wxString& source, const wxString& target, bool replace)
 {
     const int in = open(source.fn_str(), O_RDONLY | O_CLOEXEC);
     if (in == -1)
         return errno;
-    int error = replace && unlink(target.fn_str()) != 0 && errno != ENOENT ? errno : 0;
-    const int out =
-        error == 0 ? open(target.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600) : -1;
-    if (error == 0 && out == -1)
-        error = errno;
+    const wxFileName name(target);
+    std::string written(replace ? (name.GetPathWithSep() + "." + name.GetFullName() +
+                                   ".qmcopy-XXXXXX").fn_str()
+                                : target.fn_str());
+    const int out = replace ? mkostemp(written.data(), O_CLOEXEC)
+                            : open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int error = out == -1 ? errno : 0;
     std::vector<char> buffer(1 << 16);
     while (error == 0)
     {
@@ -115,8 +121,10 @@ int CopyFileBytes(const wxString& source, const wxString& target, bool replace)
     if (out != -1 && close(out) != 0 && error == 0)
         error = errno;
     close(in);
+    if (error == 0 && replace && rename(written.c_str(), target.fn_str()) != 0)
+        error = errno;
     if (error != 0 && out != -1)
-        unlink(target.fn_str());
+        unlink(written.c_str());
     return error;
 }
 

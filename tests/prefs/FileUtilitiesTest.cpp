@@ -1,4 +1,5 @@
 #include "prefs/FileUtilities.h"
+#include "support/DiskFullAfter.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempDirTest.h"
 
@@ -170,6 +171,36 @@ TEST_F(FileUtilitiesTest, CopyFileHonoursItsFlagsAndPermissions)
 
     ASSERT_TRUE(FileUtilities::RenameOrCopyFile(source, target));
     EXPECT_FALSE(wxFileExists(source));
+}
+
+// A copy that fails midway (the disk fills up) leaves the file it was to replace as it
+// was, and no part of itself; errno tells why.
+TEST_F(FileUtilitiesTest, AFailedCopyKeepsTheFileItWasToReplace)
+{
+    const std::string large(200000, 'x');
+    const wxString source = WriteFile("large.bin", large);
+    WriteFile("from/large.bin", large);
+    const wxString target = WriteFile("copy.bin", "old");
+    const wxString inFolder = WriteFile("to/large.bin", "old");
+    bool copied, copiedFolder;
+    int error, folderError;
+    {
+        wxLogNull quiet;
+        DiskFullAfter full(100000);
+        copied = FileUtilities::CopyFile(source, target, FileUtilities::COPY_REPLACE);
+        error = errno;
+        copiedFolder = FileUtilities::CopyDirectory(PathOf("from"), PathOf("to"));
+        folderError = errno;
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_FALSE(copiedFolder);
+    EXPECT_EQ(folderError, EFBIG);
+    EXPECT_EQ(ReadFile(inFolder), "old");
+    wxArrayString left;
+    wxDir::GetAllFiles(PathOf("."), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    EXPECT_EQ(left.size(), 4u) << "a part of a copy was left behind";
 }
 
 TEST_F(FileUtilitiesTest, FoldersAreMadeAndCounted)
