@@ -252,10 +252,24 @@ function near(colour, expected, tolerance = TOLERANCE) {
   return colour.every((value, i) => Math.abs(value - expected[i]) <= tolerance);
 }
 
-// How many of the colours belong to a scene's faces.
+// A colour on the way from one face's colour to another's, closely: a pixel on the seam of
+// two faces, which the texture's filtering blends. Close enough that another scene's colour
+// is no seam of these.
+const SEAM_TOLERANCE = 12;
+function onSeam(colour, from, to) {
+  const span = from.map((value, i) => to[i] - value);
+  const length = span.reduce((sum, d) => sum + d * d, 0);
+  const t = span.reduce((sum, d, i) => sum + d * (colour[i] - from[i]), 0) / length;
+  return t > 0 && t < 1 &&
+         near(colour, from.map((value, i) => value + t * span[i]), SEAM_TOLERANCE);
+}
+
+// How many of the colours belong to a scene's faces, or to the seam of two of them.
 function share(colours, scene) {
-  return colours.filter((c) => SCENES[scene].some((face) => near(c, face))).length /
-         colours.length;
+  const faces = SCENES[scene];
+  const belongs = (c) => faces.some((face, i) =>
+    near(c, face) || faces.slice(i + 1).some((other) => onSeam(c, face, other)));
+  return colours.filter(belongs).length / colours.length;
 }
 
 // The configuration's text as the publisher scrambled it into config.js, and its inverse,
