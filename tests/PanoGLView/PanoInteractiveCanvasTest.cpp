@@ -316,8 +316,26 @@ TEST_F(PanoInteractiveCanvasTest, ResizingKeepsTheWiderSideAndAWindowWithoutArea
     panoInteractiveCanvas* canvas = SphereCanvas();
     canvas->SetPosition(0, 0, 90);
     const double fov = View(*canvas).fov;
+    // GTK sends the size event once it allocates the new size, which a busy machine
+    // may do only after several turns of the loop.
+    struct SizeWatch : wxEvtHandler
+    {
+        void OnSize(wxSizeEvent& event)
+        {
+            m_bSized = true;
+            event.Skip();
+        }
+        bool m_bSized = false;
+    } watch;
+    canvas->Bind(wxEVT_SIZE, &SizeWatch::OnSize, &watch);
     canvas->SetSize(wxSize(400, 200));
-    wxYield();
+    for (int attempt = 0; attempt < 200 && !watch.m_bSized; ++attempt)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    canvas->Unbind(wxEVT_SIZE, &SizeWatch::OnSize, &watch);
+    ASSERT_TRUE(watch.m_bSized);
     ASSERT_EQ(canvas->GetClientSize(), wxSize(400, 200));
     EXPECT_NEAR(View(*canvas).fov, fov * (4.0 / 3) / 2, 1e-9);
 
