@@ -115,7 +115,8 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
         return nullptr;
 
     Config* config = Singleton<Config>::Get();
-    SetLastDirectory(config->m_strUserPath[USER_PATH_WORKSPACE]);
+    const wxString workspace = config->m_strUserPath[USER_PATH_WORKSPACE];
+    SetLastDirectory(workspace);
 
     wxDocument* open =
         m_docs.GetFirst() ? static_cast<wxDocument*>(m_docs.GetFirst()->GetData()) : nullptr;
@@ -146,7 +147,8 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     }
 
     // A sample opens as the user's copy, so the program's own folder is never written.
-    if (!isNew && SampleProjects::Holds(path))
+    const bool sample = !isNew && SampleProjects::Holds(path);
+    if (sample)
     {
         wxString reason;
         const wxString copy = SampleProjects::UserCopy(path, reason);
@@ -155,7 +157,7 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
             wxLogWarning("The sample %s could not be copied: %s", path, reason);
             wxGPMessageBox(wxString::Format(_("The sample %s could not be copied to %s: %s"),
                                             wxFileName(path).GetFullName(),
-                                            SampleProjects::ProjectsFolder(), reason),
+                                            SampleProjects::CopiesFolder(), reason),
                            _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
             m_bSuppressFailureMsg = true;
             return nullptr;
@@ -269,7 +271,8 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     if (!isNew && chosen->FileMatchesTemplate(path))
         AddFileToHistory(path);
     SetLastDirectory(FolderHolding(path));
-    config->SetWorkSpacePath(FolderHolding(path));
+    // A sample's copy is no folder the user chose to work in: the workspace stays.
+    config->SetWorkSpacePath(sample ? workspace : FolderHolding(path));
 
     if (isNew && config->m_strSkinTemplate.empty())
     {

@@ -22,7 +22,7 @@ public:
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     void OnOpenFileFailure() override;
     // The first "ProjectN.qm" of the projects folder (the workspace, never the samples'
-    // folder) that neither exists nor has a folder.
+    // folder nor their copies') that neither exists nor has a folder.
     wxString MakeNewDocumentName() override;
 
     // The project file that the open in progress already parsed to check it, so that the

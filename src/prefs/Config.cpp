@@ -110,11 +110,6 @@ void MakeFolder(const wxString& folder)
     if (!wxDirExists(folder))
         wxMkdir(folder, 0777);
 }
-
-wxString QuillmereHomeFolder()
-{
-    return wxGetHomeDir() + "/Quillmere";
-}
 } // namespace
 
 Config::Config()
@@ -146,8 +141,8 @@ Config::Config()
     m_strUserPath[USER_PATH_COMBO_BOX] = appDir + "ComboBox";
     m_strUserPath[USER_PATH_LIST_BOX] = appDir + "ListBox";
 
-    MakeFolder(QuillmereHomeFolder());
-    m_strUserPath[USER_PATH_OUTPUT] = QuillmereHomeFolder() + "/Output";
+    MakeFolder(GetHomeQuillmereDir());
+    m_strUserPath[USER_PATH_OUTPUT] = GetHomeQuillmereDir() + "/Output";
     MakeFolder(m_strUserPath[USER_PATH_OUTPUT]);
     SetWorkSpacePath(wxEmptyString);
 }
@@ -155,6 +150,11 @@ Config::Config()
 wxString Config::GetAppDir()
 {
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPathWithSep();
+}
+
+wxString Config::GetHomeQuillmereDir()
+{
+    return wxGetHomeDir() + "/Quillmere";
 }
 
 wxString Config::GetSkinLibraryDir()
@@ -597,7 +597,7 @@ void Config::SetWorkSpacePath(wxString path)
     m_strUserPath[USER_PATH_WORKSPACE] = path;
     if (!path.empty())
         return;
-    path = QuillmereHomeFolder();
+    path = GetHomeQuillmereDir();
     MakeFolder(path);
     path += "/Workspace";
     MakeFolder(path);

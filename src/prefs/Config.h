@@ -117,6 +117,9 @@ public:
 
     // The folder that holds the program, ending in "/".
     static wxString GetAppDir();
+    // The folder "Quillmere" in the user's home, which holds the default workspace, the
+    // default output folder and the user's copies of the samples; not created here.
+    static wxString GetHomeQuillmereDir();
     // The user's skin library, where every caller finds and adds skins:
     // $XDG_DATA_HOME/Quillmere/Skin, filled from the program's own "Skin" folder on first
     // use so that skins can be added when the program's folder is read-only. Empty when

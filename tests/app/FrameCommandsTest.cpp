@@ -49,6 +49,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
 
 #include <fcntl.h>
@@ -745,7 +746,7 @@ TEST_F(FrameCommandsTest, StartPageTellsRecentProjectsOfOneNameApart)
 }
 
 // The samples the program ships, listed by the start page, each open from it without a
-// message, as the user's copy in the projects folder, which is saved there; the sample
+// message, as the user's copy in the copies' folder, which is saved there; the sample
 // folder stays as it was and the start page goes on listing the two samples alone. A
 // sample publishes the HTML5 tour alone, as its file says.
 TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
@@ -756,7 +757,7 @@ TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
                                              PathOf("Samples")));
     Singleton<Config>::Get()->m_strUserPath[USER_PATH_SAMPLES] = PathOf("Samples");
     const std::map<std::string, std::string> samples = FolderState(PathOf("Samples"));
-    const wxString projects = Singleton<Config>::Get()->m_strUserPath[USER_PATH_WORKSPACE];
+    const wxString copies = wxGetHomeDir() + "/Quillmere/Samples";
     std::set<wxString> opened;
     for (int sample = 0; sample < 2; ++sample)
     {
@@ -768,7 +769,7 @@ TEST_F(FrameCommandsTest, TheShippedSamplesOpenFromTheStartPage)
         auto* doc = dynamic_cast<QuillmereDoc*>(m_pManager->GetCurrentDocument());
         ASSERT_NE(doc, nullptr);
         opened.insert(wxFileName(doc->GetFilename()).GetFullName());
-        EXPECT_EQ(wxFileName(doc->GetFilename()).GetPath(), projects);
+        EXPECT_EQ(wxFileName(doc->GetFilename()).GetPath(), copies);
         EXPECT_FALSE(doc->IsModified());
         const CPublishSettingModel& formats = *doc->m_pPublishSettingModel;
         EXPECT_TRUE(!formats.IsPublishAuto && !formats.IsPublishFlashVR &&

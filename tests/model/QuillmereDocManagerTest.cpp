@@ -1,5 +1,6 @@
 #include "model/CNewProjectDlg.h"
 #include "model/QuillmereDocManager.h"
+#include "model/SampleProjects.h"
 #include "model/Singleton.h"
 #include "pages/CMainWindowProDlg.h"
 #include "prefs/Config.h"
@@ -16,12 +17,19 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 // A project document with the project's shape: two window histories, the current one
 // chosen by the editor, one number of data, and the project file's root element.
@@ -451,109 +459,303 @@ protected:
         WriteFile("Program/Samples/House/Scene/kitchen.png", "kitchen");
         WriteFile("Program/Samples/House/Map/floor.png", "floor");
         WriteProject("Program/Samples/Plain.qm", 3); // a project file without its folder
-        wxArrayString paths;
-        wxDir::GetAllFiles(PathOf("Program/Samples"), &paths, wxEmptyString,
-                           wxDIR_FILES | wxDIR_DIRS);
-        for (const wxString& path : paths)
-            wxFileName(path).SetPermissions(wxDirExists(path) ? 0555 : 0444);
+        SetModes(0555, 0444);
     }
     void TearDown() override
     {
-        wxArrayString paths;
-        wxDir::GetAllFiles(PathOf("Program/Samples"), &paths, wxEmptyString, wxDIR_DIRS);
-        for (const wxString& path : paths)
-            wxFileName(path).SetPermissions(0755);
+        SetModes(0755, 0644);
         DocManagerTest::TearDown();
+    }
+
+    void SetModes(int folders, int files)
+    {
+        wxArrayString paths;
+        wxDir::GetAllFiles(PathOf("Program/Samples"), &paths, wxEmptyString,
+                           wxDIR_FILES | wxDIR_DIRS);
+        paths.Add(PathOf("Program/Samples"));
+        for (const wxString& path : paths)
+            wxFileName(path).SetPermissions(wxDirExists(path) ? folders : files);
+    }
+
+    // A path in the folder of the user's copies of the samples.
+    wxString Copy(const wxString& relative) const
+    {
+        return PathOf("home/Quillmere/Samples/" + relative);
+    }
+
+    // Opens the sample and gives the copy that opened, with the value it holds; closes it.
+    std::pair<wxString, int> OpenSample(const wxString& sample)
+    {
+        FakeProjectDoc* doc = Open(sample);
+        if (!doc)
+            return {wxString(), 0};
+        const std::pair<wxString, int> opened(doc->GetFilename(), doc->m_nValue);
+        m_pManager->CloseDocuments(true);
+        return opened;
+    }
+
+    // The names in the copies' folder, hidden ones apart from the record and its lock.
+    std::set<wxString> CopiesListed() const
+    {
+        std::set<wxString> names;
+        wxDir folder(Copy(""));
+        wxString name;
+        const int listed = wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN;
+        for (bool more = folder.GetFirst(&name, wxEmptyString, listed); more;
+             more = folder.GetNext(&name))
+        {
+            if (name != ".copies" && name != ".copies.lock")
+                names.insert(name);
+        }
+        return names;
     }
 
     wxString m_strSample;
 };
+
 } // namespace
 
-// A sample opens as the user's copy in the projects folder, writable, and is saved there;
+// A sample opens as the user's copy in the copies' folder, writable, and is saved there;
 // the next open of the sample opens that copy as it was left. The sample folder stays as
-// it was, and New Project goes on proposing the projects folder.
+// it was, nothing is left half made (nor what a copy cut short left), and New Project goes
+// on proposing the workspace.
 TEST_F(SampleDocManagerTest, ASampleOpensAsTheUsersCopyAndItsFolderIsNeverWritten)
 {
+    WriteFile("home/Quillmere/Samples/.House.qm-Ab12Cd/House/Scene/kitchen.png", "kit");
     const std::map<std::string, std::string> samples = FolderState(PathOf("Program/Samples"));
+    const std::map<std::string, std::string> workspace = FolderState(PathOf("Workspace"));
     FakeProjectDoc* doc = Open(m_strSample);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/House.qm"));
+    EXPECT_EQ(doc->GetFilename(), Copy("House.qm"));
     EXPECT_EQ(doc->m_nValue, 7);
-    EXPECT_EQ(ReadFile(PathOf("Workspace/House/Scene/kitchen.png")), "kitchen");
-    EXPECT_EQ(ReadFile(PathOf("Workspace/House/Map/floor.png")), "floor");
-    for (const char* copy : {"Workspace/House.qm", "Workspace/House/Scene/kitchen.png"})
+    EXPECT_EQ(ReadFile(Copy("House/Scene/kitchen.png")), "kitchen");
+    EXPECT_EQ(ReadFile(Copy("House/Map/floor.png")), "floor");
+    for (const wxString& copy : {Copy("House.qm"), Copy("House/Scene/kitchen.png")})
     {
         struct stat st;
-        EXPECT_TRUE(stat(PathOf(copy).fn_str(), &st) == 0 && (st.st_mode & S_IWUSR)) << copy;
+        EXPECT_TRUE(stat(copy.fn_str(), &st) == 0 && (st.st_mode & S_IWUSR)) << copy;
     }
-    EXPECT_EQ(m_pManager->GetHistoryFile(0), PathOf("Workspace/House.qm"));
-    wxDir workspace(PathOf("Workspace"));
-    wxString hidden;
-    EXPECT_FALSE(workspace.GetFirst(&hidden, ".*", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN))
-        << "a partial copy was left: " << hidden;
+    EXPECT_EQ(m_pManager->GetHistoryFile(0), Copy("House.qm"));
+    EXPECT_EQ(CopiesListed(), (std::set<wxString>{"House", "House.qm"}));
+    EXPECT_EQ(FolderState(PathOf("Workspace")), workspace);
 
     doc->Edit(9);
     ASSERT_TRUE(doc->Save());
-    EXPECT_NE(ReadFile(PathOf("Workspace/House.qm")).find(">9<"), std::string::npos);
+    EXPECT_NE(ReadFile(Copy("House.qm")).find(">9<"), std::string::npos);
     EXPECT_EQ(m_pManager->MakeNewDocumentName(), PathOf("Workspace/Project1.qm"));
     m_pManager->CloseDocuments(true);
 
-    doc = Open(m_strSample);
-    ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/House.qm"));
-    EXPECT_EQ(doc->m_nValue, 9) << "the user's copy was overwritten";
-
-    doc = Open(PathOf("Program/Samples/Plain.qm"));
-    ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/Plain.qm"));
-    EXPECT_FALSE(wxDirExists(PathOf("Workspace/Plain")));
+    EXPECT_EQ(OpenSample(m_strSample), std::make_pair(Copy("House.qm"), 9))
+        << "the user's copy was overwritten";
+    EXPECT_EQ(OpenSample(PathOf("Program/Samples/Plain.qm")),
+              std::make_pair(Copy("Plain.qm"), 3));
     EXPECT_EQ(FolderState(PathOf("Program/Samples")), samples);
 }
 
-// Where the projects folder holds a folder of that name without its project file (a new
-// project never saved), the copy takes the next free name.
-TEST_F(SampleDocManagerTest, ACopyLeavesAFolderOfAnotherProjectAlone)
+// The copy is the one the record names, whatever else bears its name: the user's own
+// projects of the sample's name, in the workspace or among the copies, are neither opened
+// nor touched; the record outlives the program; a copy moved away, or replaced by another
+// project of its name, is made again beside it.
+TEST_F(SampleDocManagerTest, TheCopyIsKnownByItsRecordNotByItsName)
 {
-    WriteFile("Workspace/House/Scene/own.png", "own");
+    WriteProject("Workspace/House.qm", 1);
+    WriteFile("Workspace/House/Scene/kitchen.png", "own kitchen");
+    WriteProject("home/Quillmere/Samples/House.qm", 2);
+    WriteFile("home/Quillmere/Samples/House/Scene/kitchen.png", "own kitchen");
+    const std::map<std::string, std::string> workspace = FolderState(PathOf("Workspace"));
+    const std::map<std::string, std::string> own = FolderState(Copy("House"));
+    const std::string ownFile = ReadFile(Copy("House.qm"));
+
     FakeProjectDoc* doc = Open(m_strSample);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->GetFilename(), PathOf("Workspace/House2.qm"));
-    EXPECT_EQ(ReadFile(PathOf("Workspace/House2/Scene/kitchen.png")), "kitchen");
-    EXPECT_FALSE(wxFileExists(PathOf("Workspace/House/Scene/kitchen.png")));
+    EXPECT_EQ(doc->GetFilename(), Copy("House2.qm"));
+    EXPECT_EQ(ReadFile(Copy("House2/Scene/kitchen.png")), "kitchen");
+    doc->Edit(9);
+    ASSERT_TRUE(doc->Save());
+    m_pManager->CloseDocuments(true);
+
+    // The next start of the program, with another workspace.
+    m_pManager.reset();
+    Singleton<Config>::Free();
+    m_pManager = std::make_unique<QuillmereDocManager>();
+    new wxDocTemplate(m_pManager.get(), "Quillmere Project", "*.qm", wxEmptyString, "qm",
+                      "Project Doc", "Project View", CLASSINFO(FakeProjectDoc),
+                      CLASSINFO(FakeView));
+    Singleton<Config>::Get()->m_strUserPath[USER_PATH_SAMPLES] = PathOf("Program/Samples");
+    Singleton<Config>::Get()->SetWorkSpacePath(PathOf("Elsewhere"));
+    EXPECT_EQ(OpenSample(m_strSample), std::make_pair(Copy("House2.qm"), 9));
+
+    ASSERT_TRUE(wxRenameFile(Copy("House2.qm"), PathOf("Moved.qm")));
+    ASSERT_TRUE(wxRenameFile(Copy("House2"), PathOf("Moved")));
+    EXPECT_EQ(OpenSample(m_strSample), std::make_pair(Copy("House2.qm"), 7)) << "moved away";
+    EXPECT_NE(ReadFile(PathOf("Moved.qm")).find(">9<"), std::string::npos);
+
+    ASSERT_TRUE(wxRemoveFile(Copy("House2.qm")));
+    ASSERT_TRUE(wxFileName::Rmdir(Copy("House2"), wxPATH_RMDIR_RECURSIVE));
+    WriteProject("home/Quillmere/Samples/House2.qm", 5);
+    WriteFile("home/Quillmere/Samples/House2/notes.txt", "another project");
+    EXPECT_EQ(OpenSample(m_strSample), std::make_pair(Copy("House3.qm"), 7)) << "replaced";
+    EXPECT_NE(ReadFile(Copy("House2.qm")).find(">5<"), std::string::npos);
+    EXPECT_EQ(ReadFile(Copy("House2/notes.txt")), "another project");
+
+    EXPECT_EQ(FolderState(PathOf("Workspace")), workspace);
+    EXPECT_EQ(FolderState(Copy("House")), own);
+    EXPECT_EQ(ReadFile(Copy("House.qm")), ownFile);
 }
 
-// Preferences that name the sample folder as the workspace (an older version set it when a
-// sample was opened) lead to the default projects folder, never into the samples.
-TEST_F(SampleDocManagerTest, AWorkspaceInTheSampleFolderIsNotProposed)
+// A record that is damaged, or that names something other than a copy in the copies'
+// folder, is not followed: the sample opens as a fresh copy without a word, and the record
+// then names that copy.
+TEST_F(SampleDocManagerTest, ARecordThatDoesNotNameTheCopyIsNotFollowed)
+{
+    ASSERT_EQ(OpenSample(m_strSample).first, Copy("House.qm"));
+    // Another project that bears the copy's mark, outside the copies' folder.
+    const std::string mark = ReadFile(Copy("House/.samplecopy"));
+    ASSERT_EQ(mark.size(), 32u);
+    WriteProject("Workspace/House.qm", 1);
+    WriteFile("Workspace/House/.samplecopy", mark);
+    const std::string records[] = {
+        std::string("\x00\x01\xff[House.qm\n=\n", 12),
+        "[House.qm]\nCopy=../../../Workspace/House.qm\nMark=" + mark + "\n",
+        "[House.qm]\nCopy=" + PathOf("Workspace/House.qm").utf8_string() + "\nMark=" + mark +
+            "\n",
+        "[House.qm]\nCopy=House.qm\nMark=" + std::string(32, '0') + "\n",
+        "[House.qm]\nCopy=House.qm\n",
+        "[House.qm]\nCopy=House\nMark=" + mark + "\n",
+    };
+    std::set<wxString> opened = {Copy("House.qm")};
+    for (const std::string& record : records)
+    {
+        SCOPED_TRACE(record);
+        ModalAnswerer answers; // none is expected
+        WriteFile("home/Quillmere/Samples/.copies", record);
+        const std::pair<wxString, int> copied = OpenSample(m_strSample);
+        EXPECT_EQ(copied.second, 7);
+        EXPECT_EQ(wxFileName(copied.first).GetPath(), Copy("").BeforeLast('/'));
+        EXPECT_TRUE(opened.insert(copied.first).second) << copied.first << " was opened before";
+        EXPECT_EQ(OpenSample(m_strSample).first, copied.first);
+    }
+    EXPECT_NE(ReadFile(PathOf("Workspace/House.qm")).find(">1<"), std::string::npos);
+}
+
+// The workspace follows the last project opened, which may have been on a disk since
+// removed or on a read-only share: neither is written, and the sample opens all the same.
+TEST_F(SampleDocManagerTest, AMissingOrReadOnlyWorkspaceStillOpensTheSample)
+{
+    WriteProject("Share/Tour.qm", 4);
+    wxFileName(PathOf("Share")).SetPermissions(0555);
+    const std::map<std::string, std::string> share = FolderState(PathOf("Share"));
+    for (const wxString& workspace : {PathOf("Removed/Tours"), PathOf("Share")})
+    {
+        SCOPED_TRACE(workspace);
+        Singleton<Config>::Get()->SetWorkSpacePath(workspace);
+        EXPECT_EQ(OpenSample(m_strSample), std::make_pair(Copy("House.qm"), 7));
+    }
+    EXPECT_EQ(FolderState(PathOf("Share")), share);
+    EXPECT_FALSE(wxDirExists(PathOf("Removed")));
+    wxFileName(PathOf("Share")).SetPermissions(0755);
+}
+
+// Programs that open one sample at once, each in a process of its own, end with one whole
+// copy, the same for all, and nothing half made.
+TEST_F(SampleDocManagerTest, ProgramsOpeningOneSampleAtOnceShareOneWholeCopy)
+{
+    // A sample large enough that the copies overlap.
+    SetModes(0755, 0644);
+    const wxString sample = WriteProject("Program/Samples/Big.qm", 8);
+    for (int i = 0; i < 48; ++i)
+        WriteFile(wxString::Format("Program/Samples/Big/Scene/%02d.png", i),
+                  std::string(256 * 1024, static_cast<char>('a' + i % 26)));
+    const int programs = 3;
+    for (int round = 0; round < 4; ++round)
+    {
+        SCOPED_TRACE(round);
+        wxFileName::Rmdir(Copy(""), wxPATH_RMDIR_RECURSIVE);
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<std::pair<pid_t, int>> children;
+        for (int program = 0; program < programs; ++program)
+        {
+            int result[2];
+            ASSERT_EQ(pipe(result), 0);
+            const pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0)
+            {
+                // Plain file work only, then out without the parent's clean-up.
+                close(start[1]);
+                char go;
+                if (read(start[0], &go, 1) != 0)
+                    _exit(2);
+                wxString reason;
+                const wxString copy = SampleProjects::UserCopy(sample, reason);
+                const std::string copied = copy.utf8_string() + "|" + reason.utf8_string();
+                _exit(write(result[1], copied.data(), copied.size()) ==
+                              static_cast<ssize_t>(copied.size())
+                          ? 0
+                          : 3);
+            }
+            close(result[1]);
+            children.emplace_back(child, result[0]);
+        }
+        close(start[0]);
+        close(start[1]); // all start at once
+        for (const auto& [child, output] : children)
+        {
+            std::string copied;
+            char buffer[512];
+            for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;)
+                copied.append(buffer, static_cast<size_t>(got));
+            close(output);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(copied, Copy("Big.qm").utf8_string() + "|");
+        }
+        EXPECT_EQ(CopiesListed(), (std::set<wxString>{"Big", "Big.qm"}));
+        EXPECT_EQ(ReadFile(Copy("Big.qm")), ReadFile(sample));
+        wxArrayString pictures;
+        EXPECT_EQ(wxDir::GetAllFiles(Copy("Big"), &pictures, wxEmptyString, wxDIR_FILES | wxDIR_DIRS),
+                  48u);
+        for (int i = 0; i < 48; ++i)
+        {
+            const wxString picture = wxString::Format("Big/Scene/%02d.png", i);
+            EXPECT_EQ(ReadFile(Copy(picture)), ReadFile(PathOf("Program/Samples/" + picture)))
+                << picture;
+        }
+    }
+}
+
+// Preferences that name the sample folder or the copies' folder as the workspace (the
+// copy's folder becomes the workspace when it opens) lead New Project to the default
+// workspace, never among the samples.
+TEST_F(SampleDocManagerTest, AWorkspaceAmongTheSamplesIsNotProposed)
 {
     Config* config = Singleton<Config>::Get();
     const wxString home = wxGetHomeDir() + "/Quillmere/Workspace";
-    for (const wxString& workspace : {PathOf("Program/Samples"), PathOf("Program/Samples/House")})
+    for (const wxString& workspace :
+         {PathOf("Program/Samples"), PathOf("Program/Samples/House"), Copy("")})
     {
         config->SetWorkSpacePath(workspace);
         EXPECT_EQ(m_pManager->MakeNewDocumentName(), home + "/Project1.qm") << workspace;
     }
     config->SetWorkSpacePath(PathOf("Program/Samples"));
-    FakeProjectDoc* doc = Open(m_strSample);
-    ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->GetFilename(), home + "/House.qm");
-    EXPECT_EQ(config->m_strUserPath[USER_PATH_WORKSPACE], home);
+    ASSERT_NE(Open(m_strSample), nullptr);
+    EXPECT_EQ(m_pManager->MakeNewDocumentName(), home + "/Project1.qm");
 }
 
 // A copy that cannot be made is said with its reason, and nothing opens or stays behind.
 TEST_F(SampleDocManagerTest, ACopyThatCannotBeMadeIsSaid)
 {
-    WriteFile("blocked", "a file, not a folder");
-    Singleton<Config>::Get()->SetWorkSpacePath(PathOf("blocked/Workspace"));
+    WriteFile("home/Quillmere/Samples", "a file where the folder goes");
     ModalAnswerer answers;
     answers.Answer(wxID_OK);
     EXPECT_EQ(Open(m_strSample), nullptr);
     m_pManager->OnOpenFileFailure(); // as the start page does: nothing more is shown
     ASSERT_EQ(answers.GetShown().size(), 1u);
-    EXPECT_EQ(answers.GetShown()[0].m_strMessage,
-              "The sample House.qm could not be copied to " + PathOf("blocked/Workspace") +
-                  ": Not a directory");
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage.utf8_string(),
+              ("The sample House.qm could not be copied to " + Copy("").BeforeLast('/') +
+               ": Not a directory").utf8_string());
     EXPECT_EQ(m_pManager->GetCurrentDocument(), nullptr);
 }
 

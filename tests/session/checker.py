@@ -4,6 +4,7 @@ Each check belongs to the step of the session that made what it looks for; a pro
 that lacks it fails naming that step, so a fault shows where on the road it began.
 """
 
+import configparser
 import os
 import subprocess
 import xml.etree.ElementTree as ElementTree
@@ -260,12 +261,28 @@ SAMPLE_FORMATS = {"IsPublishFlashVR": "false", "IsPublishFlashVR_EXE": "false",
                   "IsPublishHtml5": "true"}
 
 
-def check_sample_copy(copy, samples, step="open_sample"):
-    """The user's copy of a sample, saved, stands on its own: its pictures lie in its own
-    project folder, it names nothing in the program's Samples folder, and it publishes the
-    formats the samples name."""
-    root = ElementTree.parse(copy).getroot()
+def check_sample_copy(copy, samples, copies, step="open_sample"):
+    """The user's copy of a sample, saved, stands on its own in the copies' folder: the
+    record there names it by the mark in its project folder, no copy lies there half made,
+    its pictures lie in its own project folder, it names nothing in the program's Samples
+    folder, and it publishes the formats the samples name."""
     folder = os.path.splitext(copy)[0]
+    if os.path.dirname(copy) != copies:
+        raise StepFailed("%s: the copy %s lies outside %s" % (step, copy, copies))
+    record = configparser.ConfigParser(interpolation=None)
+    record.optionxform = str
+    record.read(os.path.join(copies, ".copies"), encoding="utf-8")
+    mark_file = os.path.join(folder, ".samplecopy")
+    mark = open(mark_file).read() if os.path.isfile(mark_file) else None
+    if not any(record.get(sample, "Copy", fallback=None) == os.path.basename(copy) and
+               record.get(sample, "Mark", fallback=None) == mark for sample in record.sections()):
+        raise StepFailed("%s: the record of the copies in %s does not name %s by its mark"
+                         % (step, copies, copy))
+    staged = [name for name in os.listdir(copies)
+              if name.startswith(".") and os.path.isdir(os.path.join(copies, name))]
+    if staged:
+        raise StepFailed("%s: half-made copies in %s: %s" % (step, copies, staged))
+    root = ElementTree.parse(copy).getroot()
     for element in root.iter():
         text = (element.text or "").strip()
         if text.startswith(samples):

@@ -429,27 +429,67 @@ def check_samples_listed(s, page):
     check(shown == len(SAMPLES), "the start page lists %d samples, not %d" % (shown, len(SAMPLES)))
 
 
+def sample_copies(s):
+    """The folder of the user's copies of the samples, beside the default workspace."""
+    return os.path.join(s.home, "Quillmere", "Samples")
+
+
+def preferences_workspace(s):
+    return ElementTree.parse(os.path.join(s.home, ".config", "Quillmere", "qmConfig.xml")
+                             ).getroot().findtext(".//UserPathSet/Workspace")
+
+
 @step
 def open_sample(s):
-    """The first sample on the start page opens as the user's copy in the projects folder;
-    its publish settings say Html5 and not Flash VR(Swf); a change saved goes into the
-    copy, and the program's Samples folder stays as it was."""
+    """The workspace is the folder of the project opened last, now a read-only share. The
+    first sample on the start page opens all the same, as the user's copy in the samples'
+    copies folder; its publish settings say Html5 and not Flash VR(Swf); a change saved goes
+    into the copy; the share and the program's Samples folder stay as they were."""
     page = s.state["start page"]
     s.state["samples"] = folder_state(program_samples(s))
     check_samples_listed(s, page)
-    # The folder New Project proposes: the workspace, as the last run left it.
-    workspace = ElementTree.parse(os.path.join(s.home, ".config", "Quillmere", "qmConfig.xml")
-                                  ).getroot().findtext(".//UserPathSet/Workspace")
-    s.click(*page.at(306 + 100, 250 + 10))
-    s.state["frame"] = main_frame(s)
-    copy = wait_for("the sample's copy in the projects folder " + workspace, lambda: next(
-        (os.path.join(workspace, name + ".qm") for name in SAMPLES
-         if os.path.isfile(os.path.join(workspace, name + ".qm"))), None))
-    s.look("opened")
-    save_through_publish_settings(s, copy, ticked={"Html5"})
-    checker.check_sample_copy(copy, os.path.abspath(program_samples(s)))
+    share = os.path.join(s.out, "readonly")
+    check(preferences_workspace(s) == share,
+          "the workspace is %s, not the read-only project's folder" % preferences_workspace(s))
+    os.chmod(share, 0o555)
+    try:
+        before = folder_state(share)
+        s.click(*page.at(306 + 100, 250 + 10))
+        s.state["frame"] = main_frame(s)
+        copies = sample_copies(s)
+        copy = wait_for("the sample's copy in " + copies, lambda: next(
+            (os.path.join(copies, name + ".qm") for name in SAMPLES
+             if os.path.isfile(os.path.join(copies, name + ".qm"))), None))
+        s.look("opened")
+        save_through_publish_settings(s, copy, ticked={"Html5"})
+        check(folder_state(share) == before, "the read-only workspace changed")
+    finally:
+        os.chmod(share, 0o755)
+    checker.check_sample_copy(copy, os.path.abspath(program_samples(s)), copies)
     check(folder_state(program_samples(s)) == s.state["samples"],
           "the program's Samples folder changed")
+    check(preferences_workspace(s) == share, "opening the sample moved the workspace to %s"
+          % preferences_workspace(s))
+    s.state["sample copy"] = copy
+
+
+@step
+def sample_opened_again(s):
+    """The same sample from the next start page opens the copy as it was saved, known by
+    its record: no second copy is made, and nothing in the copies' folder changes."""
+    copy = s.state["sample copy"]
+    before = folder_state(sample_copies(s))
+    start(s)
+    start_page(s)
+    s.click(*s.state["start page"].at(306 + 100, 250 + 10))
+    frame = s.wait_window("the copy's name in the frame's title", name=os.path.basename(copy))
+    s.look("opened again")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+    check(folder_state(sample_copies(s)) == before, "the copies' folder changed")
+    recent = [entry.text for entry in ElementTree.parse(os.path.join(
+        s.home, ".config", "Quillmere", "qmConfig.xml")).getroot().find("FileHistory")]
+    check(recent[:1] == [copy], "the project opened last is %s, not %s" % (recent[:1], copy))
 
 
 @step

@@ -110,29 +110,49 @@ SAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 class SampleCopyCheckerTest(unittest.TestCase):
     def test_a_whole_copy_passes_and_a_fault_is_named(self):
         samples = "/opt/quillmere/Samples"
+        mark = "0123456789abcdef0123456789abcdef"
         cases = [("whole", None, None),
-                 ("a picture in the program's folder", lambda root, folder: setattr(
+                 ("a picture in the program's folder", lambda root, copies: setattr(
                      root.find(".//Scene/Image"), "text", samples + "/House/Scene/kitchen.png"),
                   "Image names the program's samples: " + samples),
-                 ("the project folder not copied", lambda root, folder: shutil.rmtree(
-                     os.path.join(folder, "House", "Scene")),
+                 ("the project folder not copied", lambda root, copies: shutil.rmtree(
+                     os.path.join(copies, "House", "Scene")),
                   "lacks its picture Scene/kitchen.png"),
-                 ("the single SWF file asked for", lambda root, folder: setattr(
+                 ("the single SWF file asked for", lambda root, copies: setattr(
                      root.find("./PublishSetting/Format/IsPublishFlashVR_EXE"), "text", "true"),
-                  "'IsPublishFlashVR_EXE': 'true'")]
+                  "'IsPublishFlashVR_EXE': 'true'"),
+                 ("no record of the copy", lambda root, copies: os.remove(
+                     os.path.join(copies, ".copies")),
+                  "does not name"),
+                 ("another mark in the copy's folder", lambda root, copies: open(
+                     os.path.join(copies, "House", ".samplecopy"), "w").write("f" * 32),
+                  "does not name"),
+                 ("a copy left half made", lambda root, copies: os.makedirs(
+                     os.path.join(copies, ".House.qm-Ab12Cd", "House")),
+                  "half-made copies"),
+                 ("the copy in the workspace", lambda root, copies: os.rename(
+                     copies, copies + "-workspace"),
+                  "lies outside")]
         for name, fault, detail in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
-                shutil.copytree(os.path.join(SAMPLES, "House"), os.path.join(folder, "House"))
+                copies = os.path.join(folder, "Samples")
+                shutil.copytree(os.path.join(SAMPLES, "House"), os.path.join(copies, "House"))
+                with open(os.path.join(copies, "House", ".samplecopy"), "w") as written:
+                    written.write(mark)
+                with open(os.path.join(copies, ".copies"), "w") as written:
+                    written.write("[EveryWidget.qm]\nCopy=EveryWidget.qm\nMark=%s\n"
+                                  "[House.qm]\nCopy=House.qm\nMark=%s\n" % ("e" * 32, mark))
                 tree = ElementTree.parse(os.path.join(SAMPLES, "House.qm"))
-                copy = os.path.join(folder, "House.qm")
-                if fault is None:
-                    tree.write(copy)
-                    check_sample_copy(copy, samples)
-                    continue
-                fault(tree.getroot(), folder)
+                if fault is not None:
+                    fault(tree.getroot(), copies)
+                moved = copies if os.path.isdir(copies) else copies + "-workspace"
+                copy = os.path.join(moved, "House.qm")
                 tree.write(copy)
+                if fault is None:
+                    check_sample_copy(copy, samples, copies)
+                    continue
                 with self.assertRaises(StepFailed) as failure:
-                    check_sample_copy(copy, samples)
+                    check_sample_copy(copy, samples, copies)
                 self.assertTrue(str(failure.exception).startswith("open_sample:"))
                 self.assertIn(detail, str(failure.exception))
 
