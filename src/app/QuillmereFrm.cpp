@@ -892,10 +892,8 @@ void QuillmereFrm::OnOptimize(wxCommandEvent&)
     const int answer = wxMessageBox(
         _("This operation will delete the redundant files and save the project.Continue or not?"),
         _("Lumidrax Quillmere"), wxYES_NO | wxICON_INFORMATION, this);
-    if (answer != wxYES)
-        return;
-    doc->Optimize();
-    doc->Save();
+    if (answer == wxYES)
+        doc->SaveAndOptimize();
 }
 
 void QuillmereFrm::OnExportskin(wxCommandEvent&)

@@ -807,9 +807,6 @@ void CWidget::InitMultiPath(STMultiLanguageItem& item, int language)
 {
     static const wxString multiDir = const_strMultiLng_Dir;
     const wxString folder = multiDir + L"/" + MultiCount2String(language);
-    // The folders belong in the project, never in whatever folder the process runs in.
-    if (ProjectContext* project = ProjectContext::Current())
-        project->PrepareLanguageFolders();
     const wxString base = folder + L"/" + MakeSafeFileName(m_strName);
     const std::vector<wxString*> names = PictureNames(item);
     // Every widget read would otherwise build the same 48 names it built when made.
@@ -832,6 +829,14 @@ void CWidget::NameLanguagePictures()
 {
     for (int i = 0; i < static_cast<int>(m_vecLanguage.size()); ++i)
         InitMultiPath(m_vecLanguage[i], i);
+}
+
+bool CWidget::PrepareLanguagePictures()
+{
+    NameLanguagePictures();
+    // The folders belong in the project, never in whatever folder the process runs in.
+    ProjectContext* project = ProjectContext::Current();
+    return project && project->PrepareLanguageFolders();
 }
 
 STMultiLanguageItem CWidget::LanguageShown(size_t language) const

@@ -130,6 +130,10 @@ public:
     // Names every language's pictures after the widget's name as it is now. A widget made
     // here gets its name only after its languages, so its pictures are named when drawn.
     void NameLanguagePictures();
+    // Names the language pictures and makes their folders in the project folder, for
+    // pictures about to be drawn: only drawing writes them, so reading or opening a
+    // project writes nothing. False without a project or when the folders cannot be made.
+    bool PrepareLanguagePictures();
     // What a language's pictures show: its own texts, and the widget's where it has none,
     // so a text not translated shows as it stands rather than not at all. A hint that is a
     // picture is left to the player, which shows it for any language without one.

@@ -52,21 +52,30 @@ wxXmlNode* NewElement(const wxString& name)
     return new wxXmlNode(wxXML_ELEMENT_NODE, name);
 }
 
-// Why the project file at `path` may not be saved over where it is; empty when it may.
-// The file's permission bits decide, so that a file nobody may write stays unwritten for
-// the superuser too.
-wxString ReadOnlyReason(const wxString& path)
+// Why the project may not be written to `path`, said before anything is written: a link
+// in a loop, a read-only file or a read-only folder. Empty when it may.
+wxString WriteRefusal(const wxString& path)
 {
     struct stat st;
-    if (stat(path.fn_str(), &st) == 0 &&
-        ((st.st_mode & 0222) == 0 ||
-         (access(path.fn_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))))
+    if (stat(path.fn_str(), &st) != 0 && errno == ELOOP)
+        return wxString::Format(_("The file %s cannot be written: %s"), path,
+                                wxSysErrorMsgStr(ELOOP));
+    if (AtomicFileOutputStream::IsReadOnly(path))
         return wxString::Format(_("The file %s is read-only."), path);
     const wxString folder = wxPathOnly(FileUtilities::FollowLinks(path));
     if (access((folder.empty() ? wxString(".") : folder).fn_str(), W_OK) != 0 &&
         (errno == EACCES || errno == EROFS))
         return wxString::Format(_("The folder of %s is read-only."), path);
     return wxString();
+}
+
+// Whether both paths lead to one file, through links too.
+bool NameOneFile(const wxString& path, const wxString& other)
+{
+    struct stat first;
+    struct stat second;
+    return stat(path.fn_str(), &first) == 0 && stat(other.fn_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 } // namespace
 
@@ -300,37 +309,60 @@ bool QuillmereDoc::DoSaveDocument(const wxString& path)
     return true;
 }
 
-bool QuillmereDoc::Save()
+bool QuillmereDoc::OnSaveDocument(const wxString& path)
 {
-    if (AlreadySaved())
-        return true;
-    const wxString path = GetFilename();
-    if (path.empty() || !GetDocumentSaved())
-        return SaveAs();
-    const wxString refusal = ReadOnlyReason(path);
+    m_bChooseOtherName = false;
+    const wxString refusal = WriteRefusal(path);
     if (!refusal.empty())
     {
         wxLogMessage("%s", refusal);
-        return wxMessageBox(refusal + "\n" + _("Save the project under another name?"),
-                            _("Lumidrax Quillmere"), wxYES_NO | wxICON_WARNING,
-                            GetDocumentWindow()) == wxYES &&
-               SaveAs();
+        m_bChooseOtherName =
+            wxMessageBox(refusal + "\n" + _("Save the project under another name?"),
+                         _("Lumidrax Quillmere"), wxYES_NO | wxICON_WARNING,
+                         GetDocumentWindow()) == wxYES;
+        return false;
     }
+    // Save As under the project's own name is a save of that file too.
     const FileStamp now = StampOf(path);
     if (m_bStampKnown && now.nSize >= 0 && now != m_fileStamp &&
+        NameOneFile(path, GetFilename()) &&
         wxMessageBox(wxString::Format(_("The file %s was changed on disk since this project "
                                         "was opened or last saved.\nOverwrite it?"),
                                       path),
                      _("Lumidrax Quillmere"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
                      GetDocumentWindow()) != wxYES)
         return false;
-    return OnSaveDocument(path);
+    return wxDocument::OnSaveDocument(path);
+}
+
+bool QuillmereDoc::Save()
+{
+    return AlreadySaved() || SaveUnderItsName();
+}
+
+bool QuillmereDoc::SaveUnderItsName()
+{
+    const wxString path = GetFilename();
+    if (path.empty() || !GetDocumentSaved())
+        return SaveAs();
+    return OnSaveDocument(path) || (m_bChooseOtherName && SaveAs());
 }
 
 bool QuillmereDoc::SaveAs()
 {
-    m_strOldPath = GetFilename();
-    return wxDocument::SaveAs();
+    do
+    {
+        m_bChooseOtherName = false;
+        m_strOldPath = GetFilename();
+        if (wxDocument::SaveAs())
+            return true;
+    } while (m_bChooseOtherName);
+    return false;
+}
+
+bool QuillmereDoc::SaveAndOptimize()
+{
+    return SaveUnderItsName() && Optimize();
 }
 
 bool QuillmereDoc::OnSaveModified()

@@ -49,11 +49,19 @@ public:
     bool OnOpenDocument(const wxString& path) override;
     bool DoOpenDocument(const wxString& path) override;
     bool DoSaveDocument(const wxString& path) override;
-    // Save refuses a project file that is read-only, or whose folder is, and offers Save
-    // As; it asks before it writes over a file that changed on disk since it was read or
-    // last saved here.
+    // Every save passes here, Save under the project's own name and Save As under the one
+    // chosen. A file that is read-only, or a link in a loop, or in a read-only folder, is
+    // refused with its reason and the offer of another name; a file that changed on disk
+    // since it was read or last saved here is written over only when the user says so.
+    bool OnSaveDocument(const wxString& path) override;
+    // Where the name is refused and the user wants another, Save goes on as Save As, and
+    // Save As asks for a name again.
     bool Save() override;
     bool SaveAs() override;
+    // Saves the project under its name, even when nothing changed, so that the file names
+    // what the folder keeps; only once it is written are the files it does not name removed
+    // (Optimize). Nothing is removed when the save stops or fails.
+    bool SaveAndOptimize();
     bool OnSaveModified() override;
     // The processor pointer designates the edited model's own processor instead.
     wxCommandProcessor* OnCreateCommandProcessor() override;
@@ -207,6 +215,8 @@ private:
     static FileStamp StampOf(const wxString& path);
 
     bool m_bReading = false; // the viewer flags are computed once the whole file is read
+    // The user answered a refused name by wanting to choose another.
+    bool m_bChooseOtherName = false;
     // The project file as this document last read or wrote it; none for a new project.
     FileStamp m_fileStamp;
     bool m_bStampKnown = false;
@@ -216,6 +226,8 @@ private:
     // Each history's command at the last save; null for an empty history.
     std::vector<std::pair<const wxCommandProcessor*, const wxCommand*>> m_arrSavedCommands;
 
+    // Save without the shortcut for a project that has no unsaved change.
+    bool SaveUnderItsName();
     // Every model's history: loading, main, popup windows, scenes, maps, online map.
     std::vector<wxCommandProcessor*> Histories() const;
     std::vector<HistoryMark> MarkHistories() const;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <random>
 
@@ -36,10 +37,18 @@ wxString TargetFolder(const wxString& target)
     return folder.empty() ? wxString(".") : folder;
 }
 
-// ".<name>.qmsave-" for the target's own temporary files.
+// ".<name>.qmsave-" for the target's own temporary files. A name too long for the whole
+// to fit in what the folder allows is cut at the end of a character; the clean-up builds
+// the same prefix, so it still knows them.
 wxString TempPrefixOf(const wxString& target)
 {
-    return "." + wxFileName(target).GetFullName() + "." + kTempMark;
+    const long limit = pathconf(TargetFolder(target).fn_str(), _PC_NAME_MAX);
+    const long room = (limit > 0 ? limit : NAME_MAX) -
+                      static_cast<long>(2 + std::strlen(kTempMark) + kTempSuffixLength);
+    wxString name = wxFileName(target).GetFullName();
+    while (!name.empty() && static_cast<long>(name.fn_str().length()) > room)
+        name.RemoveLast();
+    return "." + name + "." + kTempMark;
 }
 
 bool IsTempSuffix(const wxString& suffix)
@@ -93,6 +102,11 @@ int SyncFolder(const wxString& folder)
 AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access)
     : m_strTarget(FileUtilities::FollowLinks(target))
 {
+    if (!MayReplaceTarget())
+    {
+        m_lasterror = wxSTREAM_WRITE_ERROR;
+        return;
+    }
     RemoveStaleTemporaries();
     if (!CreateTemporary(access))
         m_lasterror = wxSTREAM_WRITE_ERROR;
@@ -153,6 +167,30 @@ void AtomicFileOutputStream::Discard()
 void AtomicFileOutputStream::SetStepHook(StepHook hook)
 {
     g_stepHook = hook;
+}
+
+bool AtomicFileOutputStream::IsReadOnly(const wxString& path)
+{
+    struct stat st;
+    if (stat(path.fn_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_mode & 0222) == 0 ||
+           (access(path.fn_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS));
+}
+
+bool AtomicFileOutputStream::MayReplaceTarget()
+{
+    struct stat st;
+    int error = 0;
+    if (stat(m_strTarget.fn_str(), &st) != 0)
+        error = errno == ELOOP ? ELOOP : 0;
+    else if (IsReadOnly(m_strTarget))
+        error = EACCES;
+    if (error == 0)
+        return true;
+    m_nSystemError = error;
+    wxLogSysError(error, "Refused to replace '%s'", m_strTarget);
+    return false;
 }
 
 bool AtomicFileOutputStream::Fail(int error, const char* what)

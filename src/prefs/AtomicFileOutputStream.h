@@ -7,9 +7,11 @@
 // Writes a file under a temporary name beside it; Commit flushes it to disk, renames it over
 // the target in one step and flushes the folder. Whenever the process dies, the target is
 // the old file whole or the new one whole. A target that is a symbolic link is written
-// where the link leads, so the link stays. The temporary file is ".<name>.qmsave-XXXXXX",
-// locked while a stream writes it; unlocked ones of the same target, which an interrupted
-// save left behind, go when the next save starts.
+// where the link leads, so the link stays; links in a loop (ELOOP) and a read-only file
+// (EACCES) are refused, as writing them in place would be. The temporary file is
+// ".<name>.qmsave-XXXXXX", the name cut where the whole would be too long, locked while a
+// stream writes it; unlocked ones of the same target, which an interrupted save left
+// behind, go when the next save starts.
 class AtomicFileOutputStream : public wxOutputStream
 {
 public:
@@ -45,6 +47,10 @@ public:
     int GetSystemError() const { return m_nSystemError; }
 
     static void SetStepHook(StepHook hook);
+    // Whether the file at `path` may not be replaced: its permission bits let no one write
+    // it, so the superuser is held to them too, or the system refuses this process writing
+    // it. A path with no file is not read-only.
+    static bool IsReadOnly(const wxString& path);
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
@@ -52,6 +58,9 @@ protected:
     wxFileOffset OnSysTell() const override;
 
 private:
+    // Refuses a target that a rename would replace against what it is: a link in a loop
+    // would become a plain file, a read-only file a writable one.
+    bool MayReplaceTarget();
     void RemoveStaleTemporaries() const;
     bool CreateTemporary(Access access);
     // Notes `error` (errno) as the reason of the failed step, logs it and drops the

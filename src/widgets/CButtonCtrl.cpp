@@ -531,9 +531,8 @@ bool CButtonCtrl::SaveToBmp(const wxString& path, const wxString& text, int stat
 void CButtonCtrl::MakeMultiBmp()
 {
     const wxString project = ProjectFolder();
-    if (project.empty())
+    if (project.empty() || !PrepareLanguagePictures())
         return;
-    NameLanguagePictures();
     wxArrayString written;
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
     {

@@ -477,9 +477,8 @@ void CHotspotCtrl::MakeColorImage()
 void CHotspotCtrl::MakeMultiBmp()
 {
     const wxString project = ProjectFolder();
-    if (project.empty())
+    if (project.empty() || !PrepareLanguagePictures())
         return;
-    NameLanguagePictures();
     wxLogDebug("hotspot %s\n", wxString('-', 81));
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
     {

@@ -286,9 +286,8 @@ void CHotspotPolyCtrl::Optimize(wxArrayString& files)
 void CHotspotPolyCtrl::MakeMultiBmp()
 {
     const wxString project = ProjectFolder();
-    if (project.empty())
+    if (project.empty() || !PrepareLanguagePictures())
         return;
-    NameLanguagePictures();
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
     {
         const STMultiLanguageItem item = LanguageShown(i);

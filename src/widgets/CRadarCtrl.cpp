@@ -320,9 +320,8 @@ void CRadarCtrl::MakeColorImage()
 void CRadarCtrl::MakeMultiBmp()
 {
     const wxString project = ProjectFolder();
-    if (project.empty())
+    if (project.empty() || !PrepareLanguagePictures())
         return;
-    NameLanguagePictures();
     for (size_t i = 0; i < std::min<size_t>(NUM_LANGUAGES, m_vecLanguage.size()); ++i)
         SaveToBmp(project + m_vecLanguage[i].m_strHintImg, LanguageShown(i).m_strHint, 3);
 }

@@ -24,6 +24,7 @@
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
+#include "support/DiskFullAfter.h"
 #include "support/FolderState.h"
 #include "support/ModalAnswerer.h"
 #include "support/ProjectOpening.h"
@@ -54,6 +55,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -1083,5 +1085,139 @@ TEST_F(FrameCommandsTest, SaveAsksBeforeWritingOverAChangeMadeOnDisk)
     doc->Modify(true);
     pressCtrlS();
     EXPECT_NE(FileBytes(path).find("<Title>Ours again</Title>"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// File > Save As onto a project file that no one may write, another project's or this
+// one's own, says it is read-only and writes nothing there, as Save does: No stops, Yes
+// asks for another name. Under its own name it asks, as Save does, before writing over a
+// change made on disk.
+TEST_F(FrameCommandsTest, SaveAsHoldsToTheChecksOfSave)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString path = doc->GetFilename();
+    const wxString other = WriteFile("Other.qm", "<PanoramaMovie/>");
+    ASSERT_EQ(chmod(other.fn_str(), 0444), 0);
+    doc->m_pMainWindowModel->m_strTitle = "Changed";
+    doc->Modify(true);
+    const auto readOnly = [](const wxString& file) {
+        return "The file " + file + " is read-only.\nSave the project under another name?";
+    };
+
+    ModalAnswerer answers;
+    answers.Answer(ChooseSavePath(other));
+    answers.Answer(wxID_NO);
+    Command(wxID_SAVEAS);
+    ASSERT_EQ(answers.GetShown().size(), 2u);
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage, readOnly(other));
+    EXPECT_EQ(FileBytes(other), "<PanoramaMovie/>");
+    EXPECT_EQ(ModeOf(other), 0444);
+    EXPECT_FALSE(wxDirExists(PathOf("Other"))) << "the project folder was copied";
+    EXPECT_EQ(doc->GetFilename(), path);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Under its own name, changed on disk since it was read: No keeps that change.
+    const std::string theirs = FileBytes(path) + "\n";
+    wxFFile(path, "wb").Write(theirs.data(), theirs.size());
+    answers.Answer(ChooseSavePath(path));
+    answers.Answer(wxID_NO);
+    Command(wxID_SAVEAS);
+    ASSERT_EQ(answers.GetShown().size(), 4u);
+    EXPECT_EQ(answers.GetShown()[3].m_strMessage,
+              "The file " + path +
+                  " was changed on disk since this project was opened or last saved.\n"
+                  "Overwrite it?");
+    EXPECT_EQ(FileBytes(path), theirs);
+
+    // Its own name made read-only: Yes asks for another, under which the project goes on.
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    const wxString mine = PathOf("Mine.qm");
+    answers.Answer(ChooseSavePath(path));
+    answers.Answer(wxID_YES);
+    answers.Answer(ChooseSavePath(mine));
+    Command(wxID_SAVEAS);
+    ASSERT_EQ(answers.GetShown().size(), 7u);
+    EXPECT_EQ(answers.GetShown()[5].m_strMessage, readOnly(path));
+    EXPECT_EQ(FileBytes(path), theirs);
+    EXPECT_EQ(doc->GetFilename(), mine);
+    EXPECT_NE(FileBytes(mine).find("<Title>Changed</Title>"), std::string::npos);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// A project file that has become a link leading round in a loop is not replaced by a
+// plain file: Save names the file and the reason and writes nothing.
+TEST_F(FrameCommandsTest, SaveRefusesALinkInALoopWithTheReason)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString path = doc->GetFilename();
+    ASSERT_TRUE(wxRemoveFile(path));
+    ASSERT_EQ(symlink("Round.qm", path.fn_str()), 0);
+    ASSERT_EQ(symlink("Tour.qm", PathOf("Round.qm").fn_str()), 0);
+    doc->Modify(true);
+
+    ModalAnswerer answers;
+    answers.Answer(wxID_NO);
+    Command(wxID_SAVE);
+    ASSERT_EQ(answers.GetShown().size(), 1u);
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+              "The file " + path + " cannot be written: " + wxSysErrorMsgStr(ELOOP) +
+                  "\nSave the project under another name?");
+    struct stat st;
+    ASSERT_EQ(lstat(path.fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
+    EXPECT_TRUE(doc->IsModified());
+    doc->Modify(false);
+}
+
+// Optimize deletes the files the project does not name only once the project is saved:
+// where the save stops (a read-only file, a change on disk kept) or fails, nothing is
+// deleted. An unchanged project is written all the same, so the file names what stays.
+TEST_F(FrameCommandsTest, OptimizeDeletesOnlyAfterTheSaveSucceeded)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString path = doc->GetFilename();
+    const wxString stray = WriteFile("Tour/Window/MainWindow/stray.png", "x");
+    const std::string read = FileBytes(path);
+    struct stat opened;
+    ASSERT_EQ(stat(path.fn_str(), &opened), 0);
+    const auto optimize = [this](std::initializer_list<int> replies) {
+        ModalAnswerer answers;
+        for (const int reply : replies)
+            answers.Answer(reply);
+        Command(ID_OPTIMIZE);
+        EXPECT_EQ(answers.GetPending(), 0u);
+    };
+
+    // Read-only, and no other name wanted.
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    optimize({wxID_YES, wxID_NO});
+    EXPECT_TRUE(wxFileExists(stray));
+    ASSERT_EQ(chmod(path.fn_str(), 0644), 0);
+
+    // Changed on disk, and that change kept.
+    const timespec later[2] = {{opened.st_atim.tv_sec, 0}, {opened.st_mtim.tv_sec + 10, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.fn_str(), later, 0), 0);
+    optimize({wxID_YES, wxID_NO});
+    EXPECT_TRUE(wxFileExists(stray));
+
+    // The disk fills up while writing.
+    {
+        const DiskFullAfter full(512);
+        optimize({wxID_YES, wxID_YES, wxID_OK});
+    }
+    EXPECT_TRUE(wxFileExists(stray));
+    EXPECT_EQ(FileBytes(path), read);
+
+    optimize({wxID_YES, wxID_YES});
+    EXPECT_FALSE(wxFileExists(stray));
+    struct stat saved;
+    ASSERT_EQ(stat(path.fn_str(), &saved), 0);
+    EXPECT_NE(saved.st_ino, opened.st_ino) << "the project was not written";
     EXPECT_FALSE(doc->IsModified());
 }

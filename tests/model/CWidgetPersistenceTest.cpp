@@ -216,7 +216,10 @@ TEST_F(CWidgetProjectFiles, StoredNameWithSeparatorsStaysInsideItsFolders)
     EXPECT_EQ("../../evil/x", widget.GetWidgetName()); // kept as stored
     widget.ReadMultiLanguage(Parse("<multilanguage><english/></multilanguage>").get());
     EXPECT_EQ("multilanguage/english/______evil_xn.png", widget.m_vecLanguage[0].m_strNormalImg);
+    EXPECT_FALSE(wxDirExists(Dir() + "/multilanguage")) << "reading wrote into the project";
+    ASSERT_TRUE(widget.PrepareLanguagePictures());
     EXPECT_TRUE(wxDirExists(Dir() + "/multilanguage/english"));
+    EXPECT_EQ("multilanguage/english/______evil_xn.png", widget.m_vecLanguage[0].m_strNormalImg);
 }
 
 TEST_F(CWidgetProjectFiles, LanguagePicturesArePackedPerLanguage)
@@ -320,6 +323,7 @@ TEST_F(CWidgetProjectFiles, LanguageFoldersAreTriedOncePerProjectFolder)
             widget.ReadMultiLanguage(
                 Parse("<multilanguage><english/><german><Text>t</Text></german></multilanguage>")
                     .get());
+            EXPECT_EQ(c.made, widget.PrepareLanguagePictures());
             EXPECT_EQ(wxString::Format("multilanguage/italian/Btn%dselp.png", i),
                       widget.m_vecLanguage[4].m_strSelPressImg);
         }

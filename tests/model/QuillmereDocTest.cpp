@@ -29,6 +29,7 @@
 #include <wx/textctrl.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
@@ -266,14 +267,13 @@ TEST_F(QuillmereDocTest, ASampleOpenedAgainWritesNothing)
 }
 
 // A project folder that cannot take what an open adds where it is missing (here its
-// hotspot and language folders are files, as a read-only folder refuses them) opens all
-// the same, with warnings in the log and no error.
+// hotspot folder is a file, as a read-only folder refuses it) opens all the same, with
+// warnings in the log and no error.
 TEST_F(QuillmereDocTest, ProjectThatCannotTakeWhatAnOpenAddsOpensWithoutAnError)
 {
     const wxString path = CopyFixture();
     ASSERT_TRUE(wxFileName::Rmdir(PathOf("Tour/Scene/Hotspot")));
     WriteFile("Tour/Scene/Hotspot", "not a folder");
-    WriteFile("Tour/multilanguage", "not a folder");
     LogCapture log;
     ProjectFramework framework;
     ASSERT_NE(framework.Open(path), nullptr);
@@ -286,9 +286,23 @@ TEST_F(QuillmereDocTest, ProjectThatCannotTakeWhatAnOpenAddsOpensWithoutAnError)
             "Warning: %sresource/hotspot%d.png could not be copied to %s/hotspot%d.png: ",
             Config::GetAppDir(), i, PathOf("Tour/Scene/Hotspot"), i)))
             << alerts;
-    EXPECT_TRUE(alerts.Contains("Warning: The language folders could not be created in " +
-                                PathOf("Tour/multilanguage/")))
-        << alerts;
+}
+
+// An open makes no language folders, neither in the project folder nor beside a link it
+// was opened through: they come when a language picture is first drawn.
+TEST_F(QuillmereDocTest, OpeningMakesNoLanguageFolders)
+{
+    const wxString path = CopyFixture();
+    ASSERT_TRUE(wxFileName::Mkdir(PathOf("Elsewhere"), 0777));
+    const wxString link = PathOf("Elsewhere/Tour.qm");
+    ASSERT_EQ(symlink("../Tour.qm", link.fn_str()), 0);
+    for (const wxString& opened : {path, link})
+    {
+        ProjectFramework framework;
+        ASSERT_NE(framework.Open(opened), nullptr) << opened;
+    }
+    EXPECT_FALSE(wxDirExists(PathOf("Tour/multilanguage")));
+    EXPECT_FALSE(wxDirExists(PathOf("Elsewhere/Tour"))) << "a folder was made beside the link";
 }
 
 // A new project publishes the Flash tour and the HTML5 tour, which plays from disk, and

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <string>
@@ -296,6 +298,119 @@ TEST_F(AtomicFileOutputStreamTest, ReplacedFileKeepsItsGroup)
     ASSERT_EQ(stat(path.fn_str(), &st), 0);
     EXPECT_EQ(st.st_gid, shared);
     EXPECT_EQ(st.st_mode & 07777, 0660u);
+}
+
+// The names in a folder, byte for byte, while a save has written its temporary there.
+std::string g_listedFolder;
+std::vector<std::string> g_namesWhileWriting;
+
+void ListNamesWhileWriting(Step step)
+{
+    if (step != Step::Written)
+        return;
+    g_namesWhileWriting.clear();
+    for (const auto& entry : std::filesystem::directory_iterator(g_listedFolder))
+        g_namesWhileWriting.push_back(entry.path().filename().string());
+}
+
+std::string Repeated(const std::string& piece, size_t times)
+{
+    std::string text;
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// A project name near the 255 bytes a name may have: its temporary takes as much of the
+// name as fits, cut at the end of a character, and the clean-up still knows it.
+TEST_F(AtomicFileOutputStreamTest, LongNamesGetATemporaryThatFitsAndTheCleanUpStillKnowsIt)
+{
+    if (pathconf(Dir().fn_str(), _PC_NAME_MAX) != 255)
+        GTEST_SKIP() << "the test's file system does not allow names of 255 bytes";
+    const std::string wide = "\xe6\x99\xaf"; // three bytes in UTF-8
+    struct Case
+    {
+        std::string name;
+        size_t kept; // bytes of the name in its temporary's name
+    };
+    const Case cases[] = {{std::string(237, 'a') + ".qm", 240},  // fits whole
+                          {std::string(238, 'a') + ".qm", 240},
+                          {Repeated(wide, 80) + ".qm", 240},     // cut before the ".qm"
+                          {Repeated(wide, 81) + ".qm", 240},     // cut inside the name
+                          {"x" + Repeated(wide, 82) + ".qm", 238},
+                          {std::string(252, 'c') + ".qm", 240}}; // the longest name
+    const std::filesystem::path folder = std::string(PathOf("long").fn_str());
+    std::filesystem::create_directory(folder);
+    g_listedFolder = folder.string();
+    AtomicFileOutputStream::SetStepHook(ListNamesWhileWriting);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name.size());
+        const wxString path = wxString(folder.string()) + "/" + wxString::FromUTF8(c.name);
+        std::ofstream(folder / c.name) << "old";
+        ASSERT_TRUE(Save(path, "first"));
+        std::string temporary;
+        for (const std::string& name : g_namesWhileWriting)
+        {
+            if (name != c.name)
+                temporary = name;
+        }
+        ASSERT_EQ(g_namesWhileWriting.size(), 2u);
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_EQ(temporary.substr(0, c.kept + 1), "." + c.name.substr(0, c.kept));
+        EXPECT_EQ(temporary.substr(c.kept + 1, 8), ".qmsave-");
+        EXPECT_EQ(temporary.size(), c.kept + 15);
+        EXPECT_FALSE(wxString::FromUTF8(temporary).empty()) << "cut inside a character";
+
+        // One that an interrupted save left goes when the next save starts.
+        const std::filesystem::path stale =
+            folder / (temporary.substr(0, temporary.size() - 6) + "Zz9Zz9");
+        std::ofstream(stale) << "stale";
+        ASSERT_TRUE(Save(path, "second"));
+        EXPECT_EQ(ReadFile(path), "second");
+        EXPECT_FALSE(std::filesystem::exists(stale));
+        ASSERT_TRUE(wxRemoveFile(path));
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+}
+
+// Writing in place fails on a link that leads round in a loop and on a file no one may
+// write; the stream refuses both the same way, where a rename would have replaced the link
+// by a plain file and the read-only file by a writable one.
+TEST_F(AtomicFileOutputStreamTest, ALinkInALoopAndAReadOnlyFileAreRefusedAndLeftAsTheyAre)
+{
+    wxLogNull quiet;
+    ASSERT_EQ(symlink("Self.qm", PathOf("Self.qm").fn_str()), 0);
+    ASSERT_EQ(symlink("Round.qm", PathOf("There.qm").fn_str()), 0);
+    ASSERT_EQ(symlink("There.qm", PathOf("Round.qm").fn_str()), 0);
+    const wxString readOnly = WriteFile("ReadOnly.qm", "old");
+    ASSERT_EQ(chmod(readOnly.fn_str(), 0444), 0);
+    const wxString ownerRead = WriteFile("OwnerRead.qm", "old");
+    ASSERT_EQ(chmod(ownerRead.fn_str(), 0400), 0);
+    const std::pair<const char*, int> targets[] = {{"Self.qm", ELOOP},
+                                                   {"Round.qm", ELOOP},
+                                                   {"ReadOnly.qm", EACCES},
+                                                   {"OwnerRead.qm", EACCES}};
+    for (const auto& [name, error] : targets)
+    {
+        SCOPED_TRACE(name);
+        AtomicFileOutputStream out(PathOf(name));
+        EXPECT_FALSE(out.IsOk());
+        out.Write("new", 3);
+        EXPECT_FALSE(out.Commit());
+        EXPECT_EQ(out.GetSystemError(), error);
+    }
+    for (const char* link : {"Self.qm", "There.qm", "Round.qm"})
+    {
+        struct stat st;
+        ASSERT_EQ(lstat(PathOf(link).fn_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    }
+    EXPECT_EQ(ReadFile(readOnly), "old");
+    EXPECT_EQ(ModeOf(readOnly), 0444);
+    EXPECT_EQ(ModeOf(ownerRead), 0400);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"OwnerRead.qm", "ReadOnly.qm", "Round.qm",
+                                                   "Self.qm", "There.qm"}));
 }
 
 // Runs `work` in a child process as a user whom folder permissions bind (the superuser

@@ -257,6 +257,14 @@ def check_copy(path, copy, step="road_save_as"):
         raise StepFailed("%s: %s" % (step, difference))
 
 
+def check_no_language_folders(folder, step="read_only_project"):
+    """An open writes no language folders into the project folder: they come when a
+    language picture is first drawn."""
+    made = os.path.join(folder, "multilanguage")
+    if os.path.lexists(made):
+        raise StepFailed("%s: the open made %s" % (step, made))
+
+
 SAMPLE_FORMATS = {"IsPublishFlashVR": "false", "IsPublishFlashVR_EXE": "false",
                   "IsPublishHtml5": "true"}
 

@@ -39,7 +39,7 @@ DRAG = (100, 100)
 # Menus as the menu bar shows them, counted from the left; items counted among the
 # lines of text of the open menu, separators not counted.
 FILE, EDIT = 0, 1
-FILE_NEW, FILE_SAVE, FILE_EXIT = 0, 2, 10
+FILE_NEW, FILE_SAVE, FILE_SAVE_AS, FILE_OPTIMIZE, FILE_EXIT = 0, 2, 3, 4, 10
 EDIT_UNDO, EDIT_REDO = 0, 1
 
 
@@ -322,26 +322,75 @@ def quit_reopened(s):
 READ_ONLY_DRAG = (40, 20)
 
 
+def answer_no(s, box):
+    """Clicks No in a message box whose buttons fill its bottom row: No, then Yes."""
+    s.click(*box.at(box.width // 4, box.height - 18))
+    s.wait_gone("the message", box)
+
+
+def wait_logged(s, what, text):
+    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
+    wait_for(what, lambda: text in open(log, errors="replace").read())
+
+
+def type_save_path(s, dialog, path):
+    """Types the path into the save dialog's name field, key by key, and presses Return."""
+    s.focus(dialog)
+    s.key("ctrl+a")
+    for character in path:
+        s.type(character)
+    time.sleep(0.5)
+    s.key("Return")
+
+
 @step
 def read_only_project(s):
-    """A copy of the project whose file nobody may write: after a drag, Ctrl+S says the
-    file is read-only and offers Save As, which saves the project under another name;
-    the read-only file stays as it was."""
+    """A copy of the project whose file nobody may write, opened through a link from
+    another folder: the open makes no language folders in the project folder. Optimize
+    says the file is read-only before it deletes anything, and No keeps the file that
+    nothing names. After a drag, Ctrl+S says the file is read-only and offers Save As,
+    which saves the project under another name. Save As back onto the read-only file
+    says it is read-only too, and No writes nothing; the read-only file stays as it was."""
     folder = os.path.join(s.out, "readonly")
-    shutil.rmtree(folder, ignore_errors=True)
+    linked = os.path.join(s.out, "linked")
+    for made in (folder, linked):
+        shutil.rmtree(made, ignore_errors=True)
     source = os.path.splitext(s.state["project"])[0]
-    shutil.copytree(source, os.path.join(folder, PROJECT_NAME))
+    project_folder = os.path.join(folder, PROJECT_NAME)
+    shutil.copytree(source, project_folder)
+    shutil.rmtree(os.path.join(project_folder, "multilanguage"), ignore_errors=True)
+    stray = os.path.join(project_folder, "Window", "MainWindow", "stray.png")
+    with open(stray, "wb") as unnamed:
+        unnamed.write(b"named by nothing")
     path = os.path.join(folder, PROJECT_NAME + ".qm")
     shutil.copyfile(source + ".qm", path)
     os.chmod(path, 0o444)
     before = open(path, "rb").read()
-    s.start(path)
+    os.makedirs(linked)
+    link = os.path.join(linked, PROJECT_NAME + ".qm")
+    os.symlink(os.path.join("..", "readonly", PROJECT_NAME + ".qm"), link)
+    os.symlink(os.path.join("..", "readonly", PROJECT_NAME), os.path.join(linked, PROJECT_NAME))
+    s.start(link)
     pass_splash(s)
     frame = main_frame(s)
     s.state["frame"] = frame
     x, y, width, height = canvas_area(frame)
     s.wait_look("the project's main window on the canvas",
                 lambda shot: shows_template(shot, (x, y, width, height)))
+    checker.check_no_language_folders(project_folder)
+
+    s.menu(frame, FILE, FILE_OPTIMIZE)
+    confirm = s.wait_window("the question before optimizing", name="Lumidrax Quillmere")
+    s.focus(confirm)
+    s.key("Return")
+    s.wait_gone("the question", confirm)
+    box = s.wait_window("the message that the file is read-only", name="Lumidrax Quillmere")
+    s.look("optimize refused")
+    wait_logged(s, "the runtime log naming the read-only file",
+                "The file %s is read-only." % link)
+    answer_no(s, box)
+    check(os.path.isfile(stray), "Optimize deleted a file although the save stopped")
+
     grab = (x + width // 2 + DRAG[0], y + height // 2 + DRAG[1])
     s.click(*grab)
     corner = s.state["widget after"]
@@ -353,9 +402,6 @@ def read_only_project(s):
     s.key("ctrl+s")
     box = s.wait_window("the message that the file is read-only", name="Lumidrax Quillmere")
     s.look("message")
-    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
-    wait_for("the runtime log naming the read-only file", lambda: (
-        "The file %s is read-only." % path) in open(log, errors="replace").read())
     # Yes, the default button, leads to Save As.
     s.focus(box)
     s.key("Return")
@@ -363,21 +409,35 @@ def read_only_project(s):
     dialog = s.wait_window("the save dialog", name="Save As")
     s.look("save as")
     copy = os.path.join(folder, "Mine.qm")
-    s.focus(dialog)
-    s.key("ctrl+a")
-    for character in copy:
-        s.type(character)
-    time.sleep(0.5)
-    s.key("Return")
+    type_save_path(s, dialog, copy)
     s.wait_gone("the save dialog", dialog)
     expected = (TEMPLATE_WIDGET[1][0] + DRAG[0] + READ_ONLY_DRAG[0],
                 TEMPLATE_WIDGET[1][1] + DRAG[1] + READ_ONLY_DRAG[1])
     wait_for("the project saved under the new name with the widget at %s" % (expected,),
              lambda: os.path.isfile(copy) and saved_widget_place(copy, TEMPLATE_WIDGET[0]) ==
              expected)
+    s.look("saved as")
+
+    # Back onto the read-only file: the file dialog asks to replace it, then the program
+    # says it is read-only.
+    s.menu(frame, FILE, FILE_SAVE_AS)
+    dialog = s.wait_window("the save dialog", name="Save As")
+    type_save_path(s, dialog, path)
+    replace = s.wait_window("the file dialog's question to replace the file",
+                            other_than=frame, name="")
+    s.look("replace question")
+    s.focus(replace)
+    s.key("Return")
+    box = s.wait_window("the message that the chosen file is read-only",
+                        name="Lumidrax Quillmere")
+    s.look("save as refused")
+    wait_logged(s, "the runtime log naming the chosen read-only file",
+                "The file %s is read-only." % path)
+    answer_no(s, box)
+    s.wait_gone("the save dialog", dialog)
     check(open(path, "rb").read() == before, "the read-only project file changed")
     check(os.stat(path).st_mode & 0o777 == 0o444, "the read-only project file's mode changed")
-    s.look("saved as")
+    check(saved_widget_place(copy, TEMPLATE_WIDGET[0]) == expected, "the saved copy changed")
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
@@ -1688,7 +1748,6 @@ ROAD_CAPTION = "Quay"
 ROAD_TEXT = "Welcome"
 ROAD_BUTTON = "Start"
 ROAD_COPY = "RoadCopy"
-FILE_SAVE_AS = 3
 ROAD_X = 300
 ROAD_PLACED_X = ROAD_PLACES["Button"][0] + AREA_TO_WINDOW_X   # where the palette put it
 ROAD_RED = (255, 0, 0)
@@ -1840,12 +1899,7 @@ def road_save_as(s):
     s.menu(frame, FILE, FILE_SAVE_AS)
     dialog = s.wait_window("the save dialog", name="Save As")
     s.look("dialog")
-    s.focus(dialog)
-    s.key("ctrl+a")
-    for character in "~/Quillmere/Workspace/%s.qm" % ROAD_COPY:
-        s.type(character)
-    time.sleep(0.5)
-    s.key("Return")
+    type_save_path(s, dialog, "~/Quillmere/Workspace/%s.qm" % ROAD_COPY)
     s.wait_gone("the save dialog", dialog)
     copy = os.path.join(s.home, "Quillmere", "Workspace", ROAD_COPY + ".qm")
     wait_for("the copy", lambda: os.path.isfile(copy))

@@ -11,8 +11,8 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from checker import (Road, check_copy, check_online_markers, check_project,  # noqa: E402
-                     check_sample_copy, check_tour)
+from checker import (Road, check_copy, check_no_language_folders,  # noqa: E402
+                     check_online_markers, check_project, check_sample_copy, check_tour)
 from driver import StepFailed  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "session")
@@ -101,6 +101,18 @@ class CheckerTest(unittest.TestCase):
             check_copy(fixture("road.qm"), fixture("road-undone-x-kept.qm"))
         self.assertTrue(str(failure.exception).startswith("road_save_as:"))
         self.assertIn("/Button/X", str(failure.exception))
+
+
+class OpenedFolderCheckerTest(unittest.TestCase):
+    def test_a_language_folder_made_at_open_is_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.makedirs(os.path.join(folder, "Scene"))
+            check_no_language_folders(folder)
+            os.makedirs(os.path.join(folder, "multilanguage", "english"))
+            with self.assertRaises(StepFailed) as failure:
+                check_no_language_folders(folder)
+            self.assertEqual(str(failure.exception), "read_only_project: the open made " +
+                             os.path.join(folder, "multilanguage"))
 
 
 SAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
