@@ -501,16 +501,18 @@ def preferences_workspace(s):
 
 @step
 def open_sample(s):
-    """The workspace is the folder of the project opened last, now a read-only share. The
-    first sample on the start page opens all the same, as the user's copy in the samples'
-    copies folder; its publish settings say Html5 and not Flash VR(Swf); a change saved goes
-    into the copy; the share and the program's Samples folder stay as they were."""
+    """The workspace is the folder the project opened last was opened from (the links to
+    the read-only project), now a read-only share. The first sample on the start page opens
+    all the same, as the user's copy in the samples' copies folder; its publish settings
+    say Html5 and not Flash VR(Swf); a change saved goes into the copy; the share and the
+    program's Samples folder stay as they were."""
     page = s.state["start page"]
     s.state["samples"] = folder_state(program_samples(s))
     check_samples_listed(s, page)
-    share = os.path.join(s.out, "readonly")
+    share = os.path.join(s.out, "linked")
     check(preferences_workspace(s) == share,
-          "the workspace is %s, not the read-only project's folder" % preferences_workspace(s))
+          "the workspace is %s, not the folder the read-only project was opened from"
+          % preferences_workspace(s))
     os.chmod(share, 0o555)
     try:
         before = folder_state(share)
