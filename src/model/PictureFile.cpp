@@ -59,8 +59,7 @@ bool DecodesCleanly(jpeg_decompress_struct& info, JpegCheckError& error, FILE* f
 bool JpegIsDamaged(const wxString& path)
 {
     wxString refusal;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(RegularFile::OpenStream(path, refusal),
-                                               std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(RegularFile::OpenStream(path, refusal), std::fclose);
     if (!file)
         return false;
     unsigned char start[2] = {};

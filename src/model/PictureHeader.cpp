@@ -49,13 +49,6 @@ public:
     // A read that the stream cannot fill leaves the position at its end.
     bool Read(void* buffer, size_t size)
     {
-        if (m_nAt >= m_nBufferAt &&
-            m_nAt + static_cast<wxFileOffset>(size) <= m_nBufferAt + static_cast<wxFileOffset>(m_nBuffered))
-        {
-            std::memcpy(buffer, m_buffer.data() + (m_nAt - m_nBufferAt), size);
-            m_nAt += static_cast<wxFileOffset>(size);
-            return true;
-        }
         if (size > static_cast<unsigned long long>(Left()))
         {
             m_nAt = m_nLength;
@@ -98,7 +91,8 @@ public:
     {
         unsigned long long value = 0;
         for (int i = 0; i < size; ++i)
-            value |= static_cast<unsigned long long>(bytes[bigEndian ? size - 1 - i : i]) << (8 * i);
+            value |= static_cast<unsigned long long>(bytes[bigEndian ? size - 1 - i : i])
+                     << (8 * i);
         return value;
     }
 
@@ -108,8 +102,7 @@ private:
 
     bool IsBuffered() const
     {
-        return m_nAt >= m_nBufferAt &&
-               m_nAt < m_nBufferAt + static_cast<wxFileOffset>(m_nBuffered);
+        return m_nAt >= m_nBufferAt && m_nAt < m_nBufferAt + static_cast<wxFileOffset>(m_nBuffered);
     }
     // Reading on from the buffer's end, or near it, takes ever longer pieces; a jump
     // elsewhere, as an icon's directory makes, starts short again.
@@ -466,8 +459,8 @@ bool ReadGif(HeaderBytes& in, PictureHeader& header)
         {
             unsigned char frame[9];
             if (!in.Read(frame, sizeof frame) ||
-                ((frame[8] & 0x80) && !in.Skip(3ULL << ((frame[8] & 7) + 1))) ||
-                in.Byte() < 0 || !SkipGifBlocks(in))
+                ((frame[8] & 0x80) && !in.Skip(3ULL << ((frame[8] & 7) + 1))) || in.Byte() < 0 ||
+                !SkipGifBlocks(in))
                 return false;
         }
         else if (type != 0)
@@ -545,11 +538,11 @@ bool ReadDibHeader(HeaderBytes& in, bool icon, Dib& dib, PictureHeader& header)
     dib.m_nHeight = dib.m_bTopDown ? -dib.m_nHeight : dib.m_nHeight;
     const int bits = dib.m_nBits;
     const int compression = dib.m_nCompression;
-    const bool known = (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-                        bits == 32) &&
-                       (compression == DIB_PLAIN || (compression == DIB_RLE8 && bits == 8) ||
-                        (compression == DIB_RLE4 && bits == 4) ||
-                        (compression == DIB_FIELDS && (bits == 16 || bits == 32)));
+    const bool known =
+        (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32) &&
+        (compression == DIB_PLAIN || (compression == DIB_RLE8 && bits == 8) ||
+         (compression == DIB_RLE4 && bits == 4) ||
+         (compression == DIB_FIELDS && (bits == 16 || bits == 32)));
     if (!known || stated < 0 || stated > 256 || !Set(header, dib.m_nWidth, dib.m_nHeight))
         return false;
     dib.m_nColours = stated == 0 && bits < 16 ? 1LL << bits : stated;
@@ -602,8 +595,7 @@ Coded ReadDibRuns(HeaderBytes& in, const Dib& dib)
             {
                 const int bytes = four ? (second + 1) / 2 : second;
                 unsigned char literal[255];
-                if (!in.Read(literal, static_cast<size_t>(bytes)) ||
-                    ((bytes & 1) && in.Byte() < 0))
+                if (!in.Read(literal, static_cast<size_t>(bytes)) || ((bytes & 1) && in.Byte() < 0))
                     return Coded::SHORT;
                 if (!inside || column + second > width)
                     return Coded::BROKEN;
@@ -652,9 +644,8 @@ Coded ReadDibRows(HeaderBytes& in, const Dib& dib)
 
 Coded ReadDibData(HeaderBytes& in, const Dib& dib)
 {
-    return dib.m_nCompression == DIB_RLE8 || dib.m_nCompression == DIB_RLE4
-               ? ReadDibRuns(in, dib)
-               : ReadDibRows(in, dib);
+    return dib.m_nCompression == DIB_RLE8 || dib.m_nCompression == DIB_RLE4 ? ReadDibRuns(in, dib)
+                                                                            : ReadDibRows(in, dib);
 }
 
 bool Judge(Coded data, PictureHeader& header)
@@ -786,7 +777,8 @@ bool ReadTiff(HeaderBytes& in, PictureHeader& header)
             static_cast<unsigned long long>(offsetSize))
         {
             const wxFileOffset here = in.Tell();
-            const unsigned long long at = HeaderBytes::Decode(entry + 4 + offsetSize, offsetSize, big);
+            const unsigned long long at =
+                HeaderBytes::Decode(entry + 4 + offsetSize, offsetSize, big);
             if (!in.Seek(static_cast<wxFileOffset>(std::min<unsigned long long>(at, INT64_MAX))) ||
                 !in.Number(valueSize, big, value) || !in.Seek(here))
                 value = 0;
@@ -815,10 +807,11 @@ bool ReadTiff(HeaderBytes& in, PictureHeader& header)
         case 32946: ratio = 1032; break;
         default: break;
     }
-    const unsigned long long rowBits =
-        static_cast<unsigned long long>(width) * std::min(samples, 64ULL) * std::min(sampleBits, 64ULL);
-    header.m_bShort = ratio > 0 && Exceeds(static_cast<unsigned long long>(height), (rowBits + 7) / 8,
-                                           static_cast<unsigned long long>(in.Length()), ratio);
+    const unsigned long long rowBits = static_cast<unsigned long long>(width) *
+                                       std::min(samples, 64ULL) * std::min(sampleBits, 64ULL);
+    header.m_bShort =
+        ratio > 0 && Exceeds(static_cast<unsigned long long>(height), (rowBits + 7) / 8,
+                             static_cast<unsigned long long>(in.Length()), ratio);
     return true;
 }
 
@@ -866,7 +859,8 @@ bool ReadTga(HeaderBytes& in, PictureHeader& header)
         return false;
     const long long pixelBytes = (bits + 7) / 8;
     const long long pixels = width * height;
-    const long long data = kind >= 9 ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
+    const long long data =
+        kind >= 9 ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
     const long long map = indexed ? mapLength * ((mapBits + 7) / 8) : 0;
     header.m_bShort = 18 + start[0] + map + data > in.Length();
     return true;
@@ -957,8 +951,8 @@ bool ReadPnm(HeaderBytes& in, PictureHeader& header)
     long long width = 0, height = 0, largest = 0;
     int ending = 0;
     if (c != '\n' || !SkipPnmComments(in) || !PnmNumber(in, width, ending) ||
-        !PnmNumber(in, height, ending) || !SkipPnmComments(in) ||
-        !PnmNumber(in, largest, ending) || largest == 0 || largest > 65535)
+        !PnmNumber(in, height, ending) || !SkipPnmComments(in) || !PnmNumber(in, largest, ending) ||
+        largest == 0 || largest > 65535)
         return false;
     const bool raw = kind == '5' || kind == '6';
     // The decoder's reader takes "\r\n" whole, where others leave the '\n' to the data.

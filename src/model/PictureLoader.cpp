@@ -115,10 +115,11 @@ PictureLoader::Result Walk(const wxString& path, wxBitmapType type, wxImage* dec
         // reads has judged already.
         const wxBitmapType kind = handler->GetType();
         DecodeInputStream data(stream, kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_PNM);
+        const bool endJudged = kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_GIF;
         const bool decoded = ToolkitAssertions::Run([&] {
             wxLogNull quiet;
             return decode->LoadFile(data, kind) && decode->IsOk();
-        }) && (!data.ReadPastEnd() || kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_GIF);
+        }) && (!data.ReadPastEnd() || endJudged);
         if (decoded)
             return PictureLoader::Result::LOADED;
         *decode = wxImage();

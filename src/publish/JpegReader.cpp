@@ -74,8 +74,8 @@ bool JpegReader::Open(const wxString& path)
     if (EndsBeforeItsPixels())
     {
         std::snprintf(m_error.m_szMessage, sizeof m_error.m_szMessage,
-                      "the picture ends before the %u x %u pixels it claims",
-                      m_info.image_width, m_info.image_height);
+                      "the picture ends before the %u x %u pixels it claims", m_info.image_width,
+                      m_info.image_height);
         return false;
     }
     if (m_info.out_color_space == JCS_CMYK || m_info.out_color_space == JCS_YCCK)

@@ -208,9 +208,9 @@ TEST_F(PictureLoaderTest, FilesTheToolkitsReadersMishandleAreUnreadable)
     }
     wxImage image;
     EXPECT_EQ(PictureRead::WHOLE,
-              ReadPicture(WriteFile("plain.gif", CraftedPictures::GifWithBlocks(
-                                                     2, CraftedPictures::GifCodes(
-                                                            2, std::vector<int>(16, 1)))),
+              ReadPicture(WriteFile("plain.gif",
+                                    CraftedPictures::GifWithBlocks(
+                                        2, CraftedPictures::GifCodes(2, std::vector<int>(16, 1)))),
                           image));
     // The GIFs the program ships pass the walk through their codes.
     wxArrayString gifs;
@@ -263,9 +263,11 @@ TEST_F(PictureLoaderTest, GifsTheToolkitShowsWholeLoadAndPassTheCheck)
         std::string bytes;
         int width;
     } cases[] = {
-        {"untrailed.gif", CraftedPictures::GifFrame(2, 1, 2, CraftedPictures::GifCodes(2, twoPixels), false), 2},
+        {"untrailed.gif",
+         CraftedPictures::GifFrame(2, 1, 2, CraftedPictures::GifCodes(2, twoPixels), false), 2},
         {"newblock.gif", CraftedPictures::GifFrame(2, 1, 5, newBlock), 2},
-        {"encoded.gif", CraftedPictures::Encode(CraftedPictures::Grainy(40, 30), wxBITMAP_TYPE_GIF), 40},
+        {"encoded.gif", CraftedPictures::Encode(CraftedPictures::Grainy(40, 30), wxBITMAP_TYPE_GIF),
+         40},
     };
     for (const auto& c : cases)
     {
@@ -296,7 +298,8 @@ TEST_F(PictureLoaderTest, GifsThatDrawMemoryNeverSetAreRefused)
     for (int i = 0; i < 256; ++i)
         pastTable.push_back(i);
     std::vector<int> transparent(16, 3);
-    std::string clear = CraftedPictures::GifFrame(4, 4, 2, CraftedPictures::GifCodes(2, transparent));
+    std::string clear =
+        CraftedPictures::GifFrame(4, 4, 2, CraftedPictures::GifCodes(2, transparent));
     // A graphic control block before the frame makes colour 3 transparent: the decoder
     // draws it in a colour of its own.
     clear.insert(19, std::string("\x21\xF9\x04\x01\x00\x00\x03\x00", 8));
@@ -306,8 +309,10 @@ TEST_F(PictureLoaderTest, GifsThatDrawMemoryNeverSetAreRefused)
         std::string bytes;
         bool refused;
     } cases[] = {
-        {"onepixel.gif", CraftedPictures::GifFrame(100, 100, 2, std::string("\x02\x4c\x01\x00", 4)), true},
-        {"palette.gif", CraftedPictures::GifFrame(16, 16, 8, CraftedPictures::GifCodes(8, pastTable)), true},
+        {"onepixel.gif", CraftedPictures::GifFrame(100, 100, 2, std::string("\x02\x4c\x01\x00", 4)),
+         true},
+        {"palette.gif",
+         CraftedPictures::GifFrame(16, 16, 8, CraftedPictures::GifCodes(8, pastTable)), true},
         {"transparent.gif", clear, false},
     };
     // Pictures loaded before leave their memory behind.
@@ -334,7 +339,8 @@ TEST_F(PictureLoaderTest, GifsThatDrawMemoryNeverSetAreRefused)
     wxImage image;
     ASSERT_EQ(PictureLoader::Result::LOADED, PictureLoader::Load(PathOf("transparent.gif"), image));
     EXPECT_TRUE(image.HasMask());
-    EXPECT_EQ(wxColour(255, 0, 255), wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)));
+    EXPECT_EQ(wxColour(255, 0, 255),
+              wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)));
 }
 
 // Bitmaps whose rows index past their colour table, or whose runs draw outside the
@@ -369,8 +375,10 @@ TEST_F(PictureLoaderTest, BitmapsDrawingOutsideTheirPictureOrTableAreRefused)
     }
     wxImage image;
     ASSERT_EQ(PictureLoader::Result::LOADED, PictureLoader::Load(PathOf("runs.bmp"), image));
-    EXPECT_EQ(wxColour(*wxRED), wxColour(image.GetRed(0, 1), image.GetGreen(0, 1), image.GetBlue(0, 1)));
-    EXPECT_EQ(wxColour(*wxBLUE), wxColour(image.GetRed(3, 0), image.GetGreen(3, 0), image.GetBlue(3, 0)));
+    EXPECT_EQ(wxColour(*wxRED),
+              wxColour(image.GetRed(0, 1), image.GetGreen(0, 1), image.GetBlue(0, 1)));
+    EXPECT_EQ(wxColour(*wxBLUE),
+              wxColour(image.GetRed(3, 0), image.GetGreen(3, 0), image.GetBlue(3, 0)));
 }
 
 // The decoder reads its header as a text reader reads words: any spaces and line ends

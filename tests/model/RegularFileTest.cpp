@@ -122,21 +122,74 @@ TEST_F(RegularFileTest, EveryReaderRefusesWhatIsNoRegularFileAtOnceByName)
         bool logs;
     };
     const Reader readers[] = {
-        {"picture", [](const wxString& p) { wxImage i; return PictureLoader::Load(p, i) == PictureLoader::Result::LOADED; }, true},
-        {"picture read", [](const wxString& p) { wxImage i; return ReadPicture(p, i) != PictureRead::UNREADABLE; }, true},
-        {"picture check", [](const wxString& p) { return CheckPicture(p) != PictureRead::UNREADABLE; }, true},
+        {"picture",
+         [](const wxString& p) {
+             wxImage i;
+             return PictureLoader::Load(p, i) == PictureLoader::Result::LOADED;
+         },
+         true},
+        {"picture read",
+         [](const wxString& p) {
+             wxImage i;
+             return ReadPicture(p, i) != PictureRead::UNREADABLE;
+         },
+         true},
+        {"picture check",
+         [](const wxString& p) { return CheckPicture(p) != PictureRead::UNREADABLE; }, true},
         {"picture size", [](const wxString& p) { return ReadPictureSize(p).x > 0; }, true},
-        {"scene picture", [&](const wxString&) { wxImage i; doc.GetImage(scene, i, false); return i.IsOk(); }, true},
+        {"scene picture",
+         [&](const wxString&) {
+             wxImage i;
+             doc.GetImage(scene, i, false);
+             return i.IsOk();
+         },
+         true},
         {"scene bitmap", [&](const wxString&) { return doc.GetImage(scene, 0).IsOk(); }, true},
-        {"published scene", [](const wxString& p) { PictureBuffer b; return b.Load(p) == PictureLoader::Result::LOADED; }, true},
-        {"tiled scene", [](const wxString& p) { wxSize s; return CSceneTiler::ReadJpegSize(p, s); }, false},
-        {"xml", [](const wxString& p) { wxXmlDocument d; return XmlDocumentReader::Load(p, d); }, true},
-        {"project", [](const wxString& p) { QuillmereDoc d; return d.ReadQMFile(p); }, true},
-        {"video", [](const wxString& p) { CFLVFile f; return f.ReadFLVFile(p, false); }, false},
-        {"movie", [](const wxString& p) { CSWFFile f; return f.ReadSwfFile(p); }, false},
+        {"published scene",
+         [](const wxString& p) {
+             PictureBuffer b;
+             return b.Load(p) == PictureLoader::Result::LOADED;
+         },
+         true},
+        {"tiled scene",
+         [](const wxString& p) {
+             wxSize s;
+             return CSceneTiler::ReadJpegSize(p, s);
+         },
+         false},
+        {"xml",
+         [](const wxString& p) {
+             wxXmlDocument d;
+             return XmlDocumentReader::Load(p, d);
+         },
+         true},
+        {"project",
+         [](const wxString& p) {
+             QuillmereDoc d;
+             return d.ReadQMFile(p);
+         },
+         true},
+        {"video",
+         [](const wxString& p) {
+             CFLVFile f;
+             return f.ReadFLVFile(p, false);
+         },
+         false},
+        {"movie",
+         [](const wxString& p) {
+             CSWFFile f;
+             return f.ReadSwfFile(p);
+         },
+         false},
     };
 
-    enum Kind { FIFO, FOLDER, SOCKET, DEVICE };
+    enum Kind
+    {
+        FIFO,
+        FOLDER,
+        SOCKET,
+        DEVICE
+    };
     for (const Kind kind : {FIFO, FOLDER, SOCKET, DEVICE})
     {
         int socket = -1;
@@ -163,8 +216,8 @@ TEST_F(RegularFileTest, EveryReaderRefusesWhatIsNoRegularFileAtOnceByName)
             }
             EXPECT_FALSE(read);
             if (reader.logs)
-                EXPECT_TRUE(log.Contains(at + (kind == FOLDER ? " is a folder."
-                                                              : " is not a regular file.")));
+                EXPECT_TRUE(log.Contains(
+                    at + (kind == FOLDER ? " is a folder." : " is not a regular file.")));
         }
         if (socket >= 0)
             close(socket);

@@ -11,6 +11,7 @@ screenshot.
 import json
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import time
@@ -1843,6 +1844,42 @@ def road_missing_picture(s):
     with open(s.program.err_path, errors="replace") as err:
         developer = [line for line in err if "Warning:" in line or "Debug:" in line]
     check(not developer, "lines for developers on standard error:\n  " + "  ".join(developer))
+
+
+@step
+def road_fifo_picture(s):
+    """A copy of the road's project whose second panorama is a FIFO, on which a reader
+    waits for a writer for good: the project opens naming the picture, the second scene's
+    row opens its editing without the picture, which the runtime log names as no regular
+    file, and the program goes on to quit."""
+    folder = os.path.join(s.out, "fifo")
+    source = os.path.splitext(s.state["project"])[0]
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(source, os.path.join(folder, ROAD))
+    path = os.path.join(folder, ROAD + ".qm")
+    shutil.copyfile(source + ".qm", path)
+    pier = os.path.join(folder, ROAD, "Scene", "pier.jpg")
+    os.remove(pier)
+    os.mkfifo(pier)
+    s.start(path)
+    pass_splash(s)
+    box = s.wait_window("the message naming the picture", name="Lumidrax Quillmere")
+    s.look("message")
+    s.focus(box)
+    s.key("Return")
+    s.wait_gone("the message", box)
+    frame = main_frame(s)
+    s.double_click(*frame.place("frame: second scene row"))
+    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
+    wait_for("the runtime log naming the FIFO", lambda: pier + " is not a regular file."
+             in open(log, errors="replace").read())
+    area = canvas_area(frame)
+    shot = s.look("scene editing")
+    check(shot.count(*area, near(checker.Road.colours[1], 30)) < area[2] * area[3] // 10,
+          "the canvas shows the second panorama")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+    check(stat.S_ISFIFO(os.stat(pier).st_mode), "the FIFO was replaced")
 
 
 # The road's map and the button's picture hint -----------------------------------------

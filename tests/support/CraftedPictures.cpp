@@ -135,8 +135,8 @@ std::string CraftedPictures::GifFrame(int width, int height, int codeSize,
                                       const std::string& blocks, bool trailer)
 {
     // Header, the screen with a two-colour table, one frame of its size, then data.
-    const std::string size = Little(static_cast<unsigned>(width), 2) +
-                             Little(static_cast<unsigned>(height), 2);
+    const std::string size =
+        Little(static_cast<unsigned>(width), 2) + Little(static_cast<unsigned>(height), 2);
     std::string bytes = "GIF89a" + size + std::string("\x80\x00\x00", 3);
     bytes += std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
     bytes += std::string(",\x00\x00\x00\x00", 5) + size + std::string(1, '\0');
@@ -208,8 +208,9 @@ std::string CraftedPictures::PcxClaiming(int width, int height)
     bytes[1] = 5;
     bytes[2] = 1;
     bytes[3] = 8;
-    bytes.replace(8, 4, Little(static_cast<unsigned>(width - 1), 2) +
-                            Little(static_cast<unsigned>(height - 1), 2));
+    bytes.replace(8, 4,
+                  Little(static_cast<unsigned>(width - 1), 2) +
+                      Little(static_cast<unsigned>(height - 1), 2));
     bytes[65] = 3;
     bytes.replace(66, 2, Little(static_cast<unsigned>(width), 2));
     return bytes;
@@ -220,8 +221,8 @@ std::string CraftedPictures::TgaClaiming(int width, int height)
     std::string bytes(18, '\0');
     bytes[2] = 2;
     bytes[16] = 24;
-    bytes.replace(12, 4, Little(static_cast<unsigned>(width), 2) +
-                             Little(static_cast<unsigned>(height), 2));
+    bytes.replace(
+        12, 4, Little(static_cast<unsigned>(width), 2) + Little(static_cast<unsigned>(height), 2));
     return bytes + std::string(82, 'x');
 }
 
