@@ -1815,25 +1815,32 @@ def road_save_as(s):
     s.expect_exit(0)
 
 
-@step
-def road_missing_picture(s):
-    """A copy of the road's project whose second panorama was deleted: at open one message
-    names the picture, and the project stays as it was."""
-    folder = os.path.join(s.out, "missing")
+def copy_road_without_pier(s, name):
+    """A copy of the road's project, in a folder of the session named `name`, whose second
+    panorama is gone. Gives the copy's project file and the panorama's path."""
+    folder = os.path.join(s.out, name)
     source = os.path.splitext(s.state["project"])[0]
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(source, os.path.join(folder, ROAD))
     path = os.path.join(folder, ROAD + ".qm")
     shutil.copyfile(source + ".qm", path)
-    os.remove(os.path.join(folder, ROAD, "Scene", "pier.jpg"))
+    pier = os.path.join(folder, ROAD, "Scene", "pier.jpg")
+    os.remove(pier)
+    return path, pier
+
+
+@step
+def road_missing_picture(s):
+    """A copy of the road's project whose second panorama was deleted: at open one message
+    names the picture, and the project stays as it was."""
+    path, _ = copy_road_without_pier(s, "missing")
     before = open(path, "rb").read()
     s.start(path)
     pass_splash(s)
     box = s.wait_window("the message naming the missing picture", name="Lumidrax Quillmere")
     s.look("message")
-    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
-    wait_for("the runtime log naming the picture", lambda: "Scene/pier.jpg, which is missing"
-             in open(log, errors="replace").read())
+    wait_for("the runtime log naming the picture",
+             lambda: "Scene/pier.jpg, which is missing" in runtime_log(s))
     s.focus(box)
     s.key("Return")
     s.wait_gone("the message", box)
@@ -1852,14 +1859,7 @@ def road_fifo_picture(s):
     waits for a writer for good: the project opens naming the picture, the second scene's
     row opens its editing without the picture, which the runtime log names as no regular
     file, and the program goes on to quit."""
-    folder = os.path.join(s.out, "fifo")
-    source = os.path.splitext(s.state["project"])[0]
-    shutil.rmtree(folder, ignore_errors=True)
-    shutil.copytree(source, os.path.join(folder, ROAD))
-    path = os.path.join(folder, ROAD + ".qm")
-    shutil.copyfile(source + ".qm", path)
-    pier = os.path.join(folder, ROAD, "Scene", "pier.jpg")
-    os.remove(pier)
+    path, pier = copy_road_without_pier(s, "fifo")
     os.mkfifo(pier)
     s.start(path)
     pass_splash(s)
@@ -1870,9 +1870,8 @@ def road_fifo_picture(s):
     s.wait_gone("the message", box)
     frame = main_frame(s)
     s.double_click(*frame.place("frame: second scene row"))
-    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
-    wait_for("the runtime log naming the FIFO", lambda: pier + " is not a regular file."
-             in open(log, errors="replace").read())
+    wait_for("the runtime log naming the FIFO",
+             lambda: pier + " is not a regular file." in runtime_log(s))
     area = canvas_area(frame)
     shot = s.look("scene editing")
     check(shot.count(*area, near(checker.Road.colours[1], 30)) < area[2] * area[3] // 10,
