@@ -7,6 +7,7 @@
 #include "model/WindowTestSupport.h"
 #include "model/XmlDocumentReader.h"
 #include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
 #include "publish/CFLVFile.h"
 #include "publish/CSWFFile.h"
 #include "publish/CSceneTiler.h"
@@ -179,6 +180,11 @@ TEST_F(RegularFileTest, EveryReaderRefusesWhatIsNoRegularFileAtOnceByName)
          [](const wxString& p) {
              CSWFFile f;
              return f.ReadSwfFile(p);
+         },
+         false},
+        {"copy into a tour",
+         [&](const wxString& p) {
+             return FileUtilities::CopyFile(p, PathOf("copy"), FileUtilities::COPY_REPLACE);
          },
          false},
     };
