@@ -283,8 +283,10 @@ struct GifColours
 // empty block or the frame's last pixel, after which it reads the bytes that follow as the
 // file's next blocks. The walk follows every code through the table the codes before
 // build: a code past the table's next entry, or other than a colour right after a reset,
-// sends the decoder through entries never set, and a full table that is not reset makes
-// it refuse the file. With `colours`, every colour drawn must be one of them.
+// sends the decoder through entries never set, and a table with no room for the next
+// entry in codes of the present width (a full one not reset, or any after one-bit
+// colours) makes it refuse the file. With `colours`, every colour drawn must be one of
+// them.
 Coded ReadGifCodes(HeaderBytes& in, int codeSize, long long pixels, const GifColours* colours)
 {
     const int reset = 1 << codeSize, end = reset + 1;
@@ -326,7 +328,7 @@ Coded ReadGifCodes(HeaderBytes& in, int codeSize, long long pixels, const GifCol
             restart();
             continue;
         }
-        if ((last < 0 ? code > reset : code > next) || (last >= 0 && next == 4096) ||
+        if ((last < 0 ? code > reset : code > next) || (last >= 0 && next >= 1 << bits) ||
             (colours && code < reset && !colours->Has(code)))
             return Coded::BROKEN;
         drawn += code == next ? lengths[static_cast<size_t>(last)] + 1

@@ -343,6 +343,18 @@ TEST_F(PictureLoaderTest, GifsThatDrawMemoryNeverSetAreRefused)
               wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)));
 }
 
+// The check follows the GIF reader through its code table: where the reader finds no
+// room for the next entry it refuses the file, and so does the check. With one-bit
+// colours the table starts past what two-bit codes reach, so a second code ends it.
+TEST_F(PictureLoaderTest, TheGifCheckRefusesWhatTheReaderRefuses)
+{
+    const wxString path = WriteFile(
+        "onebit.gif", CraftedPictures::GifFrame(2, 1, 1, std::string("\x01\x01\x00", 3)));
+    wxImage image;
+    EXPECT_EQ(PictureLoader::Result::UNREADABLE, PictureLoader::Load(path, image));
+    EXPECT_EQ(PictureLoader::Result::UNREADABLE, PictureLoader::Check(path));
+}
+
 // Bitmaps whose rows index past their colour table, or whose runs draw outside the
 // picture, read memory the decoder never set or write past its own. Runs that stay
 // inside, and end early, load with the first colour behind them.
