@@ -2,6 +2,7 @@
 
 #include "model/PictureHeader.h"
 #include "model/PictureLoader.h"
+#include "model/RegularFile.h"
 
 #include <wx/image.h>
 
@@ -57,7 +58,8 @@ bool DecodesCleanly(jpeg_decompress_struct& info, JpegCheckError& error, FILE* f
 // header the size check let through.
 bool JpegIsDamaged(const wxString& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.fn_str(), "rb"), std::fclose);
+    wxString refusal;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(RegularFile::OpenStream(path, refusal), std::fclose);
     if (!file)
         return false;
     unsigned char start[2] = {};
@@ -100,7 +102,9 @@ PictureRead CheckPicture(const wxString& path)
 wxSize ReadPictureSize(const wxString& path)
 {
     PictureHeader header;
-    return PictureLoader::Check(path, wxBITMAP_TYPE_ANY, &header) == PictureLoader::Result::LOADED
+    const PictureLoader::Result read = PictureLoader::Check(path, wxBITMAP_TYPE_ANY, &header);
+    return read == PictureLoader::Result::LOADED ||
+                   (read == PictureLoader::Result::UNREADABLE && header.m_bShort)
                ? header.m_size
                : wxSize(-1, -1);
 }

@@ -21,6 +21,7 @@ PictureRead ReadPicture(const wxString& path, wxImage& image);
 // How `path` reads without decoding it whole: its header, and a JPEG's data for damage.
 // UNREADABLE when no reader takes its header.
 PictureRead CheckPicture(const wxString& path);
-// The pixel size of a picture file, read from its header alone; (-1, -1) when it does not
-// read as a picture or is too large to be taken.
+// The pixel size of a picture file, read from its header alone, whether or not the data
+// after it hold those pixels; (-1, -1) when it does not read as a picture or is too large
+// to be taken.
 wxSize ReadPictureSize(const wxString& path);

@@ -1,6 +1,7 @@
 #include "model/PictureLoader.h"
 
 #include "model/PictureHeader.h"
+#include "model/RegularFile.h"
 #include "model/ToolkitAssertions.h"
 
 #include <wx/image.h>
@@ -9,10 +10,13 @@
 #include <wx/wfstream.h>
 
 #include <cstring>
-#include <memory>
 
 namespace
 {
+// Reads from the file in long pieces: the header check walks through files of millions
+// of small chunks.
+constexpr size_t kReadAhead = 64 * 1024;
+
 // What a decoder reads of the file. A decoder that asks for more than is left has read
 // past the end: the picture is refused as damaged. From then on every read is answered at
 // once without asking the file again, and what a read lacks is zeros: some of the
@@ -58,19 +62,20 @@ private:
 
 // Walks the toolkit's readers as wxImage::LoadFile does: for any type, each reader that
 // recognises the file in turn until one decodes it. A check alone (no `decode`) stops at
-// the first header that fits, kept in `fits`.
+// the first header that fits or falls short of its pixels, kept in `fits`.
 PictureLoader::Result Walk(const wxString& path, wxBitmapType type, wxImage* decode,
                            PictureHeader* fits)
 {
-    std::unique_ptr<wxFileInputStream> file;
+    wxString refusal;
+    const int descriptor = RegularFile::Open(path, refusal);
+    if (descriptor < 0)
     {
-        // The toolkit's own complaints would open message boxes.
-        wxLogNull quiet;
-        file = std::make_unique<wxFileInputStream>(path);
-        if (!file->IsOk())
-            return PictureLoader::Result::UNREADABLE;
+        if (!refusal.empty())
+            wxLogMessage("%s", refusal);
+        return PictureLoader::Result::UNREADABLE;
     }
-    wxBufferedInputStream stream(*file);
+    wxFileInputStream file(descriptor);
+    wxBufferedInputStream stream(file, kReadAhead);
     for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node;
          node = node->GetNext())
     {
@@ -91,21 +96,30 @@ PictureLoader::Result Walk(const wxString& path, wxBitmapType type, wxImage* dec
                          header.m_size.x, header.m_size.y);
             return PictureLoader::Result::TOO_LARGE;
         }
-        if (!decode)
+        if (fits)
+            *fits = header;
+        // The decoders take the memory for every pixel claimed before they find the data
+        // missing.
+        if (header.m_bShort)
         {
-            if (fits)
-                *fits = header;
-            return PictureLoader::Result::LOADED;
+            wxLogMessage("The picture %s ends before the %d x %d pixels it claims.", path,
+                         header.m_size.x, header.m_size.y);
+            return PictureLoader::Result::UNREADABLE;
         }
+        if (!decode)
+            return PictureLoader::Result::LOADED;
         // The JPEG and PNM readers fill buffers of their own. The JPEG reader ends data
         // that stop early itself and shows what is missing as grey; the damage check names
-        // such a picture.
+        // such a picture. The GIF reader reads past the end where a file lacks its last
+        // bytes, its trailer among them, which the header's walk through every byte it
+        // reads has judged already.
         const wxBitmapType kind = handler->GetType();
         DecodeInputStream data(stream, kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_PNM);
+        const bool endJudged = kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_GIF;
         const bool decoded = ToolkitAssertions::Run([&] {
             wxLogNull quiet;
             return decode->LoadFile(data, kind) && decode->IsOk();
-        }) && (!data.ReadPastEnd() || kind == wxBITMAP_TYPE_JPEG);
+        }) && (!data.ReadPastEnd() || endJudged);
         if (decoded)
             return PictureLoader::Result::LOADED;
         *decode = wxImage();

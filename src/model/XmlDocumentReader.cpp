@@ -1,5 +1,7 @@
 #include "model/XmlDocumentReader.h"
 
+#include "model/RegularFile.h"
+
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -245,15 +247,19 @@ struct XmlParserFree
 
 bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
 {
-    wxFile file;
+    wxString refusal;
+    wxFile file(RegularFile::Open(path, refusal));
     wxFileOffset size;
     {
         wxLogNull quiet;
-        size = file.Open(path) ? file.Length() : wxInvalidOffset;
+        size = file.IsOpened() ? file.Length() : wxInvalidOffset;
     }
     if (size == wxInvalidOffset)
     {
-        wxLogMessage("The XML file %s cannot be read.", path);
+        if (refusal.empty())
+            wxLogMessage("The XML file %s cannot be read.", path);
+        else
+            wxLogMessage("%s", refusal);
         return false;
     }
     if (size > INT_MAX)

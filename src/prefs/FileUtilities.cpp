@@ -1,5 +1,7 @@
 #include "prefs/FileUtilities.h"
 
+#include "model/RegularFile.h"
+
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/dir.h>
@@ -88,7 +90,8 @@ bool AskRetry(const wxString& message, const wxString& path, const wxString& cap
 // copy stays.
 int CopyFileBytes(const wxString& source, const wxString& target, bool replace)
 {
-    const int in = open(source.fn_str(), O_RDONLY | O_CLOEXEC);
+    wxString refusal;
+    const int in = RegularFile::Open(source, refusal);
     if (in == -1)
         return errno;
     const wxFileName name(target);

@@ -1,5 +1,7 @@
 #include "publish/CFLVFile.h"
 
+#include "model/RegularFile.h"
+
 #include <wx/strconv.h>
 #include <wx/wfstream.h>
 
@@ -97,7 +99,11 @@ struct TagHeader
 
 bool CFLVFile::ReadFLVFile(wxString path, bool durationFromTags)
 {
-    wxFileInputStream in(path);
+    wxString refusal;
+    const int descriptor = RegularFile::Open(path, refusal);
+    if (descriptor < 0)
+        return false;
+    wxFileInputStream in(descriptor);
     return in.IsOk() && ReadFLVFile(&in, durationFromTags);
 }
 

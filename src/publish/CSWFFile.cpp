@@ -1,5 +1,7 @@
 #include "publish/CSWFFile.h"
 
+#include "model/RegularFile.h"
+
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
@@ -59,8 +61,12 @@ bool CSWFFile::ReadSwfFile(const wxString& path)
 {
     // A movie that cannot be opened is the caller's to report; the toolkit's own message
     // would be a box of its own.
+    wxString refusal;
+    const int descriptor = RegularFile::Open(path, refusal);
+    if (descriptor < 0)
+        return false;
     wxLogNull quiet;
-    wxFileInputStream in(path);
+    wxFileInputStream in(descriptor);
     return in.IsOk() && ReadSwfFile(&in);
 }
 

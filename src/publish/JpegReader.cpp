@@ -1,8 +1,13 @@
 #include "publish/JpegReader.h"
 
+#include "model/PictureHeader.h"
 #include "model/PictureLoader.h"
+#include "model/RegularFile.h"
 
 #include <cstdio>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -43,9 +48,14 @@ JpegReader::~JpegReader()
 
 bool JpegReader::Open(const wxString& path)
 {
-    m_pFile = OpenJpegFile(path, "rb");
+    wxString refusal;
+    m_pFile = RegularFile::OpenStream(path, refusal);
     if (!m_pFile)
+    {
+        std::snprintf(m_error.m_szMessage, sizeof m_error.m_szMessage, "%s",
+                      static_cast<const char*>(refusal.utf8_str()));
         return false;
+    }
     if (setjmp(m_error.m_jump))
         return false;
     jpeg_create_decompress(&m_info);
@@ -59,6 +69,13 @@ bool JpegReader::Open(const wxString& path)
         std::snprintf(m_error.m_szMessage, sizeof m_error.m_szMessage,
                       "the picture is larger than %d pixels a side or %lld megapixels",
                       PictureLoader::MAX_SIDE, PictureLoader::MAX_PIXELS / 1000000);
+        return false;
+    }
+    if (EndsBeforeItsPixels())
+    {
+        std::snprintf(m_error.m_szMessage, sizeof m_error.m_szMessage,
+                      "the picture ends before the %u x %u pixels it claims", m_info.image_width,
+                      m_info.image_height);
         return false;
     }
     if (m_info.out_color_space == JCS_CMYK || m_info.out_color_space == JCS_YCCK)
@@ -95,6 +112,21 @@ bool JpegReader::ReadAll(unsigned char* pixels)
         jpeg_read_scanlines(&m_info, rows, 1);
     }
     return true;
+}
+
+bool JpegReader::EndsBeforeItsPixels() const
+{
+    // Arithmetic coding has no floor of bits a block.
+    struct stat st;
+    if (m_info.arith_code || fstat(fileno(m_pFile), &st) != 0)
+        return false;
+    std::vector<wxSize> factors;
+    for (int i = 0; i < m_info.num_components; ++i)
+        factors.emplace_back(m_info.comp_info[i].h_samp_factor, m_info.comp_info[i].v_samp_factor);
+    return PictureHeader::LeastJpegBits(m_info.image_width, m_info.image_height, factors.data(),
+                                        m_info.num_components, m_info.progressive_mode) /
+               8 >
+           st.st_size;
 }
 
 wxSize JpegReader::GetSize() const

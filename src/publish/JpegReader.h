@@ -34,9 +34,10 @@ public:
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
-    // Reads the header and asks for RGB rows. False for a file that cannot be read, for a
-    // picture too large to be decoded (see PictureLoader) and for CMYK colours, which the
-    // toolkit converts on its own.
+    // Reads the header and asks for RGB rows. False for a file that cannot be read or is
+    // no regular file, for a picture too large to be decoded (see PictureLoader), for a
+    // file too short for the pixels it claims, and for CMYK colours, which the toolkit
+    // converts on its own.
     bool Open(const wxString& path);
     bool IsTooLarge() const { return m_bTooLarge; }
     bool Start();
@@ -48,6 +49,9 @@ public:
     const char* GetMessage() const { return m_error.m_szMessage; }
 
 private:
+    // Whether the file is too short for any Huffman coding of its blocks.
+    bool EndsBeforeItsPixels() const;
+
     jpeg_decompress_struct m_info{};
     JpegError m_error;
     FILE* m_pFile = nullptr;

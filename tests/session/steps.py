@@ -11,6 +11,7 @@ screenshot.
 import json
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import time
@@ -1910,25 +1911,32 @@ def road_save_as(s):
     s.expect_exit(0)
 
 
-@step
-def road_missing_picture(s):
-    """A copy of the road's project whose second panorama was deleted: at open one message
-    names the picture, and the project stays as it was."""
-    folder = os.path.join(s.out, "missing")
+def copy_road_without_pier(s, name):
+    """A copy of the road's project, in a folder of the session named `name`, whose second
+    panorama is gone. Gives the copy's project file and the panorama's path."""
+    folder = os.path.join(s.out, name)
     source = os.path.splitext(s.state["project"])[0]
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(source, os.path.join(folder, ROAD))
     path = os.path.join(folder, ROAD + ".qm")
     shutil.copyfile(source + ".qm", path)
-    os.remove(os.path.join(folder, ROAD, "Scene", "pier.jpg"))
+    pier = os.path.join(folder, ROAD, "Scene", "pier.jpg")
+    os.remove(pier)
+    return path, pier
+
+
+@step
+def road_missing_picture(s):
+    """A copy of the road's project whose second panorama was deleted: at open one message
+    names the picture, and the project stays as it was."""
+    path, _ = copy_road_without_pier(s, "missing")
     before = open(path, "rb").read()
     s.start(path)
     pass_splash(s)
     box = s.wait_window("the message naming the missing picture", name="Lumidrax Quillmere")
     s.look("message")
-    log = os.path.join(s.home, ".config", "Quillmere", "RA6_Runtime.log")
-    wait_for("the runtime log naming the picture", lambda: "Scene/pier.jpg, which is missing"
-             in open(log, errors="replace").read())
+    wait_for("the runtime log naming the picture",
+             lambda: "Scene/pier.jpg, which is missing" in runtime_log(s))
     s.focus(box)
     s.key("Return")
     s.wait_gone("the message", box)
@@ -1939,6 +1947,34 @@ def road_missing_picture(s):
     with open(s.program.err_path, errors="replace") as err:
         developer = [line for line in err if "Warning:" in line or "Debug:" in line]
     check(not developer, "lines for developers on standard error:\n  " + "  ".join(developer))
+
+
+@step
+def road_fifo_picture(s):
+    """A copy of the road's project whose second panorama is a FIFO, on which a reader
+    waits for a writer for good: the project opens naming the picture, the second scene's
+    row opens its editing without the picture, which the runtime log names as no regular
+    file, and the program goes on to quit."""
+    path, pier = copy_road_without_pier(s, "fifo")
+    os.mkfifo(pier)
+    s.start(path)
+    pass_splash(s)
+    box = s.wait_window("the message naming the picture", name="Lumidrax Quillmere")
+    s.look("message")
+    s.focus(box)
+    s.key("Return")
+    s.wait_gone("the message", box)
+    frame = main_frame(s)
+    s.double_click(*frame.place("frame: second scene row"))
+    wait_for("the runtime log naming the FIFO",
+             lambda: pier + " is not a regular file." in runtime_log(s))
+    area = canvas_area(frame)
+    shot = s.look("scene editing")
+    check(shot.count(*area, near(checker.Road.colours[1], 30)) < area[2] * area[3] // 10,
+          "the canvas shows the second panorama")
+    s.menu(frame, FILE, FILE_EXIT)
+    s.expect_exit(0)
+    check(stat.S_ISFIFO(os.stat(pier).st_mode), "the FIFO was replaced")
 
 
 # The road's map and the button's picture hint -----------------------------------------

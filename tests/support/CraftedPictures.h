@@ -3,6 +3,7 @@
 #include <wx/gdicmn.h>
 
 #include <string>
+#include <vector>
 
 class wxImage;
 
@@ -25,4 +26,26 @@ public:
     static std::string GifWithCodeSize(int codeSize);
     // A 4 by 4 GIF whose picture data, after the code size, are `blocks`.
     static std::string GifWithBlocks(int codeSize, const std::string& blocks);
+    // A `width` by `height` GIF with a two-colour table and one frame, whose picture
+    // data after the code size are `blocks`, ended by the trailer when `trailer`.
+    static std::string GifFrame(int width, int height, int codeSize, const std::string& blocks,
+                                bool trailer = true);
+    // Picture data that draw `indices` one by one, each after a reset, so that every code
+    // is `codeSize` + 1 bits wide; then the end code and the empty block.
+    static std::string GifCodes(int codeSize, const std::vector<int>& indices);
+
+    // About a hundred bytes whose header claims `width` by `height` pixels.
+    static std::string BmpClaiming(int width, int height);
+    static std::string TiffClaiming(int width, int height);
+    static std::string PcxClaiming(int width, int height);
+    static std::string TgaClaiming(int width, int height);
+    static std::string PnmClaiming(int width, int height);
+    static std::string GifClaiming(int width, int height);
+
+    // The PNG of `image` with `count` empty chunks of a private kind after its header.
+    static std::string PngWithEmptyChunks(const wxImage& image, int count);
+    // The PNG of `image` with its image data cut into chunks of one byte.
+    static std::string PngInOneByteChunks(const wxImage& image);
+    // An icon whose directory's `entries` entries all name the one `png`.
+    static std::string IconNaming(const std::string& png, int entries);
 };

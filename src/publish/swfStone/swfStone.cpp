@@ -1,5 +1,6 @@
 #include "publish/swfStone/swfStone.h"
 
+#include "model/RegularFile.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CQMFile2ConfigFile.h"
 
@@ -47,7 +48,8 @@ void Append(swfStone::Bytes& out, const swfStone::Bytes& bytes)
 
 bool ReadWhole(const wxString& path, swfStone::Bytes& bytes)
 {
-    wxFFile file(path, "rb");
+    wxString refusal;
+    wxFFile file(RegularFile::OpenStream(path, refusal));
     if (!file.IsOpened())
         return false;
     const wxFileOffset length = file.Length();
