@@ -1,6 +1,7 @@
 #include "model/CNewProjectDlg.h"
 #include "model/QuillmereDocManager.h"
 #include "model/Singleton.h"
+#include "model/XmlDocumentReader.h"
 #include "pages/CMainWindowProDlg.h"
 #include "prefs/Config.h"
 #include "support/FolderState.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -20,6 +22,7 @@
 #include <wx/xml/xml.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -385,8 +388,12 @@ TEST_F(DocManagerTest, FailedOpenLeavesTheOldProjectOpen)
     ASSERT_NE(doc, nullptr);
     const wxString broken = WriteFile("Broken.qm", "<PanoramaMovie><unclosed>");
     const wxString wrongRoot = WriteFile("Other.qm", "<Preferences/>");
+    // Beyond the size a project may have, and never read: a sparse file.
+    const wxString huge = PathOf("Huge.qm");
+    ASSERT_TRUE(wxFile().Create(huge));
+    ASSERT_EQ(truncate(huge.fn_str(), XmlDocumentReader::kMaxBytes + 1), 0);
 
-    for (const wxString& path : {broken, wrongRoot, PathOf("Missing.qm")})
+    for (const wxString& path : {broken, wrongRoot, huge, PathOf("Missing.qm")})
     {
         ModalAnswerer answers;
         answers.Answer(wxID_OK);
