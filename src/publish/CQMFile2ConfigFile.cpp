@@ -230,6 +230,9 @@ int CQMFile2ConfigFile::QM2Config(bool preview)
     const CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;
     if (preview)
     {
+        // The form that browsers play: the Flash form's page would first unpack and redraw
+        // in the page what the HTML5 form has ready, behind the Flash player's notice.
+        m_bHtml5 = true;
         m_strOutputDir = GetUserFolder() + "/preview";
         m_strTourName = "preview";
     }
@@ -507,8 +510,12 @@ int CQMFile2ConfigFile::PubFlashVr(const wxString& releaseFolder, const wxString
 
     progress->Update(98, true, _("Output index html file."));
     bool written = true;
+    // The preview program is started on the preview's page name.
     if (m_bHtml5)
-        written = CreateIndexHtml_Html5(releaseFolder, tourName) && CopyResFile(releaseFolder);
+        written = CreateIndexHtml_Html5(releaseFolder, preview ? settings->PopupFilenamePrefix +
+                                                                     "_" + tourName
+                                                               : tourName) &&
+                  CopyResFile(releaseFolder);
     else
     {
         const CMainWindowModel& main = *m_pDoc->m_pMainWindowModel;
