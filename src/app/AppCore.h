@@ -36,9 +36,9 @@ public:
 
     // The runtime log "RA6_Runtime.log" in the per-user folder, emptied at a start while
     // no other copy of the program writes it, appended to otherwise; every log line goes
-    // to it, and errors to the standard error stream. Debug lines are
-    // written, and every line reaches the standard error stream, only when the
-    // environment variable QUILLMERE_DEBUG_LOG is set.
+    // to it, and errors to the standard error stream. Debug lines are written, and every
+    // line reaches the standard error stream, only when the environment variable
+    // QUILLMERE_DEBUG_LOG is set.
     bool InitLog();
     static wxString GetLogPath();
     void InitFonts();

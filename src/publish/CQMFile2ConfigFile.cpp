@@ -510,12 +510,12 @@ int CQMFile2ConfigFile::PubFlashVr(const wxString& releaseFolder, const wxString
 
     progress->Update(98, true, _("Output index html file."));
     bool written = true;
-    // The preview program is started on the preview's page name.
     if (m_bHtml5)
-        written = CreateIndexHtml_Html5(releaseFolder, preview ? settings->PopupFilenamePrefix +
-                                                                     "_" + tourName
-                                                               : tourName) &&
-                  CopyResFile(releaseFolder);
+    {
+        // The preview program is started on the page name that the Flash form's preview has.
+        const wxString page = preview ? settings->PopupFilenamePrefix + "_" + tourName : tourName;
+        written = CreateIndexHtml_Html5(releaseFolder, page) && CopyResFile(releaseFolder);
+    }
     else
     {
         const CMainWindowModel& main = *m_pDoc->m_pMainWindowModel;
