@@ -3,7 +3,6 @@
 #include <wx/frame.h>
 
 class wxWebView;
-class wxWebViewEvent;
 
 // A frame that shows one web page; the preview program's window.
 class CPreviewFrm : public wxFrame
@@ -21,10 +20,6 @@ public:
 private:
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnNavigating(wxWebViewEvent& event);
-    void AllowFileReads(bool allow);
-
-    wxString m_strStartPage; // the page that may read the files of its own folder
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -34,6 +34,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace
 {
 AppCore* g_pCurrent = nullptr;
@@ -92,6 +96,29 @@ std::unique_ptr<wxFileConfig> OpenProfile()
         wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
     profile->SetPath(kProfileGroup);
     return profile;
+}
+
+// The runtime log, opened to append: another copy of the program may be writing it too.
+// Unbuffered, each line goes to the file's end in one write, so the lines of both stay
+// whole. A copy started alone empties the log first, so that it holds this run; every
+// copy that runs keeps a shared lock on it, which tells a later start that one does.
+FILE* OpenRuntimeLog(const wxString& path)
+{
+    const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && ftruncate(fd, 0) != 0)
+        wxLogSysError("The runtime log %s could not be emptied", path);
+    // Waits, at most while another start empties the log, so nothing is written before.
+    flock(fd, LOCK_SH);
+    FILE* stream = fdopen(fd, "a");
+    if (!stream)
+    {
+        close(fd);
+        return nullptr;
+    }
+    setvbuf(stream, nullptr, _IONBF, 0);
+    return stream;
 }
 
 bool WriteTextFile(const wxString& path, const wxString& text)
@@ -169,7 +196,9 @@ wxString AppCore::GetLogPath()
 
 bool AppCore::InitLog()
 {
-    m_pLogFile = new wxFFile(GetLogPath(), "w");
+    m_pLogFile = new wxFFile;
+    if (FILE* stream = OpenRuntimeLog(GetLogPath()))
+        m_pLogFile->Attach(stream, GetLogPath());
 
     const bool developer = wxGetEnv(kDebugLogVariable, nullptr);
     // A user who started the program from a shell reads its errors there; the rest of

@@ -34,10 +34,11 @@ public:
     // The program's own folder becomes the working folder.
     static void EnterProgramFolder(const wxString& programPath);
 
-    // The runtime log "RA6_Runtime.log" in the per-user folder, rewritten at every start;
-    // every log line goes to it, and errors to the standard error stream. Debug lines are
-    // written, and every line reaches the standard error stream, only when the
-    // environment variable QUILLMERE_DEBUG_LOG is set.
+    // The runtime log "RA6_Runtime.log" in the per-user folder, emptied at a start while
+    // no other copy of the program writes it, appended to otherwise; every log line goes
+    // to it, and errors to the standard error stream. Debug lines are written, and every
+    // line reaches the standard error stream, only when the environment variable
+    // QUILLMERE_DEBUG_LOG is set.
     bool InitLog();
     static wxString GetLogPath();
     void InitFonts();

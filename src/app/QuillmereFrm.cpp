@@ -863,9 +863,12 @@ void QuillmereFrm::CleanPreview()
     } removals[] = {{"scene/1", "remove scene fail."},   {"scene", "remove scene fail."},
                     {"resources", "remove resource fail."}, {"map", "remove resource fail."},
                     {"sounds", "remove sounds fail."},   {"", "remove flash dir fail."}};
+    // A folder the tour has not (its scenes lie in "scene" itself) or that went with one
+    // before it is nothing to report.
     for (const auto& removal : removals)
     {
-        if (!RemoveTempDirectory(output + removal.folder))
+        const wxString folder = output + removal.folder;
+        if (wxDirExists(folder) && !RemoveTempDirectory(folder))
             wxLogMessage("%s", removal.failure);
     }
     m_nPreviewPid = -1;

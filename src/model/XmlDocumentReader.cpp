@@ -10,6 +10,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <bitset>
 #include <climits>
 #include <memory>
 #include <string>
@@ -55,10 +56,15 @@ public:
         // As with the toolkit, a reference to an entity the document declares itself is
         // passed here and left out, never expanded.
         XML_SetDefaultHandler(parser, OnOther);
-        XML_SetUnknownEncodingHandler(parser, OnUnknownEncoding, nullptr);
+        XML_SetUnknownEncodingHandler(parser, OnUnknownEncoding, this);
     }
 
     bool IsTooDeep() const { return m_bTooDeep; }
+
+    // The encoding read through a table of the toolkit's converter; empty for one the parser
+    // knows itself.
+    const wxString& TableEncoding() const { return m_strTableEncoding; }
+    bool IsUndefined(unsigned char byte) const { return m_undefined[byte]; }
 
     // The document's content, its declaration and document type into `doc`.
     void MoveInto(wxXmlDocument& doc)
@@ -207,16 +213,23 @@ private:
     static void OnOther(void*, const XML_Char*, int) {}
 
     // A single-byte encoding the parser does not know itself, by the toolkit's converters.
-    static int OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
+    // Each byte goes in as a string of its own, ended as the toolkit's loader ends it: a
+    // converter that holds a letter back for an accent to come (windows-1255, windows-1258)
+    // gives it up at the end. A byte the converter does not define stays unreadable.
+    static int OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding* info)
     {
-        wxCSConv conv(FromParser(name));
+        XmlTreeBuilder& self = Of(data);
+        self.m_strTableEncoding = FromParser(name);
+        wxCSConv conv(self.m_strTableEncoding);
         if (!conv.IsOk())
             return XML_STATUS_ERROR;
         for (int byte = 0; byte < 256; ++byte)
         {
-            const char in = static_cast<char>(byte);
+            const char in[2] = {static_cast<char>(byte), '\0'};
             wchar_t out[2];
-            info->map[byte] = conv.ToWChar(out, 2, &in, 1) == 1 ? static_cast<int>(out[0]) : -1;
+            const bool read = byte == 0 || conv.MB2WC(out, in, 2) == 1;
+            self.m_undefined[byte] = !read;
+            info->map[byte] = byte == 0 ? 0 : read ? static_cast<int>(out[0]) : -1;
         }
         info->data = nullptr;
         info->convert = nullptr;
@@ -237,6 +250,8 @@ private:
     wxString m_strEncoding = "UTF-8";
     wxXmlDoctype m_doctype;
     bool m_bHasDoctype = false;
+    wxString m_strTableEncoding;
+    std::bitset<256> m_undefined;
 };
 
 struct XmlParserFree
@@ -244,6 +259,9 @@ struct XmlParserFree
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
 } // namespace
+
+// The parser takes the whole file in one buffer, whose size is an int.
+static_assert(XmlDocumentReader::kMaxBytes <= INT_MAX);
 
 bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
 {
@@ -262,9 +280,10 @@ bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
             wxLogMessage("%s", refusal);
         return false;
     }
-    if (size > INT_MAX)
+    if (size > kMaxBytes)
     {
-        wxLogMessage("The XML file %s is too large to read.", path);
+        wxLogMessage("The XML file %s is larger than the %d MB that Quillmere reads.", path,
+                     static_cast<int>(kMaxBytes >> 20));
         return false;
     }
 
@@ -295,13 +314,27 @@ bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
 
     if (XML_ParseBuffer(parser.get(), static_cast<int>(size), XML_TRUE) != XML_STATUS_OK)
     {
+        const XML_Error error = XML_GetErrorCode(parser.get());
+        const int line = static_cast<int>(XML_GetCurrentLineNumber(parser.get()));
+        int offset = 0;
+        int length = 0;
+        const char* context = XML_GetInputContext(parser.get(), &offset, &length);
+        const auto at = context && offset < length
+                            ? static_cast<unsigned char>(context[offset])
+                            : static_cast<unsigned char>(0);
         if (builder.IsTooDeep())
             wxLogMessage("The XML file %s nests elements deeper than %d levels.", path,
                          kMaxDepth);
+        else if (error == XML_ERROR_INVALID_TOKEN && builder.IsUndefined(at))
+            wxLogMessage("The XML file %s holds the byte 0x%02X at line %d, which its encoding "
+                         "%s does not define.",
+                         path, at, line, builder.TableEncoding());
+        else if (error == XML_ERROR_UNKNOWN_ENCODING && !builder.TableEncoding().empty())
+            wxLogMessage("The XML file %s declares the encoding %s, which cannot be read.", path,
+                         builder.TableEncoding());
         else
             wxLogMessage("The XML file %s is not well-formed: %s at line %d.", path,
-                         XML_ErrorString(XML_GetErrorCode(parser.get())),
-                         static_cast<int>(XML_GetCurrentLineNumber(parser.get())));
+                         XML_ErrorString(error), line);
         return false;
     }
     builder.MoveInto(doc);

@@ -230,6 +230,9 @@ int CQMFile2ConfigFile::QM2Config(bool preview)
     const CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;
     if (preview)
     {
+        // The form that browsers play: the Flash form's page would first unpack and redraw
+        // in the page what the HTML5 form has ready, behind the Flash player's notice.
+        m_bHtml5 = true;
         m_strOutputDir = GetUserFolder() + "/preview";
         m_strTourName = "preview";
     }
@@ -508,7 +511,11 @@ int CQMFile2ConfigFile::PubFlashVr(const wxString& releaseFolder, const wxString
     progress->Update(98, true, _("Output index html file."));
     bool written = true;
     if (m_bHtml5)
-        written = CreateIndexHtml_Html5(releaseFolder, tourName) && CopyResFile(releaseFolder);
+    {
+        // The preview program is started on the page name that the Flash form's preview has.
+        const wxString page = preview ? settings->PopupFilenamePrefix + "_" + tourName : tourName;
+        written = CreateIndexHtml_Html5(releaseFolder, page) && CopyResFile(releaseFolder);
+    }
     else
     {
         const CMainWindowModel& main = *m_pDoc->m_pMainWindowModel;

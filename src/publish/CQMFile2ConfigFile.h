@@ -27,8 +27,9 @@ public:
     CQMFile2ConfigFile(const CQMFile2ConfigFile&) = delete;
     CQMFile2ConfigFile& operator=(const CQMFile2ConfigFile&) = delete;
 
-    // Checks that the tour's folder may be written (a preview empties it first), then
-    // runs. 0 without publish settings; -1 on a refused name or folder or a failed run.
+    // Checks that the tour's folder may be written (a preview, written in the HTML5 form
+    // with its page named as the Flash form's, empties it first), then runs. 0 without
+    // publish settings; -1 on a refused name or folder or a failed run.
     int QM2Config(bool preview);
     // The run: 0 when the tour was written whole; -1 without a document or settings,
     // for a refused tour name, after a cancel or when a step failed (with a message).

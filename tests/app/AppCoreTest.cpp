@@ -26,6 +26,11 @@
 
 #include <memory>
 #include <regex>
+#include <set>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -153,6 +158,82 @@ TEST_F(AppCoreTest, RuntimeLogStampsEveryLineAndIsRewrittenEachRun)
         const wxString line = lines.GetNextToken();
         EXPECT_TRUE(std::regex_match(line.utf8_string(), stamp)) << line;
     }
+}
+
+// A copy of the program started while another runs: both write the one runtime log, each
+// line whole, and the second start does not cut away what the first wrote. Lines longer
+// than a stream buffer among them, which a buffered stream writes in pieces.
+TEST_F(AppCoreTest, TwoRunningCopiesKeepEachOthersLinesWhole)
+{
+    wxUnsetEnv("QUILLMERE_DEBUG_LOG");
+    const int kLines = 1500;
+    const auto payload = [](int index) { return std::string(index % 50 ? 40 : 9000, 'x'); };
+    // Each writer is a process of its own; the first tells through a pipe when its log is
+    // open and its first lines are written, and then goes on writing.
+    const auto writer = [&](char name, int readyPipe) {
+        const pid_t child = fork();
+        if (child != 0)
+            return child;
+        AppCore core;
+        core.InitLog();
+        for (int i = 0; i < kLines; ++i)
+        {
+            wxLogMessage("%c %d %s", name, i, payload(i));
+            if (i == 100 && readyPipe >= 0 && write(readyPipe, "r", 1) != 1)
+                _exit(2);
+            if (i % 100 == 0)
+                usleep(2000);
+        }
+        core.Exit();
+        _exit(0);
+    };
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = writer('A', ready[1]);
+    ASSERT_GT(first, 0);
+    close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+    const pid_t second = writer('B', -1);
+    ASSERT_GT(second, 0);
+    for (const pid_t child : {first, second})
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    const std::string log = ReadFile(AppCore::GetLogPath());
+    EXPECT_EQ(log.find('\0'), std::string::npos) << "NUL bytes in the log";
+    // Every line is one stamp and one message; a writer's message is whole. The program
+    // writes lines of its own too (where the workspace is).
+    const std::regex stamped(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d: (.*)$)");
+    const std::regex written(R"(^([AB]) (\d+) (x*)$)");
+    const std::regex secondStamp(R"(\d\d:\d\d:\d\d: .*\d\d:\d\d:\d\d: )");
+    std::set<std::pair<char, int>> seen;
+    std::istringstream lines(log);
+    for (std::string text; std::getline(lines, text);)
+    {
+        std::smatch line;
+        std::smatch found;
+        const bool whole = std::regex_match(text, line, stamped) &&
+                           !std::regex_search(text, secondStamp);
+        const std::string message = whole ? line[1].str() : std::string();
+        if (!whole || ((message.rfind("A ", 0) == 0 || message.rfind("B ", 0) == 0) &&
+                       !std::regex_match(message, found, written)))
+        {
+            ADD_FAILURE() << "a line not whole: " << text.substr(0, 80) << "… of "
+                          << text.size() << " bytes";
+            continue;
+        }
+        if (found.empty())
+            continue;
+        const int index = std::stoi(found[2]);
+        EXPECT_EQ(found[3].length(), payload(index).size()) << text.substr(0, 40);
+        seen.emplace(found[1].str()[0], index);
+    }
+    EXPECT_EQ(seen.size(), 2u * kLines) << "lines lost";
 }
 
 TEST_F(AppCoreTest, StandardErrorCarriesErrorsAloneUnlessTheDeveloperAsks)

@@ -1,3 +1,4 @@
+#include "../model/WindowTestSupport.h"
 #include "Http/UiDriving.h"
 #include "app/AboutSplashWnd.h"
 #include "app/AppCore.h"
@@ -263,8 +264,9 @@ TEST_F(FrameCommandsTest, ExportSkinCancelledWritesNothing)
     EXPECT_EQ(answers.GetShown()[0].m_strTitle, "Export Skin");
 }
 
-// Preview writes the page, starts our own preview program with an argument vector, and
-// the frame's end stops it and removes the output.
+// Preview writes the tour in the form that browsers play, with no word of the Flash
+// player, starts our own preview program on its page with an argument vector, and the
+// frame's end stops it and removes the output without a complaint.
 TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
 {
     MakeFrame();
@@ -286,12 +288,19 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     EXPECT_TRUE(doc->m_pPublishSettingModel->IsPreview);
     const wxString page = GetPreviewOutputDir() +
                           doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
-    EXPECT_TRUE(wxFileExists(page)) << page;
-    EXPECT_TRUE(wxFileExists(GetPreviewOutputDir() + "config_preview.bin"));
-    m_pManager->Clear(true);
-    m_pFrame->Destroy();
-    m_pFrame = nullptr;
-    wxTheApp->ProcessIdle();
+    const std::string written = ReadFile(page);
+    EXPECT_NE(written.find("javascript/load.js"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Flash"), std::string::npos) << written;
+    EXPECT_TRUE(wxFileExists(GetPreviewOutputDir() + "config.js"));
+    {
+        LogCapture log;
+        m_pManager->Clear(true);
+        m_pFrame->Destroy();
+        m_pFrame = nullptr;
+        wxTheApp->ProcessIdle();
+        const std::vector<wxString> alerts = log.Alerts();
+        EXPECT_TRUE(alerts.empty()) << alerts.front();
+    }
     EXPECT_FALSE(wxDirExists(GetPreviewOutputDir()));
     for (long pid : started)
     {

@@ -83,8 +83,8 @@ class PreviewProgram : public TempDirTest
 {
 };
 
-// The preview program on the preview the Preview command writes (the Flash form): its web
-// view reads the tour's configuration and archives beside the page and shows the first scene.
+// The preview program on the preview the Preview command writes (the HTML5 form): its web
+// view, with no more leave to read files than any page from disk, shows the first scene.
 TEST_F(PreviewProgram, ShowsThePreviewedTour)
 {
     ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",

@@ -2,6 +2,7 @@
 #include "model/QuillmereDocManager.h"
 #include "model/SampleProjects.h"
 #include "model/Singleton.h"
+#include "model/XmlDocumentReader.h"
 #include "pages/CMainWindowProDlg.h"
 #include "prefs/Config.h"
 #include "support/FolderState.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -393,8 +395,12 @@ TEST_F(DocManagerTest, FailedOpenLeavesTheOldProjectOpen)
     ASSERT_NE(doc, nullptr);
     const wxString broken = WriteFile("Broken.qm", "<PanoramaMovie><unclosed>");
     const wxString wrongRoot = WriteFile("Other.qm", "<Preferences/>");
+    // Beyond the size a project may have, and never read: a sparse file.
+    const wxString huge = PathOf("Huge.qm");
+    ASSERT_TRUE(wxFile().Create(huge));
+    ASSERT_EQ(truncate(huge.fn_str(), XmlDocumentReader::kMaxBytes + 1), 0);
 
-    for (const wxString& path : {broken, wrongRoot, PathOf("Missing.qm")})
+    for (const wxString& path : {broken, wrongRoot, huge, PathOf("Missing.qm")})
     {
         ModalAnswerer answers;
         answers.Answer(wxID_OK);

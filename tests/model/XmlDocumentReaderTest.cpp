@@ -1,9 +1,14 @@
+#include "WindowTestSupport.h"
 #include "model/XmlDocumentReader.h"
 #include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/strconv.h>
 #include <wx/xml/xml.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -194,4 +199,99 @@ TEST_F(XmlDocumentReaderTest, RefusesBrokenAndTooDeepFilesAndLeavesTheDocument)
     for (const wxXmlNode* node = doc.GetRoot(); node; node = node->GetChildren())
         ++depth;
     EXPECT_EQ(depth, limit);
+}
+
+// Every byte of a single-byte encoding that the toolkit's converter reads is read as it
+// reads it, in the tree the toolkit's own loader builds; a byte it does not define refuses
+// the file with a message that names the encoding, the byte and its line.
+TEST_F(XmlDocumentReaderTest, ReadsEachByteOfADeclaredEncodingAsTheToolkitsConverter)
+{
+    const char* const encodings[] = {
+        "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254",
+        "windows-1255", "windows-1256", "windows-1257", "windows-1258", "ISO-8859-2",
+        "ISO-8859-3",   "ISO-8859-5",   "ISO-8859-7",   "ISO-8859-8",   "ISO-8859-15",
+        "KOI8-R",       "KOI8-U",       "CP866",        "IBM437",
+    };
+    int undefinedSeen = 0;
+    for (const char* encoding : encodings)
+    {
+        SCOPED_TRACE(encoding);
+        const wxCSConv conv(encoding);
+        ASSERT_TRUE(conv.IsOk());
+        const std::string head =
+            std::string("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?>\n<a>\n";
+        // "A" on both sides: a converter that composes letters must not swallow them.
+        std::string defined = head;
+        std::vector<std::pair<int, wchar_t>> expected;
+        for (int byte = 0x80; byte <= 0xFF; ++byte)
+        {
+            const char in[2] = {static_cast<char>(byte), '\0'};
+            wchar_t out[4] = {};
+            if (conv.MB2WC(out, in, 4) == 1)
+            {
+                defined += std::string("<b>A") + in + "A</b><c v=\"" + in + "\"/>\n";
+                expected.emplace_back(byte, out[0]);
+                continue;
+            }
+            ++undefinedSeen;
+            LogCapture log;
+            wxXmlDocument doc;
+            const std::string bytes = head + "<b>fine</b>\n<b>A" + in + "</b></a>";
+            EXPECT_FALSE(XmlDocumentReader::Load(
+                WriteFile(wxString::Format("undefined-%s-%02X.xml", encoding, byte), bytes),
+                doc));
+            EXPECT_EQ(doc.GetRoot(), nullptr);
+            const wxString reason = wxString::Format(
+                "holds the byte 0x%02X at line 4, which its encoding %s does not define", byte,
+                encoding);
+            EXPECT_TRUE(log.Contains(reason)) << reason << " in " << log.m_lines.back();
+        }
+        defined += "</a>\n";
+        const wxString path = WriteFile(wxString::Format("defined-%s.xml", encoding), defined);
+        ExpectTheToolkitsTree(path);
+        wxXmlDocument doc;
+        ASSERT_TRUE(XmlDocumentReader::Load(path, doc));
+        const wxXmlNode* node = doc.GetRoot()->GetChildren();
+        for (const auto& [byte, character] : expected)
+        {
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->GetNodeContent(), wxString("A") + character + "A") << byte;
+            node = node->GetNext();
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->GetAttribute("v"), wxString(character)) << byte;
+            node = node->GetNext();
+        }
+    }
+    // windows-1252 0x81, 0x8D, 0x8F, 0x90, 0x9D; windows-1250 and 1251 have theirs too.
+    EXPECT_GE(undefinedSeen, 11);
+
+    // In an attribute value the same.
+    LogCapture log;
+    wxXmlDocument doc;
+    EXPECT_FALSE(XmlDocumentReader::Load(
+        WriteFile("attribute.xml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>"
+                                   "<a v=\"caf\xe9 \x81\"/>"),
+        doc));
+    EXPECT_TRUE(log.Contains("holds the byte 0x81 at line 1, which its encoding windows-1252 "
+                             "does not define"));
+}
+
+// A file beyond the size the reader takes is refused before it is read: a sparse file, so
+// nothing of it is ever written to the disk.
+TEST_F(XmlDocumentReaderTest, RefusesAFileBeyondTheSizeLimitBeforeReadingIt)
+{
+    const wxString path = PathOf("huge.qm");
+    const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, XmlDocumentReader::kMaxBytes + 1), 0);
+    close(fd);
+    LogCapture log;
+    wxXmlDocument doc;
+    doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "Kept"));
+    EXPECT_FALSE(XmlDocumentReader::Load(path, doc));
+    EXPECT_EQ(doc.GetRoot()->GetName(), "Kept");
+    const wxString reason =
+        wxString::Format("The XML file %s is larger than the %d MB that Quillmere reads.", path,
+                         static_cast<int>(XmlDocumentReader::kMaxBytes >> 20));
+    EXPECT_TRUE(log.Contains(reason)) << reason;
 }

@@ -20,8 +20,8 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checker  # noqa: E402
-from driver import (Shot, StepFailed, check, ink_runs, near, run, step, wait_for,  # noqa: E402
-                    xdotool)
+from driver import (Shot, StepFailed, Window, check, ink_runs, near, run, step,  # noqa: E402
+                    wait_for, xdotool)
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -2213,6 +2213,18 @@ def tour_shot(s, name, page, browser="chromium", button=None, follow=True, langu
     return [Shot(shot) for shot in shots if shot != button], shown
 
 
+def preview_window():
+    """The preview program's window, or None while none shows: a program of its own, so its
+    window is found by its title."""
+    found = xdotool("search", "--onlyvisible", "--name", "^%s$" % PREVIEW_TITLE).split()
+    if not found:
+        return None
+    values = dict(line.split("=", 1) for line in
+                  xdotool("getwindowgeometry", "--shell", found[0]).split() if "=" in line)
+    return "WIDTH" in values and Window(found[0], PREVIEW_TITLE, *(
+        int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")))
+
+
 @step
 def road_preview(s):
     """Ctrl+Enter previews the project: the preview program's window shows the first
@@ -2221,19 +2233,14 @@ def road_preview(s):
     s.focus(frame)
     s.key("ctrl+Return")
     # The run lists the project files it could not copy, as Publish does; OK closes it.
-    # The preview is a program of its own, so its window is found by its title.
-    def preview_window():
+    def shown():
         for window in s.windows():
             if window.name == "Lumidrax Quillmere":
                 s.focus(window)
                 s.key("Return")
-        found = xdotool("search", "--onlyvisible", "--name", "^%s$" % PREVIEW_TITLE).split()
-        if not found:
-            return None
-        values = dict(line.split("=", 1) for line in
-                      xdotool("getwindowgeometry", "--shell", found[0]).split() if "=" in line)
-        return "WIDTH" in values and tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-    area = wait_for("the preview window", preview_window, timeout=120, interval=1.0)
+        return preview_window()
+    window = wait_for("the preview window", shown, timeout=120, interval=1.0)
+    area = window.x, window.y, window.width, window.height
     s.wait_look("the first scene in the preview", lambda shot: shot.count(
         *area, near(PANORAMA_ORANGE, 30)) > area[2] * area[3] // 6, timeout=60)
     s.look("preview")
@@ -2658,6 +2665,63 @@ def house_sample(s):
     s.wait_window("the House sample's name in the frame's title", name=SAMPLE + ".qm")
 
 
+HOUSE_KITCHEN = ((231, 230, 210), (201, 220, 200), (110, 71, 40))  # wall, window, door
+PREVIEW_QUICK = 2.0  # seconds from the preview window to the tour in it, on a quiet machine
+
+
+def flash_notice(shot):
+    """Whether a shot of the preview window shows a page's text in black on white along its
+    top, where the Flash form's page says that a Flash player is needed."""
+    width = min(shot.width, 760)
+    ground = shot.count(0, 0, width, 60, near(WHITE, 10))
+    ink = shot.count(0, 0, width, 60, near((0, 0, 0), 80))
+    return ground > width * 60 // 2 and ink > 40
+
+
+@step
+def house_preview(s):
+    """Ctrl+Return on the House sample: once the preview program's window shows, it shows
+    the kitchen, the first scene, within two seconds on a quiet machine (more in proportion
+    to the load on a busy one), and never a page saying that a Flash player is needed."""
+    frame = s.state["frame"]
+    s.focus(frame)
+    started = time.monotonic()
+    s.key("ctrl+Return")
+    window = wait_for("the preview window", preview_window, timeout=120, interval=0.05)
+    appeared = time.monotonic()
+    # Shots of the preview window alone, which take a fraction of the screen's time.
+    path = os.path.join(s.out, "%02d-%s-window.png" % (s.step_number, s.step_name))
+    def first_frame():
+        subprocess.run(["import", "-window", window.wid, path], capture_output=True,
+                       timeout=60)
+        taken = time.monotonic()
+        shot = Shot(path)
+        check(not flash_notice(shot), "the preview shows the Flash player's notice")
+        # The scene viewer is the window's top 480 rows.
+        kitchen = sum(shot.count(0, 0, shot.width, 480, near(colour, 12))
+                      for colour in HOUSE_KITCHEN)
+        return taken if kitchen > shot.width * 480 // 2 else None
+    shown = wait_for("the kitchen in the preview", first_frame, timeout=120, interval=0.05)
+    # Nor could a slower web view show the notice for a moment: the page has none.
+    pid = xdotool("getwindowpid", window.wid).strip()
+    with open("/proc/%s/cmdline" % pid, "rb") as command:
+        page = command.read().split(b"\0")[-2].decode()
+    check(page.startswith("file:///"), "the preview shows %s, not a page from disk" % page)
+    with open(page[len("file://"):], errors="replace") as text:
+        check("Flash Player" not in text.read(), "the preview's page %s needs a Flash "
+              "player" % page)
+    load = os.getloadavg()[0]
+    allowed = PREVIEW_QUICK * max(1.0, load / (os.cpu_count() / 4))
+    print("the preview's window %.2f s and its first frame %.2f s after Ctrl+Return (load "
+          "average %.1f, %d cores)" % (appeared - started, shown - started, load,
+                                       os.cpu_count()), flush=True)
+    check(shown - appeared <= allowed, "the preview window showed the kitchen %.2f s after "
+          "it appeared, not within %.1f s (load average %.1f)" % (shown - appeared, allowed,
+                                                                  load))
+    xdotool("windowraise", frame.wid)
+    s.focus(frame)
+
+
 @step
 def preferences_refuse_bad_number(s):
     """Edit > Preferences: OK refuses an Undo Levels of -5x with a message that names the
@@ -2767,13 +2831,19 @@ def house_tour_in_french(s):
 
 @step
 def house_saved(s):
-    """File > Save and quit: the project, found through the recent list wherever the sample was
-    opened from, keeps the About button's French hint, and the preferences file keeps the
-    undo levels taken."""
+    """File > Save and quit, with no error on standard error and the preview's tour gone: the
+    project, found through the recent list wherever the sample was opened from, keeps the
+    About button's French hint, and the preferences file keeps the undo levels taken."""
     frame = s.state["frame"]
     s.menu(frame, FILE, FILE_SAVE)
     s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
+    # The preview's scratch folder goes without a complaint.
+    with open(s.program.err_path, errors="replace") as err:
+        errors = [line for line in err.read().splitlines() if "Error:" in line]
+    check(not errors, "errors on standard error: %s" % errors)
+    check(not os.path.exists(os.path.join(s.home, ".config", "Quillmere", "preview", "preview",
+                                          "_flash")), "the preview's tour is left after the end")
     preferences = ElementTree.parse(os.path.join(s.home, ".config", "Quillmere", "qmConfig.xml"))
     check(preferences.getroot().findtext(".//UndoLevel") == TAKEN_UNDO,
           "the preferences keep Undo Levels %s" % preferences.getroot().findtext(".//UndoLevel"))
