@@ -20,7 +20,8 @@ namespace
 const char kTempNameChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 const size_t kTempSuffixLength = 6;
 // Between the target's name and the random part: no other program's file looks like this.
-const char kTempMark[] = "qmsave-";
+const char kSaveMark[] = "qmsave-";
+const char kCopyMark[] = "qmcopy-";
 
 AtomicFileOutputStream::StepHook g_stepHook = nullptr;
 
@@ -36,10 +37,15 @@ wxString TargetFolder(const wxString& target)
     return folder.empty() ? wxString(".") : folder;
 }
 
-// ".<name>.qmsave-" for the target's own temporary files.
-wxString TempPrefixOf(const wxString& target)
+const char* MarkOf(AtomicFileOutputStream::Use use)
 {
-    return "." + wxFileName(target).GetFullName() + "." + kTempMark;
+    return use == AtomicFileOutputStream::Use::Copy ? kCopyMark : kSaveMark;
+}
+
+// ".<name>.qmsave-" or ".<name>.qmcopy-" for the target's own temporary files.
+wxString TempPrefixOf(const wxString& target, AtomicFileOutputStream::Use use)
+{
+    return "." + wxFileName(target).GetFullName() + "." + MarkOf(use);
 }
 
 bool IsTempSuffix(const wxString& suffix)
@@ -90,8 +96,9 @@ int SyncFolder(const wxString& folder)
 }
 } // namespace
 
-AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access)
-    : m_strTarget(FileUtilities::FollowLinks(target))
+AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use)
+    : m_strTarget(FileUtilities::FollowLinks(target)),
+      m_strTempPrefix(TempPrefixOf(m_strTarget, use))
 {
     RemoveStaleTemporaries();
     if (!CreateTemporary(access))
@@ -155,6 +162,22 @@ void AtomicFileOutputStream::SetStepHook(StepHook hook)
     g_stepHook = hook;
 }
 
+bool AtomicFileOutputStream::IsTemporaryName(const wxString& name)
+{
+    for (const Use use : {Use::Save, Use::Copy})
+    {
+        const wxString mark = wxString(".") + MarkOf(use);
+        if (name.length() < mark.length() + kTempSuffixLength + 2 || !name.StartsWith("."))
+            continue;
+        // The target's name, at least one character, lies between the dot and the mark.
+        const size_t at = name.length() - kTempSuffixLength - mark.length();
+        if (name.compare(at, mark.length(), mark) == 0 &&
+            IsTempSuffix(name.Mid(at + mark.length())))
+            return true;
+    }
+    return false;
+}
+
 bool AtomicFileOutputStream::Fail(int error, const char* what)
 {
     if (m_nSystemError == 0)
@@ -196,7 +219,6 @@ wxFileOffset AtomicFileOutputStream::OnSysTell() const
 void AtomicFileOutputStream::RemoveStaleTemporaries() const
 {
     const wxString folder = TargetFolder(m_strTarget);
-    const wxString prefix = TempPrefixOf(m_strTarget);
     wxDir dir;
     {
         wxLogNull quiet;
@@ -208,7 +230,7 @@ void AtomicFileOutputStream::RemoveStaleTemporaries() const
          more = dir.GetNext(&name))
     {
         wxString suffix;
-        if (name.StartsWith(prefix, &suffix) && IsTempSuffix(suffix))
+        if (name.StartsWith(m_strTempPrefix, &suffix) && IsTempSuffix(suffix))
             RemoveIfAbandoned(folder + "/" + name);
     }
 }
@@ -221,7 +243,7 @@ bool AtomicFileOutputStream::CreateTemporary(Access access)
     // A new file's mode comes from open() less the umask, so the umask is never changed
     // under other threads; a replaced one gets its old mode below.
     const mode_t mode = access == Access::OwnerOnly || replacing ? 0600 : 0666;
-    const wxString prefix = TargetFolder(m_strTarget) + "/" + TempPrefixOf(m_strTarget);
+    const wxString prefix = TargetFolder(m_strTarget) + "/" + m_strTempPrefix;
     std::random_device seed;
     std::mt19937 random(seed());
     std::uniform_int_distribution<size_t> pick(0, sizeof(kTempNameChars) - 2);

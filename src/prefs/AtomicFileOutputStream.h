@@ -7,9 +7,10 @@
 // Writes a file under a temporary name beside it; Commit flushes it to disk, renames it over
 // the target in one step and flushes the folder. Whenever the process dies, the target is
 // the old file whole or the new one whole. A target that is a symbolic link is written
-// where the link leads, so the link stays. The temporary file is ".<name>.qmsave-XXXXXX",
-// locked while a stream writes it; unlocked ones of the same target, which an interrupted
-// save left behind, go when the next save starts.
+// where the link leads, so the link stays. The temporary file is ".<name>.qmsave-XXXXXX"
+// (".qmcopy-" in place of ".qmsave-" for a file copy), locked while a stream writes it;
+// unlocked ones of the same target and use, which an interrupted write left behind, go
+// when the next one starts.
 class AtomicFileOutputStream : public wxOutputStream
 {
 public:
@@ -17,6 +18,13 @@ public:
     {
         Keep,     // a replaced file keeps its permissions and group, a new one follows the umask
         OwnerOnly // read and write for the owner alone
+    };
+
+    // What the file is written for, which names its temporary.
+    enum class Use
+    {
+        Save,
+        Copy
     };
 
     // The points a commit passes, so a test can stop the process at each.
@@ -29,7 +37,8 @@ public:
     };
     using StepHook = void (*)(Step);
 
-    explicit AtomicFileOutputStream(const wxString& target, Access access = Access::Keep);
+    explicit AtomicFileOutputStream(const wxString& target, Access access = Access::Keep,
+                                    Use use = Use::Save);
     ~AtomicFileOutputStream() override;
 
     bool IsOk() const override;
@@ -45,6 +54,9 @@ public:
     int GetSystemError() const { return m_nSystemError; }
 
     static void SetStepHook(StepHook hook);
+    // Whether `name` (no folder) has the form of a temporary of either use: a write in
+    // progress or one that was cut short, never a file of its own.
+    static bool IsTemporaryName(const wxString& name);
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
@@ -59,6 +71,7 @@ private:
     bool Fail(int error, const char* what);
 
     wxString m_strTarget; // where the data goes: the file any link leads to
+    wxString m_strTempPrefix; // ".<name>.qmsave-" or ".<name>.qmcopy-"
     wxString m_strTemp;
     wxFile m_file;
     int m_nSystemError = 0;
