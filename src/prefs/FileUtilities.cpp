@@ -1,6 +1,7 @@
 #include "prefs/FileUtilities.h"
 
 #include "prefs/AtomicFileOutputStream.h"
+#include "prefs/CopyRollback.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -218,7 +219,7 @@ int FileUtilities::CopyFileInto(const wxString& source, AtomicFileOutputStream& 
     return error;
 }
 
-bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayString* created)
+bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback* rollback)
 {
     wxArrayString names;
     if (!ListFolder(source, kAllEntries, names))
@@ -253,8 +254,8 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayStrin
             errno = error;
             return false;
         }
-        if (created)
-            created->Add(target);
+        if (rollback)
+            rollback->Made(target);
     }
 
     // The first failure's reason, which later steps must not overwrite.
@@ -271,7 +272,7 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayStrin
         if (wxDirExists(from))
         {
             wxLogVerbose("Copying dir %s -> %s", name, to);
-            if (!CopyDirectory(from, to, created))
+            if (!CopyDirectory(from, to, rollback))
             {
                 error = errno;
                 wxLogError("Error copying directory %s -> %s: %s", from, to,
@@ -281,9 +282,18 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayStrin
         else if (wxFileExists(from))
         {
             wxLogVerbose("Copying file %s -> %s", from, to);
-            if (created && !wxFileExists(to))
-                created->Add(to);
-            if (!CopyFile(from, to, COPY_REPLACE))
+            // The copy writes where a link leads: that is the file it makes or replaces.
+            const wxString written = FollowLinks(to);
+            const bool replacing = wxFileExists(written);
+            if (rollback && !replacing)
+                rollback->Made(written);
+            if (rollback && replacing && !rollback->Keep(written))
+            {
+                error = errno;
+                wxLogError("Error keeping file %s before it is replaced: %s", written,
+                           wxSysErrorMsgStr(error));
+            }
+            else if (!CopyFile(from, to, COPY_REPLACE))
             {
                 error = errno;
                 wxLogError("Error copying file %s -> %s: %s", from, to, wxSysErrorMsgStr(error));

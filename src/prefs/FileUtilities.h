@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 class AtomicFileOutputStream;
+class CopyRollback;
 class wxConfigBase;
 class wxFFile;
 class wxFile;
@@ -37,9 +38,9 @@ public:
     static int CopyFileInto(const wxString& source, AtomicFileOutputStream& out);
     // Copies a folder tree, replacing files of the same names; the temporaries of writes
     // in progress or cut short stay behind. False when anything failed, errno then holding
-    // the first failure's reason. `created`, when given, gets every folder and file that
-    // the copy made where none was, in the order made.
-    static bool CopyDirectory(wxString source, wxString target, wxArrayString* created = nullptr);
+    // the first failure's reason. `rollback`, when given, learns what the copy changes, so
+    // that it can be taken back whole.
+    static bool CopyDirectory(wxString source, wxString target, CopyRollback* rollback = nullptr);
     static bool CopyDir(const wxString& source, const wxString& target, bool onlyMissing,
                         const wxString& pattern, int dirFlags);
     static bool MoveDirectory(wxString source, wxString target);

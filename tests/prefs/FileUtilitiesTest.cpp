@@ -1,4 +1,5 @@
 #include "prefs/AtomicFileOutputStream.h"
+#include "prefs/CopyRollback.h"
 #include "prefs/FileUtilities.h"
 #include "support/DiskFullAfter.h"
 #include "support/ModalAnswerer.h"
@@ -281,7 +282,7 @@ TEST_F(FileUtilitiesTest, AReplacingCopyIsFlushedBeforeItsRenameAndTidiesAfterCu
 }
 
 // A folder copy leaves behind the temporaries of saves and copies in progress or cut
-// short.
+// short; a copy that is to be taken back leaves nothing of its own once it stands.
 TEST_F(FileUtilitiesTest, AFolderCopyTakesNoTemporariesAlong)
 {
     const wxString source = MakeTree("src");
@@ -290,7 +291,10 @@ TEST_F(FileUtilitiesTest, AFolderCopyTakesNoTemporariesAlong)
         WriteFile(wxString("src/") + temporary, "cut short");
     WriteFile("dst/x.txt", "old");
     WriteFile("dst/sub/y.bin", "old");
-    ASSERT_TRUE(FileUtilities::CopyDirectory(source, PathOf("dst")));
+    {
+        CopyRollback rollback;
+        ASSERT_TRUE(FileUtilities::CopyDirectory(source, PathOf("dst"), &rollback));
+    }
     ASSERT_TRUE(FileUtilities::CopyDir(source, PathOf("dir"), false, wxEmptyString,
                                        wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN));
     for (const char* copy : {"dst", "dir"})
