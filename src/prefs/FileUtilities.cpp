@@ -186,19 +186,20 @@ bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int
     const bool replace = (flags & COPY_REPLACE) != 0;
     if (!replace && wxFileExists(target))
         return fail(EEXIST, wxString::Format(_("Impossible to overwrite the file '%s'"), target));
-    int error;
-    if (replace)
+    // A copy where nothing was is written in place, without the flushes (a publish makes
+    // hundreds). One that replaces a file is written beside it, flushed and renamed over
+    // it, as a save is: a copy that fails leaves the old file, which keeps its mode and group.
+    struct stat st;
+    int error = replace && lstat(target.fn_str(), &st) == 0 ? EEXIST
+                                                           : CopyToNewFile(source, target);
+    if (replace && error == EEXIST)
     {
-        // Written and flushed beside the target, then renamed over it, as a save is: a copy
-        // that fails leaves the old file, and a replaced file keeps its mode and group.
         AtomicFileOutputStream out(target, AtomicFileOutputStream::Access::Keep,
                                    AtomicFileOutputStream::Use::Copy);
         error = out.IsOk() ? CopyFileInto(source, out) : out.GetSystemError();
         if (error == 0 && !out.Commit())
             error = out.GetSystemError();
     }
-    else
-        error = CopyToNewFile(source, target);
     if (error != 0)
         return fail(error, wxString::Format(_("The file '%s' could not be copied to '%s'"),
                                             source, target));

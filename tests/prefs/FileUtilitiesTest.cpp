@@ -183,20 +183,21 @@ TEST_F(FileUtilitiesTest, ACopyFollowsTheUmaskAndAReplacedFileKeepsItsMode)
         umask(mask);
         for (const int sourceMode : {0444, 0751})
         {
-            const wxString source = WriteFile(run + "source", "new");
+            const wxString name = run + wxString::Format("%o", sourceMode);
+            const wxString source = WriteFile(name + "source", "new");
             chmod(source.fn_str(), static_cast<mode_t>(sourceMode));
-            const wxString fresh = PathOf(run + wxString::Format("fresh%o", sourceMode));
-            const wxString replaced =
-                WriteFile(run + wxString::Format("old%o", sourceMode), "old");
+            const wxString replaced = WriteFile(name + "old", "old");
             chmod(replaced.fn_str(), 0640);
-            wxRemoveFile(fresh);
-            ASSERT_TRUE(FileUtilities::CopyFile(source, fresh, 0));
+            for (const int flags : {0, int(FileUtilities::COPY_REPLACE)})
+            {
+                const wxString fresh = PathOf(name + wxString::Format("fresh%d", flags));
+                ASSERT_TRUE(FileUtilities::CopyFile(source, fresh, flags));
+                EXPECT_EQ(ReadFile(fresh), "new");
+                EXPECT_EQ(ModeOf(fresh), 0666 & ~mask) << sourceMode << " " << flags;
+            }
             ASSERT_TRUE(FileUtilities::CopyFile(source, replaced, FileUtilities::COPY_REPLACE));
-            EXPECT_EQ(ReadFile(fresh), "new");
             EXPECT_EQ(ReadFile(replaced), "new");
-            EXPECT_EQ(ModeOf(fresh), 0666 & ~mask) << sourceMode;
             EXPECT_EQ(ModeOf(replaced), 0640) << sourceMode;
-            wxRemoveFile(source);
         }
         const mode_t left = umask(before);
         EXPECT_EQ(left, mask);
