@@ -303,7 +303,7 @@ bool CQMFile2Html5ConfigFile::CopyResFile(const wxString& tourFolder)
         const wxString folder = wxFileName(to).GetPath();
         if (!wxDirExists(folder))
             wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
-        if (!wxFileExists(from) || !wxCopyFile(from, to, true))
+        if (!wxFileExists(from) || !FileUtilities::CopyFile(from, to, FileUtilities::COPY_REPLACE))
         {
             ShowError(
                 wxString::Format(_("The player file %s cannot be copied into the tour."), from));

@@ -7,6 +7,7 @@
 #include "model/NumberText.h"
 #include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
+#include "prefs/FileUtilities.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CSphere2Cube.h"
 #include "publish/PublishHelpers.h"
@@ -221,7 +222,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneSet(CPublishProgressDialog* progre
                     wxImage scaled = picture.Scale(newWidth, newHeight, wxIMAGE_QUALITY_NORMAL);
                     const wxString file = base + ".jpg";
                     if (!scaled.IsOk() || !SaveJpeg(scaled, tablet + file, 0) ||
-                        !wxCopyFile(tablet + file, phone + file, true))
+                        !FileUtilities::CopyFile(tablet + file, phone + file,
+                                                 FileUtilities::COPY_REPLACE))
                         wxLogError("Cannot write the scene picture %s", tablet + file);
                     AddImage(Element(images, "moblie"), "cylinder", relative(phone + file));
                     AddImage(Element(images, "pc"), "cylinder", relative(tablet + file));
@@ -248,7 +250,8 @@ wxXmlNode* CQMFile2Html5ConfigFile::BuildSceneSet(CPublishProgressDialog* progre
                                 made = SaveJpeg(loaded, phoneFace, 0);
                             }
                             else
-                                made = wxCopyFile(tabletFace, phoneFace, true);
+                                made = FileUtilities::CopyFile(tabletFace, phoneFace,
+                                                               FileUtilities::COPY_REPLACE);
                         }
                         if (!made)
                             wxLogError("Cannot write the cube face %s", phoneFace);

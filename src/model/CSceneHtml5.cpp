@@ -3,6 +3,7 @@
 
 #include "model/PictureLoader.h"
 #include "model/ProjectContext.h"
+#include "prefs/FileUtilities.h"
 #include "publish/CSphere2Cube.h"
 #include "publish/PictureBuffer.h"
 
@@ -61,7 +62,7 @@ bool HoldsSixFaces(const wxSize& size)
 bool SaveDeviceFace(const wxImage& pc, const wxString& pcPath, int side, const wxString& path)
 {
     if (pc.GetWidth() <= side && pc.GetHeight() <= side)
-        return wxCopyFile(pcPath, path, true);
+        return FileUtilities::CopyFile(pcPath, path, FileUtilities::COPY_REPLACE);
     wxImage small = pc.Scale(side, side, wxIMAGE_QUALITY_NORMAL);
     return small.IsOk() && SaveJpeg(small, path, 0);
 }
@@ -188,7 +189,7 @@ bool CScene::BuildSceneSethtml5(const wxString& sceneFolder, const wxString& bas
         for (const char* copy : {"Iphone", "Pc"})
         {
             const wxString path = folder + copy + "/" + baseName + ".jpg";
-            if (!wxCopyFile(ipad, path, true))
+            if (!FileUtilities::CopyFile(ipad, path, FileUtilities::COPY_REPLACE))
                 return cannotWrite(path);
         }
         return true;

@@ -1068,7 +1068,8 @@ wxXmlNode* CWidget::ExtractZipFiles(wxString outputFolder)
             bool written = false;
             if (wxFileExists(projectDir + name))
             {
-                written = wxCopyFile(projectDir + name, copied, true);
+                written = FileUtilities::CopyFile(projectDir + name, copied,
+                                                  FileUtilities::COPY_REPLACE);
                 if (!written)
                     wxLogMessage("Cannot copy %s to %s", projectDir + name, copied);
             }

@@ -23,6 +23,7 @@
 #include "model/XmlNode.h"
 #include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
+#include "prefs/CopyRollback.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
 
@@ -267,10 +268,10 @@ bool QuillmereDoc::DoSaveDocument(const wxString& path)
         // edits made since the last save) is written to the new file.
         wxString newDir;
         saved = path.EndsWith(kProjectExt, &newDir);
-        wxArrayString created;
+        CopyRollback rollback;
         if (saved && wxDirExists(m_strProjectDir))
         {
-            saved = FileUtilities::CopyDirectory(m_strProjectDir, newDir, &created);
+            saved = FileUtilities::CopyDirectory(m_strProjectDir, newDir, &rollback);
             error = saved ? 0 : errno;
         }
         if (saved)
@@ -280,16 +281,10 @@ bool QuillmereDoc::DoSaveDocument(const wxString& path)
             m_strOldPath = path;
             m_strProjectDir = newDir;
         }
-        // A Save As that failed takes back what it made, newest first; what was there
-        // before stays.
-        for (size_t i = created.size(); !saved && i > 0; --i)
-        {
-            const wxString& made = created[i - 1];
-            if (wxDirExists(made))
-                rmdir(made.fn_str());
-            else
-                wxRemoveFile(made);
-        }
+        // A Save As that failed takes back what it made and what it replaced; what was
+        // there before stays as it was.
+        if (!saved)
+            rollback.Undo();
     }
     if (!saved)
     {

@@ -355,7 +355,7 @@ void CSkinListPanel::OnAddClick(wxCommandEvent&)
         Ask(this, wxString::Format(_("Name \"%s\" already exists.are you replace?"), target)) !=
             wxYES)
         return;
-    if (!wxCopyFile(chosen, target, true))
+    if (!FileUtilities::CopyFile(chosen, target, FileUtilities::COPY_REPLACE))
         return;
     if (!FileUtilities::CopyDirectory(pictures, targetPictures))
     {
@@ -592,7 +592,7 @@ void CSkinListPanel::MoveSkin(const wxTreeItemId& dragged, const wxTreeItemId& t
     }
     const bool hasPictures = wxDirExists(sourcePictures);
     // Copies that cannot be completed are taken back, so disk and tree agree.
-    if (!wxCopyFile(sourceDir + "/" + name + ".sk", file, false))
+    if (!FileUtilities::CopyFile(sourceDir + "/" + name + ".sk", file, 0))
         return;
     if ((hasPictures && !FileUtilities::CopyDirectory(sourcePictures, pictures)) ||
         !wxRemoveFile(sourceDir + "/" + name + ".sk"))

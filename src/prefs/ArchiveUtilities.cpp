@@ -567,7 +567,7 @@ bool ArchiveUtilities::CopyTo(const wxString& base, const wxArrayString& files,
         if (!ReportProgress(progress, static_cast<int>(i), relative.GetFullPath()))
             return false;
         FileUtilities::MkDirRecursively(wxFileName(target).GetPath());
-        if (!wxCopyFile(files[i], target, true))
+        if (!FileUtilities::CopyFile(files[i], target, FileUtilities::COPY_REPLACE))
             return false;
     }
     return true;

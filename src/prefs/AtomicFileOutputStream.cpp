@@ -21,7 +21,8 @@ namespace
 const char kTempNameChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 const size_t kTempSuffixLength = 6;
 // Between the target's name and the random part: no other program's file looks like this.
-const char kTempMark[] = "qmsave-";
+const char kSaveMark[] = "qmsave-";
+const char kCopyMark[] = "qmcopy-";
 
 AtomicFileOutputStream::StepHook g_stepHook = nullptr;
 
@@ -37,18 +38,23 @@ wxString TargetFolder(const wxString& target)
     return folder.empty() ? wxString(".") : folder;
 }
 
-// ".<name>.qmsave-" for the target's own temporary files. A name too long for the whole
-// to fit in what the folder allows is cut at the end of a character; the clean-up builds
-// the same prefix, so it still knows them.
-wxString TempPrefixOf(const wxString& target)
+const char* MarkOf(AtomicFileOutputStream::Use use)
+{
+    return use == AtomicFileOutputStream::Use::Copy ? kCopyMark : kSaveMark;
+}
+
+// ".<name>.qmsave-" or ".<name>.qmcopy-" for the target's own temporary files. A name too
+// long for the whole to fit in what the folder allows is cut at the end of a character;
+// the clean-up builds the same prefix, so it still knows them.
+wxString TempPrefixOf(const wxString& target, AtomicFileOutputStream::Use use)
 {
     const long limit = pathconf(TargetFolder(target).fn_str(), _PC_NAME_MAX);
     const long room = (limit > 0 ? limit : NAME_MAX) -
-                      static_cast<long>(2 + std::strlen(kTempMark) + kTempSuffixLength);
+                      static_cast<long>(2 + std::strlen(MarkOf(use)) + kTempSuffixLength);
     wxString name = wxFileName(target).GetFullName();
     while (!name.empty() && static_cast<long>(name.fn_str().length()) > room)
         name.RemoveLast();
-    return "." + name + "." + kTempMark;
+    return "." + name + "." + MarkOf(use);
 }
 
 bool IsTempSuffix(const wxString& suffix)
@@ -99,10 +105,11 @@ int SyncFolder(const wxString& folder)
 }
 } // namespace
 
-AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access)
-    : m_strTarget(FileUtilities::FollowLinks(target))
+AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use)
+    : m_strTarget(FileUtilities::FollowLinks(target)),
+      m_strTempPrefix(TempPrefixOf(m_strTarget, use))
 {
-    if (!MayReplaceTarget())
+    if (!MayReplaceTarget(use))
     {
         m_lasterror = wxSTREAM_WRITE_ERROR;
         return;
@@ -178,18 +185,34 @@ bool AtomicFileOutputStream::IsReadOnly(const wxString& path)
            (access(path.fn_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS));
 }
 
-bool AtomicFileOutputStream::MayReplaceTarget()
+bool AtomicFileOutputStream::MayReplaceTarget(Use use)
 {
     struct stat st;
     int error = 0;
     if (stat(m_strTarget.fn_str(), &st) != 0)
         error = errno == ELOOP ? ELOOP : 0;
-    else if (IsReadOnly(m_strTarget))
+    else if (use == Use::Save && IsReadOnly(m_strTarget))
         error = EACCES;
     if (error == 0)
         return true;
     m_nSystemError = error;
     wxLogSysError(error, "Refused to replace '%s'", m_strTarget);
+    return false;
+}
+
+bool AtomicFileOutputStream::IsTemporaryName(const wxString& name)
+{
+    for (const Use use : {Use::Save, Use::Copy})
+    {
+        const wxString mark = wxString(".") + MarkOf(use);
+        if (name.length() < mark.length() + kTempSuffixLength + 2 || !name.StartsWith("."))
+            continue;
+        // The target's name, at least one character, lies between the dot and the mark.
+        const size_t at = name.length() - kTempSuffixLength - mark.length();
+        if (name.compare(at, mark.length(), mark) == 0 &&
+            IsTempSuffix(name.Mid(at + mark.length())))
+            return true;
+    }
     return false;
 }
 
@@ -234,7 +257,6 @@ wxFileOffset AtomicFileOutputStream::OnSysTell() const
 void AtomicFileOutputStream::RemoveStaleTemporaries() const
 {
     const wxString folder = TargetFolder(m_strTarget);
-    const wxString prefix = TempPrefixOf(m_strTarget);
     wxDir dir;
     {
         wxLogNull quiet;
@@ -246,7 +268,7 @@ void AtomicFileOutputStream::RemoveStaleTemporaries() const
          more = dir.GetNext(&name))
     {
         wxString suffix;
-        if (name.StartsWith(prefix, &suffix) && IsTempSuffix(suffix))
+        if (name.StartsWith(m_strTempPrefix, &suffix) && IsTempSuffix(suffix))
             RemoveIfAbandoned(folder + "/" + name);
     }
 }
@@ -259,7 +281,7 @@ bool AtomicFileOutputStream::CreateTemporary(Access access)
     // A new file's mode comes from open() less the umask, so the umask is never changed
     // under other threads; a replaced one gets its old mode below.
     const mode_t mode = access == Access::OwnerOnly || replacing ? 0600 : 0666;
-    const wxString prefix = TargetFolder(m_strTarget) + "/" + TempPrefixOf(m_strTarget);
+    const wxString prefix = TargetFolder(m_strTarget) + "/" + m_strTempPrefix;
     std::random_device seed;
     std::mt19937 random(seed());
     std::uniform_int_distribution<size_t> pick(0, sizeof(kTempNameChars) - 2);

@@ -7,11 +7,12 @@
 // Writes a file under a temporary name beside it; Commit flushes it to disk, renames it over
 // the target in one step and flushes the folder. Whenever the process dies, the target is
 // the old file whole or the new one whole. A target that is a symbolic link is written
-// where the link leads, so the link stays; links in a loop (ELOOP) and a read-only file
-// (EACCES) are refused, as writing them in place would be. The temporary file is
-// ".<name>.qmsave-XXXXXX", the name cut where the whole would be too long, locked while a
-// stream writes it; unlocked ones of the same target, which an interrupted save left
-// behind, go when the next save starts.
+// where the link leads, so the link stays; links in a loop (ELOOP) are refused, as writing
+// them in place would be, and so is a read-only file (EACCES) that a save would replace.
+// The temporary file is ".<name>.qmsave-XXXXXX" (".qmcopy-" in place of ".qmsave-" for a
+// file copy), the name cut where the whole would be too long, locked while a stream writes
+// it; unlocked ones of the same target and use, which an interrupted write left behind, go
+// when the next one starts.
 class AtomicFileOutputStream : public wxOutputStream
 {
 public:
@@ -19,6 +20,13 @@ public:
     {
         Keep,     // a replaced file keeps its permissions and group, a new one follows the umask
         OwnerOnly // read and write for the owner alone
+    };
+
+    // What the file is written for, which names its temporary.
+    enum class Use
+    {
+        Save,
+        Copy
     };
 
     // The points a commit passes, so a test can stop the process at each.
@@ -31,7 +39,8 @@ public:
     };
     using StepHook = void (*)(Step);
 
-    explicit AtomicFileOutputStream(const wxString& target, Access access = Access::Keep);
+    explicit AtomicFileOutputStream(const wxString& target, Access access = Access::Keep,
+                                    Use use = Use::Save);
     ~AtomicFileOutputStream() override;
 
     bool IsOk() const override;
@@ -51,6 +60,9 @@ public:
     // it, so the superuser is held to them too, or the system refuses this process writing
     // it. A path with no file is not read-only.
     static bool IsReadOnly(const wxString& path);
+    // Whether `name` (no folder) has the form of a temporary of either use: a write in
+    // progress or one that was cut short, never a file of its own.
+    static bool IsTemporaryName(const wxString& name);
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;
@@ -60,7 +72,7 @@ protected:
 private:
     // Refuses a target that a rename would replace against what it is: a link in a loop
     // would become a plain file, a read-only file a writable one.
-    bool MayReplaceTarget();
+    bool MayReplaceTarget(Use use);
     void RemoveStaleTemporaries() const;
     bool CreateTemporary(Access access);
     // Notes `error` (errno) as the reason of the failed step, logs it and drops the
@@ -68,6 +80,7 @@ private:
     bool Fail(int error, const char* what);
 
     wxString m_strTarget; // where the data goes: the file any link leads to
+    wxString m_strTempPrefix; // ".<name>.qmsave-" or ".<name>.qmcopy-"
     wxString m_strTemp;
     wxFile m_file;
     int m_nSystemError = 0;

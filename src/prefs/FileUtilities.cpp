@@ -1,6 +1,8 @@
 #include "prefs/FileUtilities.h"
 
 #include "model/RegularFile.h"
+#include "prefs/AtomicFileOutputStream.h"
+#include "prefs/CopyRollback.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -24,6 +26,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,21 @@ wxString AbsoluteNormalised(const wxString& path)
     return name.GetPath();
 }
 
+// The file-creation mask, read without setting it: setting it, even back at once, races
+// with files that other threads create meanwhile. Where it cannot be read, the owner's
+// alone.
+mode_t CurrentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+    }
+    return 077;
+}
+
 wxWindow* ParentOrTop(wxWindow* parent)
 {
     return parent ? parent : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
@@ -83,51 +101,53 @@ bool AskRetry(const wxString& message, const wxString& path, const wxString& cap
                         ParentOrTop(parent)) == wxYES;
 }
 
-// Copies the bytes of the file `source` to `target`, a new file that only its owner may
-// read while it is written. With `replace`, a file there is replaced: the copy is written
-// beside it under a hidden name and renamed over it, so a copy that fails leaves it as it
-// was. Gives 0, or the system's error number of the step that failed; no part of a failed
-// copy stays.
-int CopyFileBytes(const wxString& source, const wxString& target, bool replace)
+// Hands the bytes of the file open as `in` to `put` until its end. Gives 0, or the system's
+// error number of the read, or of the write that `put` gives back, that failed.
+template <class Put>
+int PassBytes(int in, Put put)
+{
+    std::vector<char> buffer(1 << 16);
+    for (;;)
+    {
+        const ssize_t got = read(in, buffer.data(), buffer.size());
+        if (got == 0)
+            return 0;
+        if (got < 0 && errno != EINTR)
+            return errno;
+        if (got > 0)
+        {
+            if (const int error = put(buffer.data(), static_cast<size_t>(got)))
+                return error;
+        }
+    }
+}
+
+// Copies the bytes of the file `source` to the new file `target`, whose mode is 0666 less
+// the umask. Gives 0, or the system's error number of the step that failed; no part of a
+// failed copy stays.
+int CopyToNewFile(const wxString& source, const wxString& target)
 {
     wxString refusal;
     const int in = RegularFile::Open(source, refusal);
     if (in == -1)
         return errno;
-    const wxFileName name(target);
-    std::string written(replace ? (name.GetPathWithSep() + "." + name.GetFullName() +
-                                   ".qmcopy-XXXXXX").fn_str()
-                                : target.fn_str());
-    const int out = replace ? mkostemp(written.data(), O_CLOEXEC)
-                            : open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    int error = out == -1 ? errno : 0;
-    std::vector<char> buffer(1 << 16);
-    while (error == 0)
-    {
-        const ssize_t got = read(in, buffer.data(), buffer.size());
-        if (got == 0)
-            break;
-        if (got < 0)
+    const int out = open(target.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int error = out == -1 ? errno : PassBytes(in, [out](const char* data, size_t size) {
+        for (size_t done = 0; done < size;)
         {
-            error = errno == EINTR ? 0 : errno;
-            continue;
-        }
-        for (ssize_t done = 0; error == 0 && done < got;)
-        {
-            const ssize_t put = write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            const ssize_t put = write(out, data + done, size - done);
             if (put >= 0)
-                done += put;
+                done += static_cast<size_t>(put);
             else if (errno != EINTR)
-                error = errno;
+                return errno;
         }
-    }
+        return 0;
+    });
     if (out != -1 && close(out) != 0 && error == 0)
         error = errno;
     close(in);
-    if (error == 0 && replace && rename(written.c_str(), target.fn_str()) != 0)
-        error = errno;
     if (error != 0 && out != -1)
-        unlink(written.c_str());
+        unlink(target.fn_str());
     return error;
 }
 
@@ -165,30 +185,45 @@ bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int
         errno = error;
         return false;
     };
-    const bool permissionsOptional = (flags & COPY_PERMISSIONS_OPTIONAL) != 0;
-    struct stat st;
-    const bool haveMode = stat(source.fn_str(), &st) == 0;
-    int error = haveMode ? 0 : errno;
-    if (!haveMode && !permissionsOptional)
-        return fail(error, wxString::Format(_("Impossible to get permissions for file '%s'"),
-                                            source));
-    const int mode = (haveMode ? static_cast<int>(st.st_mode) : GetFileMode(wxEmptyString)) & 0777;
-
-    if (!(flags & COPY_REPLACE) && wxFileExists(target))
+    const bool replace = (flags & COPY_REPLACE) != 0;
+    if (!replace && wxFileExists(target))
         return fail(EEXIST, wxString::Format(_("Impossible to overwrite the file '%s'"), target));
-    error = CopyFileBytes(source, target, (flags & COPY_REPLACE) != 0);
+    // A copy where nothing was is written in place, without the flushes (a publish makes
+    // hundreds). One that replaces a file is written beside it, flushed and renamed over
+    // it, as a save is: a copy that fails leaves the old file, which keeps its mode and group.
+    struct stat st;
+    int error = replace && lstat(target.fn_str(), &st) == 0 ? EEXIST
+                                                           : CopyToNewFile(source, target);
+    if (replace && error == EEXIST)
+    {
+        AtomicFileOutputStream out(target, AtomicFileOutputStream::Access::Keep,
+                                   AtomicFileOutputStream::Use::Copy);
+        error = out.IsOk() ? CopyFileInto(source, out) : out.GetSystemError();
+        if (error == 0 && !out.Commit())
+            error = out.GetSystemError();
+    }
     if (error != 0)
         return fail(error, wxString::Format(_("The file '%s' could not be copied to '%s'"),
                                             source, target));
-
-    if (chmod(target.fn_str(), static_cast<mode_t>(mode)) == 0 || permissionsOptional)
-        return true;
-    error = errno;
-    return fail(error, wxString::Format(_("Impossible to set permissions for the file '%s'"),
-                                        target));
+    return true;
 }
 
-bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayString* created)
+int FileUtilities::CopyFileInto(const wxString& source, AtomicFileOutputStream& out)
+{
+    wxString refusal;
+    const int in = RegularFile::Open(source, refusal);
+    if (in == -1)
+        return errno;
+    const int error = PassBytes(in, [&out](const char* data, size_t size) {
+        if (out.Write(data, size).LastWrite() == size)
+            return 0;
+        return out.GetSystemError() != 0 ? out.GetSystemError() : EIO;
+    });
+    close(in);
+    return error;
+}
+
+bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback* rollback)
 {
     wxArrayString names;
     if (!ListFolder(source, kAllEntries, names))
@@ -223,14 +258,17 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayStrin
             errno = error;
             return false;
         }
-        if (created)
-            created->Add(target);
+        if (rollback)
+            rollback->Made(target);
     }
 
     // The first failure's reason, which later steps must not overwrite.
     int firstError = 0;
     for (const wxString& name : names)
     {
+        // A write in progress, or one cut short, is no part of the folder.
+        if (AtomicFileOutputStream::IsTemporaryName(name))
+            continue;
         const wxString from = source + wxFILE_SEP_PATH + name;
         const wxString to = target + wxFILE_SEP_PATH + name;
         wxLogVerbose("Scandir: %s", name);
@@ -238,7 +276,7 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayStrin
         if (wxDirExists(from))
         {
             wxLogVerbose("Copying dir %s -> %s", name, to);
-            if (!CopyDirectory(from, to, created))
+            if (!CopyDirectory(from, to, rollback))
             {
                 error = errno;
                 wxLogError("Error copying directory %s -> %s: %s", from, to,
@@ -248,10 +286,18 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, wxArrayStrin
         else if (wxFileExists(from))
         {
             wxLogVerbose("Copying file %s -> %s", from, to);
-            if (created && !wxFileExists(to))
-                created->Add(to);
-            // Where the file system keeps no modes the copy stays private, which is safe.
-            if (!CopyFile(from, to, COPY_REPLACE | COPY_PERMISSIONS_OPTIONAL))
+            // The copy writes where a link leads: that is the file it makes or replaces.
+            const wxString written = FollowLinks(to);
+            const bool replacing = wxFileExists(written);
+            if (rollback && !replacing)
+                rollback->Made(written);
+            if (rollback && replacing && !rollback->Keep(written))
+            {
+                error = errno;
+                wxLogError("Error keeping file %s before it is replaced: %s", written,
+                           wxSysErrorMsgStr(error));
+            }
+            else if (!CopyFile(from, to, COPY_REPLACE))
             {
                 error = errno;
                 wxLogError("Error copying file %s -> %s: %s", from, to, wxSysErrorMsgStr(error));
@@ -284,7 +330,10 @@ bool FileUtilities::CopyDir(const wxString& source, const wxString& target, bool
         wxString name;
         for (bool more = dir.GetFirst(&name, pattern, dirFlags & ~wxDIR_DIRS); more;
              more = dir.GetNext(&name))
-            files.Add(name);
+        {
+            if (!AtomicFileOutputStream::IsTemporaryName(name))
+                files.Add(name);
+        }
     }
     for (const wxString& name : files)
     {
@@ -293,7 +342,7 @@ bool FileUtilities::CopyDir(const wxString& source, const wxString& target, bool
             continue;
         if (dirFlags & wxDIR_DIRS)
             MkDirRecursively(wxFileName(to).GetPath());
-        if (!CopyFile(source + "/" + name, to, COPY_REPLACE | COPY_PERMISSIONS_OPTIONAL))
+        if (!CopyFile(source + "/" + name, to, COPY_REPLACE))
             result = false;
     }
     if (dirFlags & wxDIR_DIRS)
@@ -477,7 +526,7 @@ bool FileUtilities::RenameOrCopyFile(const wxString& from, const wxString& to)
         wxRemoveFile(to);
     if (rename(from.fn_str(), to.fn_str()) == 0)
         return true;
-    if (CopyFile(from, to, COPY_REPLACE | COPY_PERMISSIONS_OPTIONAL))
+    if (CopyFile(from, to, COPY_REPLACE))
     {
         wxRemoveFile(from);
         return true;
@@ -533,9 +582,7 @@ int FileUtilities::GetFileMode(const wxString& path)
     struct stat st;
     if (!path.empty() && stat(path.fn_str(), &st) == 0)
         return st.st_mode & 0xffff;
-    const mode_t mask = umask(0777);
-    umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~CurrentUmask();
 }
 
 bool FileUtilities::IsReadOnly(const wxString& path)
@@ -597,7 +644,7 @@ bool FileUtilities::SafelyCopyFile(const wxString& source, const wxString& targe
     if (keepBackup)
     {
         if (wxFileExists(target) && rename(target.fn_str(), backup.fn_str()) != 0 &&
-            CopyFile(target, backup, COPY_REPLACE | COPY_PERMISSIONS_OPTIONAL))
+            CopyFile(target, backup, COPY_REPLACE))
             wxRemoveFile(target);
     }
     else if (wxFileExists(target))
@@ -606,7 +653,7 @@ bool FileUtilities::SafelyCopyFile(const wxString& source, const wxString& targe
     }
     if (rename(source.fn_str(), target.fn_str()) == 0)
         return true;
-    while (!CopyFile(source, target, COPY_REPLACE | COPY_PERMISSIONS_OPTIONAL))
+    while (!CopyFile(source, target, COPY_REPLACE))
     {
         if (!AskRetry(_("Sorry, could not write to %s.\nTry again?"), target, _("File Saving"),
                       parent))

@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+class AtomicFileOutputStream;
+class CopyRollback;
 class wxConfigBase;
 class wxFFile;
 class wxFile;
@@ -23,16 +25,22 @@ public:
     // Copy flags of CopyFile.
     enum
     {
-        COPY_REPLACE = 1,            // replace an existing target
-        COPY_PERMISSIONS_OPTIONAL = 2 // permissions that cannot be read or set do not fail the copy
+        COPY_REPLACE = 1 // replace an existing target
     };
 
     // Files and folder trees.
+    // A new file gets 0666 less the umask, whatever the source's mode; a file replaced
+    // keeps its mode and group, and is replaced only once the copy is whole and flushed.
+    // False, errno holding why, when the copy failed; no part of it stays.
     static bool CopyFile(const wxString& source, const wxString& target, int flags);
-    // Copies a folder tree, replacing files of the same names. False when anything failed,
-    // errno then holding the first failure's reason. `created`, when given, gets every
-    // folder and file that the copy made where none was, in the order made.
-    static bool CopyDirectory(wxString source, wxString target, wxArrayString* created = nullptr);
+    // Writes the bytes of the file `source` to `out`; 0, or the system's error number of
+    // the read or write that failed.
+    static int CopyFileInto(const wxString& source, AtomicFileOutputStream& out);
+    // Copies a folder tree, replacing files of the same names; the temporaries of writes
+    // in progress or cut short stay behind. False when anything failed, errno then holding
+    // the first failure's reason. `rollback`, when given, learns what the copy changes, so
+    // that it can be taken back whole.
+    static bool CopyDirectory(wxString source, wxString target, CopyRollback* rollback = nullptr);
     static bool CopyDir(const wxString& source, const wxString& target, bool onlyMissing,
                         const wxString& pattern, int dirFlags);
     static bool MoveDirectory(wxString source, wxString target);

@@ -371,7 +371,7 @@ bool CQMFile2ConfigFile::CopyRuntimeFile(const wxString& source, const wxString&
     if (wxFileExists(source))
     {
         wxLogNull quiet;
-        if (wxCopyFile(source, target, true))
+        if (FileUtilities::CopyFile(source, target, FileUtilities::COPY_REPLACE))
             return true;
     }
     wxMessageBox(shownName + " miss", _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);

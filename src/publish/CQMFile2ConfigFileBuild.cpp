@@ -11,6 +11,7 @@
 #include "model/QuillmereDoc.h"
 #include "model/XmlNode.h"
 #include "prefs/ArchiveUtilities.h"
+#include "prefs/FileUtilities.h"
 #include "prefs/wxHashMapString.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CPublishSettingModel.h"
@@ -38,7 +39,8 @@ bool CopySettingFile(QuillmereDoc* doc, const wxString& path, const wxString& fo
     }
     if (!wxDirExists(folder))
         wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
-    wxCopyFile(source, folder + wxFileName(path).GetFullName(), true);
+    FileUtilities::CopyFile(source, folder + wxFileName(path).GetFullName(),
+                            FileUtilities::COPY_REPLACE);
     return true;
 }
 

@@ -182,7 +182,7 @@ bool CopyFileLogged(const wxString& source, const wxString& target)
     if (wxFileExists(source))
     {
         wxLogNull quiet;
-        copied = wxCopyFile(source, target, true);
+        copied = FileUtilities::CopyFile(source, target, FileUtilities::COPY_REPLACE);
     }
     if (!copied)
         wxLogError("Cannot copy %s to %s", source, target);

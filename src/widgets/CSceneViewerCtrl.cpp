@@ -5,6 +5,7 @@
 #include "model/Singleton.h"
 #include "model/XmlNode.h"
 #include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
 #include "publish/CPublishProgressDialog.h"
 #include "publish/CSWFFile.h"
 #include "widgets/ViewerPlacement.h"
@@ -183,7 +184,7 @@ std::unique_ptr<CWidget> CSceneViewerCtrl::Create(const wxPoint& point)
     bool copied = false;
     {
         wxLogNull quiet;
-        copied = wxCopyFile(movie, folder + name, true);
+        copied = FileUtilities::CopyFile(movie, folder + name, FileUtilities::COPY_REPLACE);
     }
     if (copied)
         viewer->SetSWF("Window/MainWindow/" + name, true);

@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <clocale>
 #include <ctime>
+#include <map>
 
 namespace
 {
@@ -520,12 +521,21 @@ TEST_F(QuillmereDocTest, SaveAsCopiesTheFolderAndKeepsUnsavedEdits)
 }
 
 // A Save As that fails midway (a picture of the project meets a full disk) says why and
-// takes back what it wrote; what was in the target folder before stays.
+// takes back what it wrote; what was in the target folder before stays, files of the same
+// names as the project's included, byte for byte and with their modes.
 TEST_F(QuillmereDocTest, FailedSaveAsSaysWhyAndTakesBackWhatItWrote)
 {
     const wxString path = CopyFixture();
     WriteFile("Tour/Scene/large.jpg", std::string(200000, 'j'));
     WriteFile("Kept/Scene/notes.txt", "the user's own");
+    // An older project of the same name: the copy replaces these before it fails.
+    const std::map<std::string, std::pair<std::string, int>> older = {
+        {"Scene/pano1.jpg", {std::string(5000, 'p'), 0644}},
+        {"Scene/large.jpg", {"an older large picture", 0600}},
+        {"Window/MainWindow/bg.png", {"older ground", 0640}},
+        {"Sound/horn.mp3", {"older horn", 0444}}};
+    for (const auto& [name, file] : older)
+        chmod(WriteFile("Kept/" + name, file.first).fn_str(), file.second);
     ProjectFramework framework;
     QuillmereDoc* doc = framework.Open(path);
     ASSERT_NE(doc, nullptr);
@@ -562,10 +572,22 @@ TEST_F(QuillmereDocTest, FailedSaveAsSaysWhyAndTakesBackWhatItWrote)
         wxString name;
         for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
             found.Add(name);
+        found.Sort();
         return wxJoin(found, ',');
     };
-    EXPECT_EQ(names(PathOf("Kept")), "Scene");
-    EXPECT_EQ(names(PathOf("Kept/Scene")), "notes.txt");
+    EXPECT_EQ(names(PathOf("Kept")), "Scene,Sound,Window");
+    EXPECT_EQ(names(PathOf("Kept/Scene")), "large.jpg,notes.txt,pano1.jpg");
+    EXPECT_EQ(names(PathOf("Kept/Sound")), "horn.mp3");
+    EXPECT_EQ(names(PathOf("Kept/Window")), "MainWindow");
+    EXPECT_EQ(names(PathOf("Kept/Window/MainWindow")), "bg.png");
+    for (const auto& [name, file] : older)
+    {
+        const wxString kept = PathOf("Kept/" + name);
+        EXPECT_TRUE(ReadFile(kept) == file.first) << name;
+        struct stat st;
+        ASSERT_EQ(stat(kept.fn_str(), &st), 0);
+        EXPECT_EQ(static_cast<int>(st.st_mode & 07777), file.second) << name;
+    }
 }
 
 TEST_F(QuillmereDocTest, SaveQuestionNoKeepsTheDocumentModified)

@@ -1,3 +1,5 @@
+#include "prefs/AtomicFileOutputStream.h"
+#include "prefs/CopyRollback.h"
 #include "prefs/FileUtilities.h"
 #include "support/DiskFullAfter.h"
 #include "support/ModalAnswerer.h"
@@ -10,10 +12,16 @@
 #include <wx/mstream.h>
 #include <wx/msgdlg.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -50,6 +58,12 @@ protected:
         WriteFile(root + "/.hidden", "h");
         wxFileName::Mkdir(PathOf(root + "/empty"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         return PathOf(root);
+    }
+
+    static int ModeOf(const wxString& path)
+    {
+        struct stat st;
+        return stat(path.fn_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
     }
 
     void ExpectSameTree(const wxString& from, const wxString& to)
@@ -155,22 +169,144 @@ TEST_F(FileUtilitiesTest, FilesEqualComparesEveryByte)
     EXPECT_FALSE(FileUtilities::FilesEqual(a, PathOf("missing")));
 }
 
-TEST_F(FileUtilitiesTest, CopyFileHonoursItsFlagsAndPermissions)
+// A copy is a new file of the user's, whatever the source's mode (a read-only sample
+// picture, an executable): 0666 less the umask; a file it replaces keeps its mode as a
+// save does. The umask is never changed.
+TEST_F(FileUtilitiesTest, ACopyFollowsTheUmaskAndAReplacedFileKeepsItsMode)
 {
-    const wxString source = WriteFile("s.sh", "new");
-    chmod(source.fn_str(), 0751);
-    const wxString target = WriteFile("t.sh", "old");
+    const mode_t before = umask(0);
+    umask(before);
+    for (const mode_t mask : {022, 077, 002})
+    {
+        const wxString run = wxString::Format("%03o/", mask);
+        SCOPED_TRACE(run.ToStdString());
+        umask(mask);
+        for (const int sourceMode : {0444, 0751})
+        {
+            const wxString name = run + wxString::Format("%o", sourceMode);
+            const wxString source = WriteFile(name + "source", "new");
+            chmod(source.fn_str(), static_cast<mode_t>(sourceMode));
+            const wxString replaced = WriteFile(name + "old", "old");
+            chmod(replaced.fn_str(), 0640);
+            for (const int flags : {0, int(FileUtilities::COPY_REPLACE)})
+            {
+                const wxString fresh = PathOf(name + wxString::Format("fresh%d", flags));
+                ASSERT_TRUE(FileUtilities::CopyFile(source, fresh, flags));
+                EXPECT_EQ(ReadFile(fresh), "new");
+                EXPECT_EQ(ModeOf(fresh), 0666 & ~mask) << sourceMode << " " << flags;
+            }
+            ASSERT_TRUE(FileUtilities::CopyFile(source, replaced, FileUtilities::COPY_REPLACE));
+            EXPECT_EQ(ReadFile(replaced), "new");
+            EXPECT_EQ(ModeOf(replaced), 0640) << sourceMode;
+        }
+        const mode_t left = umask(before);
+        EXPECT_EQ(left, mask);
+    }
 
+    const wxString source = WriteFile("s", "new");
+    const wxString target = WriteFile("t", "old");
     EXPECT_FALSE(FileUtilities::CopyFile(source, target, 0));
+    EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(ReadFile(target), "old");
-    ASSERT_TRUE(FileUtilities::CopyFile(source, target, FileUtilities::COPY_REPLACE));
-    EXPECT_EQ(ReadFile(target), "new");
-    struct stat st;
-    ASSERT_EQ(stat(target.fn_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0751u);
-
     ASSERT_TRUE(FileUtilities::RenameOrCopyFile(source, target));
     EXPECT_FALSE(wxFileExists(source));
+}
+
+// Asked from many threads at once, the default mode of a new file comes from the umask,
+// which stays as it was.
+TEST_F(FileUtilitiesTest, TheDefaultModeIsReadWithoutTouchingTheUmask)
+{
+    const mode_t before = umask(027);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&wrong] {
+            for (int i = 0; i < 2000; ++i)
+            {
+                if (FileUtilities::GetFileMode(wxEmptyString) != 0640)
+                    ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    const mode_t left = umask(before);
+    EXPECT_EQ(left, 027u);
+    EXPECT_EQ(wrong, 0);
+}
+
+// A copy that replaces a file writes it beside it, flushes it to disk and only then renames
+// it over the file. Before it starts it removes what copies of that file cut short left
+// behind: exactly those, and none that a running copy still holds.
+TEST_F(FileUtilitiesTest, AReplacingCopyIsFlushedBeforeItsRenameAndTidiesAfterCutShortOnes)
+{
+    const std::vector<std::string> stale = {".x.png.qmcopy-Ab12Cd", ".x.png.qmcopy-000000"};
+    const std::vector<std::string> others = {
+        ".x.png.qmcopy-Ab12C", ".x.png.qmcopy-Ab12Cde", ".x.png.qmcopy-Ab-2Cd",
+        "x.png.qmcopy-Ab12Cd", ".y.png.qmcopy-Ab12Cd", ".x.png.qmsave-Ab12Cd", ".x.png.backup"};
+    for (const std::string& name : stale)
+        WriteFile("to/" + name, "stale");
+    for (const std::string& name : others)
+        WriteFile("to/" + name, "keep");
+    const std::string live = ".x.png.qmcopy-Live00";
+    const int held = open(WriteFile("to/" + live, "being copied").fn_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_NE(held, -1);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const wxString target = WriteFile("to/x.png", "old");
+    const wxString source = WriteFile("x.png", "new");
+
+    static std::vector<AtomicFileOutputStream::Step> steps;
+    steps.clear();
+    AtomicFileOutputStream::SetStepHook([](AtomicFileOutputStream::Step step) {
+        steps.push_back(step);
+    });
+    const bool copied = FileUtilities::CopyFile(source, target, FileUtilities::COPY_REPLACE);
+    AtomicFileOutputStream::SetStepHook(nullptr);
+    close(held);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(ReadFile(target), "new");
+    using Step = AtomicFileOutputStream::Step;
+    EXPECT_EQ(steps, (std::vector<Step>{Step::Written, Step::Synced, Step::Renamed,
+                                        Step::FolderSynced}));
+
+    std::vector<std::string> expected = others;
+    expected.push_back(live);
+    expected.push_back("x.png");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> left;
+    wxDir dir(PathOf("to"));
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        left.push_back(name.ToStdString());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, expected);
+}
+
+// A folder copy leaves behind the temporaries of saves and copies in progress or cut
+// short; a copy that is to be taken back leaves nothing of its own once it stands.
+TEST_F(FileUtilitiesTest, AFolderCopyTakesNoTemporariesAlong)
+{
+    const wxString source = MakeTree("src");
+    for (const char* temporary :
+         {"sub/.y.bin.qmcopy-Ab12Cd", ".x.txt.qmsave-zz99ZZ", "sub/deeper/.z.txt.qmcopy-000000"})
+        WriteFile(wxString("src/") + temporary, "cut short");
+    WriteFile("dst/x.txt", "old");
+    WriteFile("dst/sub/y.bin", "old");
+    {
+        CopyRollback rollback;
+        ASSERT_TRUE(FileUtilities::CopyDirectory(source, PathOf("dst"), &rollback));
+    }
+    ASSERT_TRUE(FileUtilities::CopyDir(source, PathOf("dir"), false, wxEmptyString,
+                                       wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN));
+    for (const char* copy : {"dst", "dir"})
+    {
+        SCOPED_TRACE(copy);
+        ExpectSameTree(source, PathOf(copy));
+        wxArrayString files;
+        wxDir::GetAllFiles(PathOf(copy), &files, wxEmptyString,
+                           wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        EXPECT_EQ(files.size(), 4u) << wxJoin(files, '\n');
+    }
 }
 
 // A copy that fails midway (the disk fills up) leaves the file it was to replace as it

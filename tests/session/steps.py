@@ -2577,11 +2577,33 @@ def readable_ink(shot, box):
     return ground, sum(1 for p in pixels if contrast(p) >= 4.5)
 
 
+def umask_of(pid="self"):
+    """A process's file-creation mask, read without changing it."""
+    with open("/proc/%s/status" % pid) as status:
+        for line in status:
+            if line.startswith("Umask:"):
+                return int(line.split()[1], 8)
+    raise StepFailed("no umask in the status of process %s" % pid)
+
+
+def expect_modes_of_umask(folder, mask):
+    """Every file and folder below `folder` has the mode that `mask` gives a new one."""
+    wrong = []
+    for root, folders, files in os.walk(folder):
+        for name, full in [(n, 0o777) for n in folders] + [(n, 0o666) for n in files]:
+            mode = os.lstat(os.path.join(root, name)).st_mode & 0o7777
+            if mode != full & ~mask:
+                wrong.append("%s %o" % (os.path.join(root, name), mode))
+    check(not wrong, "%d modes that the umask %03o does not give, among them %s"
+          % (len(wrong), mask, wrong[:3]))
+
+
 @step
 def sample_hint_in_tour(s):
     """A copy of the House sample the program ships, opened and published as it stands:
-    in its tour, the mouse resting on the About button shows its whole hint, whose text
-    reads on its ground."""
+    the tour's files and folders have the modes the user's umask gives, which the program
+    keeps; in the tour, the mouse resting on the About button shows its whole hint, whose
+    text reads on its ground."""
     copy = os.path.join(s.home, "Samples")
     shutil.copytree(os.path.join(os.path.dirname(s.exe), "Samples"), copy)
     s.start(os.path.join(copy, SAMPLE + ".qm"))
@@ -2590,6 +2612,10 @@ def sample_hint_in_tour(s):
     publish(s, open_publish_settings(s))
     page = os.path.join(s.home, "Quillmere", "Output", SAMPLE, "_html5", SAMPLE + ".html")
     check(os.path.isfile(page), "no tour page " + page)
+    mask = umask_of()
+    check(umask_of(s.program.process.pid) == mask, "the program's umask is %03o after the "
+          "publish, not %03o" % (umask_of(s.program.process.pid), mask))
+    expect_modes_of_umask(os.path.dirname(page), mask)
     (_, hinted), shown = tour_shot(s, "house", page, button=SAMPLE_BUTTON, follow=False)
     x, y, width, height = shown["hint"]
     left, top, stage_width, stage_height = shown["stage"]
