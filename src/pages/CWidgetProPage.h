@@ -105,7 +105,7 @@ public:
         wxTicTacToeMIDletCtrl* anchor = nullptr;
     };
     // Builds that block on `page` into `parent`: the name field edits `name` without the
-    // refused characters, the W, X, H, Y fields edit `geometry` with digits and "-" only;
+    // refused characters, the W, X, H, Y fields edit `geometry` as whole numbers;
     // without `withAnchor` there is no anchor picker.
     static CommonControls BuildCommonBlock(wxWindow* page, wxSizer* parent, const wxBitmap& icon,
                                            wxWindowID decorationId, wxString* name,

@@ -157,15 +157,19 @@ TEST_F(SceneViewerProPageTest, NumberFieldsApplyWholeNumbersWithTheSmallestSize)
     Leave(m_pPage->GetBarField(Page::BAR_W));
     EXPECT_EQ(Commands(), 0u) << "nothing changed";
 
+    // A field without a number goes back to the viewer's value, and applies nothing.
     Field(CWidgetProPage::FIELD_W)->ChangeValue("");
     Type(Field(CWidgetProPage::FIELD_H), "3");
-    EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(40, 50, 10, 10));
-    EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), "10");
+    EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(40, 50, 300, 10));
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), "300");
     EXPECT_EQ(Commands(), 1u);
     EXPECT_TRUE(m_pDoc->IsModified());
 
     Type(m_pPage->GetBarField(Page::BAR_W), "");
-    EXPECT_EQ(m_pViewer->m_nBarWidth, -1);
+    EXPECT_EQ(m_pPage->GetBarField(Page::BAR_W)->GetValue(), "80");
+    EXPECT_EQ(m_pViewer->m_nBarWidth, 80);
+    Type(m_pPage->GetBarField(Page::BAR_W), "5");
+    EXPECT_EQ(m_pViewer->m_nBarWidth, 5);
     EXPECT_EQ(Commands(), 2u);
 
     ASSERT_TRUE(History().Undo());
