@@ -326,8 +326,10 @@ void CWidgetProPage::OnUpdate(Event_Type event)
 {
     if (!IsShown())
         return;
+    // A window's properties place the widgets that follow it (a viewer filling the pinned
+    // main window) and decide which controls are in use.
     if (event != EVENT_SELECTION_CHANGED && event != EVENT_WIDGET_CHANGED &&
-        event != EVENT_WIDGET_CREATED)
+        event != EVENT_WIDGET_CREATED && event != EVENT_WINDOW_PROPERTIES)
         return;
     if (const CWidget* live = GetLiveWidget())
         Load(*live);

@@ -63,7 +63,8 @@ public:
         IMAGE_COUNT = 3
     };
 
-    // Reloads the page from the selection while it is shown.
+    // Reloads the page from the selection while it is shown, also after a window's
+    // properties changed.
     void OnUpdate(Event_Type event) override;
     // A slider was released: its value is already in its field.
     void OperateComplete(int id, int value) override;
