@@ -151,8 +151,9 @@ void CGoogleMapViewerProPage::CreateControls()
     auto* zoomRow = new wxBoxSizer(wxHORIZONTAL);
     centre->Add(zoomRow, 0, wxALL, 1);
     zoomRow->Add(new wxStaticText(this, wxID_ANY, _("Start Zoom Level:")), 0, center, 2);
-    m_pZoomField = new wxTextCtrl(this, wxID_ANY, "14", wxDefaultPosition, wxSize(40, -1), 0,
-                                  wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strZoom));
+    m_pZoomField =
+        new wxTextCtrl(this, wxID_ANY, "14", wxDefaultPosition, wxSize(40, -1), 0,
+                       wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strZoom));
     zoomRow->Add(m_pZoomField, 0, center, 2);
     m_pZoomSlider = AddSliderButton(zoomRow, m_pZoomField, 0, 19, 0);
     line();

@@ -1,6 +1,5 @@
 #include "prefs/CPreferenceDlg.h"
 
-#include "model/NumberText.h"
 #include "model/SceneTransitions.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
@@ -21,8 +20,6 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
-#include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -354,7 +351,8 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     m_pHintFace->Append(wxFontEnumerator::GetFacenames());
     SelectFace(m_pHintFace, "Arial");
     row->Add(m_pHintFace, Cell());
-    m_pHintSize = NewSpin(page, _("Hint") + ", " + _("Size"), PreferenceRanges::HINT_FONT_SIZE, 10, 70);
+    m_pHintSize =
+        NewSpin(page, _("Hint") + ", " + _("Size"), PreferenceRanges::HINT_FONT_SIZE, 10, 70);
     row->Add(m_pHintSize, Cell());
     m_pHintTextColor = NewPicker(page);
     row->Add(m_pHintTextColor, Cell());

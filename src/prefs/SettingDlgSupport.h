@@ -41,9 +41,9 @@ void EndOnButtons(wxDialog* dialog);
 // The number field of a dialog labelled `label` ("Width:"): OK refuses a text that does not
 // read as a number of `kind`, or reads outside the range given to it, with a message that
 // names the field by its label and its range; the runtime log keeps the message too.
-wxNumberFieldValidator RefusingNumber(const wxString& label,
-                                      wxNumberFieldValidator::Kind kind = wxNumberFieldValidator::WHOLE,
-                                      wxString* value = nullptr);
+wxNumberFieldValidator RefusingNumber(
+    const wxString& label, wxNumberFieldValidator::Kind kind = wxNumberFieldValidator::WHOLE,
+    wxString* value = nullptr);
 // The whole of a text file, up to its first zero byte: UTF-8 when it is valid UTF-8,
 // else GB2312. False when the file cannot be opened.
 bool ReadTextFile(const wxString& path, wxString& text);

@@ -248,7 +248,8 @@ TEST_F(OpenMultiPwDlgTest, DurationsOutOfRangeAreRefused)
         if (!c.accepted)
         {
             ASSERT_EQ(answers.GetShown().size(), 2u);
-            EXPECT_EQ(answers.GetShown()[1].m_strMessage, "Duration: please enter a whole number from 1 to 100.");
+            EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+                      "Duration: please enter a whole number from 1 to 100.");
             EXPECT_TRUE(list.empty());
         }
         else

@@ -334,7 +334,8 @@ TEST_F(PopupWindowDlgTest, CloseSharesTheEffectRulesAndRefusesDurationsOutOfRang
     answers.Answer(wxID_OK);
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     ASSERT_EQ(answers.GetShown().size(), 2u);
-    EXPECT_EQ(answers.GetShown()[1].m_strMessage, "Duration: please enter a whole number from 1 to 100.");
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+              "Duration: please enter a whole number from 1 to 100.");
     dialog.GetBehavior(action);
     EXPECT_EQ(action.Name, "InfoWindow");
     EXPECT_EQ(action.Mode, "Mouse Click");

@@ -277,7 +277,8 @@ TEST_F(HintDialogTest, TimeThatIsNoNumberIsRefusedAndTheOldValueKept)
     ASSERT_EQ(answers.GetShown().size(), 3u);
     EXPECT_EQ(answers.GetShown()[1].m_strMessage,
               "Time Interval between Hint/Component: please enter a number from 0 to 60.");
-    EXPECT_EQ(answers.GetShown()[2].m_strMessage, "Display Time: please enter a number from 0 to 60.");
+    EXPECT_EQ(answers.GetShown()[2].m_strMessage,
+              "Display Time: please enter a number from 0 to 60.");
     EXPECT_EQ(answers.GetShown()[2].m_strTitle, "Lumidrax Quillmere");
 }
 
