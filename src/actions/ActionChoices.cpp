@@ -1,5 +1,6 @@
 #include "actions/ActionChoices.h"
 
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/choice.h>
@@ -116,7 +117,7 @@ void EnablePicker(wxTicTacToeMIDletCtrl* picker, bool enable, int rest)
 }
 
 PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wxSize& choiceSize,
-                                       bool altArrows, const wxValidator& durationValidator)
+                                       bool altArrows)
 {
     const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
     auto label = [parent](const wxString& text) {
@@ -144,8 +145,9 @@ PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wx
     grid->Add(label(_("Duration:")), 0, cell, 5);
     auto* durationRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(durationRow, 0, cell, 0);
-    controls.m_pDuration = new wxTextCtrl(parent, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize,
-                                          0, durationValidator, "text");
+    controls.m_pDuration =
+        new wxTextCtrl(parent, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize, 0,
+                       SettingDlgSupport::RefusingNumber(_("Duration:")).Range(1, 100), "text");
     controls.m_pDuration->Enable(false);
     durationRow->Add(controls.m_pDuration, 0, cell, 5);
     durationRow->Add(label("s"), 0, cell, 5);

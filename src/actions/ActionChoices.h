@@ -8,7 +8,6 @@ class wxChoice;
 class wxSize;
 class wxSizer;
 class wxTextCtrl;
-class wxValidator;
 class wxTicTacToeMIDletCtrl;
 class wxWindow;
 
@@ -54,6 +53,7 @@ struct PopupEffectControls
 };
 // Adds "Display Mode:", "Transition Effect:" with the fly-from picker and "Duration:" with
 // its "2" and "s" to a two-column grid: "Mouse Click" and "None" selected, the picker and
-// the duration disabled. `altArrows` draws the picker's arrows pointing outwards.
+// the duration disabled. `altArrows` draws the picker's arrows pointing outwards. OK is
+// refused while the duration is no whole number from 1 to 100 (see its validator).
 PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wxSize& choiceSize,
-                                       bool altArrows, const wxValidator& durationValidator);
+                                       bool altArrows);

@@ -37,7 +37,7 @@ void CActClosePopupWindowDlg::CreateControls()
     grid->Add(m_pWindows, 0, cell, 5);
 
     const PopupEffectControls effects =
-        AddPopupEffectRows(this, grid, wide, true, wxDefaultValidator);
+        AddPopupEffectRows(this, grid, wide, true);
     m_pMode = effects.m_pMode;
     m_pEffect = effects.m_pEffect;
     m_pFlyFrom = effects.m_pFlyFrom;
@@ -92,7 +92,7 @@ void CActClosePopupWindowDlg::OnTranEffectChoice(wxCommandEvent&)
 
 void CActClosePopupWindowDlg::OnOK(wxCommandEvent&)
 {
-    if (!DurationInRange(m_pDuration))
+    if (!m_pDuration->GetValidator()->Validate(this))
         return;
     Finish(wxID_OK);
 }

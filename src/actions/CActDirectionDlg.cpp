@@ -1,6 +1,8 @@
 #include "actions/CActDirectionDlg.h"
 
 #include "actions/CControlBehavior.h"
+#include "prefs/SettingDlgSupport.h"
+#include "wxWidgetsEx/wxNumberSpinCtrl.h"
 
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -40,8 +42,11 @@ void CActDirectionDlg::CreateControls()
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Rotating Speed:")), 0,
               wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pSpeed = new wxSpinCtrl(this, wxID_ANY, "10", wxDefaultPosition, wxDefaultSize,
-                              wxSP_ARROW_KEYS, 1, 100, 10, "wxSpinCtrl");
+    // OK takes the toolkit's path, where the speed's validator refuses what it cannot read.
+    m_pSpeed = new wxNumberSpinCtrl(this, wxID_ANY, "10", wxDefaultPosition, wxDefaultSize,
+                                    wxSP_ARROW_KEYS, 1, 100, 10, true);
+    m_pSpeed->SetName("wxSpinCtrl");
+    m_pSpeed->SetValidator(SettingDlgSupport::RefusingNumber(_("Rotating Speed:")));
     grid->Add(m_pSpeed, 1, wxEXPAND | wxALL, 5);
 
     AddOkCancel(top);

@@ -68,10 +68,7 @@ void CActOpenMultiPwDlg::CreateControls()
     row->Add(grid, 0, wxALL, 5);
     auto label = [this](const wxString& text) { return new wxStaticText(this, wxID_STATIC, text); };
 
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
-    digits.SetCharIncludes("0123456789");
-    const PopupEffectControls effects =
-        AddPopupEffectRows(this, grid, wxDefaultSize, false, digits);
+    const PopupEffectControls effects = AddPopupEffectRows(this, grid, wxDefaultSize, false);
     m_pMode = effects.m_pMode;
     m_pEffect = effects.m_pEffect;
     m_pFlyFrom = effects.m_pFlyFrom;
@@ -347,7 +344,7 @@ void CActOpenMultiPwDlg::OnApplyAll(wxCommandEvent&)
 
 void CActOpenMultiPwDlg::OnOK(wxCommandEvent&)
 {
-    if (!DurationInRange(m_pDuration))
+    if (!m_pDuration->GetValidator()->Validate(this))
         return;
     // The settings on screen count, even when no handler has written them yet.
     UpdateData();

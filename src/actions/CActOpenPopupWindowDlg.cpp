@@ -12,10 +12,10 @@
 #include "panels/CNewPopupWindowDlg.h"
 #include "panels/CPopupWindowListPage.h"
 #include "panels/CResourceListPanel.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourValidator.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/app.h>
@@ -39,12 +39,6 @@ int Message(const wxString& text)
     return wxGPMessageBox(text, _("Lumidrax Quillmere"), wxOK | wxICON_INFORMATION);
 }
 
-wxTextFieldValidator CharFilter(const wxString& chars, wxString* value = nullptr)
-{
-    wxTextFieldValidator validator(wxFILTER_INCLUDE_CHAR_LIST, value);
-    validator.SetCharIncludes(chars);
-    return validator;
-}
 } // namespace
 
 CActOpenPopupWindowDlg::CActOpenPopupWindowDlg()
@@ -131,17 +125,21 @@ void CActOpenPopupWindowDlg::CreateControls()
     look->AddSpacer(0);
     look->Add(label(_("Size:        Width:")), 0, cell, 5);
     m_pWidth = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                              wxTextFieldValidator(wxFILTER_NUMERIC, &m_strWidth));
+                              SettingDlgSupport::RefusingNumber(_("Width:"),
+                                                                wxNumberFieldValidator::WHOLE,
+                                                                &m_strWidth));
     look->Add(m_pWidth, 0, cell, 5);
     look->Add(label(_("Height:")), 0, cell, 5);
     m_pHeight = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               0, wxTextFieldValidator(wxFILTER_NUMERIC, &m_strHeight));
+                               0,
+                               SettingDlgSupport::RefusingNumber(
+                                   _("Height:"), wxNumberFieldValidator::WHOLE, &m_strHeight));
     look->Add(m_pHeight, 0, cell, 5);
 
     auto* show = new wxFlexGridSizer(2, 0, 0);
     top->Add(show, 0, wxALL, 5);
     const PopupEffectControls effects =
-        AddPopupEffectRows(this, show, wxDefaultSize, false, CharFilter("-0123456789"));
+        AddPopupEffectRows(this, show, wxDefaultSize, false);
     m_pMode = effects.m_pMode;
     m_pEffect = effects.m_pEffect;
     m_pFlyFrom = effects.m_pFlyFrom;
@@ -158,12 +156,14 @@ void CActOpenPopupWindowDlg::CreateControls()
     coordinates->Add(m_pCoordinates, 0, cell, 5);
     coordinates->Add(label(_("X:")), 0, cell, 5);
     m_pX = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1), 0,
-                          wxTextFieldValidator(wxFILTER_NUMERIC, &m_strX));
+                          SettingDlgSupport::RefusingNumber(_("X:"), wxNumberFieldValidator::WHOLE,
+                                                            &m_strX));
     FieldWidth::ShowWhole(m_pX, {FieldWidth::kWidestWhole});
     coordinates->Add(m_pX, 0, cell, 5);
     coordinates->Add(label(_("Y:")), 0, cell, 5);
     m_pY = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1), 0,
-                          wxTextFieldValidator(wxFILTER_NUMERIC, &m_strY));
+                          SettingDlgSupport::RefusingNumber(_("Y:"), wxNumberFieldValidator::WHOLE,
+                                                            &m_strY));
     FieldWidth::ShowWhole(m_pY, {FieldWidth::kWidestWhole});
     coordinates->Add(m_pY, 0, cell, 5);
 
@@ -371,10 +371,15 @@ void CActOpenPopupWindowDlg::OnOK(wxCommandEvent&)
         Message(_("You must type a name."));
         return;
     }
-    if (!DurationInRange(m_pDuration))
+    if (!m_pDuration->GetValidator()->Validate(this))
         return;
     if (m_bCreateNew)
     {
+        // The new window's numbers are judged only when there is one to make.
+        for (wxWindow* field : {m_pWidth, m_pHeight, m_pX, m_pY})
+            if (!field->GetValidator()->Validate(this))
+                return;
+        TransferDataFromWindow();
         const wxString fault = NewWindowFault();
         if (!fault.empty())
         {

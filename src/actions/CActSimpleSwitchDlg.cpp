@@ -1,5 +1,8 @@
 #include "actions/CActSimpleSwitchDlg.h"
 
+#include "prefs/SettingDlgSupport.h"
+#include "wxWidgetsEx/wxNumberSpinCtrl.h"
+
 #include <wx/choice.h>
 #include <wx/glcanvas.h>
 #include <wx/sizer.h>
@@ -58,10 +61,11 @@ void CActSimpleSwitchDlg::CreateControls()
     {
         views->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(range.label)), 0,
                    wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        views->Add(new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                  wxDefaultSize, wxSP_ARROW_KEYS, range.min, range.max,
-                                  range.start),
-                   0, wxALL, 5);
+        auto* spin = new wxNumberSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                          wxDefaultSize, wxSP_ARROW_KEYS, range.min, range.max,
+                                          range.start, true);
+        spin->SetValidator(SettingDlgSupport::RefusingNumber(wxGetTranslation(range.label)));
+        views->Add(spin, 0, wxALL, 5);
     }
     AddOkCancel(top);
 }

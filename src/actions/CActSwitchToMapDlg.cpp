@@ -52,7 +52,7 @@ void CActSwitchToMapDlg::CreateControls()
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL, 0);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize, 0,
-                                 wxTextFieldValidator(wxFILTER_NUMERIC, &m_strDuration));
+                                 wxTextFieldValidator(wxFILTER_NONE, &m_strDuration));
     m_pDuration->Enable(false);
     duration->Add(m_pDuration, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     duration->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, wxALIGN_CENTER_VERTICAL | wxALL,

@@ -9,6 +9,7 @@
 #include "model/CWidget.h"
 #include "model/CWidgetArray.h"
 #include "model/QuillmereDoc.h"
+#include "prefs/SettingDlgSupport.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -84,16 +85,15 @@ wxSizer* CActSwitchToSceneDlg::CreatePreviewGrid(int preview)
     static const Range ranges[] = {{wxTRANSLATE("Pan:"), 180, -180},
                                    {wxTRANSLATE("Tilt:"), 90, -90},
                                    {wxTRANSLATE("FOV:"), 120, 10}};
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
-    digits.SetCharIncludes("-0123456789");
     auto* grid = new wxFlexGridSizer(3, 0, 0);
     Preview& target = m_previews[preview];
     for (int field = 0; field < 3; ++field)
     {
-        grid->Add(new wxStaticText(this, wxID_STATIC, wxGetTranslation(ranges[field].label)), 0,
-                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        const wxString label = wxGetTranslation(ranges[field].label);
+        grid->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                  5);
         auto* text = new wxTextCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxSize(60, -1), 0,
-                                    digits);
+                                    SettingDlgSupport::RefusingNumber(label));
         grid->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         auto* slider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
                                           wxDefaultPosition, wxSize(15, 20));
@@ -135,7 +135,7 @@ void CActSwitchToSceneDlg::CreateControls()
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | cell, 5);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 0, wxTextFieldValidator(wxFILTER_NUMERIC, &m_strDuration));
+                                 0, wxTextFieldValidator(wxFILTER_NONE, &m_strDuration));
     duration->Add(m_pDuration, 0, cell, 5);
     duration->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, cell, 5);
 

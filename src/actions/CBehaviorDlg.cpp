@@ -1,7 +1,5 @@
 #include "actions/CBehaviorDlg.h"
 
-#include "dialogs/wxGPMessageBoxDlg.h"
-
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -49,17 +47,6 @@ void CBehaviorDlg::Finish(int result)
     EndDialog(result);
 }
 
-bool CBehaviorDlg::DurationInRange(wxTextCtrl* field)
-{
-    const int duration = DecimalOrMinusOne(field->GetValue());
-    if (duration >= 1 && duration <= 100)
-        return true;
-    wxGPMessageBox(_("The range must be 1-100."), _("Lumidrax Quillmere"),
-                   wxOK | wxICON_INFORMATION);
-    field->SetFocus();
-    return false;
-}
-
 int CBehaviorDlg::DecimalOrMinusOne(const wxString& text)
 {
     long value = 0;
@@ -85,7 +72,8 @@ void CBehaviorDlg::CheckDurationOn(wxTextCtrl* field, wxString* value, wxButton*
         event.Skip();
     });
     ok->Bind(wxEVT_BUTTON, [this, field, value](wxCommandEvent&) {
-        if (AcceptDuration(field, *value))
+        // The dialog's other numbers are refused first, naming their fields.
+        if (Validate() && AcceptDuration(field, *value))
             Finish(wxID_OK);
     });
 }

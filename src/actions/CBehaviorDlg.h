@@ -36,11 +36,9 @@ protected:
     void Finish(int result);
 
     // A transition duration bound to `value`: leaving the field or OK with anything but
-    // whole seconds above 0 puts "2" back (without a change event); OK then stays open.
+    // whole seconds above 0 puts "2" back (without a change event); OK then stays open, as
+    // it does when another of the dialog's fields refuses what it holds.
     void CheckDurationOn(wxTextCtrl* field, wxString* value, wxButton* ok);
-    // An effect duration in the field from 1 to 100; otherwise the user is told and the
-    // field takes the focus.
-    static bool DurationInRange(wxTextCtrl* field);
     // A decimal integer, or -1 when the text holds none.
     static int DecimalOrMinusOne(const wxString& text);
 

@@ -25,6 +25,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
@@ -149,9 +150,7 @@ void CButtonProPage::CreateControls()
     settings->Add(opacityRow, 0, wxALIGN_CENTER_VERTICAL);
     AddOpacityRow(opacityRow);
     // The typed opacity waits for the next apply; only the slider applies it at once.
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
-    digits.SetCharIncludes("-0123456789");
-    GetOpacityField()->SetValidator(digits);
+    GetOpacityField()->SetValidator(wxNumberFieldValidator());
     DetachOpacityFocus();
     addLine();
 

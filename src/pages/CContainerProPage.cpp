@@ -16,13 +16,12 @@
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxCustomButton.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valgen.h>
 
 #include <algorithm>
 
@@ -88,7 +87,8 @@ void CContainerProPage::CreateControls()
     fontRow->Add(m_pFaceBox, 0, center, 2);
     m_pSizeField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                   wxSize(kFieldWidth, -1), 0,
-                                  wxTextFieldValidator(wxFILTER_NUMERIC, &m_strFontSize));
+                                  wxNumberFieldValidator(wxNumberFieldValidator::WHOLE,
+                                                         &m_strFontSize));
     fontRow->Add(m_pSizeField, 0, center, 2);
     AddSliderButton(fontRow, m_pSizeField, 8, 96, 1);
     auto* fontColour = new wxColourPicker(this, wxID_ANY, true, wxNullColour,
@@ -114,8 +114,9 @@ void CContainerProPage::CreateControls()
     auto* opacityRow = new wxBoxSizer(wxHORIZONTAL);
     fontColumn->Add(opacityRow, 0, wxALL, 1);
     AddOpacityRow(opacityRow);
-    // Stored as its leading number, unlimited: the range belongs to the slider.
-    GetOpacityField()->SetValidator(wxGenericValidator(&m_strOpacity));
+    // Stored as typed, unlimited: the range belongs to the slider.
+    GetOpacityField()->SetValidator(
+        wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strOpacity));
 
     AddVerticalLine(top);
     auto* contentColumn = new wxBoxSizer(wxVERTICAL);
@@ -130,7 +131,7 @@ void CContainerProPage::CreateControls()
     contentColumn->Add(m_pRowGroup, 0, wxALL, 1);
     m_pRowGroup->Add(new wxStaticText(this, wxID_ANY, _("Visible RowCount:")), 0, center, 2);
     m_pRowField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxSize(kFieldWidth, -1));
+                                 wxSize(kFieldWidth, -1), 0, wxNumberFieldValidator());
     m_pRowGroup->Add(m_pRowField, 0, center, 2);
     m_pRowSlider = AddSliderButton(m_pRowGroup, m_pRowField, 0, kMinRows, 1);
     m_pRowField->Disable();

@@ -10,6 +10,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxNumberSpinCtrl.h"
 
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -63,9 +64,9 @@ void CFlashThumbnailProPage::CreateControls()
         auto* label = new wxStaticText(this, wxID_ANY, labels[which]);
         cellGrid->Add(label, 0, center, 2);
         m_arrCellSpins[which] =
-            new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", initial[which]),
-                           wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 10, 300,
-                           initial[which]);
+            new wxNumberSpinCtrl(this, wxID_ANY, wxString::Format("%d", initial[which]),
+                                 wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 10, 300,
+                                 initial[which]);
         cellGrid->Add(m_arrCellSpins[which], 0, center, 2);
         label->Hide();
         m_arrCellSpins[which]->Hide();

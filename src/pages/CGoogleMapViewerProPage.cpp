@@ -24,7 +24,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -137,10 +137,9 @@ void CGoogleMapViewerProPage::CreateControls()
     centre->Add(centreGrid, 0, wxLEFT, 15);
     auto centreField = [&](const wxString& label, wxString* value) {
         centreGrid->Add(new wxStaticText(this, wxID_ANY, label), 0, center, 2);
-        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
-        digits.SetCharIncludes("-.0123456789");
-        auto* field = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxDefaultSize, 0, digits);
+        auto* field =
+            new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                           wxNumberFieldValidator(wxNumberFieldValidator::DECIMAL, value));
         // The page writes the centre with six decimals.
         FieldWidth::ShowWhole(field, {FormatCDouble(-180.0)});
         centreGrid->Add(field, 0, center, 2);
@@ -152,10 +151,9 @@ void CGoogleMapViewerProPage::CreateControls()
     auto* zoomRow = new wxBoxSizer(wxHORIZONTAL);
     centre->Add(zoomRow, 0, wxALL, 1);
     zoomRow->Add(new wxStaticText(this, wxID_ANY, _("Start Zoom Level:")), 0, center, 2);
-    wxTextFieldValidator zoomDigits(wxFILTER_INCLUDE_CHAR_LIST, &m_strZoom);
-    zoomDigits.SetCharIncludes("-0123456789");
-    m_pZoomField = new wxTextCtrl(this, wxID_ANY, "14", wxDefaultPosition, wxSize(40, -1), 0,
-                                  zoomDigits);
+    m_pZoomField =
+        new wxTextCtrl(this, wxID_ANY, "14", wxDefaultPosition, wxSize(40, -1), 0,
+                       wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strZoom));
     zoomRow->Add(m_pZoomField, 0, center, 2);
     m_pZoomSlider = AddSliderButton(zoomRow, m_pZoomField, 0, 19, 0);
     line();
@@ -315,6 +313,8 @@ void CGoogleMapViewerProPage::OperateComplete(int, int)
         return;
     CGoogleMapCtrl* map =
         CommandSupport::OnlineMapEditor(doc->m_pGoogleMapModel->m_pGraphDrawModel.get());
+    // A field without a number shows its last one again before the map is moved.
+    TransferDataFromWindow();
     const wxString lng = m_pLngField->GetValue();
     const wxString lat = m_pLatField->GetValue();
     if (!map || lng.empty() || lat.empty())

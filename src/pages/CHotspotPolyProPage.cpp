@@ -14,14 +14,13 @@
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxCustomButton.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 
 #include <wx/docview.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valgen.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHotspotPolyProPage, wxPanel);
 
@@ -84,10 +83,9 @@ void CHotspotPolyProPage::CreateControls()
     opacities->Add(new wxStaticText(this, wxID_STATIC, _("Opacity:")), 0, center, 2);
     for (int state = 0; state < STATE_COUNT; ++state)
     {
-        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_arrOpacity[state]);
-        digits.SetCharIncludes("-0123456789");
-        m_arrOpacityFields[state] = new wxTextCtrl(this, wxID_ANY, wxEmptyString,
-                                                   wxDefaultPosition, wxSize(40, -1), 0, digits);
+        m_arrOpacityFields[state] = new wxTextCtrl(
+            this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1), 0,
+            wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_arrOpacity[state]));
         opacities->Add(m_arrOpacityFields[state], 0, center, 1);
         AddSliderButton(opacities, m_arrOpacityFields[state], 0, 100, state);
         m_arrOpacityFields[state]->Bind(wxEVT_KILL_FOCUS, &CHotspotPolyProPage::OnKillFocusApply,
@@ -109,11 +107,11 @@ void CHotspotPolyProPage::CreateControls()
     caption->Add(place, 0, wxALL, 2);
     place->Add(new wxStaticText(this, wxID_STATIC, _("Text Location:")), 0, center, 2);
     m_pTextX = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1),
-                              0, wxGenericValidator(&m_nTextX));
+                              0, wxNumberFieldValidator(&m_nTextX));
     place->Add(m_pTextX, 0, center, 1);
     m_pTextXSlider = AddSliderButton(place, m_pTextX, 0, 100, SLIDER_TEXT_X);
     m_pTextY = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(40, -1),
-                              0, wxGenericValidator(&m_nTextY));
+                              0, wxNumberFieldValidator(&m_nTextY));
     place->Add(m_pTextY, 0, center, 1);
     m_pTextYSlider = AddSliderButton(place, m_pTextY, 0, 100, SLIDER_TEXT_Y);
     for (wxTextCtrl* field : {m_pTextX, m_pTextY})

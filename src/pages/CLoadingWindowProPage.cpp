@@ -16,7 +16,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -114,7 +114,8 @@ void CLoadingWindowProPage::CreateControls()
         addLabel(sizeGrid, sizeLabels[row]);
         m_pSizeFields[row] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                             wxSize(50, -1), wxTE_READONLY | wxBORDER_SUNKEN,
-                                            wxTextFieldValidator(wxFILTER_DIGITS, &m_strSize[row]));
+                                            wxNumberFieldValidator(wxNumberFieldValidator::WHOLE,
+                                                                   &m_strSize[row]));
         FieldWidth::ShowWhole(m_pSizeFields[row], {FieldWidth::kWidestPositive});
         m_pSizeFields[row]->SetBackgroundColour(GetBackgroundColour());
         sizeGrid->Add(m_pSizeFields[row], 0, wxALIGN_CENTER_VERTICAL);
@@ -167,10 +168,9 @@ void CLoadingWindowProPage::CreateControls()
     auto* barGrid = new wxFlexGridSizer(2, 6, 2, 2);
     right->Add(barGrid, 0, wxALL, 1);
     auto addBarField = [this, barGrid](BarField field) {
-        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &m_strBar[field]);
-        digits.SetCharIncludes("-0123456789");
-        m_pBarFields[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                             wxSize(kFieldWidth, -1), 0, digits);
+        m_pBarFields[field] = new wxTextCtrl(
+            this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(kFieldWidth, -1), 0,
+            wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strBar[field]));
         FieldWidth::ShowWhole(m_pBarFields[field], {FieldWidth::kWidestWhole});
         barGrid->Add(m_pBarFields[field], 0, wxALIGN_CENTER_VERTICAL);
         m_pBarFields[field]->Bind(wxEVT_KILL_FOCUS, &CLoadingWindowProPage::OnKillFocus, this);

@@ -21,8 +21,8 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxToggleBitmap.h"
 
 #include <wx/button.h>
@@ -93,12 +93,15 @@ bool CMainWindowProPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
     return true;
 }
 
-wxTextCtrl* CMainWindowProPage::CreateSizeField(wxString* value)
+wxTextCtrl* CMainWindowProPage::CreateSizeField(wxString* value, const wxString& label)
 {
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
-    digits.SetCharIncludes("0123456789");
+    // The settings dialog refuses on OK what the property page sets back when left.
+    const wxNumberFieldValidator number =
+        m_nDlgType == DLG_SETTINGS
+            ? SettingDlgSupport::RefusingNumber(label, wxNumberFieldValidator::WHOLE, value)
+            : wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, value);
     auto* field = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, -1),
-                                 wxBORDER_SUNKEN, digits);
+                                 wxBORDER_SUNKEN, number);
     FieldWidth::ShowWhole(field, {FieldWidth::kWidestPositive});
     field->Bind(wxEVT_KILL_FOCUS, &CMainWindowProPage::OnKillFocus, this);
     return field;
@@ -143,10 +146,10 @@ void CMainWindowProPage::CreateControls()
     auto* sizeGrid = new wxFlexGridSizer(2, 2, 2, 2);
     sizeRow->Add(sizeGrid, 0, wxALIGN_CENTER_VERTICAL);
     m_pWLabel = AddLabel(this, sizeGrid, "W:");
-    m_pWidthField = CreateSizeField(&m_strWidth);
+    m_pWidthField = CreateSizeField(&m_strWidth, _("Width:"));
     sizeGrid->Add(m_pWidthField, 0, wxALIGN_CENTER_VERTICAL);
     m_pHLabel = AddLabel(this, sizeGrid, "H:");
-    m_pHeightField = CreateSizeField(&m_strHeight);
+    m_pHeightField = CreateSizeField(&m_strHeight, _("Height:"));
     sizeGrid->Add(m_pHeightField, 0, wxALIGN_CENTER_VERTICAL);
     m_pLockToggle = new wxToggleBitmap(this, wxID_ANY, wxBitmap(unlock_xpm), wxBitmap(lock_xpm));
     sizeRow->Add(m_pLockToggle, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
@@ -200,11 +203,11 @@ void CMainWindowProPage::CreateControlsForDlg()
     sizeGrid->Add(fixCell);
     CreateSharedControls(this, colourTitle, fitRow, fixCell);
     m_pWLabel = AddLabel(this, sizeGrid, "W:");
-    m_pWidthField = CreateSizeField(&m_strWidth);
+    m_pWidthField = CreateSizeField(&m_strWidth, _("Width:"));
     sizeGrid->Add(m_pWidthField, 0, wxALIGN_CENTER_VERTICAL);
     sizeGrid->AddSpacer(0);
     m_pHLabel = AddLabel(this, sizeGrid, "H:");
-    m_pHeightField = CreateSizeField(&m_strHeight);
+    m_pHeightField = CreateSizeField(&m_strHeight, _("Height:"));
     sizeGrid->Add(m_pHeightField, 0, wxALIGN_CENTER_VERTICAL);
 
     m_pPreview = new wxStaticPicture(this, wxID_ANY, wxNullBitmap, wxDefaultPosition,
@@ -315,19 +318,21 @@ wxString CMainWindowProPage::StoredBgImage(const QuillmereDoc& doc) const
 
 bool CMainWindowProPage::Validate()
 {
+    if (m_nDlgType == DLG_SETTINGS)
+    {
+        // The settings dialog writes the window on OK only, where its numbers are judged;
+        // the mode becomes the default of the next new project at once.
+        TransferDataFromWindow();
+        if (MainWindow(QuillmereDoc::GetCurrent()))
+            Singleton<Config>::Get()->MainWinModelSize = m_bFullScreen;
+        return false;
+    }
     if (!wxPanel::Validate() || !TransferDataFromWindow())
         return false;
     QuillmereDoc* doc = QuillmereDoc::GetCurrent();
     CMainWindowModel* live = MainWindow(doc);
     if (!live)
         return false;
-    if (m_nDlgType == DLG_SETTINGS)
-    {
-        // The settings dialog writes the window on OK only; the mode becomes the
-        // default of the next new project at once.
-        Singleton<Config>::Get()->MainWinModelSize = m_bFullScreen;
-        return false;
-    }
     // A copy of the window, so that its name and what the page does not show stay.
     std::unique_ptr<CMainWindowModel> scratch = live->Clone();
     const wxSize size = TypedSize(*live);

@@ -75,7 +75,7 @@ private:
     // both forms have.
     void CreateSharedControls(wxWindow* page, wxSizer* colourTitle, wxSizer* fitRow,
                               wxSizer* fixCell);
-    wxTextCtrl* CreateSizeField(wxString* value);
+    wxTextCtrl* CreateSizeField(wxString* value, const wxString& label);
     // Fills the buffer and the controls from the main window.
     void Load(const CMainWindowModel& window);
     void ShowBgImageRow(bool show);

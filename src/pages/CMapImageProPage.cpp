@@ -8,6 +8,7 @@
 #include "pages/CWidgetProPage.h"
 #include "pages/xpm/MapImage32.xpm"
 #include "wxWidgetsEx/FieldWidth.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 
 #include <wx/choice.h>
 #include <wx/docview.h>
@@ -59,7 +60,7 @@ void CMapImageProPage::CreateControls()
     row->Add(m_pTransitionChoice, 0, center, 5);
     row->Add(new wxStaticText(this, wxID_STATIC, _("Transition Duration:")), 0, center, 5);
     m_pDurationField = new wxTextCtrl(this, wxID_ANY, "2", wxDefaultPosition, wxSize(45, -1), 0,
-                                      DigitsValidator(&m_strDuration));
+                                      WholeNumber(&m_strDuration));
     FieldWidth::ShowWhole(m_pDurationField, {FieldWidth::kWidestWhole});
     row->Add(m_pDurationField, 0, center, 5);
     row->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, center, 5);

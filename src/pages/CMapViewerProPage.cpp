@@ -7,7 +7,7 @@
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxColourPickerEvent.h"
 #include "wxWidgetsEx/wxColourValidator.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -77,10 +77,8 @@ void CMapViewerProPage::CreateControls()
     auto* opacityRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(opacityRow, 0, center, 0);
     // Not bound to the opacity: what is typed applies nothing until the slider is used.
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
-    digits.SetCharIncludes("-0123456789");
     m_pOpacityText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(48, -1), 0, digits);
+                                    wxSize(48, -1), 0, wxNumberFieldValidator());
     opacityRow->Add(m_pOpacityText, 0, center, 2);
     m_pOpacityButton = AddSliderButton(opacityRow, m_pOpacityText, 0, 100, 0);
 

@@ -6,6 +6,8 @@
 #include "model/qmModel.h"
 #include "panels/ProjectListSupport.h"
 #include "wxWidgetsEx/FieldWidth.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
+#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -56,18 +58,16 @@ void CObjectProPage::CreateIdentityColumn(wxSizer* top, const wxBitmap& icon,
     {
         grid->Add(new wxStaticText(this, wxID_STATIC, labels[i]), 0, center, 2);
         *fields[i] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxSize(48, -1), wxBORDER_SUNKEN, DigitsValidator(buffers[i]));
+                                    wxSize(48, -1), wxBORDER_SUNKEN, WholeNumber(buffers[i]));
         FieldWidth::ShowWhole(*fields[i], {FieldWidth::kWidestWhole});
         (*fields[i])->Disable();
         grid->Add(*fields[i], 0, center, 2);
     }
 }
 
-wxTextFieldValidator CObjectProPage::DigitsValidator(wxString* buffer)
+wxNumberFieldValidator CObjectProPage::WholeNumber(wxString* buffer)
 {
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, buffer);
-    digits.SetCharIncludes("-0123456789");
-    return digits;
+    return wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, buffer);
 }
 
 bool CObjectProPage::AcceptTypedName(const QuillmereDoc& doc, qmModel& object)

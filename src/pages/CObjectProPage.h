@@ -2,13 +2,13 @@
 
 #include "model/Observer.h"
 #include "model/ProjectAndLanguageLink.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 #include <wx/panel.h>
 
 class QuillmereDoc;
 class qmModel;
 class wxBitmap;
+class wxNumberFieldValidator;
 class wxSizer;
 class wxStaticBitmap;
 class wxTextCtrl;
@@ -31,8 +31,8 @@ protected:
 
     virtual void CreateControls() = 0;
 
-    // Lets only digits and "-" into a field.
-    static wxTextFieldValidator DigitsValidator(wxString* buffer);
+    // A whole number field that goes back to its last number when left with none.
+    static wxNumberFieldValidator WholeNumber(wxString* buffer);
 
     // The icon, the name field under `label` keeping `refused` characters out of the name
     // buffer, and the object's size, shown only; appended to `top`.

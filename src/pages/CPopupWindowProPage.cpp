@@ -17,6 +17,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -109,7 +110,7 @@ void CPopupWindowProPage::CreateControls()
     right->Add(opacityRow, 0, wxALL, 1);
     opacityRow->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0, center, 2);
     m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(kPopupFieldWidth, -1));
+                                     wxSize(kPopupFieldWidth, -1), 0, wxNumberFieldValidator());
     opacityRow->Add(m_pOpacityField, 0, center, 2);
     m_pOpacityField->Bind(wxEVT_TEXT, &CPopupWindowProPage::OnTextChangeEvent, this);
     m_pOpacitySlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
@@ -282,10 +283,11 @@ void CPopupWindowProPage::OnFileChanged(wxFileDirPickerEvent& event)
 
 void CPopupWindowProPage::OnTextChangeEvent(wxCommandEvent&)
 {
-    // The number at the start of the field; 0 without one.
-    const wxString text = m_pOpacityField->GetValue();
-    m_nOpacity = CWidgetProPage::ParseLeadingInt(text);
-    if (m_nOpacity == -1 && !text.StartsWith("-1"))
-        m_nOpacity = 0;
+    // Every number typed applies at once; a text on its way to one applies nothing.
+    double typed = 0.0;
+    if (!wxNumberFieldValidator::Read(m_pOpacityField->GetValue(), wxNumberFieldValidator::WHOLE,
+                                      typed))
+        return;
+    m_nOpacity = static_cast<long>(typed);
     Validate();
 }

@@ -18,6 +18,8 @@
 #include "pages/xpm/stillimage32.xpm"
 #include "prefs/Config.h"
 #include "wxWidgetsEx/FieldWidth.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
+#include "wxWidgetsEx/wxNumberSpinCtrl.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
 
@@ -106,7 +108,7 @@ void CSceneImageProPage::CreateControls()
     auto* speedRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(speedRow, 0, center, 0);
     m_pSpeedField = new wxTextCtrl(this, wxID_ANY, "8", wxDefaultPosition, wxSize(40, -1), 0,
-                                   DigitsValidator(nullptr));
+                                   WholeNumber(nullptr));
     speedRow->Add(m_pSpeedField, 0, center, 2);
     m_pSpeedSlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
                                         wxDefaultPosition, wxSize(15, 20));
@@ -128,7 +130,7 @@ void CSceneImageProPage::CreateControls()
     auto* durationRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(durationRow, 0, center, 0);
     m_pDurationField = new wxTextCtrl(this, wxID_ANY, "2", wxDefaultPosition, wxSize(40, -1), 0,
-                                      DigitsValidator(&m_strDuration));
+                                      WholeNumber(&m_strDuration));
     FieldWidth::ShowWhole(m_pDurationField, {FieldWidth::kWidestWhole});
     durationRow->Add(m_pDurationField, 0, center, 2);
     durationRow->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, center, 2);
@@ -197,7 +199,7 @@ void CSceneImageProPage::CreateViewControls(wxBoxSizer* top)
             grid->Add(box, 0, center, 0);
             m_arrViewFields[field] =
                 new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", texts[col]),
-                               wxDefaultPosition, wxSize(40, -1), 0, DigitsValidator(nullptr));
+                               wxDefaultPosition, wxSize(40, -1), 0, WholeNumber(nullptr));
             box->Add(m_arrViewFields[field], 0, center, 1);
             auto* slider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
                                               wxDefaultPosition, wxSize(15, 20));
@@ -233,8 +235,8 @@ void CSceneImageProPage::CreateViewControls(wxBoxSizer* top)
     {
         centreRow->Add(new wxStaticText(this, wxID_STATIC, spinLabels[spin]), 0, center, 2);
         // The toolkit's own width: narrower, the entry and its two buttons do not fit.
-        m_arrSpins[spin] = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                          wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0);
+        m_arrSpins[spin] = new wxNumberSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0);
         centreRow->Add(m_arrSpins[spin], 0, center, 2);
     }
     centreRow->Add(new wxStaticText(this, wxID_STATIC, "%"), 0, center, 2);

@@ -12,7 +12,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
 #include <wx/checkbox.h>
@@ -130,9 +130,9 @@ void CSceneViewerProPage::CreateControls()
     auto* barGrid = new wxFlexGridSizer(2, 4, 2, 2);
     third->Add(barGrid, 0, wxALL, 1);
     auto barField = [this](BarField field) {
-        m_arrBar[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                         wxSize(48, -1), 0,
-                                         wxTextFieldValidator(wxFILTER_NUMERIC, &m_strBar[field]));
+        m_arrBar[field] = new wxTextCtrl(
+            this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(48, -1), 0,
+            wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strBar[field]));
         FieldWidth::ShowWhole(m_arrBar[field], {FieldWidth::kWidestWhole});
         m_arrBar[field]->Bind(wxEVT_KILL_FOCUS, &CSceneViewerProPage::OnKillFocusBar, this);
         return m_arrBar[field];

@@ -22,7 +22,8 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxCusBtnValidator.h"
 #include "wxWidgetsEx/wxCustomButton.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
+#include "wxWidgetsEx/wxNumberSpinCtrl.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -85,9 +86,6 @@ CTextAreaProPage::CTextAreaProPage(wxWindow* parent, wxWindowID id, const wxPoin
 void CTextAreaProPage::CreateControls()
 {
     auto* top = CreateCommonBlock(wxBitmap(TextArea32_xpm));
-    for (int field = 0; field < FIELD_COUNT; ++field)
-        GetGeometryField(static_cast<GeometryField>(field))
-            ->SetValidator(wxTextFieldValidator(wxFILTER_NUMERIC, &m_strGeometry[field]));
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
              wxEXPAND | wxTOP | wxBOTTOM, 5);
@@ -111,9 +109,7 @@ void CTextAreaProPage::CreateControls()
     grid->Add(opacityRow, 0, center, 0);
     grid->AddSpacer(0);
     // The opacity reaches the widget only through the slider.
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
-    digits.SetCharIncludes("-0123456789");
-    GetOpacityField()->SetValidator(digits);
+    GetOpacityField()->SetValidator(wxNumberFieldValidator());
     DetachOpacityFocus();
     addColour(_("Scrollbar Color:"), &m_clrScrollBar, false, *wxBLACK);
 
@@ -131,8 +127,8 @@ void CTextAreaProPage::CreateControls()
     m_pFaceChoice->SetStringSelection("Arial");
     fontRow->Add(m_pFaceChoice, 0, center, 2);
     // The toolkit's own width: narrower, the entry and its two buttons do not fit.
-    m_pSizeSpin = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 10);
+    m_pSizeSpin = new wxNumberSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 10);
     fontRow->Add(m_pSizeSpin, 0, center, 2);
     auto* textColour = new wxColourPicker(this, wxID_ANY, false, *wxBLACK,
                                           wxColourValidator(&m_clrText), wxSize(23, 23));

@@ -12,7 +12,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/FontFaceMap.h"
 #include "wxWidgetsEx/wxCustomButton.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -55,7 +55,7 @@ void CTextProPage::CreateControls()
     // Left and top may be typed as decimals: their leading integer counts.
     for (GeometryField field : {FIELD_X, FIELD_Y})
         GetGeometryField(field)->SetValidator(
-            wxTextFieldValidator(wxFILTER_NUMERIC, &m_strGeometry[field]));
+            wxNumberFieldValidator(wxNumberFieldValidator::DECIMAL, &m_strGeometry[field]));
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
              wxEXPAND | wxTOP | wxBOTTOM, 5);
@@ -77,7 +77,8 @@ void CTextProPage::CreateControls()
     }
     AddOpacityRow(grid);
     // The opacity is stored as typed, and typing it applies nothing by itself.
-    GetOpacityField()->SetValidator(wxGenericValidator(&m_strOpacity));
+    GetOpacityField()->SetValidator(
+        wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strOpacity));
     DetachOpacityFocus();
 
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,

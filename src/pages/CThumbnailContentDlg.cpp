@@ -146,7 +146,9 @@ void CThumbnailContentDlg::CreateControls()
         wxWindow* box = preview->GetStaticBox();
         panRow->Add(new wxStaticText(box, wxID_STATIC, _("North Pan:")), 0,
                     wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        m_pNorthPan = new wxTextCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxSize(50, -1));
+        // A number from the start: OK judges the field even before a scene is chosen.
+        m_pNorthPan = new wxTextCtrl(box, wxID_ANY, "0", wxDefaultPosition, wxSize(50, -1), 0,
+                                     SettingDlgSupport::RefusingNumber(_("North Pan:")));
         m_pNorthPan->Bind(wxEVT_TEXT, &CThumbnailContentDlg::OnPanText, this);
         panRow->Add(m_pNorthPan, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         m_pPanSlider = new wxSliderButton(box, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
@@ -307,9 +309,10 @@ void CThumbnailContentDlg::TurnCanvas(const CScene& scene, const CThumbData& ite
 
 void CThumbnailContentDlg::OnPanText(wxCommandEvent&)
 {
-    long pan = 0;
-    if (!m_pNorthPan->GetValue().ToLong(&pan))
-        pan = 0;
+    // A text on its way to a number turns nothing; OK refuses one left so.
+    double pan = 0.0;
+    if (!wxNumberFieldValidator::Read(m_pNorthPan->GetValue(), wxNumberFieldValidator::WHOLE, pan))
+        return;
     const CScene* scene = SceneCheckList::SceneOfRow(m_nCurRow);
     const CThumbDataPtr item = scene ? ItemOf(scene->GetName()) : nullptr;
     if (!item)

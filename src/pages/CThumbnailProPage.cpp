@@ -18,7 +18,7 @@
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -37,23 +37,19 @@ const int ID_STYLE = 10012;
 const int ID_HORIZONTAL = 10013;
 const int kFieldWidth = 48;
 
-// Range of each numeric field and what replaces a text outside it.
+// Range of each numeric field and what replaces a number outside it.
 struct Range
 {
     int nMin;
     int nMax;
     const char* pszReset;
-    bool bEmptyAllowed;
 };
 const Range kRanges[CThumbnailProPage::NUMBER_COUNT] = {
-    {10, 256, "50", false}, {10, 256, "80", false}, {0, 100, "100", true},
-    {0, 100, "10", false},  {0, 100, "10", false}};
+    {10, 256, "50"}, {10, 256, "80"}, {0, 100, "100"}, {0, 100, "10"}, {0, 100, "10"}};
 
-wxTextFieldValidator Digits(wxString* value)
+wxNumberFieldValidator ThumbnailNumber(wxString* value)
 {
-    wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, value);
-    digits.SetCharIncludes("-0123456789");
-    return digits;
+    return wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, value);
 }
 } // namespace
 
@@ -79,7 +75,7 @@ void CThumbnailProPage::CreateControls()
     };
     const auto addNumber = [&](wxSizer* row, NumberField field, wxString* value, int id) {
         m_arrNumbers[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                             wxSize(kFieldWidth, -1), 0, Digits(value));
+                                             wxSize(kFieldWidth, -1), 0, ThumbnailNumber(value));
         row->Add(m_arrNumbers[field], 0, center, 2);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         row->Add(buttons, 0, center, 0);
@@ -100,7 +96,7 @@ void CThumbnailProPage::CreateControls()
     AddOpacityRow(opacityRow);
     m_arrNumbers[NUMBER_OPACITY] = GetOpacityField();
     // The opacity goes straight from its field into the widget.
-    GetOpacityField()->SetValidator(Digits(nullptr));
+    GetOpacityField()->SetValidator(ThumbnailNumber(nullptr));
     DetachOpacityFocus();
     auto* scrollLabel = new wxStaticText(this, wxID_ANY, _("Scrollbar color:"));
     colours->Add(scrollLabel, 0, center, 2);
@@ -276,12 +272,13 @@ void CThumbnailProPage::OnApply(wxCommandEvent&)
 void CThumbnailProPage::OnKillFocusRange(wxFocusEvent& event)
 {
     event.Skip();
+    // A field without a number shows its last one again.
+    TransferDataFromWindow();
     for (int field = 0; field < NUMBER_COUNT; ++field)
     {
-        const wxString text = m_arrNumbers[field]->GetValue();
         const Range& range = kRanges[field];
-        const int value = wxAtoi(text);
-        if (text.empty() ? !range.bEmptyAllowed : value < range.nMin || value > range.nMax)
+        const int value = wxAtoi(m_arrNumbers[field]->GetValue());
+        if (value < range.nMin || value > range.nMax)
             m_arrNumbers[field]->ChangeValue(range.pszReset);
     }
     Validate();

@@ -1,10 +1,10 @@
 #include "pages/CTooltipDlgBase.h"
 
-#include "dialogs/wxGPMessageBoxDlg.h"
 #include "model/NumberText.h"
 #include "model/PictureLoader.h"
 #include "model/QuillmereDoc.h"
 #include "panels/ProjectListSupport.h"
+#include "prefs/PreferenceRanges.h"
 #include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/wxCustomButton.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
@@ -24,18 +24,18 @@
 #include "dialogs/xpm/open1.xpm"
 #include "dialogs/xpm/open2.xpm"
 #include "pages/xpm/swf.xpm"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 namespace
 {
 const int kAreaHeight = 150;
 
-wxTextCtrl* TimeField(wxWindow* parent, double value)
+// Seconds with decimals, in the range the preferences give both hint times.
+wxTextCtrl* TimeField(wxWindow* parent, const wxString& label, double value)
 {
-    wxTextFieldValidator filter(wxFILTER_INCLUDE_CHAR_LIST);
-    filter.SetCharIncludes(".0123456789");
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxDefaultSize, 0, filter);
+    auto* field = new wxTextCtrl(
+        parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+        SettingDlgSupport::RefusingNumber(label, wxNumberFieldValidator::DECIMAL)
+            .Range(PreferenceRanges::HINT_SECONDS.m_nMin, PreferenceRanges::HINT_SECONDS.m_nMax));
     field->ChangeValue(FormatCDouble(value, 2));
     return field;
 }
@@ -72,10 +72,10 @@ void CTooltipDlgBase::AddTimeGrid(wxSizer* column)
 {
     auto* grid = new wxFlexGridSizer(3);
     const wxSizerFlags cell = wxSizerFlags().Align(wxALIGN_CENTER_VERTICAL).Border(wxALL, 5);
-    m_pIntervalText = TimeField(this, m_Tooltip.Time1);
-    m_pDisplayText = TimeField(this, m_Tooltip.Time2);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Time Interval between Hint/Component:")),
-              cell);
+    const wxString interval = _("Time Interval between Hint/Component:");
+    m_pIntervalText = TimeField(this, interval, m_Tooltip.Time1);
+    m_pDisplayText = TimeField(this, _("Display Time:"), m_Tooltip.Time2);
+    grid->Add(new wxStaticText(this, wxID_STATIC, interval), cell);
     grid->Add(m_pIntervalText, cell);
     grid->Add(new wxStaticText(this, wxID_STATIC, "s"), cell);
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Display Time:")), cell);
@@ -192,16 +192,15 @@ wxString CTooltipDlgBase::AskForFile(const wxString& filter)
 
 void CTooltipDlgBase::TakeTime(wxTextCtrl* field, double& value)
 {
-    if (!field->IsModified())
-        return;
-    double number = 0;
-    if (ParseCDouble(field->GetValue(), number))
-    {
-        value = number;
-        return;
-    }
-    wxGPMessageBox(_("Please input number. "), _("Lumidrax Quillmere"), wxOK | wxICON_ERROR);
-    field->SetFocus();
+    // A text on its way to a number is not taken; OK refuses one left so.
+    if (field->IsModified())
+        static_cast<const wxNumberFieldValidator*>(field->GetValidator())->Read(value);
+}
+
+bool CTooltipDlgBase::TimesRead()
+{
+    return m_pIntervalText->GetValidator()->Validate(this) &&
+           m_pDisplayText->GetValidator()->Validate(this);
 }
 
 void CTooltipDlgBase::OnIntervalUpdated(wxCommandEvent&)
@@ -231,6 +230,8 @@ void CTooltipDlgBase::OnDel(wxCommandEvent&)
 
 void CTooltipDlgBase::OnOK(wxCommandEvent&)
 {
+    if (!TimesRead())
+        return;
     TransferDataFromWindow();
     SetReturnCode(wxID_OK);
     EndDialog(wxID_OK);

@@ -67,6 +67,8 @@ protected:
     void OnTooltipUpdated(wxCommandEvent& event);
     // The image and Flash dialogs: only the hint image goes; the hint text stays.
     void OnDel(wxCommandEvent& event);
+    // Both times read as numbers in their range; otherwise OK is refused, naming the field.
+    bool TimesRead();
     // The image and Flash dialogs: no record field is bound to a validator.
     void OnOK(wxCommandEvent& event);
     // The close box ends here too.

@@ -7,6 +7,7 @@
 #include "wxWidgetsEx/wxColourValidator.h"
 #include "wxWidgetsEx/wxCusBtnValidator.h"
 #include "wxWidgetsEx/wxCustomButton.h"
+#include "wxWidgetsEx/wxNumberSpinCtrl.h"
 #include "wxWidgetsEx/wxStaticPicture.h"
 
 #include <wx/choice.h>
@@ -57,9 +58,10 @@ void CTooltipSetDlg::CreateControls()
     m_pFaceChoice->Bind(wxEVT_CHOICE, &CTooltipSetDlg::OnChoice, this);
     fontRow->Add(m_pFaceChoice, Cell());
     // The toolkit's own width: narrower, the entry and its two buttons do not fit.
-    m_pSizeSpin = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                 wxDefaultSize, wxSP_ARROW_KEYS, 1, 100,
-                                 m_Tooltip.m_nPointSize);
+    m_pSizeSpin = new wxNumberSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize, wxSP_ARROW_KEYS, 1, 100,
+                                       m_Tooltip.m_nPointSize, true);
+    m_pSizeSpin->SetValidator(SettingDlgSupport::RefusingNumber(_("Size")));
     m_pSizeSpin->Bind(wxEVT_SPINCTRL, &CTooltipSetDlg::OnFontSizeChanged, this);
     fontRow->Add(m_pSizeSpin, Cell());
     m_pTextColour = new wxColourPicker(this, wxID_ANY, false, kPickerStart,
@@ -162,6 +164,8 @@ void CTooltipSetDlg::OnDel(wxCommandEvent&)
 
 void CTooltipSetDlg::OnOK(wxCommandEvent&)
 {
+    if (!m_pSizeSpin->GetValidator()->Validate(this) || !TimesRead())
+        return;
     m_Tooltip.m_nPointSize = m_pSizeSpin->GetValue();
     TransferDataFromWindow();
     SetReturnCode(wxID_OK);

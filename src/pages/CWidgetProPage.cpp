@@ -29,6 +29,7 @@
 #include "wxWidgetsEx/wxFileDirPickerBase.h"
 #include "wxWidgetsEx/wxFileDirValidator.h"
 #include "wxWidgetsEx/wxFilePicker.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxTextFieldValidator.h"
 #include "wxWidgetsEx/wxTicTacToeMIDletCtrl.h"
 
@@ -139,11 +140,9 @@ CWidgetProPage::CommonControls CWidgetProPage::BuildCommonBlock(wxWindow* page, 
     for (int field = 0; field < FIELD_COUNT; ++field)
     {
         grid->Add(new wxStaticText(page, wxID_ANY, labels[field]), 0, wxALIGN_CENTER_VERTICAL);
-        wxTextFieldValidator digits(wxFILTER_INCLUDE_CHAR_LIST, &geometry[field]);
-        digits.SetCharIncludes("-0123456789");
-        controls.geometry[field] = new wxTextCtrl(page, wxID_ANY, wxEmptyString,
-                                                  wxDefaultPosition, wxSize(kWidgetFieldWidth, -1), 0,
-                                                  digits);
+        controls.geometry[field] = new wxTextCtrl(
+            page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(kWidgetFieldWidth, -1), 0,
+            wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &geometry[field]));
         FieldWidth::ShowWhole(controls.geometry[field], {FieldWidth::kWidestWhole});
         grid->Add(controls.geometry[field], 0);
     }
@@ -166,7 +165,8 @@ void CWidgetProPage::AddOpacityRow(wxSizer* row)
     row->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0,
              wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(kWidgetFieldWidth, -1), 0, wxGenericValidator(&m_nOpacity));
+                                     wxSize(kWidgetFieldWidth, -1), 0,
+                                     wxNumberFieldValidator(&m_nOpacity));
     row->Add(m_pOpacityField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_pOpacityField->Bind(wxEVT_KILL_FOCUS, &CWidgetProPage::OnKillFocusOpa, this);
     m_pOpacitySlider = AddSliderButton(row, m_pOpacityField, 0, 100, 0);
@@ -225,8 +225,9 @@ void CWidgetProPage::SetPlaceFields(bool online)
     for (GeometryField field : {FIELD_X, FIELD_Y})
     {
         wxTextCtrl* text = m_arrGeometry[field];
-        text->SetValidator(wxTextFieldValidator(online ? wxFILTER_NONE : wxFILTER_NUMERIC,
-                                           &m_strGeometry[field]));
+        text->SetValidator(wxNumberFieldValidator(
+            online ? wxNumberFieldValidator::DECIMAL : wxNumberFieldValidator::WHOLE,
+            &m_strGeometry[field]));
         // The height stays: measured again once the field has been shown, the toolkit's
         // preferred height is taller than that of the other fields of the grid.
         text->SetInitialSize(wxSize(kWidgetFieldWidth, text->GetSize().y));
@@ -325,8 +326,10 @@ void CWidgetProPage::OnUpdate(Event_Type event)
 {
     if (!IsShown())
         return;
+    // A window's properties place the widgets that follow it (a viewer filling the pinned
+    // main window) and decide which controls are in use.
     if (event != EVENT_SELECTION_CHANGED && event != EVENT_WIDGET_CHANGED &&
-        event != EVENT_WIDGET_CREATED)
+        event != EVENT_WIDGET_CREATED && event != EVENT_WINDOW_PROPERTIES)
         return;
     if (const CWidget* live = GetLiveWidget())
         Load(*live);

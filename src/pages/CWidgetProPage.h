@@ -63,7 +63,8 @@ public:
         IMAGE_COUNT = 3
     };
 
-    // Reloads the page from the selection while it is shown.
+    // Reloads the page from the selection while it is shown, also after a window's
+    // properties changed.
     void OnUpdate(Event_Type event) override;
     // A slider was released: its value is already in its field.
     void OperateComplete(int id, int value) override;
@@ -105,7 +106,7 @@ public:
         wxTicTacToeMIDletCtrl* anchor = nullptr;
     };
     // Builds that block on `page` into `parent`: the name field edits `name` without the
-    // refused characters, the W, X, H, Y fields edit `geometry` with digits and "-" only;
+    // refused characters, the W, X, H, Y fields edit `geometry` as whole numbers;
     // without `withAnchor` there is no anchor picker.
     static CommonControls BuildCommonBlock(wxWindow* page, wxSizer* parent, const wxBitmap& icon,
                                            wxWindowID decorationId, wxString* name,

@@ -21,14 +21,10 @@
 #include "prefs/xpm/pref_bold.xpm"
 #include "prefs/xpm/pref_italic.xpm"
 
-#include <climits>
-
 wxIMPLEMENT_DYNAMIC_CLASS(wxFontSetDialog, wxDialog);
 
 namespace
 {
-const int kDefaultSize = 10;
-
 wxSizerFlags FontCell()
 {
     return wxSizerFlags().Align(wxALIGN_CENTER_VERTICAL).Border(wxALL, 3);
@@ -72,7 +68,8 @@ void wxFontSetDialog::CreateControls()
                                       wxSize(150, -1), faces, 0, wxDefaultValidator,
                                       "Auto Text Control");
     fontRow->Add(m_pFaceCombo, FontCell());
-    m_pSizeText = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(30, -1));
+    m_pSizeText = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(30, -1), 0,
+                                 SettingDlgSupport::RefusingNumber(_("Size")));
     fontRow->Add(m_pSizeText, FontCell());
     m_pSizeSlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
                                        wxDefaultPosition, wxSize(15, 20));
@@ -149,10 +146,9 @@ void wxFontSetDialog::Save()
     m_Tooltip.m_strFaceName = m_pFaceCombo->GetValue();
     m_Tooltip.m_bBold = m_pBoldBtn->GetValue();
     m_Tooltip.m_bItalic = m_pItalicBtn->GetValue();
-    long size = kDefaultSize;
-    if (!ParseLeadingCLong(m_pSizeText->GetValue(), size) || size > INT_MAX || size < INT_MIN)
-        size = kDefaultSize;
-    // No font has a size below 1.
+    // OK has refused a size that does not read; no font has a size below 1.
+    double size = m_Tooltip.m_nPointSize;
+    static_cast<const wxNumberFieldValidator*>(m_pSizeText->GetValidator())->Read(size);
     m_Tooltip.m_nPointSize = size < 1 ? 1 : static_cast<int>(size);
     m_Tooltip.m_clrText = m_pColour->GetColour();
 }
@@ -185,6 +181,8 @@ void wxFontSetDialog::OnRight(wxCommandEvent& event)
 
 void wxFontSetDialog::OnOK(wxCommandEvent&)
 {
+    if (!m_pSizeText->GetValidator()->Validate(this))
+        return;
     Save();
     SetReturnCode(wxID_OK);
     EndDialog(wxID_OK);

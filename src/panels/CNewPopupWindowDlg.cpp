@@ -67,7 +67,8 @@ void CNewPopupWindowDlg::CreateControls()
             grid->Add(label(box->GetStaticBox(), text), 0, cell, 5);
             grid->Add(new wxTextCtrl(box->GetStaticBox(), wxID_ANY, wxEmptyString,
                                      wxDefaultPosition, wxDefaultSize, 0,
-                                     wxTextFieldValidator(wxFILTER_NUMERIC, value)),
+                                     SettingDlgSupport::RefusingNumber(
+                                         text, wxNumberFieldValidator::WHOLE, value)),
                       0, cell, 5);
         }
     };
@@ -107,7 +108,7 @@ wxString CNewPopupWindowDlg::SizeFault(const wxString& width, const wxString& he
 
 void CNewPopupWindowDlg::OnOK(wxCommandEvent&)
 {
-    if (!TransferDataFromWindow())
+    if (!Validate() || !TransferDataFromWindow())
         return;
     if (m_strName.empty())
     {

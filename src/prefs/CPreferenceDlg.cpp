@@ -1,10 +1,10 @@
 #include "prefs/CPreferenceDlg.h"
 
-#include "model/NumberText.h"
 #include "model/SceneTransitions.h"
 #include "model/Singleton.h"
 #include "prefs/Config.h"
 #include "prefs/PreferenceRanges.h"
+#include "prefs/SettingDlgSupport.h"
 #include "wxWidgetsEx/FieldWidth.h"
 #include "wxWidgetsEx/wxColourPicker.h"
 #include "wxWidgetsEx/wxCustomButton.h"
@@ -13,14 +13,13 @@
 #include "prefs/xpm/pref_bold.xpm"
 #include "prefs/xpm/pref_font.xpm"
 #include "prefs/xpm/pref_italic.xpm"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
+#include "wxWidgetsEx/wxNumberSpinCtrl.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
-#include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -44,13 +43,11 @@ namespace
 const wxColour kPickerColour(213, 223, 233);
 const wxSize kPickerSize(25, 25);
 
-// A typed number of the dialog: the field, its name in a refusal, its range, and the
+// A typed number of the dialog: its field, which knows its name and range, and the
 // preference it goes to, whole or with decimals.
 struct PreferenceNumber
 {
-    wxTextCtrl* m_pField;
-    wxString m_strName;
-    PreferenceRanges::Range m_range;
+    wxWindow* m_pField;
     int* m_pWhole;
     double* m_pDecimal;
 };
@@ -58,42 +55,27 @@ struct PreferenceNumber
 // The field's number when the whole text is one inside the range.
 bool ReadPreferenceNumber(const PreferenceNumber& number, double& value)
 {
-    const wxString text = wxString(number.m_pField->GetValue()).Trim(true).Trim(false);
-    long whole = 0;
-    if (number.m_pDecimal ? !ParseCDouble(text, value) : !ParseCLong(text, whole))
-        return false;
-    if (!number.m_pDecimal)
-        value = double(whole);
-    return value >= number.m_range.m_nMin && value <= number.m_range.m_nMax;
+    const auto* rule = dynamic_cast<const wxNumberFieldValidator*>(number.m_pField->GetValidator());
+    return rule && rule->Read(value);
 }
 
-// A label without its colon names its field in a message.
-wxString PreferenceFieldName(const wxString& label)
-{
-    wxString name = label;
-    name.Trim();
-    if (name.EndsWith(":"))
-        name.RemoveLast();
-    return name;
-}
-
+// Every typed number, in the order of the pages.
 std::vector<PreferenceNumber> PreferenceNumbers(const CPreferenceDlg& dialog, Config& config)
 {
-    using namespace PreferenceRanges;
-    const wxString viewer = _("Scene Viewer");
     return {
-        {dialog.m_pUndoText, PreferenceFieldName(_("Undo Levels:")), UNDO_LEVELS,
-         &config.UndoLevel, nullptr},
-        {dialog.m_pSVBarWidth, viewer + ", W", BAR_WIDTH, &config.SceneViewer.Bar_Width,
-         nullptr},
-        {dialog.m_pSVBarHeight, viewer + ", H", BAR_HEIGHT, &config.SceneViewer.Bar_Height,
-         nullptr},
-        {dialog.m_pHintDelay, PreferenceFieldName(_("Time Interval between Hint/Component:")),
-         HINT_SECONDS, nullptr, &config.m_Tooltip.Time1},
-        {dialog.m_pHintDisplayTime, PreferenceFieldName(_("Display Time:")), HINT_SECONDS,
-         nullptr, &config.m_Tooltip.Time2},
-        {dialog.m_pDuration, PreferenceFieldName(_("Duration:")), TRANSITION_SECONDS,
-         &config.TransDura, nullptr},
+        {dialog.m_pUndoText, &config.UndoLevel, nullptr},
+        {dialog.m_pSVBarWidth, &config.SceneViewer.Bar_Width, nullptr},
+        {dialog.m_pSVBarHeight, &config.SceneViewer.Bar_Height, nullptr},
+        {dialog.m_pHintSize, &config.m_Tooltip.m_nPointSize, nullptr},
+        {dialog.m_pHintDelay, nullptr, &config.m_Tooltip.Time1},
+        {dialog.m_pHintDisplayTime, nullptr, &config.m_Tooltip.Time2},
+        {dialog.m_pPan, &config.Pan, nullptr},
+        {dialog.m_pTilt, &config.Tilt, nullptr},
+        {dialog.m_pInitFov, &config.Fov, nullptr},
+        {dialog.m_pMinFov, &config.MinFov, nullptr},
+        {dialog.m_pMaxFov, &config.MaxFov, nullptr},
+        {dialog.m_pDuration, &config.TransDura, nullptr},
+        {dialog.m_pSpeed, &config.Speed, nullptr},
     };
 }
 
@@ -117,22 +99,25 @@ wxFilePicker* NewFlashPicker(wxWindow* parent, int width)
                             wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST);
 }
 
-wxSpinCtrl* NewSpin(wxWindow* parent, PreferenceRanges::Range range, int value, int width)
+// A spin control that keeps what was typed for OK to judge.
+wxSpinCtrl* NewSpin(wxWindow* parent, const wxString& label, PreferenceRanges::Range range,
+                    int value, int width)
 {
-    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                wxSize(width, -1), wxSP_ARROW_KEYS, range.m_nMin, range.m_nMax,
-                                value);
+    auto* spin = new wxNumberSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                      wxSize(width, -1), wxSP_ARROW_KEYS, range.m_nMin,
+                                      range.m_nMax, value, true);
+    spin->SetValidator(SettingDlgSupport::RefusingNumber(label));
     FieldWidth::ShowRange(spin, range.m_nMin, range.m_nMax);
     return spin;
 }
 
-wxTextCtrl* NewNumberField(wxWindow* parent, const wxString& value, int width,
-                           const wxString& allowed, const wxString& sample)
+wxTextCtrl* NewNumberField(wxWindow* parent, const wxString& label, const wxString& value,
+                           int width, wxNumberFieldValidator::Kind kind,
+                           PreferenceRanges::Range range, const wxString& sample)
 {
-    wxTextFieldValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
-    validator.SetCharIncludes(allowed);
-    auto* field = new wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition, wxSize(width, -1), 0,
-                                 validator);
+    auto* field = new wxTextCtrl(
+        parent, wxID_ANY, value, wxDefaultPosition, wxSize(width, -1), 0,
+        SettingDlgSupport::RefusingNumber(label, kind).Range(range.m_nMin, range.m_nMax));
     FieldWidth::ShowWhole(field, {sample});
     return field;
 }
@@ -248,7 +233,10 @@ wxPanel* CPreferenceDlg::CreateCommonPage(wxWindow* book)
     grid->AddGrowableCol(1);
 
     grid->Add(new wxStaticText(page, wxID_ANY, _("Undo Levels:")), Cell());
-    m_pUndoText = new wxTextCtrl(page, wxID_ANY, "20");
+    m_pUndoText = new wxTextCtrl(page, wxID_ANY, "20", wxDefaultPosition, wxDefaultSize, 0,
+                                 SettingDlgSupport::RefusingNumber(_("Undo Levels:"))
+                                     .Range(PreferenceRanges::UNDO_LEVELS.m_nMin,
+                                            PreferenceRanges::UNDO_LEVELS.m_nMax));
     grid->Add(m_pUndoText, Cell());
 
     grid->Add(new wxStaticText(page, wxID_ANY, _("Startup:")), Cell());
@@ -343,13 +331,14 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
 
     row = new wxBoxSizer(wxHORIZONTAL);
     addBarColours(row, m_pSVTrackColor, m_pSVBarColor);
+    const wxString viewer = _("Scene Viewer");
     row->Add(new wxStaticText(page, wxID_ANY, "W:"), Cell());
-    m_pSVBarWidth = new wxTextCtrl(page, wxID_ANY, "80", wxDefaultPosition, wxSize(30, -1));
-    FieldWidth::ShowWhole(m_pSVBarWidth, {"0000"});
+    m_pSVBarWidth = NewNumberField(page, viewer + ", W", "80", 30, wxNumberFieldValidator::WHOLE,
+                                   PreferenceRanges::BAR_WIDTH, "0000");
     row->Add(m_pSVBarWidth, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "H:"), Cell());
-    m_pSVBarHeight = new wxTextCtrl(page, wxID_ANY, "8", wxDefaultPosition, wxSize(30, -1));
-    FieldWidth::ShowWhole(m_pSVBarHeight, {"0000"});
+    m_pSVBarHeight = NewNumberField(page, viewer + ", H", "8", 30, wxNumberFieldValidator::WHOLE,
+                                    PreferenceRanges::BAR_HEIGHT, "0000");
     row->Add(m_pSVBarHeight, Cell());
     sv->Add(row);
     column->Add(sv, wxSizerFlags().Expand().Border(wxALL, 5));
@@ -362,7 +351,8 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     m_pHintFace->Append(wxFontEnumerator::GetFacenames());
     SelectFace(m_pHintFace, "Arial");
     row->Add(m_pHintFace, Cell());
-    m_pHintSize = NewSpin(page, PreferenceRanges::HINT_FONT_SIZE, 10, 70);
+    m_pHintSize =
+        NewSpin(page, _("Hint") + ", " + _("Size"), PreferenceRanges::HINT_FONT_SIZE, 10, 70);
     row->Add(m_pHintSize, Cell());
     m_pHintTextColor = NewPicker(page);
     row->Add(m_pHintTextColor, Cell());
@@ -383,18 +373,20 @@ wxPanel* CPreferenceDlg::CreateComponentPage(wxWindow* book)
     row->Add(m_pHintBgColor, Cell());
     hint->Add(row);
 
-    const wxString decimals = ".0123456789";
+    const wxString delay = _("Time Interval between Hint/Component:");
     row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(page, wxID_ANY, _("Time Interval between Hint/Component:")),
-             Cell());
-    m_pHintDelay = NewNumberField(page, "0.25", 45, decimals, "00.00");
+    row->Add(new wxStaticText(page, wxID_ANY, delay), Cell());
+    m_pHintDelay = NewNumberField(page, delay, "0.25", 45, wxNumberFieldValidator::DECIMAL,
+                                  PreferenceRanges::HINT_SECONDS, "00.00");
     row->Add(m_pHintDelay, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "s"), Cell());
     hint->Add(row);
 
     row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(page, wxID_ANY, _("Display Time:")), Cell());
-    m_pHintDisplayTime = NewNumberField(page, "2", 45, decimals, "00.00");
+    m_pHintDisplayTime =
+        NewNumberField(page, _("Display Time:"), "2", 45, wxNumberFieldValidator::DECIMAL,
+                       PreferenceRanges::HINT_SECONDS, "00.00");
     row->Add(m_pHintDisplayTime, Cell());
     row->Add(new wxStaticText(page, wxID_ANY, "s"), Cell());
     hint->Add(row);
@@ -409,18 +401,19 @@ wxPanel* CPreferenceDlg::CreateScenePage(wxWindow* book)
     wxPanel* page = NewPage(book);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Display Values for Scene"));
 
-    auto spin = [page](PreferenceRanges::Range range, int value, int width) {
-        return NewSpin(page, range, value, width);
-    };
+    auto spin = [page](const wxString& name, PreferenceRanges::Range range, int value,
+                       int width) { return NewSpin(page, name, range, value, width); };
     auto label = [page](const wxString& text) { return new wxStaticText(page, wxID_ANY, text); };
 
     box->Add(label(_("Panorama:")), wxSizerFlags().Border(wxALL, 5));
     auto* grid = new wxFlexGridSizer(7);
-    m_pPan = spin(PreferenceRanges::PAN, 0, 60);
-    m_pTilt = spin(PreferenceRanges::TILT, 0, 60);
-    m_pInitFov = spin(PreferenceRanges::FOV, 100, 60);
-    m_pMinFov = spin(PreferenceRanges::FOV, 10, 60);
-    m_pMaxFov = spin(PreferenceRanges::FOV, 120, 60);
+    // Named by their row and column.
+    const wxString fov = _("FOV");
+    m_pPan = spin(_("Pan") + " " + _("Initial:"), PreferenceRanges::PAN, 0, 60);
+    m_pTilt = spin(_("Tilt") + " " + _("Initial:"), PreferenceRanges::TILT, 0, 60);
+    m_pInitFov = spin(fov + " " + _("Initial:"), PreferenceRanges::FOV, 100, 60);
+    m_pMinFov = spin(fov + " " + _("Min:"), PreferenceRanges::FOV, 10, 60);
+    m_pMaxFov = spin(fov + " " + _("Max:"), PreferenceRanges::FOV, 120, 60);
     m_pInitFov->Bind(wxEVT_SPINCTRL, &CPreferenceDlg::OnInitFovChanged, this);
     m_pMinFov->Bind(wxEVT_SPINCTRL, &CPreferenceDlg::OnMinFovChanged, this);
     m_pMaxFov->Bind(wxEVT_SPINCTRL, &CPreferenceDlg::OnMaxFovChanged, this);
@@ -462,14 +455,15 @@ wxPanel* CPreferenceDlg::CreateScenePage(wxWindow* book)
     m_pTransition->Bind(wxEVT_CHOICE, &CPreferenceDlg::OnChoice, this);
     row->Add(m_pTransition, Cell());
     row->Add(label(_("Duration:")), Cell());
-    m_pDuration = NewNumberField(page, "2", 50, "0123456789", "000");
+    m_pDuration = NewNumberField(page, _("Duration:"), "2", 50, wxNumberFieldValidator::WHOLE,
+                                 PreferenceRanges::TRANSITION_SECONDS, "000");
     row->Add(m_pDuration, Cell());
     row->Add(label("s"), Cell());
     box->Add(row);
 
     row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(label(_("Speed:")), Cell());
-    m_pSpeed = spin(PreferenceRanges::SPEED, 10, 50);
+    m_pSpeed = spin(_("Speed:"), PreferenceRanges::SPEED, 10, 50);
     row->Add(m_pSpeed, Cell());
     box->Add(row);
 
@@ -595,23 +589,10 @@ bool CPreferenceDlg::RefuseBadNumber()
 {
     for (const PreferenceNumber& number : PreferenceNumbers(*this, *Singleton<Config>::Get()))
     {
-        double value = 0.0;
         // A field the user cannot change now is not held against him: it keeps its
         // stored value instead.
-        if (!number.m_pField->IsEnabled() || ReadPreferenceNumber(number, value))
-            continue;
-        const wxString message = wxString::Format(
-            number.m_pDecimal ? _("%s: please enter a number from %d to %d.")
-                              : _("%s: please enter a whole number from %d to %d."),
-            number.m_strName, number.m_range.m_nMin, number.m_range.m_nMax);
-        wxLogMessage("The preferences were not stored: %s", message);
-        wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_ERROR, this);
-        // The field's page comes to the front, the field ready for a new number.
-        if (auto* book = wxDynamicCast(number.m_pField->GetParent()->GetParent(), wxNotebook))
-            book->SetSelection(book->FindPage(number.m_pField->GetParent()));
-        number.m_pField->SetFocus();
-        number.m_pField->SelectAll();
-        return true;
+        if (number.m_pField->IsEnabled() && !number.m_pField->GetValidator()->Validate(this))
+            return true;
     }
     return false;
 }
@@ -652,22 +633,19 @@ void CPreferenceDlg::OnOK(wxCommandEvent&)
         hint.m_strFaceName = m_pHintFace->GetStringSelection();
     else
         hint.m_strFaceName = config->m_Tooltip.m_strFaceName;
-    hint.m_nPointSize = m_pHintSize->GetValue();
     hint.m_clrText = m_pHintTextColor->GetColour();
     hint.m_bBold = m_pHintBold->GetValue();
     hint.m_bItalic = m_pHintItalic->GetValue();
     hint.m_clrBorder = m_pHintBorderColor->GetColour();
     hint.m_clrBackground = m_pHintBgColor->GetColour();
-    config->m_Tooltip = hint; // its times are among the typed numbers below
+    // Its size and times are among the typed numbers below.
+    hint.m_nPointSize = config->m_Tooltip.m_nPointSize;
+    hint.Time1 = config->m_Tooltip.Time1;
+    hint.Time2 = config->m_Tooltip.Time2;
+    config->m_Tooltip = hint;
 
-    config->Pan = m_pPan->GetValue();
-    config->Tilt = m_pTilt->GetValue();
-    config->Fov = m_pInitFov->GetValue();
-    config->MinFov = m_pMinFov->GetValue();
-    config->MaxFov = m_pMaxFov->GetValue();
     config->SizeMode = m_pSizeMode->GetSelection();
     config->TransEffect = SceneTransitions::LABELS[m_pTransition->GetSelection()];
-    config->Speed = m_pSpeed->GetValue();
     for (const PreferenceNumber& number : PreferenceNumbers(*this, *config))
     {
         double value = 0.0;

@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/file.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -63,8 +64,31 @@ void EndOnButtons(wxDialog* dialog)
 {
     for (int id : {wxID_OK, wxID_CANCEL})
         dialog->Bind(
-            wxEVT_BUTTON, [dialog, id](wxCommandEvent&) { EndWith(dialog, id); }, id);
+            wxEVT_BUTTON,
+            [dialog, id](wxCommandEvent&) {
+                // A field that refuses what it holds keeps the dialog open.
+                if (id != wxID_OK || dialog->Validate())
+                    EndWith(dialog, id);
+            },
+            id);
     EndOnCloseBox(dialog);
+}
+
+wxNumberFieldValidator RefusingNumber(const wxString& label, wxNumberFieldValidator::Kind kind,
+                                      wxString* value)
+{
+    // A label without its colon names its field.
+    wxString name = wxString(label).Trim();
+    if (name.EndsWith(":"))
+        name.RemoveLast();
+    wxNumberFieldValidator number(kind, value);
+    number.Refusing(name, [](wxWindow* parent, const wxString& message) {
+        const wxWindow* dialog = parent ? wxGetTopLevelParent(parent) : nullptr;
+        wxLogMessage("%s did not take a typed number: %s",
+                     dialog ? dialog->GetLabel() : wxString(), message);
+        wxMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_ERROR, parent);
+    });
+    return number;
 }
 
 bool ReadTextFile(const wxString& path, wxString& text)

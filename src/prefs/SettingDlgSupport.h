@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
+
 #include <wx/defs.h>
 
 #include <functional>
@@ -33,9 +35,15 @@ wxStdDialogButtonSizer* OkCancelRow(wxDialog* dialog);
 void EndOnCloseBox(wxDialog* dialog);
 // Ends the dialog with `result`, whether or not a modal loop runs it.
 void EndWith(wxDialog* dialog, int result);
-// OK and Cancel end the dialog with their ids through EndWith, and so does the close
-// box with Cancel's.
+// OK and Cancel end the dialog with their ids through EndWith, OK only when the dialog's
+// fields are valid, and the close box ends it with Cancel's.
 void EndOnButtons(wxDialog* dialog);
+// The number field of a dialog labelled `label` ("Width:"): OK refuses a text that does not
+// read as a number of `kind`, or reads outside the range given to it, with a message that
+// names the field by its label and its range; the runtime log keeps the message too.
+wxNumberFieldValidator RefusingNumber(
+    const wxString& label, wxNumberFieldValidator::Kind kind = wxNumberFieldValidator::WHOLE,
+    wxString* value = nullptr);
 // The whole of a text file, up to its first zero byte: UTF-8 when it is valid UTF-8,
 // else GB2312. False when the file cannot be opened.
 bool ReadTextFile(const wxString& path, wxString& text);

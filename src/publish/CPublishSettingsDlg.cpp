@@ -357,7 +357,7 @@ wxPanel* CPublishSettingsDlg::CreateFlashVRPnl(wxNotebook* book)
     scene->Add(quality, 0, wxEXPAND);
     quality->Add(Label(page, _("JPEG Quality:")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 18);
     m_pQuality = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                0, wxTextFieldValidator(wxFILTER_NUMERIC, &m_strQuality));
+                                0, wxTextFieldValidator(wxFILTER_NONE, &m_strQuality));
     quality->Add(m_pQuality, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     m_pJpegButton = imageButton();
     m_pJpegButton->Bind(wxEVT_BUTTON, &CPublishSettingsDlg::OnSliceJpg, this);

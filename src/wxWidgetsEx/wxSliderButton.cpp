@@ -1,6 +1,7 @@
 #include "wxWidgetsEx/wxSliderButton.h"
 
 #include "wxWidgetsEx/FieldWidth.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 
 #include <wx/dialog.h>
 #include <wx/log.h>
@@ -8,7 +9,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 wxDialog* wxSliderButton::m_pDlgSlider = nullptr;
 
@@ -22,10 +22,14 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// The leading decimal number of a text, 0 without one; digits only, so no locale enters.
-int LeadingInt(const wxString& text)
+// The buddy's text as a whole number, by the number fields' rule.
+bool ReadWhole(const wxString& text, int& value)
 {
-    return int(std::strtol(text.utf8_str(), nullptr, 10));
+    double typed = 0.0;
+    if (!wxNumberFieldValidator::Read(text, wxNumberFieldValidator::WHOLE, typed))
+        return false;
+    value = int(typed);
+    return true;
 }
 
 wxString IntText(int value)
@@ -97,7 +101,17 @@ int wxSliderButton::getBuddyValue()
 {
     if (!m_pBuddy)
         return m_nValue;
-    m_nValue = LeadingInt(m_pBuddy->GetValue()) - m_nOffset;
+    int typed = 0;
+    // A text that is no number is never read as one: the field's own rule shows its last
+    // number again, and without one the slider keeps its last value.
+    if (!ReadWhole(m_pBuddy->GetValue(), typed))
+    {
+        if (auto* rule = dynamic_cast<wxNumberFieldValidator*>(m_pBuddy->GetValidator()))
+            rule->TransferFromWindow();
+        if (!ReadWhole(m_pBuddy->GetValue(), typed))
+            return m_nValue;
+    }
+    m_nValue = typed - m_nOffset;
     return m_nValue;
 }
 
@@ -197,11 +211,13 @@ void wxSliderButton::OnDLeftClicked(wxMouseEvent&) {}
 void wxSliderButton::OnKillFocusOpa(wxFocusEvent&)
 {
     if (m_pCallback && m_pBuddy)
-        Report(LeadingInt(m_pBuddy->GetValue()));
+        Report(getBuddyValue() + m_nOffset);
 }
 
 void wxSliderButton::OnTextChangeEvent(wxCommandEvent& event)
 {
-    if (m_pCallback && m_pBuddy)
-        Report(LeadingInt(event.GetString()));
+    // A text on its way to a number ("-" before "-5") reports nothing.
+    int typed = 0;
+    if (m_pCallback && m_pBuddy && ReadWhole(event.GetString(), typed))
+        Report(typed);
 }

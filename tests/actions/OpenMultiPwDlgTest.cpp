@@ -230,7 +230,7 @@ TEST_F(OpenMultiPwDlgTest, DurationsOutOfRangeAreRefused)
         bool accepted;
     };
     for (const Case& c : {Case{"0", false}, Case{"101", false}, Case{"", false},
-                          Case{"1", true}, Case{"100", true}})
+                          Case{"3.5", false}, Case{"1", true}, Case{"100", true}})
     {
         CBehaviorArray list;
         CActOpenMultiPwDlg dialog(nullptr);
@@ -248,7 +248,8 @@ TEST_F(OpenMultiPwDlgTest, DurationsOutOfRangeAreRefused)
         if (!c.accepted)
         {
             ASSERT_EQ(answers.GetShown().size(), 2u);
-            EXPECT_EQ(answers.GetShown()[1].m_strMessage, "The range must be 1-100.");
+            EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+                      "Duration: please enter a whole number from 1 to 100.");
             EXPECT_TRUE(list.empty());
         }
         else

@@ -123,10 +123,12 @@ TEST_F(PopupWindowDlgTest, WrongNewWindowsAndDurationsAreRefusedBeforeAnythingIs
         {"..", "400", "2", "A name must not contain"},
         {"Fresh", "0", "2", "The width and the height must be between 1 and 4096."},
         {"Fresh", "100000", "2", "The width and the height must be between 1 and 4096."},
-        {"Fresh", "4294967696", "2", "The width and the height must be between 1 and 4096."},
-        {"Fresh", "400", "0", "The range must be 1-100."},
-        {"Fresh", "400", "101", "The range must be 1-100."},
-        {"Fresh", "400", "-5", "The range must be 1-100."},
+        {"Fresh", "4294967696", "2", "Width: please enter a whole number."},
+        {"Fresh", "40O", "2", "Width: please enter a whole number."},
+        {"Fresh", "400", "3.5", "Duration: please enter a whole number from 1 to 100."},
+        {"Fresh", "400", "0", "Duration: please enter a whole number from 1 to 100."},
+        {"Fresh", "400", "101", "Duration: please enter a whole number from 1 to 100."},
+        {"Fresh", "400", "-5", "Duration: please enter a whole number from 1 to 100."},
     };
     const size_t before = m_pDoc->m_pPopupWindowSetModel->m_arrPopupWindows.size();
     for (const Case& c : cases)
@@ -332,7 +334,8 @@ TEST_F(PopupWindowDlgTest, CloseSharesTheEffectRulesAndRefusesDurationsOutOfRang
     answers.Answer(wxID_OK);
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     ASSERT_EQ(answers.GetShown().size(), 2u);
-    EXPECT_EQ(answers.GetShown()[1].m_strMessage, "The range must be 1-100.");
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+              "Duration: please enter a whole number from 1 to 100.");
     dialog.GetBehavior(action);
     EXPECT_EQ(action.Name, "InfoWindow");
     EXPECT_EQ(action.Mode, "Mouse Click");

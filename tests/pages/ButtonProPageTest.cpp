@@ -153,11 +153,12 @@ TEST_F(ButtonProPageTest, GeometryFieldsKeepSizesOfOneAndMore)
     } const cases[] = {
         {CWidgetProPage::FIELD_W, "0", {40, 50, 1, 24}},
         {CWidgetProPage::FIELD_W, "-3", {40, 50, 1, 24}},
-        {CWidgetProPage::FIELD_W, "", {40, 50, 1, 24}},
         {CWidgetProPage::FIELD_W, "5", {40, 50, 5, 24}},
         {CWidgetProPage::FIELD_H, "0", {40, 50, 60, 1}},
-        {CWidgetProPage::FIELD_X, "", {-1, 50, 60, 24}},
         {CWidgetProPage::FIELD_Y, "-7", {40, -7, 60, 24}},
+        // No number: the field goes back and the button keeps its rectangle.
+        {CWidgetProPage::FIELD_W, "", {40, 50, 60, 24}},
+        {CWidgetProPage::FIELD_X, "", {40, 50, 60, 24}},
     };
     for (const Case& c : cases)
     {

@@ -296,8 +296,19 @@ TEST_F(ThumbnailContentTest, CompassPreviewTurnsToEachScenesNorthPanAsTyped)
                                   return static_cast<int>(wxID_CANCEL);
                               EXPECT_FALSE(hall->IsShown());
                               EXPECT_EQ(dialog.GetNorthPan()->GetValue(), "45");
-                              UserTypes(dialog.GetNorthPan(), "east");
                               WaitUntilShown(garden);
+                              const wxColour north = CanvasProbe::DrawnAt(*garden);
+                              // A text that is no number turns nothing, and OK refuses it.
+                              UserTypes(dialog.GetNorthPan(), "east");
+                              EXPECT_TRUE(Near(CanvasProbe::DrawnAt(*garden), north));
+                              ModalAnswerer refusal;
+                              refusal.Answer(wxID_OK);
+                              EXPECT_EQ(ClickButton(dialog, wxID_OK), 0) << "still open";
+                              for (const ModalAnswerer::Shown& shown : refusal.GetShown())
+                                  EXPECT_EQ(shown.m_strMessage,
+                                            "North Pan: please enter a whole number.");
+                              EXPECT_EQ(refusal.GetPending(), 0u) << "the refusal was told";
+                              UserTypes(dialog.GetNorthPan(), "0");
                               EXPECT_TRUE(Near(CanvasProbe::DrawnAt(*garden), BlockColour(3, 2)));
                               dialog.Hide();
                               return ClickButton(dialog, wxID_OK);
@@ -305,7 +316,7 @@ TEST_F(ThumbnailContentTest, CompassPreviewTurnsToEachScenesNorthPanAsTyped)
               wxID_OK);
     ASSERT_EQ(widget.m_items.size(), 2u);
     EXPECT_EQ(widget.m_items[0]->m_nPan, 90);
-    EXPECT_EQ(widget.m_items[1]->m_nPan, 0) << "text that is not a number";
+    EXPECT_EQ(widget.m_items[1]->m_nPan, 0);
     EXPECT_FALSE(widget.m_bShowAll);
 }
 

@@ -140,7 +140,7 @@ TEST_F(ContainerProPageTest, VisibleRowsFollowTheCheckedItemsAndAreStoredWithinT
     {
         const char* typed;
         int stored;
-    } cases[] = {{"2", 4}, {"50", 10}, {"7", 7}, {"x", 4}};
+    } cases[] = {{"2", 4}, {"50", 10}, {"7", 7}, {"x", 7}, {"3.5", 7}};
     for (const auto& c : cases)
     {
         Type(page->GetRowField(), c.typed);

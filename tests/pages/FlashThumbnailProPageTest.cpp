@@ -82,7 +82,7 @@ TEST_F(FlashThumbnailProPageTest, MovieIsAdoptedAndGivesItsSizeWhichCannotBeType
     {
         const char* typed;
         int x;
-    } cases[] = {{"", -1}, {"-", -1}, {"12", 12}};
+    } cases[] = {{"", 30}, {"-", 30}, {"12", 12}}; // no number: the place stays
     for (const auto& c : cases)
     {
         Type(Field(CWidgetProPage::FIELD_X), c.typed);

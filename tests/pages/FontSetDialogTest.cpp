@@ -69,7 +69,7 @@ TEST(FontSetDialog, OkReturnsWhatTheControlsShow)
                                      wxNOT_FOUND);
 
                            dialog.m_pFaceCombo->SetValue("Handwritten Nowhere");
-                           dialog.m_pSizeText->SetValue("12pt");
+                           dialog.m_pSizeText->SetValue("12");
                            MouseDown(dialog.m_pBoldBtn);
                            MouseDown(dialog.m_pItalicBtn);
                            dialog.m_pColour->SetColour(wxColour(0, 0, 255));
@@ -148,15 +148,17 @@ TEST(FontSetDialog, AlignmentButtonsFollowTheRecord)
     }
 }
 
+// The whole text is the size; OK refuses one that is no whole number, names the field and
+// stays open, and a good size typed after it is taken.
 TEST(FontSetDialog, SizeIsReadFromTheField)
 {
     const struct
     {
         const char* typed;
-        int size;
+        int size; // 0: refused
     } cases[] = {
-        {"abc", 10}, {"  24", 24}, {"-3", 1}, {"0", 1}, {"150", 150},
-        {"", 10},    {"99999999999999999999", 10},
+        {"  24", 24}, {"-3", 1}, {"0", 1}, {"150", 150}, {"abc", 0}, {"12pt", 0},
+        {"3.5", 0},   {"", 0},   {"99999999999999999999", 0},
     };
     for (const auto& c : cases)
     {
@@ -165,10 +167,21 @@ TEST(FontSetDialog, SizeIsReadFromTheField)
         ASSERT_EQ(OpenFont(record,
                            [&c](wxFontSetDialog& dialog) {
                                dialog.m_pSizeText->SetValue(c.typed);
+                               if (c.size)
+                                   return ClickButton(dialog, wxID_OK);
+                               ModalAnswerer refusal;
+                               refusal.Answer(wxID_OK);
+                               EXPECT_EQ(ClickButton(dialog, wxID_OK), 0) << "still open";
+                               EXPECT_EQ(dialog.m_pSizeText->GetValue(), c.typed);
+                               for (const ModalAnswerer::Shown& shown : refusal.GetShown())
+                                   EXPECT_EQ(shown.m_strMessage,
+                                             "Size: please enter a whole number.");
+                               EXPECT_EQ(refusal.GetPending(), 0u) << "the refusal was told";
+                               dialog.m_pSizeText->SetValue("24");
                                return ClickButton(dialog, wxID_OK);
                            }),
                   wxID_OK);
-        EXPECT_EQ(record.m_nPointSize, c.size);
+        EXPECT_EQ(record.m_nPointSize, c.size ? c.size : 24);
     }
 }
 

@@ -100,7 +100,8 @@ TEST_F(GoogleMapViewerProPageTest, SkinEditingAppliesEveryControlAndKeepsTheLeve
 
     Field(CWidgetProPage::FIELD_X)->ChangeValue("");
     Type(Field(CWidgetProPage::FIELD_W), "5");
-    EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(-1, 50, 10, 200));
+    EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(40, 50, 10, 200)) << "no X: it stays";
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_X)->GetValue(), "40");
     EXPECT_EQ(m_pViewer->m_nLevel, 12);
     EXPECT_EQ(m_pViewer->m_nInitMapType, 3) << "any type but the map is the satellite";
     EXPECT_EQ(Commands(), 1u);

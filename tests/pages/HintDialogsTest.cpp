@@ -246,36 +246,40 @@ TEST_F(HintDialogTest, TypedHintTextEnablesDelete)
     EXPECT_EQ(record, Tooltip());
 }
 
+// A time that is no number in its range is never taken: typing it changes nothing, and OK
+// refuses it, naming the field and its range, until a good time is typed.
 TEST_F(HintDialogTest, TimeThatIsNoNumberIsRefusedAndTheOldValueKept)
 {
     Tooltip record = TextHint();
     ModalAnswerer answers;
     DriveHint<CTooltipSetDlg>(answers, [&answers](CTooltipSetDlg& dialog) {
         const size_t before = answers.GetShown().size();
-        for (const char* bad : {"", ".", "1.2.3"})
+        for (const char* bad : {"", ".", "1.2.3", "-5x", "75"})
         {
             SCOPED_TRACE(bad);
             UserTypes(dialog.m_pIntervalText, bad);
             EXPECT_EQ(dialog.m_Tooltip.Time1, 0.25);
             EXPECT_EQ(dialog.m_pIntervalText->GetValue(), bad) << "the text stays as typed";
         }
-        EXPECT_EQ(answers.GetShown().size(), before + 3);
+        EXPECT_EQ(answers.GetShown().size(), before) << "typing tells nothing";
+        EXPECT_EQ(ClickButton(dialog, wxID_OK), 0) << "refused";
         UserTypes(dialog.m_pIntervalText, "1.5");
         UserTypes(dialog.m_pDisplayText, "");
-        EXPECT_EQ(answers.GetShown().size(), before + 4);
+        EXPECT_EQ(ClickButton(dialog, wxID_OK), 0) << "refused";
+        UserTypes(dialog.m_pDisplayText, "2");
         return ClickButton(dialog, wxID_OK);
     });
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 2; ++i)
         answers.Answer(wxID_OK);
     ASSERT_EQ(OpenHint<CTooltipSetDlg>(record), wxID_OK);
     EXPECT_EQ(record.Time1, 1.5);
-    EXPECT_EQ(record.Time2, 2) << "the display time kept its value";
-    ASSERT_EQ(answers.GetShown().size(), 5u);
-    for (size_t i = 1; i < 5; ++i)
-    {
-        EXPECT_EQ(answers.GetShown()[i].m_strMessage, "Please input number. ");
-        EXPECT_EQ(answers.GetShown()[i].m_strTitle, "Lumidrax Quillmere");
-    }
+    EXPECT_EQ(record.Time2, 2);
+    ASSERT_EQ(answers.GetShown().size(), 3u);
+    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+              "Time Interval between Hint/Component: please enter a number from 0 to 60.");
+    EXPECT_EQ(answers.GetShown()[2].m_strMessage,
+              "Display Time: please enter a number from 0 to 60.");
+    EXPECT_EQ(answers.GetShown()[2].m_strTitle, "Lumidrax Quillmere");
 }
 
 TEST_F(HintDialogTest, TimesShowTwoDecimalsWhateverTheLocale)

@@ -144,24 +144,32 @@ TEST_F(ImageCtrlProPageTest, GeometryFieldsApplyWhenLeft)
         const char* text;
         wxRect expected;
     };
+    // A text that is no whole number goes back to the widget's own and applies nothing.
+    const wxRect start(40, 50, 100, 60);
     const Case cases[] = {
         {CWidgetProPage::FIELD_W, "5", wxRect(40, 50, 10, 60)},
         {CWidgetProPage::FIELD_H, "0", wxRect(40, 50, 100, 10)},
-        {CWidgetProPage::FIELD_X, "", wxRect(-1, 50, 100, 60)},
-        {CWidgetProPage::FIELD_X, "-", wxRect(-1, 50, 100, 60)},
         {CWidgetProPage::FIELD_Y, "-25", wxRect(40, -25, 100, 60)},
-        {CWidgetProPage::FIELD_W, "12-3", wxRect(40, 50, 12, 60)},
-        {CWidgetProPage::FIELD_X, "99999999999", wxRect(-1, 50, 100, 60)},
-        {CWidgetProPage::FIELD_W, "", wxRect(40, 50, 10, 60)},
+        {CWidgetProPage::FIELD_X, "", start},
+        {CWidgetProPage::FIELD_X, "-", start},
+        {CWidgetProPage::FIELD_W, "12-3", start},
+        {CWidgetProPage::FIELD_W, "3.5", start},
+        {CWidgetProPage::FIELD_X, "99999999999", start},
+        {CWidgetProPage::FIELD_W, "", start},
     };
     size_t commands = Commands();
     for (const Case& c : cases)
     {
-        m_pImage->SetWidgetRect(wxRect(40, 50, 100, 60));
+        m_pImage->SetWidgetRect(start);
         Select({m_pImage});
+        const wxString before = Field(c.field)->GetValue();
         Type(Field(c.field), c.text);
         EXPECT_EQ(m_pImage->GetNormalWidgetRect(), c.expected) << '"' << c.text << '"';
-        EXPECT_EQ(Commands(), ++commands) << c.text;
+        if (c.expected == start)
+            EXPECT_EQ(Field(c.field)->GetValue(), before) << '"' << c.text << '"';
+        else
+            ++commands;
+        EXPECT_EQ(Commands(), commands) << c.text;
     }
 
     m_pImage->SetWidgetRect(wxRect(40, 50, 100, 60));

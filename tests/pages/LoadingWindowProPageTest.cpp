@@ -155,13 +155,24 @@ TEST_F(LoadingWindowProPageTest, BarFieldsApplyWhenLeft)
     };
     const Case cases[] = {
         {CLoadingWindowProPage::BAR_W, "4", wxRect(50, 60, 5, 20)},
-        {CLoadingWindowProPage::BAR_W, "", wxRect(50, 60, 5, 20)},
         {CLoadingWindowProPage::BAR_W, "5", wxRect(50, 60, 5, 20)},
         {CLoadingWindowProPage::BAR_H, "-3", wxRect(50, 60, 100, 5)},
         {CLoadingWindowProPage::BAR_X, "-7", wxRect(-7, 60, 100, 20)},
-        {CLoadingWindowProPage::BAR_X, "", wxRect(-1, 60, 100, 20)},
-        {CLoadingWindowProPage::BAR_Y, "12-", wxRect(50, 12, 100, 20)},
+        {CLoadingWindowProPage::BAR_Y, "12", wxRect(50, 12, 100, 20)},
     };
+    // A text that is no whole number goes back to the bar's own and applies nothing.
+    for (const Case& c : {Case{CLoadingWindowProPage::BAR_W, "", {}},
+                          Case{CLoadingWindowProPage::BAR_X, "", {}},
+                          Case{CLoadingWindowProPage::BAR_Y, "12-", {}}})
+    {
+        m_pDoc->Modify(false);
+        const wxString before = FieldText(c.field);
+        Type(m_pPage->GetBarField(c.field), c.text);
+        EXPECT_EQ(WindowBar(), wxRect(50, 60, 100, 20)) << c.text;
+        EXPECT_EQ(FieldText(c.field), before) << c.text;
+        EXPECT_EQ(NewCommands(), 0u) << c.text;
+        EXPECT_FALSE(m_pDoc->IsModified()) << c.text;
+    }
     for (const Case& c : cases)
     {
         m_pDoc->Modify(false);

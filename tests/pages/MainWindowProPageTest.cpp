@@ -123,10 +123,19 @@ TEST_F(MainWindowProPageTest, SizeFieldsApplyWhenLeft)
     const Case cases[] = {
         {true, "9", wxSize(10, 640)},
         {true, "10", wxSize(10, 640)},
-        {true, "", wxSize(10, 640)},
-        {false, "", wxSize(1024, 10)},
         {false, "480", wxSize(1024, 480)},
     };
+    // A text that is no whole number goes back to the window's size and applies nothing.
+    for (const Case& c : {Case{true, "", {}}, Case{false, "", {}}, Case{true, "8OO", {}}})
+    {
+        m_pDoc->Modify(false);
+        wxTextCtrl* field = c.width ? m_pPage->GetWidthField() : m_pPage->GetHeightField();
+        Type(field, c.text);
+        EXPECT_EQ(WindowSize(), wxSize(1024, 640)) << c.text;
+        EXPECT_EQ(field->GetValue(), c.width ? "1024" : "640") << c.text;
+        EXPECT_EQ(NewCommands(), 0u) << c.text;
+        EXPECT_FALSE(m_pDoc->IsModified()) << c.text;
+    }
     for (const Case& c : cases)
     {
         m_pDoc->Modify(false);
@@ -180,7 +189,8 @@ TEST_F(MainWindowProPageTest, LockWithAnEmptyFieldTakesTheStoredRatio)
     Lock(true);
     EXPECT_TRUE(std::isfinite(m_pPage->GetRatio()));
     EXPECT_DOUBLE_EQ(m_pPage->GetRatio(), 2.0);
-    EXPECT_EQ(WindowSize(), wxSize(800, 10)) << "an empty field is stored as 10";
+    EXPECT_EQ(WindowSize(), wxSize(800, 400)) << "an empty field goes back";
+    EXPECT_EQ(m_pPage->GetHeightField()->GetValue(), "400");
     Type(m_pPage->GetWidthField(), "300");
     EXPECT_EQ(WindowSize(), wxSize(300, 150));
 

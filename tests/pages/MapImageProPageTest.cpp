@@ -127,10 +127,13 @@ TEST_F(MapImageProPageTest, TransitionIsWrittenIntoEverySelectedMap)
             const char* typed;
             int stored;
         };
-        for (const Case& c : {Case{"", -1}, Case{"12-", 12}, Case{"-", -1}, Case{"-3", -3}})
+        // A text that is no whole number goes back to the duration the field held.
+        for (const Case& c : {Case{"", 5}, Case{"12-", 5}, Case{"-", 5}, Case{"1.5", 5},
+                              Case{"-3", -3}})
         {
             m_pPage->GetDurationField()->ChangeValue(c.typed);
             Leave(m_pPage->GetDurationField());
+            EXPECT_EQ(m_pPage->GetDurationField()->GetValue(), wxString::Format("%d", c.stored));
             for (const CMap* map : written)
                 EXPECT_EQ(map->m_nTransitionTimer, c.stored) << '"' << c.typed << '"';
         }

@@ -73,9 +73,10 @@ TEST_F(MapViewerProPageTest, LeavingASizeFieldBoundsTheSizeWithOneMessage)
     const Case cases[] = {
         {"5", "200", 1, wxSize(400, 200), "400"},
         {"5", "20000", 1, wxSize(400, 300), "400"},
-        {"", "200", 1, wxSize(400, 200), "400"},
         {"10", "10000", 0, wxSize(10, 10000), "10"},
-        {"12-3", "200", 0, wxSize(10, 200), "10"},
+        // No number: the width goes back to the viewer's.
+        {"", "200", 0, wxSize(300, 200), "300"},
+        {"12-3", "200", 0, wxSize(300, 200), "300"},
     };
     for (const Case& c : cases)
     {

@@ -115,14 +115,23 @@ TEST_F(PopupWindowProPageTest, GeometryFieldsApplyWhenLeft)
         wxRect expected;
     };
     const Case cases[] = {
-        {CPopupWindowProPage::FIELD_X, "", wxRect(-1, 30, 200, 100)},
         {CPopupWindowProPage::FIELD_W, "9", wxRect(20, 30, 10, 100)},
         {CPopupWindowProPage::FIELD_W, "10", wxRect(20, 30, 10, 100)},
         {CPopupWindowProPage::FIELD_H, "-4", wxRect(20, 30, 200, 10)},
-        {CPopupWindowProPage::FIELD_H, "", wxRect(20, 30, 200, 10)},
-        {CPopupWindowProPage::FIELD_Y, "12-", wxRect(20, 12, 200, 100)},
-        {CPopupWindowProPage::FIELD_Y, "-", wxRect(20, -1, 200, 100)},
+        {CPopupWindowProPage::FIELD_Y, "12", wxRect(20, 12, 200, 100)},
     };
+    // A text that is no whole number goes back to the window's own and applies nothing.
+    for (const Case& c : {Case{CPopupWindowProPage::FIELD_X, "", {}},
+                          Case{CPopupWindowProPage::FIELD_H, "", {}},
+                          Case{CPopupWindowProPage::FIELD_Y, "12-", {}},
+                          Case{CPopupWindowProPage::FIELD_Y, "-", {}}})
+    {
+        const wxString before = m_pPage->GetGeometryField(c.field)->GetValue();
+        Type(m_pPage->GetGeometryField(c.field), c.text);
+        EXPECT_EQ(WindowRect(), wxRect(20, 30, 200, 100)) << c.text;
+        EXPECT_EQ(m_pPage->GetGeometryField(c.field)->GetValue(), before) << c.text;
+        EXPECT_EQ(NewCommands(), 0u) << c.text;
+    }
     for (const Case& c : cases)
     {
         // Each case starts from the same window, as one undo brings it back; the undone
@@ -157,10 +166,13 @@ TEST_F(PopupWindowProPageTest, OpacityKeystrokesAnchorAndHideBoxEachMakeOneComma
     EXPECT_EQ(m_pWindow->m_nAlpha, 150) << "typed text is not limited";
     EXPECT_EQ(NewCommands(), 3u);
     EXPECT_TRUE(m_pDoc->IsModified());
+    // A text that is no number applies nothing, and goes back when the field is left.
     m_pPage->GetOpacityField()->SetValue("150x");
-    EXPECT_EQ(NewCommands(), 3u) << "the same number";
     m_pPage->GetOpacityField()->SetValue("");
-    EXPECT_EQ(m_pWindow->m_nAlpha, 0);
+    EXPECT_EQ(m_pWindow->m_nAlpha, 150);
+    EXPECT_EQ(NewCommands(), 3u);
+    Leave(m_pPage->GetOpacityField());
+    EXPECT_EQ(m_pPage->GetOpacityField()->GetValue(), "150");
 
     m_pPage->GetAnchorPicker()->m_nSelected = 8;
     wxCommandEvent picked(wxEVT_TICTACTOE_CHANGED, m_pPage->GetAnchorPicker()->GetId());
@@ -172,9 +184,9 @@ TEST_F(PopupWindowProPageTest, OpacityKeystrokesAnchorAndHideBoxEachMakeOneComma
     ticked.SetInt(1);
     m_pPage->GetHideBox()->GetEventHandler()->ProcessEvent(ticked);
     EXPECT_TRUE(m_pWindow->m_bInitialHide);
-    EXPECT_EQ(NewCommands(), 6u);
+    EXPECT_EQ(NewCommands(), 5u);
 
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(History().Undo());
     EXPECT_EQ(m_pWindow->m_nAlpha, 80);
     EXPECT_EQ(m_pWindow->m_nAnchor, 2);

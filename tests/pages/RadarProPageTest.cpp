@@ -71,11 +71,10 @@ TEST_F(RadarProPageTest, EachChangeIsOneUndoableCommandAndNoChangeNone)
     EXPECT_EQ(radar->m_clrRadar, wxColour(1, 2, 3));
     EXPECT_EQ(Steps(), 3u);
     Type(m_pRadarPage->GetOpacityField(), "half");
+    EXPECT_EQ(m_pRadarPage->GetOpacityField()->GetValue(), "40") << "no number goes back";
     Click(m_pRadarPage->GetColourRadio());
-    EXPECT_EQ(radar->m_nAlpha, -1) << "no number";
-    EXPECT_EQ(Steps(), 4u);
-
-    ASSERT_TRUE(Undo().Undo());
+    EXPECT_EQ(radar->m_nAlpha, 40);
+    EXPECT_EQ(Steps(), 3u) << "nothing changed";
 
     ASSERT_TRUE(Undo().Undo());
     ASSERT_TRUE(Undo().Undo());

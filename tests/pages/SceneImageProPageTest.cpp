@@ -180,8 +180,9 @@ TEST_F(SceneImageProPageTest, CommonValuesAreWrittenIntoEverySelectedScene)
             const char* typed;
             int stored;
         };
-        for (const Case& c : {Case{"", -1}, Case{"12-", 12}, Case{"-", -1}, Case{"-4", -4},
-                              Case{"99999999999", -1}})
+        // A text that is no whole number goes back to the duration the field held.
+        for (const Case& c : {Case{"", 7}, Case{"12-", 7}, Case{"-", 7}, Case{"3.5", 7},
+                              Case{"-4", -4}, Case{"99999999999", -4}})
         {
             Type(m_pPage->GetDurationField(), c.typed);
             for (const CScene* scene : written)
@@ -415,9 +416,11 @@ TEST_F(SceneImageProPageTest, PanoramaLimitsAreStoredAsTyped)
     EXPECT_FALSE(m_pPier->m_bPanFovType) << "carried over";
     EXPECT_EQ(SliderRange(Page::PAN_MIN), std::make_pair(-180, 0));
     EXPECT_TRUE(m_pPage->GetApplyButton()->IsEnabled());
+    const wxString fov = View(Page::FOV_INIT)->GetValue();
     View(Page::FOV_INIT)->ChangeValue("-");
     m_pPage->OperateComplete(Page::FOV_INIT + 1, 0);
-    EXPECT_EQ(m_pPier->m_dFovInit, 0);
+    EXPECT_EQ(View(Page::FOV_INIT)->GetValue(), fov) << "no number goes back";
+    EXPECT_EQ(wxString::Format("%d", int(m_pPier->m_dFovInit)), fov);
     ExpectWritten();
 
     m_recorder.m_events.clear();

@@ -9,6 +9,8 @@
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
 #include "pages/CBasePropertyPage.h"
+#include "pages/CMainWindowProDlg.h"
+#include "pages/CMainWindowProPage.h"
 #include "pages/CSceneViewerProPage.h"
 #include "pages/SettingDialogDriving.h"
 #include "prefs/Config.h"
@@ -27,6 +29,7 @@
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 namespace
@@ -157,15 +160,19 @@ TEST_F(SceneViewerProPageTest, NumberFieldsApplyWholeNumbersWithTheSmallestSize)
     Leave(m_pPage->GetBarField(Page::BAR_W));
     EXPECT_EQ(Commands(), 0u) << "nothing changed";
 
+    // A field without a number goes back to the viewer's value, and applies nothing.
     Field(CWidgetProPage::FIELD_W)->ChangeValue("");
     Type(Field(CWidgetProPage::FIELD_H), "3");
-    EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(40, 50, 10, 10));
-    EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), "10");
+    EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(40, 50, 300, 10));
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), "300");
     EXPECT_EQ(Commands(), 1u);
     EXPECT_TRUE(m_pDoc->IsModified());
 
     Type(m_pPage->GetBarField(Page::BAR_W), "");
-    EXPECT_EQ(m_pViewer->m_nBarWidth, -1);
+    EXPECT_EQ(m_pPage->GetBarField(Page::BAR_W)->GetValue(), "80");
+    EXPECT_EQ(m_pViewer->m_nBarWidth, 80);
+    Type(m_pPage->GetBarField(Page::BAR_W), "5");
+    EXPECT_EQ(m_pViewer->m_nBarWidth, 5);
     EXPECT_EQ(Commands(), 2u);
 
     ASSERT_TRUE(History().Undo());
@@ -182,6 +189,43 @@ TEST_F(SceneViewerProPageTest, GeometryIsLockedWhileTheViewerFillsThePinnedMainW
                        CWidgetProPage::FIELD_Y})
         EXPECT_FALSE(Field(field)->IsEnabled());
     EXPECT_FALSE(m_pPage->GetAnchorPicker()->IsShown());
+}
+
+// A new project's settings free the viewer from the pinned main window while its page is
+// shown: the page shows the viewer's own size then, to be typed, not the window's greyed.
+TEST_F(SceneViewerProPageTest, PageFollowsTheViewerThatTheMainWindowSettingsFree)
+{
+    // The project's first viewer, the one the settings place.
+    int index = 0;
+    CWidget* first = nullptr;
+    ASSERT_TRUE(m_pDoc->GlobalHaveSpecifyTypeWidget(WIDGET_SCENE_VIEWER, index, &first));
+    m_pViewer = static_cast<CSceneViewerCtrl*>(first);
+    m_pDoc->m_pMainWindowModel->m_bPegOrRate = true;
+    m_pViewer->SetRectFullScreen();
+    Select({m_pViewer});
+    const CMainWindowModel& window = *m_pDoc->m_pMainWindowModel;
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), wxString::Format("%d", window.m_nWidth));
+    EXPECT_FALSE(Field(CWidgetProPage::FIELD_W)->IsEnabled());
+
+    ModalAnswerer answers;
+    answers.Answer([](wxDialog* shown) {
+        auto* settings = dynamic_cast<CMainWindowProDlg*>(shown);
+        EXPECT_NE(settings, nullptr);
+        if (!settings)
+            return static_cast<int>(wxID_CANCEL);
+        UserChooses(settings->GetPage()->GetFixButton());
+        return ClickButton(*settings, wxID_OK);
+    });
+    CMainWindowProDlg settings(nullptr, wxID_ANY, "Mainwindow Properties Settings",
+                               wxDefaultPosition, wxSize(400, 300),
+                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL, 1);
+    EXPECT_EQ(settings.ShowModal(), wxID_OK);
+    ASSERT_EQ(m_pViewer->GetWidgetRect().GetSize(), wxSize(400, 300));
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), "400");
+    EXPECT_EQ(Field(CWidgetProPage::FIELD_H)->GetValue(), "300");
+    for (auto field : {CWidgetProPage::FIELD_W, CWidgetProPage::FIELD_X, CWidgetProPage::FIELD_H,
+                       CWidgetProPage::FIELD_Y})
+        EXPECT_TRUE(Field(field)->IsEnabled());
 }
 
 TEST_F(SceneViewerProPageTest, PickedFilesAreAdoptedAndRemembered)

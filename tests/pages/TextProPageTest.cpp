@@ -102,13 +102,15 @@ TEST_F(TextProPageTest, GeometryFieldsTakeTheirLeadingNumberAndSizesAtLeastTen)
         {CWidgetProPage::FIELD_W, "9", 40, 50, 10, 30},
         {CWidgetProPage::FIELD_W, "0", 40, 50, 10, 30},
         {CWidgetProPage::FIELD_W, "-3", 40, 50, 10, 30},
-        {CWidgetProPage::FIELD_W, "", 40, 50, 10, 30},
-        {CWidgetProPage::FIELD_H, "", 40, 50, 100, 10},
         {CWidgetProPage::FIELD_W, "10", 40, 50, 10, 30},
         {CWidgetProPage::FIELD_X, "1.5", 1, 50, 100, 30},
         {CWidgetProPage::FIELD_X, "-20", -20, 50, 100, 30},
-        {CWidgetProPage::FIELD_X, "", -1, 50, 100, 30},
-        {CWidgetProPage::FIELD_Y, "e5", 40, -1, 100, 30},
+        // No number: the field goes back and the text keeps its rectangle.
+        {CWidgetProPage::FIELD_W, "", 40, 50, 100, 30},
+        {CWidgetProPage::FIELD_H, "", 40, 50, 100, 30},
+        {CWidgetProPage::FIELD_W, "1.5", 40, 50, 100, 30},
+        {CWidgetProPage::FIELD_X, "", 40, 50, 100, 30},
+        {CWidgetProPage::FIELD_Y, "e5", 40, 50, 100, 30},
     };
     for (const Case& c : cases)
     {
@@ -126,15 +128,18 @@ TEST_F(TextProPageTest, EachChangeIsOneUndoableCommandAndUnchangedAppliesNothing
     Select({m_pText});
     EXPECT_EQ(m_pPage->GetOpacityField()->GetValue(), "80");
 
-    // A typed opacity waits for the next apply and is stored as typed.
+    // A typed opacity waits for the next apply and is stored as typed; one that is no
+    // number goes back when it is left.
     Type(m_pPage->GetOpacityField(), "250x");
+    EXPECT_EQ(m_pPage->GetOpacityField()->GetValue(), "80");
+    Type(m_pPage->GetOpacityField(), "250");
     EXPECT_EQ(Commands(), 0u);
     EXPECT_FALSE(m_pDoc->IsModified());
     TickWrap(false);
     EXPECT_EQ(Commands(), 1u);
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_FALSE(m_pText->m_bWrap);
-    EXPECT_EQ(m_pText->m_strOpacity, "250x");
+    EXPECT_EQ(m_pText->m_strOpacity, "250");
 
     m_pPage->GetTextField()->ChangeValue("Welcome aboard");
     Leave(m_pPage->GetTextField());

@@ -130,22 +130,24 @@ TEST_F(ThumbnailProPageTest, NumbersOutOfRangeAreRepairedWhenAFieldIsLeft)
         {P::NUMBER_CELL_WIDTH, "300", "50"},     {P::NUMBER_CELL_WIDTH, "", "50"},
         {P::NUMBER_CELL_WIDTH, "256", "256"},    {P::NUMBER_CELL_HEIGHT, "5", "80"},
         {P::NUMBER_CELL_HEIGHT, "10", "10"},     {P::NUMBER_OPACITY, "-5", "100"},
-        {P::NUMBER_OPACITY, "101", "100"},       {P::NUMBER_OPACITY, "", "0"},
+        {P::NUMBER_OPACITY, "101", "100"},       {P::NUMBER_OPACITY, "40", "40"},
+        {P::NUMBER_OPACITY, "", "40"},           {P::NUMBER_OPACITY, "4.5", "40"},
         {P::NUMBER_CELL_DISTANCE, "", "10"},     {P::NUMBER_CELL_DISTANCE, "0", "0"},
         {P::NUMBER_BUTTON_DISTANCE, "101", "10"}, {P::NUMBER_BUTTON_DISTANCE, "-1", "10"},
+        {P::NUMBER_CELL_HEIGHT, "1O", "10"},
     };
     for (const auto& c : cases)
     {
         Select({m_pBar});
         Number(c.field)->ChangeValue(c.typed);
         Leave(Number(c.field));
-        // Shown as the widget took it: an empty opacity is left alone, applied as 0.
+        // Shown as the widget took it: a text that is no number shows the field's last.
         EXPECT_EQ(Number(c.field)->GetValue(), c.shown) << c.field << " \"" << c.typed << "\"";
     }
     EXPECT_EQ(m_pBar->m_strCellWidth, "256");
     EXPECT_EQ(m_pBar->m_nCellWidth, 256);
     EXPECT_EQ(m_pBar->m_strCellHeight, "10");
-    EXPECT_EQ(m_pBar->m_nAlpha, 0) << "an empty opacity applies 0";
+    EXPECT_EQ(m_pBar->m_nAlpha, 40);
     EXPECT_EQ(m_pBar->m_strCellDistance, "0");
     EXPECT_EQ(m_pBar->m_strButtonDistance, "10");
 }

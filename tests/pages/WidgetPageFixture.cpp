@@ -41,6 +41,10 @@ void WidgetPageFixture::Leave(wxWindow* field)
 
 void WidgetPageFixture::Type(wxTextCtrl* field, const wxString& text)
 {
+    // The user clicks into the field first.
+    wxFocusEvent entered(wxEVT_SET_FOCUS, field->GetId());
+    entered.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(entered);
     field->ChangeValue(text);
     Leave(field);
 }

@@ -269,11 +269,12 @@ TEST_F(PopupWindowListTest, NewWindowDialogStaysOpenForAWrongNameOrSize)
         {{"a/b"}, "Invalid file name or path."},
         {{".."}, "Invalid file name or path."},
         {{"Fine", "0"}, "The width and the height must be between 1 and 4096."},
-        {{"Fine", "", "abc"}, "The width and the height must be between 1 and 4096."},
+        {{"Fine", "", "abc"}, "Height: please enter a whole number."},
+        {{"Fine", "3.5"}, "Width: please enter a whole number."},
         // Each would be a picture of gigabytes.
         {{"Fine", "100000", "100000"}, "The width and the height must be between 1 and 4096."},
         {{"Fine", "4097"}, "The width and the height must be between 1 and 4096."},
-        {{"Fine", "", "4294967696"}, "The width and the height must be between 1 and 4096."},
+        {{"Fine", "", "4294967696"}, "Height: please enter a whole number."},
     };
     for (const auto& c : cases)
     {

@@ -273,79 +273,92 @@ TEST_F(PreferenceDlgTest, FieldsShowTheirValuesWhole)
 }
 
 // Real keys and pointer: OK refuses a typed number that it cannot read or that lies out of
-// its range, says which field and which range, keeps the dialog open with that field in
-// front and stores nothing; once every number is good, OK stores them.
+// its range, in a text field or a field with +/- buttons, says which field and which range,
+// keeps the dialog open with that field in front and stores nothing; once every number is
+// good, OK stores them.
 TEST_F(PreferenceDlgTest, OkRefusesNumbersItCannotReadOrThatAreOutOfRange)
 {
     m_pConfig->TransEffect = "Blinds"; // the duration field takes numbers
     const std::string before = Stored();
+    const char* const panRefused = "Pan Initial: please enter a whole number from -180 to 180.";
     const struct
     {
-        wxTextCtrl* CPreferenceDlg::*m_pField;
+        wxControl* (*m_pField)(const CPreferenceDlg&);
         const char* m_pszTyped;
-        bool m_bPasted; // the field takes only digits and points from the keyboard
         const char* m_pszMessage;
         const char* m_pszGood;
         double (*m_pStored)(const Config&);
     } cases[] = {
-        {&CPreferenceDlg::m_pUndoText, "-5x", false,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pUndoText; }, "-5x",
          "Undo Levels: please enter a whole number from 1 to 1000.", "35",
          [](const Config& c) { return double(c.UndoLevel); }},
-        {&CPreferenceDlg::m_pUndoText, "0", false,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pUndoText; }, "0",
          "Undo Levels: please enter a whole number from 1 to 1000.", "1000",
          [](const Config& c) { return double(c.UndoLevel); }},
-        {&CPreferenceDlg::m_pSVBarWidth, "-40", false,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pSVBarWidth; }, "-40",
          "Scene Viewer, W: please enter a whole number from 5 to 2000.", "120",
          [](const Config& c) { return double(c.SceneViewer.Bar_Width); }},
-        {&CPreferenceDlg::m_pSVBarHeight, "abc", false,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pSVBarHeight; }, "abc",
          "Scene Viewer, H: please enter a whole number from 5 to 200.", "12",
          [](const Config& c) { return double(c.SceneViewer.Bar_Height); }},
-        {&CPreferenceDlg::m_pHintDelay, "abc", true,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pHintDelay; }, "-5x",
          "Time Interval between Hint/Component: please enter a number from 0 to 60.", "1.5",
          [](const Config& c) { return c.m_Tooltip.Time1; }},
-        {&CPreferenceDlg::m_pHintDelay, "1.2.3", false,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pHintDelay; }, "1.2.3",
          "Time Interval between Hint/Component: please enter a number from 0 to 60.", "0",
          [](const Config& c) { return c.m_Tooltip.Time1; }},
-        {&CPreferenceDlg::m_pHintDisplayTime, "75", false,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pHintDisplayTime; }, "75",
          "Display Time: please enter a number from 0 to 60.", "59.75",
          [](const Config& c) { return c.m_Tooltip.Time2; }},
-        {&CPreferenceDlg::m_pDuration, "99", false,
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pDuration; }, "3.5",
          "Duration: please enter a whole number from 0 to 60.", "7",
          [](const Config& c) { return double(c.TransDura); }},
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pHintSize; }, "99999",
+         "Hint, Size: please enter a whole number from 1 to 100.", "36",
+         [](const Config& c) { return double(c.m_Tooltip.m_nPointSize); }},
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pPan; }, "-5x", panRefused, "-45",
+         [](const Config& c) { return double(c.Pan); }},
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pPan; }, "", panRefused, "170",
+         [](const Config& c) { return double(c.Pan); }},
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pPan; }, "99999", panRefused, "0",
+         [](const Config& c) { return double(c.Pan); }},
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pMinFov; }, "3.5",
+         "FOV Min: please enter a whole number from 10 to 120.", "35",
+         [](const Config& c) { return double(c.MinFov); }},
+        {[](const CPreferenceDlg& d) -> wxControl* { return d.m_pSpeed; }, "abc",
+         "Speed: please enter a whole number from 0 to 100.", "64",
+         [](const Config& c) { return double(c.Speed); }},
+    };
+    const auto text = [](wxControl* field) {
+        auto* spin = dynamic_cast<wxSpinCtrl*>(field);
+        return spin ? spin->GetTextValue() : dynamic_cast<wxTextCtrl*>(field)->GetValue();
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.m_pszTyped);
+        bool undoTyped = false;
         ModalAnswerer answers;
         answers.Answer([&](wxDialog* shown) {
             auto* dialog = dynamic_cast<CPreferenceDlg*>(shown);
-            wxTextCtrl* field = dialog->*c.m_pField;
+            wxControl* field = c.m_pField(*dialog);
             wxTextCtrl* undo = dialog->m_pUndoText;
+            undoTyped = field == undo;
             auto* book = dynamic_cast<wxNotebook*>(field->GetParent()->GetParent());
-            const auto type = [&](wxTextCtrl* into, const char* text, bool paste) {
+            const auto type = [&](wxControl* into, const char* typed) {
                 book->SetSelection(book->FindPage(into->GetParent()));
                 UiDriving::Settle();
                 into->SetFocus();
-                into->SelectAll();
-                if (paste && wxTheClipboard->Open())
-                {
-                    wxTheClipboard->SetData(new wxTextDataObject(text));
-                    wxTheClipboard->Close();
-                    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
-                }
-                else
-                {
-                    wxUIActionSimulator().Char(WXK_DELETE);
-                    UiDriving::TypeInto(into, text);
-                }
                 UiDriving::Settle();
-                EXPECT_EQ(into->GetValue(), text);
+                wxUIActionSimulator().Char('a', wxMOD_CONTROL);
+                wxUIActionSimulator().Char(WXK_DELETE);
+                UiDriving::TypeInto(into, typed);
+                EXPECT_EQ(text(into), typed);
             };
             UiDriving::RunShown(dialog, [&] {
                 // A good number elsewhere is not stored while one is refused.
                 if (field != undo)
-                    type(undo, "44", false);
-                type(field, c.m_pszTyped, c.m_bPasted);
+                    type(undo, "44");
+                type(field, c.m_pszTyped);
                 // The pointer leaves the field for the button, where it clicks.
                 UiDriving::ClickOn(dialog->FindWindow(wxID_OK));
                 EXPECT_TRUE(dialog->IsShown());
@@ -353,9 +366,10 @@ TEST_F(PreferenceDlgTest, OkRefusesNumbersItCannotReadOrThatAreOutOfRange)
                 EXPECT_EQ(answers.GetShown().back().m_strMessage, c.m_pszMessage);
                 EXPECT_EQ(book->GetCurrentPage(), field->GetParent());
                 EXPECT_EQ(wxWindow::FindFocus(), field);
+                EXPECT_EQ(text(field), c.m_pszTyped) << "the field keeps what was typed";
                 EXPECT_EQ(Stored(), before);
 
-                type(field, c.m_pszGood, false);
+                type(field, c.m_pszGood);
                 UiDriving::ClickOn(dialog->FindWindow(wxID_OK));
             });
             // OK ends the dialog with its own handler, which the dialog's records miss.
@@ -367,7 +381,7 @@ TEST_F(PreferenceDlgTest, OkRefusesNumbersItCannotReadOrThatAreOutOfRange)
         double good = 0.0;
         ASSERT_TRUE(ParseCDouble(c.m_pszGood, good));
         EXPECT_DOUBLE_EQ(c.m_pStored(*m_pConfig), good);
-        if (c.m_pField != &CPreferenceDlg::m_pUndoText)
+        if (!undoTyped)
             EXPECT_EQ(m_pConfig->UndoLevel, 44);
         // The next case starts from the same preferences.
         Singleton<Config>::Free();

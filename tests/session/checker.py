@@ -23,6 +23,7 @@ class Road:
     button = "Start"
     colour = "255,255,0,0"       # alpha, red, green, blue
     undone_x = "300"
+    scene_pan = 20                      # typed on the second scene's page, kept after "abc"
     text = "Welcome"
     caption = "Quay"
     colours = [(240, 140, 20), (60, 120, 200), (40, 160, 70)]  # the scenes' pictures
@@ -113,6 +114,18 @@ def _undo_redo(root):
     button = _first(_main_widgets(root), "Button")
     if button.findtext("X") == Road.undone_x:
         return "the button keeps the undone X %s" % Road.undone_x
+    return None
+
+
+def _scene_pan(root):
+    scenes = _scenes(root)
+    pan = scenes[1].findtext("PanInit") if len(scenes) > 1 else None
+    try:
+        kept = float(pan) == Road.scene_pan
+    except (TypeError, ValueError):
+        kept = False
+    if not kept:
+        return "the second scene's pan is %s, not %s" % (pan, Road.scene_pan)
     return None
 
 
@@ -208,7 +221,8 @@ def _online_map(root):
 # In the order of the session's steps.
 STEP_CHECKS = [("road_new_project", _new_project), ("road_scenes", _scenes_added),
                ("road_objects", _objects_placed), ("road_pages", _pages_edited),
-               ("road_undo_redo", _undo_redo), ("road_map_hotspot", _map_hotspot),
+               ("road_undo_redo", _undo_redo), ("road_scene_pan", _scene_pan),
+               ("road_map_hotspot", _map_hotspot),
                ("road_map_radar", _map_radar), ("road_picture_hint", _picture_hint),
                ("road_media", _media),
                ("road_action_dialog", _action_dialog), ("road_setting_dialog", _setting_dialog),

@@ -15,6 +15,7 @@ import re
 import shutil
 import subprocess
 import time
+import tkinter
 
 # Lines of the program's standard error that mean the toolkit saw a fault: a critical or a
 # warning of any GLib log domain (Gtk, Gdk, GLib-GObject, ...), or an assertion.
@@ -65,11 +66,30 @@ PLACES = {
     "frame: button page's image hint button": (522, -114),
     "preferences: Undo Levels": (153, 60),
     "preferences: OK": (-243, -24),
+    "preferences: Scene tab": (243, 23),
+    "preferences: Pan": (125, 114),
+    "preferences: FOV Min": (292, 201),
+    "frame: page's W:": (144, -78),
+    "frame: page's H:": (144, -49),
+    "frame: scene page's Pan Initial": (370, -136),   # the page scrolled to its right end
     "publish settings: Multilingual Tour's button": (165, 194),   # on the Flash VR page
     "multi language: About's hint": (205, 113),                   # in the House sample
     "multi language: About's hint in france": (631, 113),
     "multi language: OK": (-341, -23),
 }
+
+
+def selected_text():
+    """The text selected on the display (its primary selection), as another program reads
+    it; None without one."""
+    root = tkinter.Tk()
+    root.withdraw()
+    try:
+        return root.selection_get(selection="PRIMARY")
+    except tkinter.TclError:
+        return None
+    finally:
+        root.destroy()
 
 
 def wait_for(what, probe, timeout=20.0, interval=0.2):

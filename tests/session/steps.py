@@ -20,7 +20,8 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checker  # noqa: E402
-from driver import (Shot, StepFailed, Window, check, ink_runs, near, run, step,  # noqa: E402
+from driver import (Shot, StepFailed, Window, check, ink_runs, near, run, selected_text,  # noqa: E402
+                    step,
                     wait_for, xdotool)
 
 SPLASH_SIZE = (481, 294)
@@ -1638,6 +1639,49 @@ def road_new_project(s):
     save_and_check(s, "road_new_project")
 
 
+def read_field(s, point):
+    """What a text field holds, selected in it and read as the display's selection; the
+    field is left with Tab."""
+    s.click(*point)
+    s.key("ctrl+a")
+    time.sleep(0.3)
+    text = selected_text()
+    s.key("Tab")
+    return text
+
+
+ROAD_VIEWER_SIZE = ("400", "300")   # a scene viewer's own size, out of the pinned window
+
+
+@step
+def road_scene_viewer_page(s):
+    """The settings gave the new main window a size of its own, which frees the scene viewer
+    from filling it: its page, shown since the project opened, shows the viewer's own size
+    at once, in fields that take typing, and so does a click on the viewer."""
+    frame = s.state["frame"]
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    s.wait_look("the scene viewer page in the Properties tab", lambda shot: (
+        shot if shot.count(*panel, near(VIEWER_ICON, 6)) > 300 else None))
+    fields = [frame.place("frame: page's W:"), frame.place("frame: page's H:")]
+    shot = s.look("viewer page")
+    # An enabled field is white; one that only shows a value is greyed.
+    for x, y in fields:
+        check(shot.count(x - 10, y - 5, 20, 10, near(WHITE, 4)) > 150,
+              "the viewer page's size field at %d, %d is greyed" % (x, y))
+    sizes = tuple(read_field(s, point) for point in fields)
+    check(sizes == ROAD_VIEWER_SIZE, "the viewer page shows W, H %s, not %s" % (
+        sizes, ROAD_VIEWER_SIZE))
+    area = canvas_area(frame)
+    box = bounding_box(s.look("the viewer"), area, near(VIEWER_FILL, 6))
+    check(box is not None, "no scene viewer on the canvas")
+    s.click((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+    time.sleep(0.5)
+    sizes = tuple(read_field(s, point) for point in fields)
+    check(sizes == ROAD_VIEWER_SIZE, "clicked, the viewer page shows W, H %s, not %s" % (
+        sizes, ROAD_VIEWER_SIZE))
+    s.look("viewer clicked")
+
+
 ROAD_PICTURES = "Road"            # the folder of the HOME's Pictures with the panoramas
 ROAD_STILL = "still.png"
 STILL_GREEN = (40, 160, 70)
@@ -1833,8 +1877,8 @@ def undo_or_redo(s, frame, how, redo):
     if how == "menu":
         s.menu(frame, EDIT, EDIT_REDO if redo else EDIT_UNDO)
     elif how == "keys":
-        # Typed while a number field of the page has the focus: its filter lets the
-        # menu's mnemonic through.
+        # Typed while a number field of the page has the focus: the menu's mnemonic
+        # still opens the menu.
         s.click(*frame.place("frame: page's X:"))
         s.key("alt+e")
         time.sleep(0.5)
@@ -1867,6 +1911,33 @@ def road_undo_redo(s):
         expect(False, "undone by " + how)
         undo_or_redo(s, frame, how, True)
         expect(True, "redone by " + how)
+
+
+ROAD_PAN = "20"
+
+
+@step
+def road_scene_pan(s):
+    """The second scene's row, clicked, shows its page, scrolled to its view fields: a pan
+    of 20 typed there is taken, and "abc" and "3.5" typed after it are not; left, the field
+    shows 20 again each time, and the saved scene keeps 20."""
+    frame = s.state["frame"]
+    s.click(*frame.place("frame: second scene row"))
+    panel = frame.x, frame.y + frame.height - 245, frame.width - 240, 245
+    s.wait_look("the scene page with the spherical icon", lambda shot: (
+        shot if shot.count(*panel, near(SPHERE_LIGHT, 6)) > 100 else None))
+    # The page is wider than the panel: the wheel scrolls it to its right end.
+    for _ in range(15):
+        s.click(frame.x + 500, frame.y + frame.height - 60, button=7)
+    time.sleep(0.5)
+    pan = frame.place("frame: scene page's Pan Initial")
+    type_into(s, pan, ROAD_PAN, "pan typed")
+    for typed in ("abc", "3.5"):
+        type_into(s, pan, typed, "pan typed " + typed)
+        shown = read_field(s, pan)
+        check(shown == ROAD_PAN, "typed %s, the pan field shows %r, not %s" % (
+            typed, shown, ROAD_PAN))
+    save_and_check(s, "road_scene_pan")
 
 
 @step
@@ -2637,6 +2708,11 @@ HOUSE_FRENCH = "A propos de cette maison et de ses trois pieces"
 EDIT_PREFERENCES = 7
 REFUSED_UNDO, TAKEN_UNDO = "-5x", "30"
 UNDO_REFUSAL = "Undo Levels: please enter a whole number from 1 to 1000."
+# Fields with +/- buttons on the Scene page: what is refused, why, and what is then taken.
+REFUSED_SPINS = (("preferences: Pan", "Pan", "-5x",
+                  "Pan Initial: please enter a whole number from -180 to 180.", "25"),
+                 ("preferences: FOV Min", "MinFov", "3.5",
+                  "FOV Min: please enter a whole number from 10 to 120.", "20"))
 MULTI_LANGUAGE_ENGLISH_X = 500   # from the dialog's left, in its list's english column
 MULTI_LANGUAGE_ROWS_TOP = 62     # the top of the list's first row, from the dialog's top
 SELECTED_BLUE = (53, 132, 228)   # a ticked check box, a list's selected row
@@ -2748,28 +2824,39 @@ def house_preview(s):
     s.focus(frame)
 
 
+def refused_in_preferences(s, dialog, field, typed, refusal):
+    """Types into a field of the preferences and clicks OK: a message refuses the number,
+    naming the field and its range (read from the runtime log), and the dialog stays."""
+    s.focus(dialog)
+    s.click(*dialog.place(field))
+    s.key("ctrl+a")
+    s.type(typed)
+    s.look("typed " + typed)
+    s.click(*dialog.place("preferences: OK"))
+    box = s.wait_window("the message refusing the number", name="Lumidrax Quillmere")
+    s.look("refused " + typed)
+    wait_for("the runtime log naming the field and its range", lambda: refusal in runtime_log(s))
+    s.focus(box)
+    s.key("Return")
+    s.wait_gone("the message", box)
+    check(s.find_window(name="Preferences"), "the preferences closed on a refusal")
+
+
 @step
 def preferences_refuse_bad_number(s):
     """Edit > Preferences: OK refuses an Undo Levels of -5x with a message that names the
-    field and its range, and the dialog stays open; 30 in its place is taken."""
+    field and its range, and the dialog stays open; 30 in its place is taken. So do a pan
+    of -5x and a minimum field of view of 3.5 typed into fields with +/- buttons."""
     s.menu(s.state["frame"], EDIT, EDIT_PREFERENCES)
     dialog = s.wait_window("the preferences", name="Preferences")
-    for undo in (REFUSED_UNDO, TAKEN_UNDO):
-        s.focus(dialog)
-        s.click(*dialog.place("preferences: Undo Levels"))
-        s.key("ctrl+a")
-        s.type(undo)
-        s.look("typed " + undo)
-        s.click(*dialog.place("preferences: OK"))
-        if undo == REFUSED_UNDO:
-            box = s.wait_window("the message refusing the number", name="Lumidrax Quillmere")
-            s.look("refused")
-            wait_for("the runtime log naming the field and its range",
-                     lambda: UNDO_REFUSAL in runtime_log(s))
-            s.focus(box)
-            s.key("Return")
-            s.wait_gone("the message", box)
-            check(s.find_window(name="Preferences"), "the preferences closed on a refusal")
+    refused_in_preferences(s, dialog, "preferences: Undo Levels", REFUSED_UNDO, UNDO_REFUSAL)
+    type_into(s, dialog.place("preferences: Undo Levels"), TAKEN_UNDO, "typed " + TAKEN_UNDO)
+    s.click(*dialog.place("preferences: Scene tab"))
+    time.sleep(0.5)
+    for field, _, typed, refusal, taken in REFUSED_SPINS:
+        refused_in_preferences(s, dialog, field, typed, refusal)
+        type_into(s, dialog.place(field), taken, "typed " + taken)
+    s.click(*dialog.place("preferences: OK"))
     s.wait_gone("the preferences", dialog)
 
 
@@ -2859,7 +2946,8 @@ def house_tour_in_french(s):
 def house_saved(s):
     """File > Save and quit, with no error on standard error and the preview's tour gone: the
     project, found through the recent list wherever the sample was opened from, keeps the
-    About button's French hint, and the preferences file keeps the undo levels taken."""
+    About button's French hint, and the preferences file keeps the undo levels, pan and
+    minimum field of view taken."""
     frame = s.state["frame"]
     s.menu(frame, FILE, FILE_SAVE)
     s.menu(frame, FILE, FILE_EXIT)
@@ -2873,6 +2961,9 @@ def house_saved(s):
     preferences = ElementTree.parse(os.path.join(s.home, ".config", "Quillmere", "qmConfig.xml"))
     check(preferences.getroot().findtext(".//UndoLevel") == TAKEN_UNDO,
           "the preferences keep Undo Levels %s" % preferences.getroot().findtext(".//UndoLevel"))
+    for _, element, _, _, taken in REFUSED_SPINS:
+        stored = preferences.getroot().findtext(".//" + element)
+        check(stored == taken, "the preferences keep %s %s, not %s" % (element, stored, taken))
     recent = [entry.text for entry in preferences.getroot().find("FileHistory")]
     house = next((path for path in recent if os.path.basename(path) == SAMPLE + ".qm"), None)
     check(house, "the recent list %s names no House sample" % recent)

@@ -47,6 +47,10 @@ class CheckerTest(unittest.TestCase):
                   "('true', None), not ('true', 'false')"),
                  ("road_online_map", ".//GoogleMapSet/Component/CommonWidget/Hotspot", None,
                   "no marker"),
+                 ("road_scene_pan", ".//SceneSet/Scene[2]/PanInit", "35",
+                  "second scene's pan is 35, not 20"),
+                 ("road_scene_pan", ".//SceneSet/Scene[2]/PanInit", None,
+                  "second scene's pan is None, not 20"),
                  ("road_map_hotspot", main + "MapViewer", None, "no map viewer"),
                  ("road_map_hotspot", main + "MapViewer/Y", "434", "'0', '434', '210'"),
                  ("road_map_hotspot", ".//MapSet/Map/Component/CommonWidget/Hotspot/ActionType/"

@@ -1,5 +1,6 @@
 #include "support/ToolkitComplaints.h"
 #include "wxWidgetsEx/ControlTest.h"
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
 #include "wxWidgetsEx/wxSliderButton.h"
 
 #include <wx/dialog.h>
@@ -136,16 +137,37 @@ TEST_F(SliderButtonTest, PointerNineBelowTopIsMaximum)
     EXPECT_EQ(std::vector<int>{100}, m_reports);
 }
 
-TEST_F(SliderButtonTest, TextThatIsNoNumberReadsAsZero)
+// A text that is no whole number is never read as one: the slider keeps its last value and
+// gives it back to the field, or the field's own rule brings back its last number.
+TEST_F(SliderButtonTest, TextThatIsNoNumberKeepsTheLastValue)
 {
     m_pButton->setMaxRange(50);
     m_pButton->setMinRange(-50);
     m_pButton->setBuddy(m_pText);
-    m_pText->ChangeValue(wxT("abc"));
+    m_pText->ChangeValue(wxT("20"));
     Press();
-    EXPECT_EQ(50, m_pButton->GetSlider()->GetValue()) << "absolute 0";
     Release();
-    EXPECT_EQ(std::vector<int>{0}, m_reports);
+    for (const wxChar* typed : {wxT("abc"), wxT("3.5"), wxT("-5x"), wxT("")})
+    {
+        m_pText->ChangeValue(typed);
+        Press();
+        EXPECT_EQ(70, m_pButton->GetSlider()->GetValue()) << "absolute 20";
+        Release();
+        EXPECT_EQ(wxT("20"), m_pText->GetValue());
+        EXPECT_EQ(20, m_reports.back());
+    }
+
+    auto* field = new wxTextCtrl(Frame(), wxID_ANY, wxT("35"), wxPoint(10, 150), wxDefaultSize,
+                                 0, wxNumberFieldValidator());
+    field->GetValidator()->TransferToWindow();
+    auto* other = new wxSliderButton(Frame(), nullptr, wxID_ANY, Solid(*wxBLACK),
+                                     wxPoint(120, 150), wxSize(15, 20));
+    other->setBuddy(field);
+    field->ChangeValue(wxT("3.5"));
+    Mouse(other, wxEVT_LEFT_DOWN, wxPoint(5, 5), 0, true);
+    EXPECT_EQ(35, other->GetSlider()->GetValue()) << "the field's last number";
+    Mouse(other->GetSlider(), wxEVT_LEFT_UP, wxPoint(5, 0));
+    EXPECT_EQ(wxT("35"), field->GetValue());
 }
 
 TEST_F(SliderButtonTest, TextChangesReportWhenAsked)
@@ -158,6 +180,12 @@ TEST_F(SliderButtonTest, TextChangesReportWhenAsked)
     Release();
     EXPECT_EQ((std::vector<int>{100, 100, 100}), m_reports)
         << "the release rewrites the buddy (one more text report) and reports itself";
+
+    // Typing "-5": the "-" on its way is no number and reports nothing.
+    m_reports.clear();
+    for (const wxChar* typed : {wxT("-"), wxT("-5"), wxT("-5x")})
+        m_pText->SetValue(typed);
+    EXPECT_EQ(std::vector<int>{-5}, m_reports);
 }
 
 TEST_F(SliderButtonTest, FocusLossReportsRawTextOnlyWhenSetBeforeBuddy)
