@@ -3,6 +3,7 @@
 #include "model/Singleton.h"
 #include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
+#include "prefs/FileUtilities.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -169,6 +170,14 @@ fs::path RecordedCopy(const wxFileConfig& record, const wxString& key, const fs:
     return copy;
 }
 
+// A new file whose mode follows the umask, so the user can write it whatever the mode of
+// the program's own (read-only) file.
+void CopyFileForUser(const fs::path& from, const fs::path& to, std::error_code& error)
+{
+    if (!FileUtilities::CopyFile(FromFileSystem(from), FromFileSystem(to), 0))
+        error.assign(errno, std::generic_category());
+}
+
 // Copies a folder tree file by file. The copies belong to the user: every folder and
 // file can be written, whatever the modes of the program's own (read-only) files.
 void CopyTreeForUser(const fs::path& from, const fs::path& to, std::error_code& error)
@@ -182,9 +191,8 @@ void CopyTreeForUser(const fs::path& from, const fs::path& to, std::error_code& 
         const fs::path target = to / it->path().lexically_relative(from);
         if (it->is_directory(error))
             fs::create_directory(target, error);
-        else if (!error && fs::copy_file(it->path(), target, error))
-            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
-                            fs::perm_options::add, error);
+        else if (!error)
+            CopyFileForUser(it->path(), target, error);
     }
 }
 
@@ -241,9 +249,8 @@ fs::path StageCopy(const fs::path& file, const fs::path& folder, const fs::path&
     if (!error)
         WriteCopyMark(stagedFolder, mark, error);
     const fs::path stagedFile = staging / file.filename();
-    if (!error && fs::copy_file(file, stagedFile, error))
-        fs::permissions(stagedFile, fs::perms::owner_read | fs::perms::owner_write,
-                        fs::perm_options::add, error);
+    if (!error)
+        CopyFileForUser(file, stagedFile, error);
     return staging;
 }
 
