@@ -20,6 +20,8 @@ import time
 # warning of any GLib log domain (Gtk, Gdk, GLib-GObject, ...), or an assertion.
 FAULT_LINE = re.compile(r"-(CRITICAL|WARNING) \*\*|assert", re.IGNORECASE)
 MENU_TITLE_WIDTH = 100  # pixels: wider ink on the bar is not one title
+# The pointer's buttons that a wheel turns.
+WHEEL_UP, WHEEL_DOWN, WHEEL_LEFT, WHEEL_RIGHT = 4, 5, 6, 7
 
 
 class StepFailed(Exception):
@@ -55,6 +57,7 @@ PLACES = {
     "frame: module page's List Values": (372, -109),
     "frame: second scene row": (-190, 237),
     "frame: strip's Immersive button": (251, 110),
+    "frame: scene page's Speed:": (625, -135),
     "link URL: URL": (173, 23),
     "link URL: OK": (-99, -24),
     "settings dialog: OK": (-60, -23),
@@ -356,6 +359,16 @@ class Session:
         time.sleep(0.1)
         xdotool("mouseup", 1)
         time.sleep(0.3)
+
+    def wheel(self, at, button, clicks, shift=False):
+        """Turns the wheel with the pointer at a point, Shift held where asked."""
+        self.move(*at)
+        if shift:
+            xdotool("keydown", "shift")
+        xdotool("click", "--repeat", clicks, "--delay", 40, button)
+        if shift:
+            xdotool("keyup", "shift")
+        time.sleep(0.4)
 
     def focus(self, window):
         xdotool("windowfocus", "--sync", window.wid)
