@@ -334,6 +334,12 @@ class Session:
     def move(self, x, y):
         xdotool("mousemove", "--sync", x, y)
 
+    def hover(self, x, y):
+        """Moves the pointer without move()'s wait: a move to where the pointer already is
+        would wait for a motion that never comes."""
+        xdotool("mousemove", x, y)
+        time.sleep(0.1)
+
     def click(self, x, y, button=1):
         self.move(x, y)
         time.sleep(0.1)
@@ -352,9 +358,14 @@ class Session:
         time.sleep(0.1)
         xdotool("mousedown", 1)
         time.sleep(0.1)
+        last = start
         for i in range(1, steps + 1):
-            self.move(start[0] + (end[0] - start[0]) * i // steps,
-                      start[1] + (end[1] - start[1]) * i // steps)
+            point = (start[0] + (end[0] - start[0]) * i // steps,
+                     start[1] + (end[1] - start[1]) * i // steps)
+            # A move to where the pointer is would wait for a motion that never comes.
+            if point != last:
+                self.move(*point)
+                last = point
             time.sleep(0.05)
         time.sleep(0.1)
         xdotool("mouseup", 1)
@@ -362,7 +373,7 @@ class Session:
 
     def wheel(self, at, button, clicks, shift=False):
         """Turns the wheel with the pointer at a point, Shift held where asked."""
-        self.move(*at)
+        self.hover(*at)
         if shift:
             xdotool("keydown", "shift")
         xdotool("click", "--repeat", clicks, "--delay", 40, button)

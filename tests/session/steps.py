@@ -2348,7 +2348,10 @@ def road_online_map(s):
     s.double_click(area[0] + x + 40, area[1] + y + 40)
     # The window, grey behind the map, shows from its top-left corner as in every mode; the
     # wheel beside the map brings the map in, which moves with the window.
+    s.wait_look("the first test tiles in online-map editing", lambda shot: (
+        shot.count(*area, near(TILE_PURPLE, 8)) > 1000), timeout=30)
     wait_window_corner(s, frame, WHITE)
+    s.look("window's corner")
     beside = frame.x + CANVAS_CORNER[0] + 30, frame.y + CANVAS_CORNER[1] + 30
     s.wheel(beside, WHEEL_DOWN, 5)
     s.wheel(beside, WHEEL_RIGHT, 4)
@@ -2490,11 +2493,11 @@ def bar_thumb(s, frame, vertical):
     line, trough = edge - BAR_INSET, edge - 3
     # The bar widens when the pointer comes from the canvas and moves along it close to its
     # thin line at the edge.
-    s.move(x + width // 2, y + height // 2)
+    s.hover(x + width // 2, y + height // 2)
     for step in (0, 3):
-        time.sleep(0.2)
-        s.move(*((edge - 4, y + height // 2 + step) if vertical else
-                 (x + width // 2 + step, edge - 4)))
+        time.sleep(0.1)
+        s.hover(*((edge - 4, y + height // 2 + step) if vertical else
+                  (x + width // 2 + step, edge - 4)))
     time.sleep(0.6)
     shot = s.look("bars")
     along = range(y, y + height) if vertical else range(x, x + width)
@@ -2601,7 +2604,7 @@ def wide_scene_bars(s):
         s.drag((line, grab) if axis == 1 else (grab, line),
                (line, to) if axis == 1 else (to, line), steps=4)
     bring_middle(s, frame, drag, "bars")
-    s.move(*canvas_middle(frame))
+    s.hover(*canvas_middle(frame))
     wait_wide_mark(s, frame, "the bars")
 
 
