@@ -2643,10 +2643,14 @@ def wide_scene_tour(s):
     page = os.path.join(s.home, "Quillmere", "Output", WIDE, "_html5", WIDE + ".html")
     check(os.path.isfile(page), "no tour page " + page)
     for browser in ("chromium", "firefox"):
-        _, shown = tour_shot(s, "wide-" + browser, page, browser)
+        (shot,), shown = tour_shot(s, "wide-" + browser, page, browser)
         check(len(shown["sceneSpots"]) == 1, "%s: the scene shows %d hotspots, not 1"
               % (browser, len(shown["sceneSpots"])))
         x, y, width, height = shown["box"]
+        # The bands' blue, as the tour's JPEG faces keep it.
+        banded = shot.count(x, y, width, height, lambda p: abs(p[2] - WIDE_BLUE) <= 25)
+        check(banded > width * height // 2, "%s: the scene viewer shows %d pixels of the "
+              "picture of %d" % (browser, banded, width * height))
         sx, sy, sw, sh = shown["sceneSpots"][0]
         off = (sx + sw / 2 - (x + width / 2), sy + sh / 2 - (y + height / 2))
         # About two degrees of the view.

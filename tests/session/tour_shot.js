@@ -86,6 +86,11 @@ async function main([page, screenshot, button, hintShot, sceneShot]) {
           Array.from(tiles).every((tile) => getComputedStyle(tile).opacity === "1");
       }, { timeout: 10000 }).catch(() => {});
     }
+    // A large scene's faces are decoded after they have come: the shot waits for them and
+    // for the frame that draws them.
+    await tab.evaluate(() => Promise.all(Array.from(document.querySelectorAll(".qm-pano img"))
+      .map((face) => face.decode().catch(() => {})))
+      .then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))));
     await tab.screenshot({ path: screenshot });
     const shown = {
       stage: round(await tour.box(tab, "#qm-stage")),
