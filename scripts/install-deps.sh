@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev libcairo2-dev
   libglu1-mesa-dev libgl1-mesa-dri zlib1g-dev libexpat1-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libxtst-dev
   xvfb xauth xdotool imagemagick python3 unzip ffmpeg chromium firefox-esr
   fonts-dejavu-core fonts-liberation2 locales-all
   gettext

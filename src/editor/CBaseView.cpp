@@ -40,6 +40,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBaseView, wxWindow);
 
 wxBEGIN_EVENT_TABLE(CBaseView, wxScrolled<wxWindow>)
     EVT_SCROLLWIN(CBaseView::OnScroll)
+    EVT_MOUSEWHEEL(CBaseView::OnMouseWheel)
     EVT_SIZE(CBaseView::OnSize)
     EVT_PAINT(CBaseView::OnPaint)
     EVT_ERASE_BACKGROUND(CBaseView::OnEraseBackground)
@@ -137,6 +138,7 @@ void CBaseView::Init()
     m_pPanoCanvas = nullptr;
     m_pGoogleMapCtrl = nullptr;
     m_rcChild = wxRect();
+    m_ptCorner = wxPoint(-CANVAS_EDGE_ROOM, -CANVAS_EDGE_ROOM);
     m_ptClientContext = m_ptDocContext = wxPoint(0, 0);
 }
 
@@ -154,8 +156,9 @@ bool CBaseView::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
 void CBaseView::CreateControls()
 {
     SetScrollRate(SCROLL_UNIT, SCROLL_UNIT);
-    ShowFromTopLeft();
+    // Scrolling moves the window's contents, the panorama and the online map among them.
     EnableScrolling(true, true);
+    ShowFromTopLeft();
 }
 
 void CBaseView::SetView(QuillmereView* view)
@@ -236,20 +239,32 @@ void CBaseView::LayOut()
     }
 }
 
-void CBaseView::ScrollToShow(const wxRect& area)
-{
-    const wxSize client = GetClientSize();
-    const int x = ViewStartFor(m_nOrgX + area.x, area.width, client.x);
-    const int y = ViewStartFor(m_nOrgY + area.y, area.height, client.y);
-    Scroll(std::max(0, x) / SCROLL_UNIT, std::max(0, y) / SCROLL_UNIT);
-}
-
 void CBaseView::ShowFromTopLeft()
 {
     LayOut();
-    ScrollToShow(m_pPanoCanvas || m_pGoogleMapCtrl ? m_rcChild : ShownArea());
+    const wxRect area = ShownArea();
+    const wxSize client = GetClientSize();
+    ShowFrom(wxPoint(ViewStartFor(m_nOrgX + area.x, area.width, client.x),
+                     ViewStartFor(m_nOrgY + area.y, area.height, client.y)));
+}
+
+void CBaseView::ShowFrom(const wxPoint& start)
+{
+    // Kept as asked: a canvas not yet given its size cannot scroll there yet.
+    m_ptCorner = start - GetCanvasOrg();
+    Scroll(std::max(0, start.x) / SCROLL_UNIT, std::max(0, start.y) / SCROLL_UNIT);
     PlaceChild();
+    UpdateRulers();
     Refresh(true);
+}
+
+void CBaseView::UpdateRulers()
+{
+    for (CRulerView* ruler : {m_pHorzRuler, m_pVertRuler})
+    {
+        if (ruler)
+            ruler->UpdateRulersInfo(GetViewSize(), 1.0f, GetViewStart(), GetCanvasOrg());
+    }
 }
 
 void CBaseView::PlaceChild()
@@ -274,22 +289,40 @@ void CBaseView::ChangeCanvasSize(int width, int height)
 
 void CBaseView::OnSize(wxSizeEvent& event)
 {
-    ShowFromTopLeft();
+    // A new size keeps where the canvas was scrolled.
+    LayOut();
+    ShowFrom(GetCanvasOrg() + m_ptCorner);
     event.Skip();
 }
 
 void CBaseView::OnScroll(wxScrollWinEvent& event)
 {
-    if (!m_pHorzRuler || !m_pVertRuler)
-        return;
-    CRulerView* ruler = event.GetOrientation() == wxHORIZONTAL ? m_pHorzRuler : m_pVertRuler;
-    // The event comes before the window scrolls: the ruler takes the new position.
-    wxPoint start = GetViewStart();
-    if (event.GetEventType() == wxEVT_SCROLLWIN_THUMBTRACK ||
-        event.GetEventType() == wxEVT_SCROLLWIN_THUMBRELEASE)
-        (event.GetOrientation() == wxHORIZONTAL ? start.x : start.y) = event.GetPosition();
-    ruler->UpdateRulersInfo(GetViewSize(), 1.0f, start, GetCanvasOrg());
+    // The event comes before the window scrolls: the canvas follows once it has.
+    CallAfter(&CBaseView::FollowScrolling);
     event.Skip();
+}
+
+void CBaseView::FollowScrolling()
+{
+    m_ptCorner = GetViewStart() * SCROLL_UNIT - GetCanvasOrg();
+    UpdateRulers();
+}
+
+void CBaseView::OnMouseWheel(wxMouseEvent& event)
+{
+    // Shift turns the wheel across, as in the desktop's other scrolled views; the toolkit
+    // scrolls the rest through the scroll bars.
+    if (!event.ShiftDown() || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+    {
+        event.Skip();
+        return;
+    }
+    wxMouseEvent across(event);
+    across.m_wheelAxis = wxMOUSE_WHEEL_HORIZONTAL;
+    // A turn down goes right, as it goes down without Shift.
+    across.m_wheelRotation = -event.GetWheelRotation();
+    across.m_linesPerAction = event.GetColumnsPerAction();
+    HandleOnMouseWheel(across);
 }
 
 void CBaseView::SetImagePath(const wxString& path)
@@ -701,7 +734,6 @@ int CBaseView::EnterSceneEditStatus()
     PointViewAt(scene);
     MarkLayer(scene->m_pGraphDrawModel.get());
     DestroyPanorama();
-    EnableScrolling(true, true);
     ShowPicture(scene->m_strImage);
     if (EnterStatus(doc, EDIT_SCENE))
         Notify(EVENT_SCENE_EDITING);
@@ -745,7 +777,6 @@ void CBaseView::QuitSceneEditStatus()
     if (doc->m_nPreEditStatus == EDIT_POPUP_WINDOW && popup)
         PointViewAt(popup);
     DestroyPanorama();
-    EnableScrolling(true, true);
     m_bFlat = true;
     LeavePicture();
     Notify(EVENT_SELECTION_CHANGED);
@@ -793,9 +824,9 @@ void CBaseView::MakeSelectWidgetVisibleInMain()
     const wxSize client = GetClientSize();
     if (wxRect(client).Contains(rect))
         return;
-    const wxPoint start = GetViewStart();
-    Scroll((SCROLL_UNIT * start.x + rect.x - (client.x - rect.width) / 2) / SCROLL_UNIT,
-           (SCROLL_UNIT * start.y + rect.y - (client.y - rect.height) / 2) / SCROLL_UNIT);
+    const wxPoint start = GetViewStart() * SCROLL_UNIT;
+    ShowFrom(wxPoint(start.x + rect.x - (client.x - rect.width) / 2,
+                     start.y + rect.y - (client.y - rect.height) / 2));
 }
 
 void CBaseView::DestroyPanorama()
@@ -879,7 +910,6 @@ int CBaseView::EnterGoogleMapEditStatus()
     DestroyGoogleMapCtrl();
     m_pGoogleMapCtrl = new CGoogleMapCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxBORDER_NONE | wxWANTS_CHARS);
-    EnableScrolling(true, true);
     SetCursor(wxCursor(wxCURSOR_ARROW));
     ShowFromTopLeft();
     EnterStatus(doc, EDIT_ONLINE_MAP);
@@ -904,7 +934,6 @@ void CBaseView::QuitGoogleMapEditStatus()
         PointViewAt(model);
     m_ptPopupOffset = wxPoint(0, 0);
     DestroyPanorama();
-    EnableScrolling(false, false);
     DestroyGoogleMapCtrl();
     LeavePicture();
 }
@@ -979,7 +1008,6 @@ void CBaseView::SwitchToImmersiveSceneEditMode()
                 }
                 Notify(EVENT_SCENE_IMMERSIVE_VIEW);
             }
-            EnableScrolling(false, false);
         }
     }
     SetCursor(wxCursor(wxCURSOR_ARROW));
@@ -995,7 +1023,6 @@ void CBaseView::SwitchToFlatSceneEditMode()
     m_bFlat = true;
     PointViewAt(scene);
     DestroyPanorama();
-    EnableScrolling(false, false);
     ShowPicture(scene->m_strImage);
     if (m_bmpPicture.IsOk())
     {

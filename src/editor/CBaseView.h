@@ -133,6 +133,7 @@ public:
 
 private:
     void OnScroll(wxScrollWinEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -156,12 +157,16 @@ private:
     // Sizes the canvas to the shown area and a margin on every side, or to the client where
     // that is larger, the area then in its middle; nothing of an earlier size stays.
     void LayOut();
-    // Scrolls so that `area` (document pixels) shows whole, or from its top-left corner
-    // where the client is too small for it.
-    void ScrollToShow(const wxRect& area);
-    // Lays the canvas out and shows from its top-left corner what the mode shows: the
-    // panorama or the online map where there is one, else the shown area.
+    // Lays the canvas out and shows the shown area whole, or from its top-left corner where
+    // the client is too small for it; a panorama or an online map lies at its place in it.
     void ShowFromTopLeft();
+    // Scrolls to `start` (canvas pixels, kept inside the canvas), which a new size keeps,
+    // and brings the children, the rulers and the picture in step.
+    void ShowFrom(const wxPoint& start);
+    // The rulers take the canvas's scrolling and origin as they are now.
+    void UpdateRulers();
+    // Keeps where the user scrolled to and updates the rulers.
+    void FollowScrolling();
     // Puts the panorama or the online-map control over its place in the document.
     void PlaceChild();
     // Points the view and the undo history at a model's layer.
@@ -217,6 +222,9 @@ private:
     CGoogleMapCtrl* m_pGoogleMapCtrl;
     // The place of the panorama or the online-map control, in document pixels.
     wxRect m_rcChild;
+    // The document point shown at the client's top-left corner, as last scrolled to or
+    // asked for.
+    wxPoint m_ptCorner;
     wxPoint m_ptDocContext;
     PaintCache m_paintCache;
 

@@ -42,6 +42,18 @@ public:
     }
 };
 
+// The canvas as it paints itself, at its client's size.
+inline wxImage PaintedImage(CBaseView& canvas)
+{
+    const wxSize client = canvas.GetClientSize();
+    wxBitmap bitmap(client.x, client.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        canvas.PaintTo(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
 // An open project in its own folder whose main window view is bound to a canvas shown in
 // a frame.
 class CanvasFixture : public TempDirTest
@@ -88,17 +100,7 @@ protected:
         return scene;
     }
 
-    // The canvas as it paints itself.
-    wxImage Painted()
-    {
-        const wxSize client = m_pCanvas->GetClientSize();
-        wxBitmap bitmap(client.x, client.y, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            m_pCanvas->PaintTo(dc);
-        }
-        return bitmap.ConvertToImage();
-    }
+    wxImage Painted() { return PaintedImage(*m_pCanvas); }
 
     wxDocManager m_manager;
     QuillmereDoc* m_pDoc = nullptr;

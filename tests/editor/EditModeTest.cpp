@@ -18,7 +18,6 @@
 #include "support/ModalAnswerer.h"
 
 #include <wx/cmdproc.h>
-#include <wx/dcmemory.h>
 
 namespace
 {
@@ -84,13 +83,7 @@ protected:
     }
     wxColour PaintedAt(wxPoint client)
     {
-        const wxSize size = m_pCanvas->GetClientSize();
-        wxBitmap bitmap(size.x, size.y, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            m_pCanvas->PaintTo(dc);
-        }
-        const wxImage image = bitmap.ConvertToImage();
+        const wxImage image = Painted();
         return wxColour(image.GetRed(client.x, client.y), image.GetGreen(client.x, client.y),
                         image.GetBlue(client.x, client.y));
     }

@@ -306,10 +306,16 @@ TEST_F(CanvasModesTest, EachModeShowsWhatItEditsFromItsTopLeftCorner)
     DoubleClick(m_sceneViewer);
     ASSERT_EQ(m_pDoc->m_nEditStatus, EDIT_SCENE);
     ExpectShownFromTopLeft(wxSize(2000, 1000), kSceneColour);
-    // The panorama takes the scene viewer's place, shown whole.
+    // The window shows from its top-left corner again, the panorama at the scene viewer's
+    // place in it.
     ClickWithMouse(m_pStrip->m_immersiveButton);
     ASSERT_NE(m_pCanvas->GetPanoCanvas(), nullptr);
-    EXPECT_TRUE(wxRect(m_pCanvas->GetClientSize()).Contains(m_pCanvas->GetPanoCanvas()->GetRect()));
+    wxYield();
+    wxRect shown(window), viewer(m_sceneViewer);
+    m_pCanvas->DocToClient(shown);
+    m_pCanvas->DocToClient(viewer);
+    EXPECT_TRUE(wxRect(1, 1, 20, 20).Contains(shown.GetTopLeft()));
+    EXPECT_EQ(m_pCanvas->GetPanoCanvas()->GetRect(), viewer);
     ClickWithMouse(m_pStrip->m_flatButton);
     ExpectShownFromTopLeft(wxSize(2000, 1000), kSceneColour);
     ClickWithMouse(m_pStrip->m_backButton);

@@ -392,3 +392,25 @@ def check_online_markers(path, tour, step="road_online_map"):
             if not alpha or opaque * 4 < len(alpha):
                 raise StepFailed("%s: %s has %d opaque pixels of %d"
                                  % (step, picture, opaque, len(alpha)))
+
+
+def check_scene_hotspot_view(path, picture_size, step, tolerance=1.0):
+    """The first scene's hotspot, on its spherical picture of `picture_size`, faces the
+    tour's first view: the middle of its saved rectangle lies within `tolerance` degrees of
+    pan 0 (the picture's middle column) and tilt 0 (its horizon). Gives its pan and tilt."""
+    scenes = _scenes(ElementTree.parse(path).getroot())
+    hotspot = scenes[0].find("./Component/CommonWidget/Hotspot") if scenes else None
+    if hotspot is None:
+        raise StepFailed("%s: the first scene holds no hotspot" % step)
+    place = [hotspot.findtext(name) for name in ("X", "Y", "Width", "Height")]
+    try:
+        x, y, width, height = (int(value) for value in place)
+    except (TypeError, ValueError):
+        raise StepFailed("%s: the hotspot's X, Y, Width and Height read %s" % (step, place))
+    columns, rows = picture_size
+    pan = (x + width / 2) / columns * 360 - 180
+    tilt = (rows - 2 * y - height) / rows * 90
+    if abs(pan) > tolerance or abs(tilt) > tolerance:
+        raise StepFailed("%s: the hotspot at %s faces pan %.2f and tilt %.2f, not (0, 0)"
+                         % (step, place, pan, tilt))
+    return pan, tilt

@@ -21,6 +21,8 @@ import tkinter
 # warning of any GLib log domain (Gtk, Gdk, GLib-GObject, ...), or an assertion.
 FAULT_LINE = re.compile(r"-(CRITICAL|WARNING) \*\*|assert", re.IGNORECASE)
 MENU_TITLE_WIDTH = 100  # pixels: wider ink on the bar is not one title
+# The pointer's buttons that a wheel turns.
+WHEEL_UP, WHEEL_DOWN, WHEEL_LEFT, WHEEL_RIGHT = 4, 5, 6, 7
 
 
 class StepFailed(Exception):
@@ -56,6 +58,7 @@ PLACES = {
     "frame: module page's List Values": (372, -109),
     "frame: second scene row": (-190, 237),
     "frame: strip's Immersive button": (251, 110),
+    "frame: scene page's Speed:": (625, -135),
     "link URL: URL": (173, 23),
     "link URL: OK": (-99, -24),
     "settings dialog: OK": (-60, -23),
@@ -351,6 +354,12 @@ class Session:
     def move(self, x, y):
         xdotool("mousemove", "--sync", x, y)
 
+    def hover(self, x, y):
+        """Moves the pointer without move()'s wait: a move to where the pointer already is
+        would wait for a motion that never comes."""
+        xdotool("mousemove", x, y)
+        time.sleep(0.1)
+
     def click(self, x, y, button=1):
         self.move(x, y)
         time.sleep(0.1)
@@ -369,13 +378,28 @@ class Session:
         time.sleep(0.1)
         xdotool("mousedown", 1)
         time.sleep(0.1)
+        last = start
         for i in range(1, steps + 1):
-            self.move(start[0] + (end[0] - start[0]) * i // steps,
-                      start[1] + (end[1] - start[1]) * i // steps)
+            point = (start[0] + (end[0] - start[0]) * i // steps,
+                     start[1] + (end[1] - start[1]) * i // steps)
+            # A move to where the pointer is would wait for a motion that never comes.
+            if point != last:
+                self.move(*point)
+                last = point
             time.sleep(0.05)
         time.sleep(0.1)
         xdotool("mouseup", 1)
         time.sleep(0.3)
+
+    def wheel(self, at, button, clicks, shift=False):
+        """Turns the wheel with the pointer at a point, Shift held where asked."""
+        self.hover(*at)
+        if shift:
+            xdotool("keydown", "shift")
+        xdotool("click", "--repeat", clicks, "--delay", 40, button)
+        if shift:
+            xdotool("keyup", "shift")
+        time.sleep(0.4)
 
     def focus(self, window):
         xdotool("windowfocus", "--sync", window.wid)

@@ -20,9 +20,9 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checker  # noqa: E402
-from driver import (Shot, StepFailed, Window, check, ink_runs, near, run, selected_text,  # noqa: E402
-                    step,
-                    wait_for, xdotool)
+from driver import (WHEEL_DOWN, WHEEL_LEFT, WHEEL_RIGHT, WHEEL_UP, Shot, StepFailed,  # noqa: E402
+                    Window, check, ink_runs, near, run, selected_text, step, wait_for,
+                    xdotool)
 
 SPLASH_SIZE = (481, 294)
 START_PAGE_SIZE = (566, 415)
@@ -601,9 +601,14 @@ def write_panorama(path, width=800, height=400):
 
 def png_bytes(width, height, row_colour):
     """A PNG picture whose rows are each of one colour."""
+    return png_rows(width, height, lambda y: bytes(row_colour(y)) * width)
+
+
+def png_rows(width, height, row):
+    """A PNG picture of rows given as their RGB bytes."""
     import struct
     import zlib
-    rows = [b"\x00" + bytes(row_colour(y)) * width for y in range(height)]
+    rows = [b"\x00" + row(y) for y in range(height)]
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
@@ -2180,8 +2185,7 @@ def road_picture_hint(s):
     # The hints lie at the right end of the page, wider than its pane: the wheel turned
     # sideways to its end brings them in.
     panel = radar_page_area(frame)
-    s.move(panel[0] + panel[2] // 2, panel[1] + panel[3] - 12)
-    xdotool("click", "--repeat", 20, "--delay", 100, 7)
+    s.wheel((panel[0] + panel[2] // 2, panel[1] + panel[3] - 12), WHEEL_RIGHT, 20)
     s.look("button page's end")
     s.click(*frame.place("frame: button page's Image Hint"))
     s.look("image hint")
@@ -2552,6 +2556,15 @@ def road_online_map(s):
     place_with_palette(s, frame, "Online map")
     x, y = ROAD_PLACES["Online map"]
     s.double_click(area[0] + x + 40, area[1] + y + 40)
+    # The window, grey behind the map, shows from its top-left corner as in every mode; the
+    # wheel beside the map brings the map in, which moves with the window.
+    s.wait_look("the first test tiles in online-map editing", lambda shot: (
+        shot.count(*area, near(TILE_PURPLE, 8)) > 1000), timeout=30)
+    wait_window_corner(s, frame, WHITE)
+    s.look("window's corner")
+    beside = frame.x + CANVAS_CORNER[0] + 30, frame.y + CANVAS_CORNER[1] + 30
+    s.wheel(beside, WHEEL_DOWN, 5)
+    s.wheel(beside, WHEEL_RIGHT, 4)
     shot = s.wait_look("the test tiles in online-map editing", lambda shot: (
         shot if shot.count(*area, near(TILE_PURPLE, 8)) > area[2] * area[3] // 4 else None),
         timeout=30)
@@ -2620,6 +2633,242 @@ def road_online_map_tour(s):
     # The publish run marks the project changed.
     s.menu(s.state["frame"], FILE, FILE_SAVE)
     s.menu(s.state["frame"], FILE, FILE_EXIT)
+    s.expect_exit(0)
+
+
+# A wide panorama scrolled to its middle ---------------------------------------------------
+
+WIDE = "Wide"
+WIDE_SIZE = (4000, 2000)
+WIDE_MARK = WHITE                # a square of 41 x 41 pixels round the picture's middle
+WIDE_BLUE = 120                  # every band's blue
+HOTSPOT_SIZE = (40, 40)          # a new hotspot; its top-left corner lands where clicked
+CANVAS_FAR = (240, 218)          # about the canvas's right and bottom edges, from the frame's
+BAR_INSET = 9                    # the scroll bars' thumbs run this far inside its sash bars
+
+
+def wide_colour(x, y):
+    """The colour of the band of 100 x 100 pixels that holds (x, y) in the wide picture."""
+    return 10 + x // 100 * 6, 10 + y // 100 * 10, WIDE_BLUE
+
+
+def write_wide_panorama(path):
+    width, height = WIDE_SIZE
+    middle = range(width // 2 - 20, width // 2 + 21)
+    def row(y):
+        pixels = b"".join(bytes(wide_colour(x, y)) * 100 for x in range(0, width, 100))
+        if abs(y - height // 2) <= 20:
+            pixels = (pixels[:middle.start * 3] + bytes(WIDE_MARK) * len(middle) +
+                      pixels[middle.stop * 3:])
+        return pixels
+    with open(path, "wb") as png:
+        png.write(png_rows(width, height, row))
+
+
+def canvas_box(frame):
+    """The editing canvas below the mode strip, to its scroll bars' outer edges."""
+    x, y = frame.x + CANVAS_CORNER[0], frame.y + CANVAS_CORNER[1]
+    return (x, y, frame.x + frame.width - CANVAS_FAR[0] - x,
+            frame.y + frame.height - CANVAS_FAR[1] - y)
+
+
+def canvas_middle(frame):
+    x, y, width, height = canvas_box(frame)
+    return x + width // 2, y + height // 2
+
+
+def band_at(shot, point):
+    """The wide picture's band (column, row) shown at a point, or None."""
+    red, green, blue = shot.pixel(*point)
+    if abs(blue - WIDE_BLUE) > 6:
+        return None
+    return round((red - 10) / 6), round((green - 10) / 10)
+
+
+def bar_thumb(s, frame, vertical):
+    """The thumb of the canvas's scroll bar, which widens under the pointer: the line it
+    runs along and its start and end along it."""
+    x, y, width, height = canvas_box(frame)
+    # The bar runs along the sash bar that ends the canvas, away from the sash's grip in
+    # its middle.
+    sash = near(SASH_GREY, 2)
+    shot = s.look()
+    if vertical:
+        edge = next((c for c in range(x + width // 2, frame.x + frame.width)
+                     if sash(shot.pixel(c, y + height // 4))), None)
+    else:
+        edge = next((r for r in range(y + height // 2, frame.y + frame.height)
+                     if sash(shot.pixel(x + width // 4, r))), None)
+    check(edge is not None, "no sash bar beside the canvas")
+    line, trough = edge - BAR_INSET, edge - 3
+    # The bar widens when the pointer comes from the canvas and moves along it close to its
+    # thin line at the edge.
+    s.hover(x + width // 2, y + height // 2)
+    for step in (0, 3):
+        time.sleep(0.1)
+        s.hover(*((edge - 4, y + height // 2 + step) if vertical else
+                  (x + width // 2 + step, edge - 4)))
+    time.sleep(0.6)
+    shot = s.look("bars")
+    along = range(y, y + height) if vertical else range(x, x + width)
+    # Darker than the bar's trough beside it.
+    def thumb(a):
+        here, beside = ((shot.pixel(line, a), shot.pixel(trough, a)) if vertical else
+                        (shot.pixel(a, line), shot.pixel(a, trough)))
+        return sum(beside) - sum(here) > 120
+    runs = ink_runs([thumb(a) for a in along], 2)
+    check(runs, "no thumb on the canvas's %s scroll bar" % ("vertical" if vertical else
+                                                            "horizontal"))
+    start, end = max(runs, key=lambda run: run[1] - run[0])
+    return line, along[start], along[end]
+
+
+def bring_middle(s, frame, how, moment):
+    """Scrolls by `how(axis, bands)` (the bands still to go, signed) until the canvas's
+    middle shows the picture's middle band along each axis, the rows first; fails naming
+    where it stopped."""
+    middle = canvas_middle(frame)
+    target = WIDE_SIZE[0] // 200, WIDE_SIZE[1] // 200
+    for axis in (1, 0):
+        for _ in range(12):
+            band = band_at(s.look(moment), middle)
+            if band is None:
+                # The canvas's margin before the picture.
+                how(axis, 3)
+                continue
+            if band[axis] == target[axis]:
+                break
+            how(axis, target[axis] - band[axis])
+        else:
+            raise StepFailed("%s: the canvas's middle stays on band %s, not %s"
+                             % (moment, band, target))
+
+
+def wait_wide_mark(s, frame, moment):
+    """The white square at the picture's middle near the canvas's middle; its box."""
+    x, y = canvas_middle(frame)
+    def mark(shot):
+        box = bounding_box(shot, canvas_box(frame), near(WIDE_MARK, 4))
+        return box if box and abs((box[0] + box[2]) // 2 - x) < 120 and \
+            abs((box[1] + box[3]) // 2 - y) < 120 else None
+    return s.wait_look("the picture's middle in the canvas's middle after " + moment, mark)
+
+
+@step
+def wide_scene(s):
+    """A new project and a spherical panorama of 4000 x 2000 pixels whose colour changes
+    every 100 pixels along both axes, a white square at its middle: a double click on its
+    row shows it flat, from its top-left corner."""
+    picture = os.path.join(s.home, "Pictures", "wide.png")
+    os.makedirs(os.path.dirname(picture), exist_ok=True)
+    write_wide_panorama(picture)
+    new_project_from_start(s, WIDE)
+    settings = s.wait_window("the main window settings", name="Mainwindow Properties Settings")
+    s.focus(settings)
+    s.key("Return")
+    s.wait_gone("the main window settings", settings)
+    frame = s.state["frame"] = main_frame(s)
+    s.state["project"] = os.path.join(s.home, "Quillmere", "Workspace", WIDE + ".qm")
+    dialog = add_scenes(s, frame, 1, "spherical")
+    type_path(s, "~/Pictures/wide.png")
+    s.key("Return")
+    s.wait_gone("the file dialog", dialog)
+    scenes = os.path.join(os.path.splitext(s.state["project"])[0], "Scene")
+    wait_for("the panorama in the project's scene folder",
+             lambda: os.path.isfile(os.path.join(scenes, "wide.png")))
+    s.double_click(*frame.place("frame: first scene row"))
+    wait_window_corner(s, frame, wide_colour(0, 0))
+
+
+@step
+def wide_scene_wheel(s):
+    """The wheel turned down and, with Shift, turned down again brings the picture's middle
+    to the canvas's middle; turned up and to the left it goes back to the picture's top-left
+    corner, with the canvas's margin before it."""
+    frame = s.state["frame"]
+    middle = canvas_middle(frame)
+    # A turn scrolls 30 pixels, a band is 100.
+    def wheel(axis, bands):
+        button = WHEEL_DOWN if bands > 0 else WHEEL_UP
+        s.wheel(middle, button, min(abs(bands) * 3, 60), shift=axis == 0)
+    bring_middle(s, frame, wheel, "wheel")
+    wait_wide_mark(s, frame, "the wheel")
+    s.wheel(middle, WHEEL_UP, 60)
+    s.wheel(middle, WHEEL_LEFT, 100)
+    s.wait_look("the picture's top-left corner", lambda shot: shown_on_canvas(
+        shot, frame, wide_colour(0, 0)))
+
+
+@step
+def wide_scene_bars(s):
+    """The scroll bars' thumbs dragged, the vertical one down and the horizontal one to the
+    right, bring the picture's middle to the canvas's middle."""
+    frame = s.state["frame"]
+    # The thumb is to the bar what the canvas is to all it can show.
+    def drag(axis, bands):
+        line, start, end = bar_thumb(s, frame, vertical=axis == 1)
+        grab = (start + end) // 2
+        shown = canvas_box(frame)[3 if axis == 1 else 2]
+        along = bands * 100 * (end - start) // shown
+        to = grab + (along if abs(along) >= 2 else (2 if bands > 0 else -2))
+        s.drag((line, grab) if axis == 1 else (grab, line),
+               (line, to) if axis == 1 else (to, line), steps=4)
+    bring_middle(s, frame, drag, "bars")
+    s.hover(*canvas_middle(frame))
+    wait_wide_mark(s, frame, "the bars")
+
+
+@step
+def wide_scene_hotspot(s):
+    """The palette's Hotspot tool and a click put a hotspot on the white square's middle:
+    saved, it faces pan 0 and tilt 0 of the tour's view within a degree. The scene page's
+    Speed of 0 keeps the tour on that view."""
+    frame = s.state["frame"]
+    type_into(s, frame.place("frame: scene page's Speed:"), "0", "speed")
+    left, top, right, bottom = wait_wide_mark(s, frame, "the bars")
+    tile = wait_for("the Hotspot tool enabled", lambda: tile_centre(
+        s.look("scene editing"), palette(frame), ROAD_TILES["Hotspot"]), 5.0)
+    s.click(*tile)
+    x, y = (left + right) // 2 - HOTSPOT_SIZE[0] // 2, (top + bottom) // 2 - HOTSPOT_SIZE[1] // 2
+    s.click(x, y)
+    s.wait_look("the new hotspot selected where the picture was clicked", lambda shot: close_to(
+        selection_box(shot, canvas_area(frame)), (x, y), 12))
+    s.menu(frame, FILE, FILE_SAVE)
+    path = s.state["project"]
+    wait_for("the saved hotspot", lambda: os.path.isfile(path) and ElementTree.parse(
+        path).getroot().find(".//SceneSet/Scene/Component/CommonWidget/Hotspot") is not None)
+    pan, tilt = checker.check_scene_hotspot_view(path, WIDE_SIZE, "wide_scene_hotspot")
+    print("the hotspot faces pan %.2f, tilt %.2f" % (pan, tilt), flush=True)
+
+
+@step
+def wide_scene_tour(s):
+    """Published in HTML5 alone, the tour opened from disk in headless Chromium and in
+    Firefox shows the hotspot at the middle of its scene viewer's first view."""
+    frame = s.state["frame"]
+    dialog = open_publish_settings(s)
+    toggle_format(s, dialog, "publish settings: Flash VR")
+    expect_formats(s, dialog, {"Html5"}, "html5-alone")
+    publish(s, dialog)
+    page = os.path.join(s.home, "Quillmere", "Output", WIDE, "_html5", WIDE + ".html")
+    check(os.path.isfile(page), "no tour page " + page)
+    for browser in ("chromium", "firefox"):
+        (shot,), shown = tour_shot(s, "wide-" + browser, page, browser)
+        check(len(shown["sceneSpots"]) == 1, "%s: the scene shows %d hotspots, not 1"
+              % (browser, len(shown["sceneSpots"])))
+        x, y, width, height = shown["box"]
+        # The bands' blue, as the tour's JPEG faces keep it.
+        banded = shot.count(x, y, width, height, lambda p: abs(p[2] - WIDE_BLUE) <= 25)
+        check(banded > width * height // 2, "%s: the scene viewer shows %d pixels of the "
+              "picture of %d" % (browser, banded, width * height))
+        sx, sy, sw, sh = shown["sceneSpots"][0]
+        off = (sx + sw / 2 - (x + width / 2), sy + sh / 2 - (y + height / 2))
+        # About two degrees of the view.
+        check(all(abs(d) <= width * 0.02 for d in off), "%s: the hotspot's middle lies %s from "
+              "the scene viewer's %s" % (browser, off, shown["box"]))
+    # The publish run marks the project changed.
+    s.menu(frame, FILE, FILE_SAVE)
+    s.menu(frame, FILE, FILE_EXIT)
     s.expect_exit(0)
 
 

@@ -12,7 +12,8 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from checker import (Road, check_copy, check_no_language_folders,  # noqa: E402
-                     check_online_markers, check_project, check_sample_copy, check_tour)
+                     check_online_markers, check_project, check_sample_copy,
+                     check_scene_hotspot_view, check_tour)
 from driver import StepFailed  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "session")
@@ -105,6 +106,28 @@ class CheckerTest(unittest.TestCase):
             check_copy(fixture("road.qm"), fixture("road-undone-x-kept.qm"))
         self.assertTrue(str(failure.exception).startswith("road_save_as:"))
         self.assertIn("/Button/X", str(failure.exception))
+
+
+    def test_the_hotspot_faces_the_view_s_middle_within_a_degree(self):
+        # A 40-pixel hotspot on a 4000 x 2000 sphere: 11.1 pixels make a degree.
+        cases = [((1980, 980), None), ((1990, 975), None), ((1968, 980), "pan -1.08"),
+                 ((1980, 993), "tilt -1.17"), ((0, 0), "pan -178.20 and tilt 88.20")]
+        for (x, y), detail in cases:
+            with self.subTest(x=x, y=y), tempfile.TemporaryDirectory() as folder:
+                tree = ElementTree.parse(fixture("road.qm"))
+                hotspot = tree.getroot().find(".//SceneSet/Scene/Component/CommonWidget/Hotspot")
+                for name, value in (("X", x), ("Y", y), ("Width", 40), ("Height", 40)):
+                    ElementTree.SubElement(hotspot, name).text = str(value)
+                changed = os.path.join(folder, "wide.qm")
+                tree.write(changed)
+                if detail is None:
+                    pan, tilt = check_scene_hotspot_view(changed, (4000, 2000), "wide")
+                    self.assertLessEqual(max(abs(pan), abs(tilt)), 1.0)
+                    continue
+                with self.assertRaises(StepFailed) as failure:
+                    check_scene_hotspot_view(changed, (4000, 2000), "wide")
+                self.assertTrue(str(failure.exception).startswith("wide:"))
+                self.assertIn(detail, str(failure.exception))
 
 
 class OpenedFolderCheckerTest(unittest.TestCase):

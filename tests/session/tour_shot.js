@@ -1,8 +1,8 @@
 // Opens a published tour's page from disk in headless Chromium (or Firefox, where
 // QM_BROWSER names it), as a user double-clicks it, waits for its first scene (and the
 // first tiles of an online map) and saves a screenshot; prints the boxes of the main
-// window's stage, of the scene viewer, of the online map, if any, and of its hotspots, and
-// of the map viewer's hotspots and radar markers.
+// window's stage, of the scene viewer and its scene's hotspots, of the online map, if any,
+// and of its hotspots, and of the map viewer's hotspots and radar markers.
 //   node tour_shot.js PAGE SCREENSHOT [BUTTON HINT_SCREENSHOT [SCENE_SCREENSHOT]]
 // Given a button's name and a screenshot, the mouse then rests on that button and the page
 // is saved with its hint showing; given one more, a click on the map viewer's first hotspot
@@ -86,12 +86,18 @@ async function main([page, screenshot, button, hintShot, sceneShot]) {
           Array.from(tiles).every((tile) => getComputedStyle(tile).opacity === "1");
       }, { timeout: 10000 }).catch(() => {});
     }
+    // A large scene's faces are decoded after they have come: the shot waits for them and
+    // for the frame that draws them.
+    await tab.evaluate(() => Promise.all(Array.from(document.querySelectorAll(".qm-pano img"))
+      .map((face) => face.decode().catch(() => {})))
+      .then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))));
     await tab.screenshot({ path: screenshot });
     const shown = {
       stage: round(await tour.box(tab, "#qm-stage")),
       box: round(await tour.box(tab, tour.VIEWER)),
       map: online ? round(await tour.box(tab, ".qm-online-map")) : null,
       spots: await boxes(tab, ".qm-online-map .qm-map-spot"),
+      sceneSpots: await boxes(tab, ".qm-hotspot"),
       mapViewer: (await boxes(tab, ".qm-map-viewer"))[0] || null,
       mapSpots: await boxes(tab, ".qm-map-viewer .qm-map-spot"),
       mapRadars: await boxes(tab, ".qm-map-viewer .qm-radar-marker"),
