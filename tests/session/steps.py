@@ -2253,11 +2253,15 @@ def publish(s, dialog):
     """Publish on the publish settings dialog, until the run has ended."""
     s.focus(dialog)
     s.key("alt+p")
-    # The run ends with a message that lists the project files it could not copy (the
-    # widgets' hint pictures, never drawn); OK closes it.
+    # The run may ask whether to replace an earlier tour, and ends with a message that lists
+    # the project files it could not copy (the widgets' hint pictures, never drawn); Return
+    # answers each. A message answered once may still show while the run keeps the program
+    # busy: a second Return would reach whatever window the program gives the keys next.
+    answered = set()
     def finished():
         for window in s.windows():
-            if window.name == "Lumidrax Quillmere":
+            if window.name == "Lumidrax Quillmere" and window.wid not in answered:
+                answered.add(window.wid)
                 s.look("message")
                 s.focus(window)
                 s.key("Return")
