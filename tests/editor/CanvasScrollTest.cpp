@@ -308,6 +308,35 @@ protected:
             ExpectFollows(way.name);
         }
     }
+    // After the scrolling, a widget of the palette lands where it is clicked, and a drag
+    // moves it by as much as the pointer moved.
+    void ExpectPlacedAndDraggedUnderThePointer(WidgetType type)
+    {
+        wxPoint at;
+        ASSERT_TRUE(Probe(at));
+        const wxPoint under = Decoded(ScreenAt(m_pCanvas->ClientToScreen(at)));
+        const auto& made = m_pView->GetModel()->m_arrWidgets;
+        const size_t before = made.size();
+        m_pView->SetWidgetType(type);
+        UiDriving::ClickAt(m_pCanvas, at);
+        ASSERT_EQ(made.size(), before + 1);
+        const CWidget* placed = made.back();
+        EXPECT_EQ(Where(placed->GetWidgetRect().GetTopLeft()), Where(under)) << "placed";
+        wxUIActionSimulator hand;
+        const wxPoint grab = at + wxPoint(8, 8);
+        hand.MouseMove(m_pCanvas->ClientToScreen(grab));
+        UiDriving::Settle();
+        hand.MouseDown();
+        for (int step = 1; step <= 5; ++step)
+        {
+            hand.MouseMove(m_pCanvas->ClientToScreen(grab + wxPoint(12 * step, 10 * step)));
+            UiDriving::Settle(milliseconds(30));
+        }
+        hand.MouseUp();
+        UiDriving::Settle();
+        EXPECT_EQ(Where(placed->GetWidgetRect().GetTopLeft()), Where(under + wxPoint(60, 50)))
+            << "dragged";
+    }
     void TurnWheel(wxPoint at, Wheel wheel, int clicks, bool shift = false)
     {
         ScrollInput::TurnWheel(m_pCanvas, at, wheel, clicks, shift);
@@ -331,6 +360,7 @@ TEST_F(CanvasScrollTest, MainWindow)
 {
     ShowMainWindow();
     ExpectScrollsEveryWay();
+    ExpectPlacedAndDraggedUnderThePointer(WIDGET_BUTTON);
 }
 
 TEST_F(CanvasScrollTest, PopupWindow)
@@ -366,13 +396,13 @@ TEST_F(CanvasScrollTest, Map)
     ASSERT_EQ(m_pCanvas->EnterMapEditStatus(), 1);
     m_shown = wxSize(1200, 900);
     ExpectScrollsEveryWay();
+    ExpectPlacedAndDraggedUnderThePointer(WIDGET_HOTSPOT);
 }
 
-// A new size keeps where the canvas was scrolled to; a hotspot placed or dragged after the
-// scrolling lands under the pointer.
+// A new size keeps where the canvas was scrolled to.
 TEST_F(CanvasScrollTest, FlatScene)
 {
-    CScene* scene = SelectScene();
+    SelectScene();
     ShowMainWindow();
     ASSERT_EQ(m_pCanvas->EnterSceneEditStatus(), 1);
     m_shown = wxSize(4000, 2000);
@@ -383,27 +413,7 @@ TEST_F(CanvasScrollTest, FlatScene)
     EXPECT_EQ(Where(ShownAt(wxPoint(0, 0))), Where(corner));
     ExpectFollows("resized");
 
-    wxPoint at;
-    ASSERT_TRUE(Probe(at));
-    const wxPoint under = Decoded(ScreenAt(m_pCanvas->ClientToScreen(at)));
-    m_pView->SetWidgetType(WIDGET_HOTSPOT);
-    UiDriving::ClickAt(m_pCanvas, at);
-    const auto& made = scene->m_pGraphDrawModel->m_arrWidgets;
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(Where(made.front()->GetWidgetRect().GetTopLeft()), Where(under));
-    wxUIActionSimulator hand;
-    const wxPoint grab = at + wxPoint(8, 8);
-    hand.MouseMove(m_pCanvas->ClientToScreen(grab));
-    UiDriving::Settle();
-    hand.MouseDown();
-    for (int step = 1; step <= 5; ++step)
-    {
-        hand.MouseMove(m_pCanvas->ClientToScreen(grab + wxPoint(12 * step, 10 * step)));
-        UiDriving::Settle(milliseconds(30));
-    }
-    hand.MouseUp();
-    UiDriving::Settle();
-    EXPECT_EQ(Where(made.front()->GetWidgetRect().GetTopLeft()), Where(under + wxPoint(60, 50)));
+    ExpectPlacedAndDraggedUnderThePointer(WIDGET_HOTSPOT);
 }
 
 // Entered from a popup window, the picture lies at the popup window's place.
