@@ -116,6 +116,12 @@ void EnablePicker(wxTicTacToeMIDletCtrl* picker, bool enable, int rest)
     }
 }
 
+wxNumberFieldValidator DurationNumber(const wxString& label, wxString* value)
+{
+    return SettingDlgSupport::RefusingNumber(label, wxNumberFieldValidator::WHOLE, value)
+        .Range(1, 100);
+}
+
 PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wxSize& choiceSize,
                                        bool altArrows)
 {
@@ -145,9 +151,8 @@ PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wx
     grid->Add(label(_("Duration:")), 0, cell, 5);
     auto* durationRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(durationRow, 0, cell, 0);
-    controls.m_pDuration =
-        new wxTextCtrl(parent, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize, 0,
-                       SettingDlgSupport::RefusingNumber(_("Duration:")).Range(1, 100), "text");
+    controls.m_pDuration = new wxTextCtrl(parent, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize,
+                                          0, DurationNumber(_("Duration:")), "text");
     controls.m_pDuration->Enable(false);
     durationRow->Add(controls.m_pDuration, 0, cell, 5);
     durationRow->Add(label("s"), 0, cell, 5);

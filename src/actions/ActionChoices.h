@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wxWidgetsEx/wxNumberFieldValidator.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -43,6 +45,10 @@ void ApplyEffectRules(const wxChoice* effects, wxTicTacToeMIDletCtrl* flyFrom,
 // Enables a picker; a disabled one goes back to `rest` and is redrawn.
 void EnablePicker(wxTicTacToeMIDletCtrl* picker, bool enable, int rest);
 
+// The validator of every transition's duration field: OK is refused, naming the field by
+// its label, while it holds no whole number of seconds from 1 to 100.
+wxNumberFieldValidator DurationNumber(const wxString& label, wxString* value = nullptr);
+
 // The trigger and effect rows of the popup-window dialogs.
 struct PopupEffectControls
 {
@@ -53,7 +59,7 @@ struct PopupEffectControls
 };
 // Adds "Display Mode:", "Transition Effect:" with the fly-from picker and "Duration:" with
 // its "2" and "s" to a two-column grid: "Mouse Click" and "None" selected, the picker and
-// the duration disabled. `altArrows` draws the picker's arrows pointing outwards. OK is
-// refused while the duration is no whole number from 1 to 100 (see its validator).
+// the duration disabled. `altArrows` draws the picker's arrows pointing outwards. The
+// duration has the validator of DurationNumber.
 PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wxSize& choiceSize,
                                        bool altArrows);

@@ -2,9 +2,8 @@
 
 #include "actions/ActionChoices.h"
 #include "actions/CSwitchToMapBehavior.h"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
+#include "prefs/SettingDlgSupport.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -48,17 +47,20 @@ void CActSwitchToMapDlg::CreateControls()
     m_pEffect->Bind(wxEVT_CHOICE, &CActSwitchToMapDlg::OnTranEffectChoice, this);
     grid->Add(m_pEffect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    label(_("Transition Duration:"));
+    const wxString durationLabel = _("Transition Duration:");
+    label(durationLabel);
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL, 0);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, "2", wxDefaultPosition, wxDefaultSize, 0,
-                                 wxTextFieldValidator(wxFILTER_NONE, &m_strDuration));
+                                 DurationNumber(durationLabel, &m_strDuration));
     m_pDuration->Enable(false);
     duration->Add(m_pDuration, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     duration->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, wxALIGN_CENTER_VERTICAL | wxALL,
                   5);
 
-    CheckDurationOn(m_pDuration, &m_strDuration, AddOkCancel(top));
+    // OK ends the dialog only once the validators take what the fields hold.
+    AddOkCancel(top);
+    SettingDlgSupport::EndOnButtons(this);
 }
 
 void CActSwitchToMapDlg::InitDialog()

@@ -11,7 +11,6 @@
 #include "model/QuillmereDoc.h"
 #include "prefs/SettingDlgSupport.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
@@ -22,7 +21,6 @@
 
 #include "actions/xpm/btn_opt.xpm"
 #include "actions/xpm/switchtoscene.xpm"
-#include "wxWidgetsEx/wxTextFieldValidator.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CActSwitchToSceneDlg, wxDialog);
 
@@ -131,11 +129,12 @@ void CActSwitchToSceneDlg::CreateControls()
     m_pEffect->SetStringSelection(_("Fade In & Fade Out"));
     m_pEffect->Bind(wxEVT_CHOICE, &CActSwitchToSceneDlg::OnTransEffectChanged, this);
     grid->Add(m_pEffect, 0, cell, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Transition Duration:")), 0, cell, 5);
+    const wxString durationLabel = _("Transition Duration:");
+    grid->Add(new wxStaticText(this, wxID_STATIC, durationLabel), 0, cell, 5);
     auto* duration = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(duration, 0, wxEXPAND | cell, 5);
     m_pDuration = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 0, wxTextFieldValidator(wxFILTER_NONE, &m_strDuration));
+                                 0, DurationNumber(durationLabel, &m_strDuration));
     duration->Add(m_pDuration, 0, cell, 5);
     duration->Add(new wxStaticText(this, wxID_STATIC, "s"), 0, cell, 5);
 
@@ -178,7 +177,9 @@ void CActSwitchToSceneDlg::CreateControls()
     values->Add(m_pGaps[1], 0, wxALL, 5);
     values->Add(CreatePreviewGrid(2), 0, wxALL, 5);
 
-    CheckDurationOn(m_pDuration, &m_strDuration, AddOkCancel(top));
+    // OK ends the dialog only once the validators take what the fields hold.
+    AddOkCancel(top);
+    SettingDlgSupport::EndOnButtons(this);
 
     ResizeDialog();
     InitCtrl();

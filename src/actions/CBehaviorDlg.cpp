@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 
 CBehaviorDlg::~CBehaviorDlg() = default;
 
@@ -51,29 +50,4 @@ int CBehaviorDlg::DecimalOrMinusOne(const wxString& text)
 {
     long value = 0;
     return text.ToLong(&value) ? static_cast<int>(value) : -1;
-}
-
-bool CBehaviorDlg::AcceptDuration(wxTextCtrl* field, wxString& value)
-{
-    TransferDataFromWindow();
-    long seconds = 0;
-    if (value.ToLong(&seconds) && seconds > 0)
-        return true;
-    value = "2";
-    field->ChangeValue(value);
-    return false;
-}
-
-void CBehaviorDlg::CheckDurationOn(wxTextCtrl* field, wxString* value, wxButton* ok)
-{
-    field->Bind(wxEVT_KILL_FOCUS, [this, field, value](wxFocusEvent& event) {
-        if (!AcceptDuration(field, *value))
-            field->SetFocus();
-        event.Skip();
-    });
-    ok->Bind(wxEVT_BUTTON, [this, field, value](wxCommandEvent&) {
-        // The dialog's other numbers are refused first, naming their fields.
-        if (Validate() && AcceptDuration(field, *value))
-            Finish(wxID_OK);
-    });
 }

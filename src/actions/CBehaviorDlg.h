@@ -5,7 +5,6 @@
 class CBehavior;
 class wxButton;
 class wxSizer;
-class wxTextCtrl;
 
 // Base of the modal dialogs that edit one action's parameters. The caller hands an
 // existing action in before showing the dialog and reads the result back after OK.
@@ -35,13 +34,6 @@ protected:
     // Ends the dialog, modal or not, with `result` as its return code.
     void Finish(int result);
 
-    // A transition duration bound to `value`: leaving the field or OK with anything but
-    // whole seconds above 0 puts "2" back (without a change event); OK then stays open, as
-    // it does when another of the dialog's fields refuses what it holds.
-    void CheckDurationOn(wxTextCtrl* field, wxString* value, wxButton* ok);
     // A decimal integer, or -1 when the text holds none.
     static int DecimalOrMinusOne(const wxString& text);
-
-private:
-    bool AcceptDuration(wxTextCtrl* field, wxString& value);
 };

@@ -109,10 +109,13 @@ void CPopupWindowProPage::CreateControls()
     auto* opacityRow = new wxBoxSizer(wxHORIZONTAL);
     right->Add(opacityRow, 0, wxALL, 1);
     opacityRow->Add(new wxStaticText(this, wxID_ANY, _("Opacity:")), 0, center, 2);
-    m_pOpacityField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxSize(kPopupFieldWidth, -1), 0, wxNumberFieldValidator());
+    // As on the widget pages, a typed opacity applies when the field is left.
+    m_pOpacityField =
+        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                       wxSize(kPopupFieldWidth, -1), 0,
+                       wxNumberFieldValidator(&m_nOpacity).Range(0, 100));
     opacityRow->Add(m_pOpacityField, 0, center, 2);
-    m_pOpacityField->Bind(wxEVT_TEXT, &CPopupWindowProPage::OnTextChangeEvent, this);
+    m_pOpacityField->Bind(wxEVT_KILL_FOCUS, &CPopupWindowProPage::OnKillFocusOpacity, this);
     m_pOpacitySlider = new wxSliderButton(this, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
                                           wxDefaultPosition, wxSize(15, 20));
     m_pOpacitySlider->setBuddy(m_pOpacityField);
@@ -158,8 +161,6 @@ void CPopupWindowProPage::Load(const CPopupWindowModel& window)
     m_pAnchor->Refresh();
     m_pFilePicker->m_strInitialDir = Singleton<Config>::Get()->m_strUserPath[USER_PATH_BG_IMAGE];
     InitDialog();
-    // Not an edit: the window already holds this value.
-    m_pOpacityField->ChangeValue(wxString::Format("%ld", m_nOpacity));
 }
 
 wxRect CPopupWindowProPage::ParsedRect() const
@@ -193,7 +194,7 @@ bool CPopupWindowProPage::Validate()
     scratch->m_nWinWidth = rect.width;
     scratch->m_nWinHeight = rect.height;
     scratch->m_clrBg = m_clrBg;
-    scratch->m_nAlpha = static_cast<int>(m_nOpacity);
+    scratch->m_nAlpha = m_nOpacity;
     scratch->m_strBgImage =
         m_strBgImage.empty()
             ? wxString()
@@ -281,13 +282,8 @@ void CPopupWindowProPage::OnFileChanged(wxFileDirPickerEvent& event)
     Validate();
 }
 
-void CPopupWindowProPage::OnTextChangeEvent(wxCommandEvent&)
+void CPopupWindowProPage::OnKillFocusOpacity(wxFocusEvent& event)
 {
-    // Every number typed applies at once; a text on its way to one applies nothing.
-    double typed = 0.0;
-    if (!wxNumberFieldValidator::Read(m_pOpacityField->GetValue(), wxNumberFieldValidator::WHOLE,
-                                      typed))
-        return;
-    m_nOpacity = static_cast<long>(typed);
+    event.Skip();
     Validate();
 }

@@ -63,7 +63,7 @@ private:
     // Anchor, colour and check box.
     void OnChanged(wxCommandEvent& event);
     void OnFileChanged(wxFileDirPickerEvent& event);
-    void OnTextChangeEvent(wxCommandEvent& event);
+    void OnKillFocusOpacity(wxFocusEvent& event);
 
     wxString m_strName;
     wxString m_strGeometry[FIELD_COUNT];
@@ -71,7 +71,7 @@ private:
     wxColour m_clrBg;
     wxString m_strBgImage;
     bool m_bInitialHide = true;
-    long m_nOpacity = 100;
+    int m_nOpacity = 100;
 
     wxTextCtrl* m_pNameField = nullptr;
     wxTextCtrl* m_arrGeometry[FIELD_COUNT] = {};

@@ -29,6 +29,8 @@ namespace
 const int kSourceBoxId = 101;
 const int kTimerId = 1001;
 const int kPreviewDelayMs = 100;
+const int kMinPan = -180;
+const int kMaxPan = 180;
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CThumbnailContentDlg, wxDialog);
@@ -144,18 +146,20 @@ void CThumbnailContentDlg::CreateControls()
         auto* panRow = new wxBoxSizer(wxHORIZONTAL);
         preview->Add(panRow, 0, wxALL, 5);
         wxWindow* box = preview->GetStaticBox();
-        panRow->Add(new wxStaticText(box, wxID_STATIC, _("North Pan:")), 0,
+        const wxString panLabel = _("North Pan:");
+        panRow->Add(new wxStaticText(box, wxID_STATIC, panLabel), 0,
                     wxALIGN_CENTER_VERTICAL | wxALL, 5);
         // A number from the start: OK judges the field even before a scene is chosen.
-        m_pNorthPan = new wxTextCtrl(box, wxID_ANY, "0", wxDefaultPosition, wxSize(50, -1), 0,
-                                     SettingDlgSupport::RefusingNumber(_("North Pan:")));
+        m_pNorthPan =
+            new wxTextCtrl(box, wxID_ANY, "0", wxDefaultPosition, wxSize(50, -1), 0,
+                           SettingDlgSupport::RefusingNumber(panLabel).Range(kMinPan, kMaxPan));
         m_pNorthPan->Bind(wxEVT_TEXT, &CThumbnailContentDlg::OnPanText, this);
         panRow->Add(m_pNorthPan, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         m_pPanSlider = new wxSliderButton(box, nullptr, wxID_ANY, wxBitmap(btn_opt_xpm),
                                           wxDefaultPosition, wxSize(15, 20));
         m_pPanSlider->setBuddy(m_pNorthPan);
-        m_pPanSlider->setMaxRange(180);
-        m_pPanSlider->setMinRange(-180);
+        m_pPanSlider->setMaxRange(kMaxPan);
+        m_pPanSlider->setMinRange(kMinPan);
         panRow->Add(m_pPanSlider, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         const std::vector<CScene*> scenes = SceneCheckList::Scenes();
         if (!scenes.empty())
@@ -280,7 +284,7 @@ void CThumbnailContentDlg::UpdateCompass(int row)
         canvas->Show();
         canvas->Refresh();
     }
-    TurnCanvas(*scene, *item);
+    TurnCanvas(*scene, *item, item->m_nPan);
 }
 
 panoInteractiveCanvas* CThumbnailContentDlg::EnsureCanvas(const CScene& scene)
@@ -301,29 +305,61 @@ panoInteractiveCanvas* CThumbnailContentDlg::EnsureCanvas(const CScene& scene)
     return canvas;
 }
 
-void CThumbnailContentDlg::TurnCanvas(const CScene& scene, const CThumbData& item)
+void CThumbnailContentDlg::TurnCanvas(const CScene& scene, const CThumbData& item, double pan)
 {
     if (panoInteractiveCanvas* canvas = GetCanvas(scene.GetName()))
-        canvas->SetPosition(item.m_nPan, item.m_nTilt, item.m_nFov);
+        canvas->SetPosition(pan, item.m_nTilt, item.m_nFov);
+}
+
+bool CThumbnailContentDlg::ReadPan(double& pan) const
+{
+    return static_cast<const wxNumberFieldValidator*>(m_pNorthPan->GetValidator())->Read(pan);
+}
+
+bool CThumbnailContentDlg::TakePan()
+{
+    double pan = 0.0;
+    if (!ReadPan(pan))
+        return false;
+    const CScene* scene = SceneCheckList::SceneOfRow(m_nCurRow);
+    if (const CThumbDataPtr item = scene ? ItemOf(scene->GetName()) : nullptr)
+        item->m_nPan = static_cast<int>(pan);
+    return true;
+}
+
+bool CThumbnailContentDlg::TransferDataFromWindow()
+{
+    // OK has judged the pan's field: the current row takes what it holds.
+    return wxDialog::TransferDataFromWindow() && (!m_pNorthPan || TakePan());
 }
 
 void CThumbnailContentDlg::OnPanText(wxCommandEvent&)
 {
-    // A text on its way to a number turns nothing; OK refuses one left so.
+    // The preview follows each number typed; the row takes it when it is left or on OK.
     double pan = 0.0;
-    if (!wxNumberFieldValidator::Read(m_pNorthPan->GetValue(), wxNumberFieldValidator::WHOLE, pan))
-        return;
     const CScene* scene = SceneCheckList::SceneOfRow(m_nCurRow);
     const CThumbDataPtr item = scene ? ItemOf(scene->GetName()) : nullptr;
-    if (!item)
-        return;
-    item->m_nPan = static_cast<int>(pan);
-    TurnCanvas(*scene, *item);
+    if (item && ReadPan(pan))
+        TurnCanvas(*scene, *item, pan);
 }
 
 void CThumbnailContentDlg::OnSelected(wxListEvent& event)
 {
-    m_nCurRow = static_cast<int>(event.GetIndex());
+    const int row = static_cast<int>(event.GetIndex());
+    if (IsCompass())
+    {
+        if (row == m_nCurRow)
+            return;
+        // The row left takes its typed pan; a pan the field refuses keeps the row, told why.
+        if (!m_pNorthPan->GetValidator()->Validate(this))
+        {
+            m_pList->SetItemState(m_nCurRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+            return;
+        }
+        TakePan();
+    }
+    m_nCurRow = row;
     switch (m_nCode)
     {
     case CODE_COMBO_BOX:

@@ -26,7 +26,9 @@ extern const wxSize g_sizeViewForCompass;
 // (opener code 6), the combo box (9), the list box (10) and the compass (24). Rows are
 // the project's scenes; the dialog edits its own copies of the widget's items, which the
 // opener takes over after OK together with the checked scene names and the show-all flag.
-// For the compass the user sets each scene's north on a live panorama instead.
+// For the compass the user sets each scene's north on a live panorama instead: a row
+// takes the typed north pan when it is left or on OK, both refused while the pan is no
+// whole number from -180 to 180.
 class CThumbnailContentDlg : public wxDialog
 {
 public:
@@ -47,6 +49,8 @@ public:
     // Lists the scenes, giving a new checked item to each scene no item names, and
     // previews the current row.
     void InitDialog() override;
+    // On OK, after the fields are judged: the compass's current row takes the typed pan.
+    bool TransferDataFromWindow() override;
     // Appends a copy of every item; the caller's items are left alone.
     void SetDataSet(const CThumbDataList& items);
     // Shows the dialog over copies of the items, with the checked names and the show-all
@@ -90,7 +94,12 @@ private:
     static void RefreshItem(CThumbData& item, const CScene& scene);
     // The scene's preview, made on first need; null when its picture does not load.
     panoInteractiveCanvas* EnsureCanvas(const CScene& scene);
-    void TurnCanvas(const CScene& scene, const CThumbData& item);
+    void TurnCanvas(const CScene& scene, const CThumbData& item, double pan);
+    // The north pan's field read by its validator's rule; false when it does not read.
+    bool ReadPan(double& pan) const;
+    // The current row's item takes the field's pan; false, storing nothing, when it does
+    // not read.
+    bool TakePan();
 
     void OnSrcComboBox(wxCommandEvent& event);
     void OnSrcComboText(wxCommandEvent& event);

@@ -66,8 +66,9 @@ void EndOnButtons(wxDialog* dialog)
         dialog->Bind(
             wxEVT_BUTTON,
             [dialog, id](wxCommandEvent&) {
-                // A field that refuses what it holds keeps the dialog open.
-                if (id != wxID_OK || dialog->Validate())
+                // A field that refuses what it holds keeps the dialog open; as the
+                // toolkit's own OK does, the fields' values are taken before it ends.
+                if (id != wxID_OK || (dialog->Validate() && dialog->TransferDataFromWindow()))
                     EndWith(dialog, id);
             },
             id);

@@ -36,7 +36,8 @@ void EndOnCloseBox(wxDialog* dialog);
 // Ends the dialog with `result`, whether or not a modal loop runs it.
 void EndWith(wxDialog* dialog, int result);
 // OK and Cancel end the dialog with their ids through EndWith, OK only when the dialog's
-// fields are valid, and the close box ends it with Cancel's.
+// fields are valid and after their values are taken (TransferDataFromWindow), and the
+// close box ends it with Cancel's.
 void EndOnButtons(wxDialog* dialog);
 // The number field of a dialog labelled `label` ("Width:"): OK refuses a text that does not
 // read as a number of `kind`, or reads outside the range given to it, with a message that

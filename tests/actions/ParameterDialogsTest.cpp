@@ -257,7 +257,7 @@ TEST(ParameterDialogs, PlaySoundOffersOnlyCancel)
     EXPECT_EQ(sound, *before);
 }
 
-TEST(ParameterDialogs, MapLinkShowsItsMapsAndKeepsTheDurationWhole)
+TEST(ParameterDialogs, MapLinkShowsItsMapsAndRefusesADurationThatIsNoWholeNumber)
 {
     CurrentProject project;
     CSwitchToMapBehavior link;
@@ -265,7 +265,7 @@ TEST(ParameterDialogs, MapLinkShowsItsMapsAndKeepsTheDurationWhole)
         CActSwitchToMapDlg dialog(nullptr, wxID_ANY, "Link to Map");
         dialog.m_arrMapNames = wxArrayString(2, std::vector<wxString>{"North", "South"}.data());
         EXPECT_FALSE(dialog.GetDurationCtrl()->IsEnabled());
-        ShowAndDrive(dialog, [](wxDialog& d) {
+        const int answer = ShowAndDrive(dialog, [](wxDialog& d) {
             auto& map = static_cast<CActSwitchToMapDlg&>(d);
             EXPECT_EQ(map.GetMapChoice()->GetStringSelection(), "North");
             EXPECT_EQ(map.GetEffectChoice()->GetStringSelection(), "Fade In & Fade Out");
@@ -276,18 +276,19 @@ TEST(ParameterDialogs, MapLinkShowsItsMapsAndKeepsTheDurationWhole)
             Choose(map.GetEffectChoice(), "Blinds");
             EXPECT_TRUE(map.GetDurationCtrl()->IsEnabled());
             Choose(map.GetMapChoice(), "South");
-            // Durations that are not whole seconds above 0 become 2 on leaving the field.
-            for (const char* bad : {"0", "1.5", "-3", ""})
-            {
-                Type(map.GetDurationCtrl(), bad);
-                EXPECT_EQ(map.GetDurationCtrl()->GetValue(), "2") << bad;
-            }
-            map.GetDurationCtrl()->SetValue("0");
-            EXPECT_FALSE(PressOK(d)) << "OK stays open on a zero duration";
-            EXPECT_EQ(map.GetDurationCtrl()->GetValue(), "2");
-            map.GetDurationCtrl()->SetValue("5");
+            ModalAnswerer refusal;
+            refusal.Answer(wxID_OK);
+            Type(map.GetDurationCtrl(), "1.5");
+            EXPECT_FALSE(PressOK(d)) << "OK stays open on a duration of 1.5";
+            EXPECT_EQ(map.GetDurationCtrl()->GetValue(), "1.5");
+            EXPECT_EQ(refusal.GetPending(), 0u) << "the refusal was told";
+            for (const ModalAnswerer::Shown& shown : refusal.GetShown())
+                EXPECT_EQ(shown.m_strMessage,
+                          "Transition Duration: please enter a whole number from 1 to 100.");
+            Type(map.GetDurationCtrl(), "5");
             return PressOK(d);
         });
+        EXPECT_EQ(answer, wxID_OK);
         dialog.GetBehavior(link);
     }
     EXPECT_EQ(link.DestMapName, "South");

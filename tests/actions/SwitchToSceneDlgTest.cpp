@@ -11,6 +11,7 @@
 #include "model/CScene.h"
 #include "model/CSceneSetModel.h"
 #include "model/CWidget.h"
+#include "support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -128,25 +129,32 @@ TEST_F(SwitchToSceneDlgTest, WalkEffectsOnlyForOneSelectedHotspotAndTheyShowTheW
     EXPECT_EQ(range(0), std::make_pair(10, 120));
 }
 
-TEST_F(SwitchToSceneDlgTest, DurationsThatAreNotWholeSecondsBecomeTwo)
+TEST_F(SwitchToSceneDlgTest, DurationsThatAreNoWholeSecondsFrom1To100AreRefusedAsTyped)
 {
     CSwitchToSceneBehavior link;
     CActSwitchToSceneDlg dialog(nullptr, m_names);
-    ShowAndDrive(dialog, [](wxDialog& d) {
+    const int answer = ShowAndDrive(dialog, [](wxDialog& d) {
         wxTextCtrl* duration = Scene(d).GetDurationCtrl();
         EXPECT_EQ(duration->GetValue(), "2");
-        for (const char* bad : {"0", "1.5", "-1", ""})
+        for (const char* bad : {"3.5", "2x", "-5", "0", "101", ""})
         {
+            ModalAnswerer refusal;
+            refusal.Answer(wxID_OK);
             Type(duration, bad);
-            EXPECT_EQ(duration->GetValue(), "2") << bad;
+            EXPECT_FALSE(PressOK(d)) << bad;
+            EXPECT_EQ(duration->GetValue(), bad) << "nothing replaces what was typed";
+            EXPECT_EQ(refusal.GetPending(), 0u) << bad << ": the refusal was told";
+            for (const ModalAnswerer::Shown& shown : refusal.GetShown())
+                EXPECT_EQ(shown.m_strMessage,
+                          "Transition Duration: please enter a whole number from 1 to 100.")
+                    << bad;
         }
-        duration->SetValue("1.5");
-        EXPECT_FALSE(PressOK(d));
-        EXPECT_EQ(duration->GetValue(), "2");
+        Type(duration, " 100 ");
         return PressOK(d);
     });
+    EXPECT_EQ(answer, wxID_OK);
     dialog.GetBehavior(link);
-    EXPECT_EQ(link.DestTransitionTime, 2);
+    EXPECT_EQ(link.DestTransitionTime, 100);
     EXPECT_EQ(link.DestSceneName, "Pier");
     EXPECT_EQ(link.DestTransitionEffect, "Fade In & Fade Out");
     EXPECT_EQ(link.SrcPan1, 20);

@@ -68,6 +68,8 @@ int OpenContent(int code, ListWidget& widget,
     return result;
 }
 
+const char* const kPanRefusal = "North Pan: please enter a whole number from -180 to 180.";
+
 bool OkEnabled(wxDialog& dialog)
 {
     return dialog.FindWindow(wxID_OK)->IsEnabled();
@@ -305,8 +307,7 @@ TEST_F(ThumbnailContentTest, CompassPreviewTurnsToEachScenesNorthPanAsTyped)
                               refusal.Answer(wxID_OK);
                               EXPECT_EQ(ClickButton(dialog, wxID_OK), 0) << "still open";
                               for (const ModalAnswerer::Shown& shown : refusal.GetShown())
-                                  EXPECT_EQ(shown.m_strMessage,
-                                            "North Pan: please enter a whole number.");
+                                  EXPECT_EQ(shown.m_strMessage, kPanRefusal);
                               EXPECT_EQ(refusal.GetPending(), 0u) << "the refusal was told";
                               UserTypes(dialog.GetNorthPan(), "0");
                               EXPECT_TRUE(Near(CanvasProbe::DrawnAt(*garden), BlockColour(3, 2)));
@@ -318,6 +319,54 @@ TEST_F(ThumbnailContentTest, CompassPreviewTurnsToEachScenesNorthPanAsTyped)
     EXPECT_EQ(widget.m_items[0]->m_nPan, 90);
     EXPECT_EQ(widget.m_items[1]->m_nPan, 0);
     EXPECT_FALSE(widget.m_bShowAll);
+}
+
+// Typed key by key, a compass pan that is no whole number from -180 to 180 is never its
+// row's, not even the number it begins with: leaving the row and OK are refused.
+TEST_F(ThumbnailContentTest, CompassRefusesToLeaveARowOrEndWithAPanItCannotTake)
+{
+    AddScene("Hall");
+    AddScene("Garden");
+    ListWidget widget;
+    widget.m_items = {Item("Hall", true, 30), Item("Garden", true, 45)};
+    ASSERT_EQ(OpenContent(24, widget,
+                          [](CThumbnailContentDlg& dialog) {
+                              wxTextCtrl* pan = dialog.GetNorthPan();
+                              wxCheckedListCtrl* list = dialog.GetList();
+                              const auto typeKeys = [pan](const wxString& text) {
+                                  UserTypes(pan, wxString());
+                                  for (size_t length = 1; length <= text.length(); ++length)
+                                      UserTypes(pan, text.Left(length));
+                              };
+                              for (const char* bad : {"-5x", "3.5", "181", "-181", "", "east"})
+                              {
+                                  ModalAnswerer refusals;
+                                  refusals.Answer(wxID_OK);
+                                  refusals.Answer(wxID_OK);
+                                  typeKeys(bad);
+                                  SelectRow(list, 1);
+                                  EXPECT_EQ(dialog.GetCurrentRow(), 0) << bad;
+                                  EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL,
+                                                              wxLIST_STATE_SELECTED),
+                                            0)
+                                      << bad;
+                                  EXPECT_EQ(pan->GetValue(), bad) << "kept to be mended";
+                                  EXPECT_EQ(ClickButton(dialog, wxID_OK), 0) << bad;
+                                  EXPECT_EQ(refusals.GetPending(), 0u) << bad;
+                                  for (const ModalAnswerer::Shown& shown : refusals.GetShown())
+                                      EXPECT_EQ(shown.m_strMessage, kPanRefusal) << bad;
+                                  EXPECT_EQ(dialog.m_dataSet[0]->m_nPan, 30) << bad;
+                              }
+                              typeKeys("-180");
+                              SelectRow(list, 1);
+                              EXPECT_EQ(dialog.GetCurrentRow(), 1);
+                              EXPECT_EQ(pan->GetValue(), "45");
+                              typeKeys("180");
+                              return ClickButton(dialog, wxID_OK);
+                          }),
+              wxID_OK);
+    EXPECT_EQ(widget.m_items[0]->m_nPan, -180);
+    EXPECT_EQ(widget.m_items[1]->m_nPan, 180);
 }
 
 TEST_F(ThumbnailContentTest, CompassMakesOnePreviewPerSceneShown)

@@ -159,20 +159,31 @@ TEST_F(PopupWindowProPageTest, GeometryFieldsApplyWhenLeft)
     EXPECT_FALSE(m_pDoc->IsModified());
 }
 
-TEST_F(PopupWindowProPageTest, OpacityKeystrokesAnchorAndHideBoxEachMakeOneCommand)
+TEST_F(PopupWindowProPageTest, OpacityLeftAnchorAndHideBoxEachMakeOneCommand)
 {
-    for (const char* typed : {"1", "15", "150"})
-        m_pPage->GetOpacityField()->SetValue(typed);
-    EXPECT_EQ(m_pWindow->m_nAlpha, 150) << "typed text is not limited";
-    EXPECT_EQ(NewCommands(), 3u);
+    wxTextCtrl* opacity = m_pPage->GetOpacityField();
+    // Cleared, typed key by key, then left: what is no whole number from 0 to 100 applies
+    // nothing, not even the number it begins with, and the field shows the window's again.
+    const auto typeKeys = [opacity](const wxString& text) {
+        opacity->SetValue(wxString());
+        for (size_t length = 1; length <= text.length(); ++length)
+            opacity->SetValue(text.Left(length));
+        Leave(opacity);
+    };
+    for (const char* typed : {"3.5", "150x", "-5x", "150", "101", "-1", ""})
+    {
+        typeKeys(typed);
+        EXPECT_EQ(opacity->GetValue(), "80") << typed;
+        EXPECT_EQ(m_pWindow->m_nAlpha, 80) << typed;
+        EXPECT_EQ(NewCommands(), 0u) << typed;
+    }
+    EXPECT_FALSE(m_pDoc->IsModified());
+    typeKeys("100");
+    EXPECT_EQ(m_pWindow->m_nAlpha, 100);
+    EXPECT_EQ(NewCommands(), 1u) << "one command for the whole number typed";
     EXPECT_TRUE(m_pDoc->IsModified());
-    // A text that is no number applies nothing, and goes back when the field is left.
-    m_pPage->GetOpacityField()->SetValue("150x");
-    m_pPage->GetOpacityField()->SetValue("");
-    EXPECT_EQ(m_pWindow->m_nAlpha, 150);
-    EXPECT_EQ(NewCommands(), 3u);
-    Leave(m_pPage->GetOpacityField());
-    EXPECT_EQ(m_pPage->GetOpacityField()->GetValue(), "150");
+    typeKeys("10x");
+    EXPECT_EQ(opacity->GetValue(), "100") << "back to the last number taken";
 
     m_pPage->GetAnchorPicker()->m_nSelected = 8;
     wxCommandEvent picked(wxEVT_TICTACTOE_CHANGED, m_pPage->GetAnchorPicker()->GetId());
@@ -184,9 +195,9 @@ TEST_F(PopupWindowProPageTest, OpacityKeystrokesAnchorAndHideBoxEachMakeOneComma
     ticked.SetInt(1);
     m_pPage->GetHideBox()->GetEventHandler()->ProcessEvent(ticked);
     EXPECT_TRUE(m_pWindow->m_bInitialHide);
-    EXPECT_EQ(NewCommands(), 5u);
+    EXPECT_EQ(NewCommands(), 3u);
 
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(History().Undo());
     EXPECT_EQ(m_pWindow->m_nAlpha, 80);
     EXPECT_EQ(m_pWindow->m_nAnchor, 2);

@@ -64,6 +64,7 @@ PLACES = {
     "settings dialog: OK": (-60, -23),
     "content: third scene's box": (30, 150),
     "link to scene: Scene": (216, 30),
+    "link to scene: Transition Duration": (200, 121),
     "link to scene: OK": (207, 448),
     "frame: button page's Image Hint": (460, -114),       # with the page at its right end
     "frame: button page's image hint button": (522, -114),

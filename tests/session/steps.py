@@ -1840,6 +1840,24 @@ def type_into(s, point, text, moment):
     s.look(moment)
 
 
+def refused_on_ok(s, dialog, field, ok, typed, refusal):
+    """Types into a field of a dialog and clicks its OK: a message refuses the number,
+    naming the field and its range (read from the runtime log), and the dialog stays."""
+    s.focus(dialog)
+    s.click(*dialog.place(field))
+    s.key("ctrl+a")
+    s.type(typed)
+    s.look("typed " + typed)
+    s.click(*dialog.place(ok))
+    box = s.wait_window("the message refusing the number", name="Lumidrax Quillmere")
+    s.look("refused " + typed)
+    wait_for("the runtime log naming the field and its range", lambda: refusal in runtime_log(s))
+    s.focus(box)
+    s.key("Return")
+    s.wait_gone("the message", box)
+    check(s.find_window(name=dialog.name), "the %s dialog closed on a refusal" % dialog.name)
+
+
 def select_on_canvas(s, frame, tool):
     area = canvas_area(frame)
     x, y = area[0] + ROAD_PLACES[tool][0] + 10, area[1] + ROAD_PLACES[tool][1] + 8
@@ -2092,10 +2110,15 @@ def road_map(s):
     import_map(s, frame, s.state["project"], "floor.png", FLOOR_MINT)
 
 
+DURATION_REFUSAL = "Transition Duration: please enter a whole number from 1 to 100."
+
+
 @step
 def road_map_hotspot(s):
     """A double click on the plan's row edits the map; the Hotspot tool and a click on the
-    plan put a hotspot there, and its Actions tab links it to the second scene."""
+    plan put a hotspot there, and its Actions tab links it to the second scene, where OK
+    refuses a transition duration of 3.5 with a message that names the field and its
+    range."""
     frame = s.state["frame"]
     x0, y0, width, _ = side_bar(frame)
     rows = x0, y0, width, 330
@@ -2127,6 +2150,9 @@ def road_map_hotspot(s):
     s.wait_look("the second scene's picture in the dialog", lambda shot: shot.count(
         dialog.x, dialog.y, dialog.width, dialog.height,
         near(checker.Road.colours[1], 30)) > 5000)
+    duration = "link to scene: Transition Duration"
+    refused_on_ok(s, dialog, duration, "link to scene: OK", "3.5", DURATION_REFUSAL)
+    type_into(s, dialog.place(duration), "2", "typed 2")
     s.click(*dialog.place("link to scene: OK"))
     s.wait_gone("the Link to Scene dialog", dialog)
     save_and_check(s, "road_map_hotspot")
@@ -3077,24 +3103,6 @@ def house_preview(s):
     s.focus(frame)
 
 
-def refused_in_preferences(s, dialog, field, typed, refusal):
-    """Types into a field of the preferences and clicks OK: a message refuses the number,
-    naming the field and its range (read from the runtime log), and the dialog stays."""
-    s.focus(dialog)
-    s.click(*dialog.place(field))
-    s.key("ctrl+a")
-    s.type(typed)
-    s.look("typed " + typed)
-    s.click(*dialog.place("preferences: OK"))
-    box = s.wait_window("the message refusing the number", name="Lumidrax Quillmere")
-    s.look("refused " + typed)
-    wait_for("the runtime log naming the field and its range", lambda: refusal in runtime_log(s))
-    s.focus(box)
-    s.key("Return")
-    s.wait_gone("the message", box)
-    check(s.find_window(name="Preferences"), "the preferences closed on a refusal")
-
-
 @step
 def preferences_refuse_bad_number(s):
     """Edit > Preferences: OK refuses an Undo Levels of -5x with a message that names the
@@ -3102,12 +3110,13 @@ def preferences_refuse_bad_number(s):
     of -5x and a minimum field of view of 3.5 typed into fields with +/- buttons."""
     s.menu(s.state["frame"], EDIT, EDIT_PREFERENCES)
     dialog = s.wait_window("the preferences", name="Preferences")
-    refused_in_preferences(s, dialog, "preferences: Undo Levels", REFUSED_UNDO, UNDO_REFUSAL)
+    refused_on_ok(s, dialog, "preferences: Undo Levels", "preferences: OK", REFUSED_UNDO,
+                  UNDO_REFUSAL)
     type_into(s, dialog.place("preferences: Undo Levels"), TAKEN_UNDO, "typed " + TAKEN_UNDO)
     s.click(*dialog.place("preferences: Scene tab"))
     time.sleep(0.5)
     for field, _, typed, refusal, taken in REFUSED_SPINS:
-        refused_in_preferences(s, dialog, field, typed, refusal)
+        refused_on_ok(s, dialog, field, "preferences: OK", typed, refusal)
         type_into(s, dialog.place(field), taken, "typed " + taken)
     s.click(*dialog.place("preferences: OK"))
     s.wait_gone("the preferences", dialog)
