@@ -11,6 +11,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -43,7 +44,6 @@ CMapViewerProPage::CMapViewerProPage(wxWindow* parent, wxWindowID id, const wxPo
 void CMapViewerProPage::CreateControls()
 {
     auto* top = CreateCommonBlock(wxBitmap(map32_xpm));
-    LimitSizeFields(kMinMapSize, kMaxMapSize);
     // The viewer keeps its one name.
     GetNameField()->SetEditable(false);
     GetNameField()->SetBackgroundColour(GetBackgroundColour());
@@ -127,7 +127,7 @@ void CMapViewerProPage::FillScratch(CWidget& scratch, const CWidget&)
 {
     auto& viewer = static_cast<CMapViewerCtrl&>(scratch);
     const int anchor = viewer.m_nAnchor;
-    // Only whole numbers count; the size fields' validators have bounded the sizes.
+    // Only whole numbers count; the leave check has already bounded the sizes.
     viewer.SetWidgetRect(WholeNumberRect());
     viewer.m_nAnchor = anchor;
     viewer.m_clrBackground = m_arrColours[COLOUR_BG];
@@ -146,6 +146,24 @@ bool CMapViewerProPage::Differs(const CWidget& live, const CWidget& scratch) con
 {
     return static_cast<const CMapViewerCtrl&>(live) !=
            static_cast<const CMapViewerCtrl&>(scratch);
+}
+
+void CMapViewerProPage::GeometryEdited()
+{
+    bool replaced = false;
+    const auto bound = [&](GeometryField field, const char* fallback) {
+        const int size = LeadingOrZero(m_strGeometry[field]);
+        if (size >= kMinMapSize && size <= kMaxMapSize)
+            return;
+        m_strGeometry[field] = fallback;
+        GetGeometryField(field)->ChangeValue(fallback);
+        replaced = true;
+    };
+    bound(FIELD_W, "400");
+    bound(FIELD_H, "300");
+    if (replaced)
+        wxMessageBox(_("The range must be 0-10000"), _("Lumidrax Quillmere"),
+                     wxOK | wxICON_WARNING);
 }
 
 void CMapViewerProPage::OperateComplete(int, int)

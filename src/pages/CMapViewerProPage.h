@@ -45,6 +45,7 @@ public:
 
 private:
     QM_DECLARE_PAGE_OVERRIDES();
+    void GeometryEdited() override;
 
     void OnApplyCommand(wxCommandEvent& event);
     void OnScaleBrowser(wxCommandEvent& event);

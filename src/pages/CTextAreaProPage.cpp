@@ -38,7 +38,6 @@
 #include <wx/valgen.h>
 
 #include <algorithm>
-#include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTextAreaProPage, wxPanel);
 
@@ -46,9 +45,9 @@ namespace
 {
 // The player's font sizes skip 70.
 const int kSkippedSize = 70;
-// A width or height typed beyond this is taken as a slip; a small one is raised to the
-// smallest size.
+// A width or height typed beyond this is taken as a slip.
 const int kMaxTypedSize = 2000;
+const int kResetSize = 100;
 
 wxString SourceLabel(const wxString& stored)
 {
@@ -87,7 +86,6 @@ CTextAreaProPage::CTextAreaProPage(wxWindow* parent, wxWindowID id, const wxPoin
 void CTextAreaProPage::CreateControls()
 {
     auto* top = CreateCommonBlock(wxBitmap(TextArea32_xpm));
-    LimitSizeFields(std::numeric_limits<int>::min(), kMaxTypedSize);
     const int center = wxALIGN_CENTER_VERTICAL | wxALL;
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(4, -1), wxLI_VERTICAL), 0,
              wxEXPAND | wxTOP | wxBOTTOM, 5);
@@ -242,6 +240,21 @@ void CTextAreaProPage::FillScratch(CWidget& scratch, const CWidget&)
 bool CTextAreaProPage::Differs(const CWidget& live, const CWidget& scratch) const
 {
     return static_cast<const CTextAreaCtrl&>(live) != static_cast<const CTextAreaCtrl&>(scratch);
+}
+
+void CTextAreaProPage::GeometryEdited()
+{
+    bool reset = false;
+    for (GeometryField field : {FIELD_W, FIELD_H})
+    {
+        if (ParseLeadingInt(m_strGeometry[field]) > kMaxTypedSize)
+        {
+            m_strGeometry[field] = wxString::Format("%d", kResetSize);
+            reset = true;
+        }
+    }
+    if (reset)
+        TransferDataToWindow();
 }
 
 void CTextAreaProPage::OperateComplete(int, int)

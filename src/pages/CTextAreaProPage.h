@@ -45,6 +45,7 @@ public:
 
 private:
     QM_DECLARE_PAGE_OVERRIDES();
+    void GeometryEdited() override;
 
     // The program's faces, and the widget's own when the list lacks it.
     void FillFaces(const wxString& face);

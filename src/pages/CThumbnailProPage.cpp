@@ -37,19 +37,19 @@ const int ID_STYLE = 10012;
 const int ID_HORIZONTAL = 10013;
 const int kFieldWidth = 48;
 
-// Range of each numeric field: a number outside it goes back to the field's last one.
+// Range of each numeric field and what replaces a number outside it.
 struct Range
 {
     int nMin;
     int nMax;
+    const char* pszReset;
 };
 const Range kRanges[CThumbnailProPage::NUMBER_COUNT] = {
-    {10, 256}, {10, 256}, {0, 100}, {0, 100}, {0, 100}};
+    {10, 256, "50"}, {10, 256, "80"}, {0, 100, "100"}, {0, 100, "10"}, {0, 100, "10"}};
 
-wxNumberFieldValidator ThumbnailNumber(CThumbnailProPage::NumberField field, wxString* value)
+wxNumberFieldValidator ThumbnailNumber(wxString* value)
 {
-    return wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, value)
-        .Range(kRanges[field].nMin, kRanges[field].nMax);
+    return wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, value);
 }
 } // namespace
 
@@ -75,8 +75,7 @@ void CThumbnailProPage::CreateControls()
     };
     const auto addNumber = [&](wxSizer* row, NumberField field, wxString* value, int id) {
         m_arrNumbers[field] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                             wxSize(kFieldWidth, -1), 0,
-                                             ThumbnailNumber(field, value));
+                                             wxSize(kFieldWidth, -1), 0, ThumbnailNumber(value));
         row->Add(m_arrNumbers[field], 0, center, 2);
         auto* buttons = new wxBoxSizer(wxHORIZONTAL);
         row->Add(buttons, 0, center, 0);
@@ -97,7 +96,7 @@ void CThumbnailProPage::CreateControls()
     AddOpacityRow(opacityRow);
     m_arrNumbers[NUMBER_OPACITY] = GetOpacityField();
     // The opacity goes straight from its field into the widget.
-    GetOpacityField()->SetValidator(ThumbnailNumber(NUMBER_OPACITY, nullptr));
+    GetOpacityField()->SetValidator(ThumbnailNumber(nullptr));
     DetachOpacityFocus();
     auto* scrollLabel = new wxStaticText(this, wxID_ANY, _("Scrollbar color:"));
     colours->Add(scrollLabel, 0, center, 2);
@@ -273,7 +272,15 @@ void CThumbnailProPage::OnApply(wxCommandEvent&)
 void CThumbnailProPage::OnKillFocusRange(wxFocusEvent& event)
 {
     event.Skip();
-    // A field without a number in its range has shown its last one again.
+    // A field without a number shows its last one again.
+    TransferDataFromWindow();
+    for (int field = 0; field < NUMBER_COUNT; ++field)
+    {
+        const Range& range = kRanges[field];
+        const int value = wxAtoi(m_arrNumbers[field]->GetValue());
+        if (value < range.nMin || value > range.nMax)
+            m_arrNumbers[field]->ChangeValue(range.pszReset);
+    }
     Validate();
 }
 

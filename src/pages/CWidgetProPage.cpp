@@ -220,14 +220,6 @@ void CWidgetProPage::MakeSizeReadOnly()
     }
 }
 
-void CWidgetProPage::LimitSizeFields(int min, int max)
-{
-    for (GeometryField field : {FIELD_W, FIELD_H})
-        m_arrGeometry[field]->SetValidator(
-            wxNumberFieldValidator(wxNumberFieldValidator::WHOLE, &m_strGeometry[field])
-                .Range(min, max));
-}
-
 void CWidgetProPage::SetPlaceFields(bool online)
 {
     for (GeometryField field : {FIELD_X, FIELD_Y})

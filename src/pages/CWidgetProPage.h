@@ -155,9 +155,6 @@ protected:
     virtual wxCommand* MakeCommand(CWidget* live, CWidget* scratch);
     // A geometry field lost the focus; the fields are already transferred.
     virtual void GeometryEdited() {}
-    // The width and height fields take numbers from `min` to `max` only: another goes
-    // back to the field's last number, as a text that is no number does.
-    void LimitSizeFields(int min, int max);
     // The fields' rectangle where only whole numbers count (-1 otherwise), each size at
     // least m_nMinSize.
     wxRect WholeNumberRect() const;

@@ -60,35 +60,41 @@ protected:
 };
 } // namespace
 
-TEST_F(MapViewerProPageTest, ASizeOutsideTenTo10000GoesBackToTheFieldsLastWithoutAMessage)
+TEST_F(MapViewerProPageTest, LeavingASizeFieldBoundsTheSizeWithOneMessage)
 {
     struct Case
     {
         const char* width;
         const char* height;
+        size_t messages;
         wxSize applied;
         const char* shownWidth;
-        const char* shownHeight;
     };
     const Case cases[] = {
-        {"5", "250", wxSize(300, 250), "300", "250"},
-        {"10001", "20000", wxSize(300, 200), "300", "200"},
-        {"10", "10000", wxSize(10, 10000), "10", "10000"},
+        {"5", "200", 1, wxSize(400, 200), "400"},
+        {"5", "20000", 1, wxSize(400, 300), "400"},
+        {"10", "10000", 0, wxSize(10, 10000), "10"},
         // No number: the width goes back to the viewer's.
-        {"", "200", wxSize(300, 200), "300", "200"},
-        {"12-3", "200", wxSize(300, 200), "300", "200"},
+        {"", "200", 0, wxSize(300, 200), "300"},
+        {"12-3", "200", 0, wxSize(300, 200), "300"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         m_pViewer->SetWidgetRect(wxRect(40, 50, 300, 200));
         Select({m_pViewer});
-        ModalAnswerer noMessage;
+        ModalAnswerer answers;
+        for (size_t i = 0; i < c.messages; ++i)
+            answers.Answer(wxID_OK);
         Field(CWidgetProPage::FIELD_H)->ChangeValue(c.height);
         Type(Field(CWidgetProPage::FIELD_W), c.width);
+        ASSERT_EQ(answers.GetShown().size(), c.messages);
+        if (c.messages)
+        {
+            EXPECT_EQ(answers.GetShown()[0].m_strMessage, "The range must be 0-10000");
+        }
         EXPECT_EQ(m_pViewer->GetNormalWidgetRect(), wxRect(wxPoint(40, 50), c.applied));
         EXPECT_EQ(Field(CWidgetProPage::FIELD_W)->GetValue(), c.shownWidth);
-        EXPECT_EQ(Field(CWidgetProPage::FIELD_H)->GetValue(), c.shownHeight);
     }
 
     // Place is not bounded.

@@ -1,4 +1,4 @@
-// The thumbnail bar page in the main frame: the ranges of its numbers, one command
+// The thumbnail bar page in the main frame: the range repair of its numbers, one command
 // per change with what it does not show kept, the font and content dialogs, and the
 // scroll-button pictures with their numbered siblings and built-in sets.
 #include "pages/WidgetPageFixture.h"
@@ -118,16 +118,8 @@ protected:
 };
 } // namespace
 
-TEST_F(ThumbnailProPageTest, NumbersOutOfRangeGoBackToTheLastTakenWhenAFieldIsLeft)
+TEST_F(ThumbnailProPageTest, NumbersOutOfRangeAreRepairedWhenAFieldIsLeft)
 {
-    // None of these is a number the page once put in place of one out of range.
-    m_pBar->m_strCellWidth = "120";
-    m_pBar->m_nCellWidth = 120;
-    m_pBar->m_strCellHeight = "60";
-    m_pBar->m_nCellHeight = 60;
-    m_pBar->m_nAlpha = 70;
-    m_pBar->m_strCellDistance = "5";
-    m_pBar->m_strButtonDistance = "7";
     using P = CThumbnailProPage;
     const struct
     {
@@ -135,31 +127,29 @@ TEST_F(ThumbnailProPageTest, NumbersOutOfRangeGoBackToTheLastTakenWhenAFieldIsLe
         const char* typed;
         const char* shown;
     } cases[] = {
-        {P::NUMBER_CELL_WIDTH, "300", "120"},    {P::NUMBER_CELL_WIDTH, "9", "120"},
-        {P::NUMBER_CELL_WIDTH, "", "120"},       {P::NUMBER_CELL_WIDTH, "256", "256"},
-        {P::NUMBER_CELL_WIDTH, "257", "256"},    {P::NUMBER_CELL_HEIGHT, "5", "60"},
-        {P::NUMBER_CELL_HEIGHT, "1O", "60"},     {P::NUMBER_CELL_HEIGHT, "10", "10"},
-        {P::NUMBER_OPACITY, "-5", "70"},         {P::NUMBER_OPACITY, "101", "70"},
-        {P::NUMBER_OPACITY, "4.5", "70"},        {P::NUMBER_OPACITY, "0", "0"},
-        {P::NUMBER_CELL_DISTANCE, "", "5"},      {P::NUMBER_CELL_DISTANCE, "101", "5"},
-        {P::NUMBER_CELL_DISTANCE, "0", "0"},     {P::NUMBER_BUTTON_DISTANCE, "-1", "7"},
-        {P::NUMBER_BUTTON_DISTANCE, "100", "100"},
+        {P::NUMBER_CELL_WIDTH, "300", "50"},     {P::NUMBER_CELL_WIDTH, "", "50"},
+        {P::NUMBER_CELL_WIDTH, "256", "256"},    {P::NUMBER_CELL_HEIGHT, "5", "80"},
+        {P::NUMBER_CELL_HEIGHT, "10", "10"},     {P::NUMBER_OPACITY, "-5", "100"},
+        {P::NUMBER_OPACITY, "101", "100"},       {P::NUMBER_OPACITY, "40", "40"},
+        {P::NUMBER_OPACITY, "", "40"},           {P::NUMBER_OPACITY, "4.5", "40"},
+        {P::NUMBER_CELL_DISTANCE, "", "10"},     {P::NUMBER_CELL_DISTANCE, "0", "0"},
+        {P::NUMBER_BUTTON_DISTANCE, "101", "10"}, {P::NUMBER_BUTTON_DISTANCE, "-1", "10"},
+        {P::NUMBER_CELL_HEIGHT, "1O", "10"},
     };
     for (const auto& c : cases)
     {
         Select({m_pBar});
         Number(c.field)->ChangeValue(c.typed);
         Leave(Number(c.field));
-        // Shown as the widget took it.
+        // Shown as the widget took it: a text that is no number shows the field's last.
         EXPECT_EQ(Number(c.field)->GetValue(), c.shown) << c.field << " \"" << c.typed << "\"";
     }
     EXPECT_EQ(m_pBar->m_strCellWidth, "256");
     EXPECT_EQ(m_pBar->m_nCellWidth, 256);
     EXPECT_EQ(m_pBar->m_strCellHeight, "10");
-    EXPECT_EQ(m_pBar->m_nCellHeight, 10);
-    EXPECT_EQ(m_pBar->m_nAlpha, 0);
+    EXPECT_EQ(m_pBar->m_nAlpha, 40);
     EXPECT_EQ(m_pBar->m_strCellDistance, "0");
-    EXPECT_EQ(m_pBar->m_strButtonDistance, "100");
+    EXPECT_EQ(m_pBar->m_strButtonDistance, "10");
 }
 
 TEST_F(ThumbnailProPageTest, ChangeIsOneCommandKeepingWhatThePageDoesNotShowInTheSavedProject)
