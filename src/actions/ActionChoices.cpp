@@ -122,6 +122,11 @@ wxNumberFieldValidator DurationNumber(const wxString& label, wxString* value)
         .Range(1, 100);
 }
 
+wxString DurationText(int stored)
+{
+    return stored >= 1 && stored <= 100 ? wxString::Format("%d", stored) : wxString("2");
+}
+
 PopupEffectControls AddPopupEffectRows(wxWindow* parent, wxSizer* grid, const wxSize& choiceSize,
                                        bool altArrows)
 {

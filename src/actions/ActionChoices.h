@@ -48,6 +48,10 @@ void EnablePicker(wxTicTacToeMIDletCtrl* picker, bool enable, int rest);
 // The validator of every transition's duration field: OK is refused, naming the field by
 // its label, while it holds no whole number of seconds from 1 to 100.
 wxNumberFieldValidator DurationNumber(const wxString& label, wxString* value = nullptr);
+// A stored duration as its field shows it: one the field would refuse (a link stored
+// without a transition has 0) shows as the field's own "2", so OK is never refused for a
+// value the user did not type.
+wxString DurationText(int stored);
 
 // The trigger and effect rows of the popup-window dialogs.
 struct PopupEffectControls

@@ -89,7 +89,7 @@ void CActSwitchToMapDlg::SetBehavior(CBehavior* behavior)
     const auto* link = static_cast<const CSwitchToMapBehavior*>(behavior);
     m_strMapName = link->DestMapName;
     m_strTransition = link->DestTransitionEffect;
-    m_strDuration = wxString::Format("%d", link->DestTransitionTime);
+    m_strDuration = DurationText(link->DestTransitionTime);
 }
 
 void CActSwitchToMapDlg::GetBehavior(CBehavior& behavior)

@@ -390,7 +390,7 @@ void CActSwitchToSceneDlg::SetBehavior(CBehavior* behavior)
     const auto* link = static_cast<const CSwitchToSceneBehavior*>(behavior);
     m_strSceneName = link->DestSceneName;
     m_strTransition = link->DestTransitionEffect;
-    m_strDuration = wxIntToStr(link->DestTransitionTime);
+    m_strDuration = DurationText(link->DestTransitionTime);
     const wxString options[] = {link->ImgViewOption1, link->ImgViewOption2, link->ImgViewOption3};
     const int views[3][3] = {{link->SrcPan1, link->SrcTilt1, link->SrcFov1},
                              {link->SrcPan2, link->SrcTilt2, link->SrcFov2},

@@ -5,6 +5,7 @@
 #include "actions/CActSimpleSwitchDlg.h"
 #include "actions/CActSwitchToMapDlg.h"
 #include "actions/CActSwitchToSceneDlg.h"
+#include "actions/CSwitchToMapBehavior.h"
 #include "actions/CSwitchToSceneBehavior.h"
 #include "editor/QuillmereView.h"
 #include "model/CGraphDrawModel.h"
@@ -191,6 +192,39 @@ TEST_F(SwitchToSceneDlgTest, AStoredLinkComesBackWithAllItsValues)
     dialog.GetBehavior(result);
     result.Index = stored.Index;
     EXPECT_EQ(result, stored);
+}
+
+// A link stored without a transition has no duration the field takes: it opens showing the
+// field's own 2, which OK takes, in both link dialogs.
+TEST_F(SwitchToSceneDlgTest, AStoredDurationTheFieldWouldRefuseOpensAsTwo)
+{
+    for (const int stored : {0, -1, 101})
+    {
+        CSwitchToSceneBehavior sceneLink;
+        sceneLink.DestSceneName = m_names.Last();
+        sceneLink.DestTransitionTime = stored;
+        CActSwitchToSceneDlg scene(nullptr, m_names);
+        scene.SetBehavior(&sceneLink);
+        CSwitchToMapBehavior mapLink;
+        mapLink.DestTransitionTime = stored;
+        CActSwitchToMapDlg map(nullptr, wxID_ANY, "Link to Map");
+        map.m_arrMapNames = wxArrayString(1, std::vector<wxString>{"North"}.data());
+        map.SetBehavior(&mapLink);
+        for (wxDialog* dialog : {static_cast<wxDialog*>(&scene), static_cast<wxDialog*>(&map)})
+        {
+            const int answer = ShowAndDrive(*dialog, [&](wxDialog& d) {
+                const wxTextCtrl* duration = &d == &scene ? scene.GetDurationCtrl()
+                                                          : map.GetDurationCtrl();
+                EXPECT_EQ(duration->GetValue(), "2") << "stored " << stored;
+                return PressOK(d);
+            });
+            EXPECT_EQ(answer, wxID_OK) << "stored " << stored;
+        }
+        scene.GetBehavior(sceneLink);
+        map.GetBehavior(mapLink);
+        EXPECT_EQ(sceneLink.DestTransitionTime, 2);
+        EXPECT_EQ(mapLink.DestTransitionTime, 2);
+    }
 }
 
 TEST_F(SwitchToSceneDlgTest, EverySwitchDialogNamesItsDurationField)
