@@ -81,6 +81,19 @@ wxImage CraftedPictures::Grainy(int width, int height)
     return image;
 }
 
+wxImage CraftedPictures::Noise(int width, int height)
+{
+    wxImage image(width, height, false);
+    unsigned char* p = image.GetData();
+    unsigned state = 1;
+    for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height) * 3; ++i)
+    {
+        state = state * 1103515245u + 12345u;
+        p[i] = static_cast<unsigned char>(state >> 16);
+    }
+    return image;
+}
+
 std::string CraftedPictures::Encode(const wxImage& image, wxBitmapType type)
 {
     // The toolkit writes a GIF only from a picture with a palette.

@@ -14,6 +14,8 @@ class CraftedPictures
 public:
     // A picture with grain and gradients, `width` by `height`.
     static wxImage Grainy(int width, int height);
+    // A picture of noise, which no coding makes much smaller.
+    static wxImage Noise(int width, int height);
     // The bytes the toolkit writes for `image` as `type`; empty when it cannot.
     static std::string Encode(const wxImage& image, wxBitmapType type);
     // A small JPEG whose frame header claims `width` by `height`.
