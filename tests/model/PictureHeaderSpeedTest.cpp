@@ -43,12 +43,14 @@ double MedianSecondsOf(Run run)
 }
 
 // The header check walks every chunk of a PNG and every entry of an icon before the
-// decoder runs. It asked the file for each field, and walked an icon's picture again for
-// each entry that names it: seconds to a minute where the decode takes a fraction of a
-// second. Now it stays well below the toolkit's own decode of the same file.
+// decoder runs. It asked the file for each field, walked an icon's picture again for
+// each entry that names it, and walked the chunks that an icon's pictures at different
+// places run on into again for each picture: seconds to minutes where the decode takes a
+// fraction of a second. Now it stays well below the toolkit's own decode of the same file.
 TEST_F(PictureHeaderSpeedTest, TheHeaderCheckStaysASmallPartOfTheDecode)
 {
     const wxImage small = CraftedPictures::Grainy(64, 48);
+    const std::string png = CraftedPictures::Encode(small, wxBITMAP_TYPE_PNG);
     const struct
     {
         const char* name;
@@ -58,6 +60,7 @@ TEST_F(PictureHeaderSpeedTest, TheHeaderCheckStaysASmallPartOfTheDecode)
         {"pieces.png", CraftedPictures::PngInOneByteChunks(CraftedPictures::Grainy(1024, 1024))},
         {"entries.ico",
          CraftedPictures::IconNaming(CraftedPictures::PngWithEmptyChunks(small, 10000), 200)},
+        {"places.ico", CraftedPictures::IconOfPngsSharingChunks(png, 2000, 10000)},
     };
     for (const auto& c : cases)
     {

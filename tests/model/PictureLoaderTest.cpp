@@ -461,6 +461,56 @@ TEST_F(PictureLoaderTest, FilesTooShortForThePixelsTheyClaimAreRefusedBeforeDeco
     }
 }
 
+// An icon's PNG pictures at different places that run on into the same chunks are
+// walked together from there, each keeping the image data it had before: the check
+// finds a picture short of its pixels by its own data and the shared data alone.
+TEST_F(PictureLoaderTest, IconPicturesSharingChunksCountTheirOwnData)
+{
+    const auto big = [](unsigned value) {
+        std::string bytes;
+        for (int i = 3; i >= 0; --i)
+            bytes += static_cast<char>(value >> (8 * i));
+        return bytes;
+    };
+    const auto head = [&](unsigned side) {
+        return std::string("\x89PNG\r\n\x1A\n", 8) + big(13) + "IHDR" + big(side) + big(side) +
+               std::string("\x08\x02\0\0\0", 5) + "crc.";
+    };
+    const struct
+    {
+        // The first picture's own image data, and the second's side; 300 by 300 pixels
+        // take 262 bytes of data at the least, and the shared data are 100.
+        unsigned own;
+        unsigned side;
+        bool fallsShort;
+    } cases[] = {
+        {200, 4, false},
+        {0, 4, true},
+        {200, 300, true},
+    };
+    for (const auto& c : cases)
+    {
+        // The first picture: its own data, then a chunk over the second's head, which
+        // ends where the second's own chunk of that kind does.
+        const std::string second = head(c.side) + big(0) + "qmSk";
+        const std::string first = head(300) + big(c.own) + "IDAT" + std::string(c.own, 'x') +
+                                  "crc." + big(static_cast<unsigned>(second.size())) + "qmSk";
+        const auto at = static_cast<unsigned>(6 + 2 * 16);
+        std::string icon = std::string("\0\0\1\0\2\0", 6);
+        for (const unsigned offset : {at, at + static_cast<unsigned>(first.size())})
+        {
+            std::string reversed = big(offset);
+            icon += std::string(12, '\0') + std::string(reversed.rbegin(), reversed.rend());
+        }
+        icon += first + second + "crc." + big(100) + "IDAT" + std::string(100, 'x') + "crc." +
+                big(0) + "IEND" + "crc.";
+        wxMemoryInputStream stream(icon.data(), icon.size());
+        PictureHeader header;
+        ASSERT_TRUE(header.Read(stream, wxBITMAP_TYPE_ICO)) << c.own << ", " << c.side;
+        EXPECT_EQ(c.fallsShort, header.m_bShort) << c.own << ", " << c.side;
+    }
+}
+
 // Large pictures that code in few bytes are no short files: they still load.
 TEST_F(PictureLoaderTest, LargePicturesOfOneColourStillLoad)
 {

@@ -50,4 +50,8 @@ public:
     static std::string PngInOneByteChunks(const wxImage& image);
     // An icon whose directory's `entries` entries all name the one `png`.
     static std::string IconNaming(const std::string& png, int entries);
+    // An icon of `entries` PNG pictures at different places, each the image header of
+    // `png` and a chunk of a private kind over the pictures after it, all running on into
+    // `png`'s image data and end after `count` empty chunks.
+    static std::string IconOfPngsSharingChunks(const std::string& png, int entries, int count);
 };
