@@ -991,8 +991,34 @@ bool IsPnmSpace(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Whole comment lines, where the decoder looks for them: '#' to the line's end, in plain
-// ASCII, which is all its text reader takes whole.
+// A line end as the decoder's text reader takes it: '\n', or '\r' and the '\n' after it
+// if one follows. The reader puts the byte after a lone '\r' back where the decoder's
+// look for a comment does not see it, so before such a look (`peeked`) it is refused.
+bool PnmLineEnd(HeaderBytes& in, int c, bool peeked)
+{
+    if (c != '\r')
+        return c == '\n';
+    const wxFileOffset after = in.Tell();
+    return in.Byte() == '\n' || (!peeked && in.Seek(after));
+}
+
+// The rest of a comment after its '#', with its line end; that line end's first byte, or
+// -1 where the decoder's text reader takes the comment otherwise than other readers do:
+// a NUL stops it, and a comment right after a number is part of the number's word to
+// it, which a space or a tab ends.
+int PnmComment(HeaderBytes& in, bool inWord, bool peeked)
+{
+    for (;;)
+    {
+        const int c = in.Byte();
+        if (c <= 0 || (inWord && (c == ' ' || c == '\t')))
+            return -1;
+        if (c == '\n' || c == '\r')
+            return PnmLineEnd(in, c, peeked) ? c : -1;
+    }
+}
+
+// Whole comment lines, where the decoder looks for them.
 bool SkipPnmComments(HeaderBytes& in)
 {
     for (;;)
@@ -1000,22 +1026,16 @@ bool SkipPnmComments(HeaderBytes& in)
         const wxFileOffset at = in.Tell();
         if (in.Byte() != '#')
             return in.Seek(at);
-        int c = in.Byte();
-        for (; c != '\n' && c != '\r'; c = in.Byte())
-        {
-            if (c != '\t' && (c < 0x20 || c > 0x7E))
-                return false;
-        }
-        const wxFileOffset after = in.Tell();
-        if (c == '\r' && in.Byte() != '\n' && !in.Seek(after))
+        if (PnmComment(in, false, true) < 0)
             return false;
     }
 }
 
 // A decimal number as the decoder's text reader takes a word: after any spaces and line
-// ends, up to and with the space or line end that follows it. What else it would take
-// as a word reads as some other number or none.
-bool PnmNumber(HeaderBytes& in, long long& number, int& ending)
+// ends, up to and with the space or line end that follows it, or, where `commented`, a
+// comment that follows it. What else it would take as a word reads as some other number
+// or none. `ending` is the byte that ends the word; `peeked` as for a line end.
+bool PnmNumber(HeaderBytes& in, long long& number, bool commented, bool peeked, int& ending)
 {
     int c = in.Byte();
     while (IsPnmSpace(c))
@@ -1029,14 +1049,19 @@ bool PnmNumber(HeaderBytes& in, long long& number, int& ending)
         if (number > 0x7fffffff)
             return false;
     }
+    if (c == '#' && commented)
+        c = PnmComment(in, true, peeked);
+    else if (c != ' ' && c != '\t' && !PnmLineEnd(in, c, peeked))
+        return false;
     ending = c;
-    return IsPnmSpace(c);
+    return c >= 0;
 }
 
-// The layout the decoder reads as other readers do: "P2", "P3", "P5" or "P6" ending its
-// line, comment lines, the width and the height, comment lines after them, and the largest
-// value, one byte a sample in the raw kinds; the raw data start right after the one
-// space or line end that follows it. A plain sample takes at least a digit and a space.
+// The layout the decoder reads as other readers do: "P2", "P3", "P5" or "P6", then
+// spaces and a comment to the end of its line, comment lines, the width and the height,
+// comment lines after them, and the largest value, one byte a sample in the raw kinds;
+// the raw data start right after the one space or line end that follows it, which a
+// comment does not stand for. A plain sample takes at least a digit and a space.
 bool ReadPnm(HeaderBytes& in, PictureHeader& header)
 {
     const int magic = in.Byte();
@@ -1044,15 +1069,17 @@ bool ReadPnm(HeaderBytes& in, PictureHeader& header)
     if (magic != 'P' || (kind != '2' && kind != '3' && kind != '5' && kind != '6'))
         return false;
     int c = in.Byte();
-    while (c == ' ' || c == '\t' || c == '\r')
+    while (c == ' ' || c == '\t')
         c = in.Byte();
-    long long width = 0, height = 0, largest = 0;
-    int ending = 0;
-    if (c != '\n' || !SkipPnmComments(in) || !PnmNumber(in, width, ending) ||
-        !PnmNumber(in, height, ending) || !SkipPnmComments(in) || !PnmNumber(in, largest, ending) ||
-        largest == 0 || largest > 65535)
+    if (c == '#' ? PnmComment(in, false, true) < 0 : !PnmLineEnd(in, c, true))
         return false;
     const bool raw = kind == '5' || kind == '6';
+    long long width = 0, height = 0, largest = 0;
+    int ending = 0;
+    if (!SkipPnmComments(in) || !PnmNumber(in, width, true, false, ending) ||
+        !PnmNumber(in, height, true, true, ending) || !SkipPnmComments(in) ||
+        !PnmNumber(in, largest, !raw, false, ending) || largest == 0 || largest > 65535)
+        return false;
     // The decoder's reader takes "\r\n" whole, where others leave the '\n' to the data.
     if (raw && (largest > 255 || ending == '\r'))
         return false;

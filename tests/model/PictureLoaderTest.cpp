@@ -394,8 +394,8 @@ TEST_F(PictureLoaderTest, BitmapsDrawingOutsideTheirPictureOrTableAreRefused)
 }
 
 // The decoder reads its header as a text reader reads words: any spaces and line ends
-// between the numbers, comment lines after the size. Layouts it reads otherwise than
-// other readers are refused.
+// between the numbers, comments after the kind, after the size and right after each of
+// its numbers. Layouts it reads otherwise than other readers are refused.
 TEST_F(PictureLoaderTest, PnmHeadersReadAsOtherReadersReadThem)
 {
     std::string pixels;
@@ -410,12 +410,22 @@ TEST_F(PictureLoaderTest, PnmHeadersReadAsOtherReadersReadThem)
         {"P6\n4 4 # comment\n255\n", true},
         {"P6\n# made here\n4\t4\n# and here\n255\n", true},
         {"P6 \r\n4\n4\n255\n", true},
+        {"P6 # c\n4 4\n255\n", true},
+        {"P6\n4#width\n4#height\n255\n", true},
+        {"P6\n# \xE9t\xE9\n4 4\n255\n", true},
         // The decoder takes the comment for the height, or the rest of the first line for
         // a comment, or "\r\n" after the largest value as one byte.
         {"P6\n4\n# comment\n4\n255\n", false},
         {"P6 4 4 255\n", false},
         {"P6\n4 4\n255\r\n", false},
         {"P6\n4 4\n300\n", false},
+        // A comment right after a number ends at a space to the decoder, at the line's end
+        // to others; after the largest value others still want the one space.
+        {"P6\n4#c 4\n255\n", false},
+        {"P6\n4 4\n255#c\n", false},
+        // After a lone '\r' the decoder looks for a comment a byte too far on, takes "#"
+        // for the largest value, 0, and divides by it.
+        {"P6\n4 4\r#\n7\n", false},
     };
     for (const auto& c : cases)
     {
