@@ -153,57 +153,148 @@ bool Exceeds(unsigned long long rows, unsigned long long rowBytes, unsigned long
     return rows > most / rowBytes;
 }
 
-// The image header's size. Every chunk that follows, up to the end chunk or the end of
-// the file, must end inside the file: the decoder skips one that claims more in small
-// reads, each of which asks the file again, for seconds. Deflate gives at most 1032
-// bytes for each byte it reads, which bounds the rows the image data can hold.
+// The signature and the image header's size, and the bytes a row of pixels takes.
+bool ReadPngHead(HeaderBytes& in, PictureHeader& header, unsigned long long& rowBytes)
+{
+    unsigned char start[16];
+    if (!in.Read(start, sizeof start))
+        return false;
+    const unsigned long long length = HeaderBytes::Decode(start + 8, 4, true);
+    unsigned char fields[10];
+    // The length does not count the check sum that follows the data.
+    if (length + 4 > static_cast<unsigned long long>(in.Left()) ||
+        std::memcmp(start + 12, "IHDR", 4) != 0 || length < 13 || !in.Read(fields, sizeof fields))
+        return false;
+    static const int kSamples[] = {1, 0, 3, 1, 2, 0, 4};
+    const int colour = fields[9];
+    if (colour > 6 || kSamples[colour] == 0)
+        return false;
+    const unsigned long long width = HeaderBytes::Decode(fields, 4, true);
+    const unsigned long long height = HeaderBytes::Decode(fields + 4, 4, true);
+    if (!Set(header, static_cast<long long>(width), static_cast<long long>(height)))
+        return false;
+    rowBytes = (width * static_cast<unsigned long long>(kSamples[colour]) * fields[8] + 7) / 8;
+    return in.Skip(length - sizeof fields + 4);
+}
+
+enum class PngChunk
+{
+    NEXT,
+    END,
+    BROKEN
+};
+
+// The chunk at the position, after the image header. Every chunk, up to the end chunk or
+// the end of the file, must end inside the file: the decoder skips one that claims more
+// in small reads, each of which asks the file again, for seconds. `coded` counts the
+// image data.
+PngChunk ReadPngChunk(HeaderBytes& in, unsigned long long& coded)
+{
+    // A file cut after a whole chunk still tells its size; its data fall short.
+    if (in.Left() == 0)
+        return PngChunk::END;
+    unsigned char chunk[8];
+    if (!in.Read(chunk, sizeof chunk))
+        return PngChunk::BROKEN;
+    const unsigned long long length = HeaderBytes::Decode(chunk, 4, true);
+    const char* type = reinterpret_cast<const char*>(chunk + 4);
+    if (length + 4 > static_cast<unsigned long long>(in.Left()) ||
+        std::memcmp(type, "IHDR", 4) == 0)
+        return PngChunk::BROKEN;
+    if (std::memcmp(type, "IEND", 4) == 0)
+        return PngChunk::END;
+    if (std::memcmp(type, "IDAT", 4) == 0)
+        coded += length;
+    in.Skip(length + 4);
+    return PngChunk::NEXT;
+}
+
+// A PNG picture whose chunks after its image header are being walked.
+struct PngPicture
+{
+    PictureHeader* m_pHeader;
+    unsigned long long m_nRowBytes;
+    // Its image data when it joined the walk less the walk's then, modulo 2^64: with the
+    // walk's own count it gives the picture's.
+    unsigned long long m_nBefore;
+};
+
+// The walk from one chunk on, and the pictures that reach that chunk.
+struct PngWalk
+{
+    unsigned long long m_nCoded = 0;
+    std::vector<PngPicture> m_pictures;
+};
+
+// Two walks that reach one chunk go on as one; the smaller joins the larger.
+void JoinPngWalks(PngWalk& into, PngWalk&& from)
+{
+    if (into.m_pictures.size() < from.m_pictures.size())
+        std::swap(into, from);
+    for (PngPicture picture : from.m_pictures)
+    {
+        picture.m_nBefore += from.m_nCoded - into.m_nCoded;
+        into.m_pictures.push_back(picture);
+    }
+}
+
+// The chunks after the image headers of one file's PNG pictures, each chunk walked once;
+// `walks` are keyed by the chunk each goes on from. A picture's chunks lie ever further
+// on, so the nearest walk goes first, and a walk that reaches another's chunk joins it:
+// an icon's pictures that run on into chunks they share take no longer than one. Deflate
+// gives at most 1032 bytes for each byte it reads, which bounds the rows a picture's
+// image data can hold.
+bool WalkPngChunks(HeaderBytes& in, std::map<wxFileOffset, PngWalk>& walks)
+{
+    while (!walks.empty())
+    {
+        const auto nearest = walks.begin();
+        PngWalk walk = std::move(nearest->second);
+        const bool placed = in.Seek(nearest->first);
+        walks.erase(nearest);
+        if (!placed)
+            return false;
+        for (;;)
+        {
+            const PngChunk chunk = ReadPngChunk(in, walk.m_nCoded);
+            if (chunk == PngChunk::BROKEN)
+                return false;
+            if (chunk == PngChunk::END)
+            {
+                for (const PngPicture& picture : walk.m_pictures)
+                    picture.m_pHeader->m_bShort =
+                        Exceeds(static_cast<unsigned long long>(picture.m_pHeader->m_size.y),
+                                picture.m_nRowBytes, picture.m_nBefore + walk.m_nCoded + 1, 1032);
+                break;
+            }
+            if (!walks.empty() && walks.begin()->first <= in.Tell())
+            {
+                JoinPngWalks(walks[in.Tell()], std::move(walk));
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+// The picture's walk, from after its image header, joins `walks`.
+bool ReadPngHeadInto(HeaderBytes& in, PictureHeader& header,
+                     std::map<wxFileOffset, PngWalk>& walks)
+{
+    unsigned long long rowBytes = 0;
+    if (!ReadPngHead(in, header, rowBytes))
+        return false;
+    PngWalk walk;
+    walk.m_pictures.push_back({&header, rowBytes, 0});
+    JoinPngWalks(walks[in.Tell()], std::move(walk));
+    return true;
+}
+
+// The image header's size, and whether the image data can hold its rows.
 bool ReadPng(HeaderBytes& in, PictureHeader& header)
 {
-    unsigned char signature[8];
-    if (!in.Read(signature, sizeof signature))
-        return false;
-    unsigned long long coded = 0, rowBits = 0, height = 0;
-    for (bool first = true;; first = false)
-    {
-        // A file cut after a whole chunk still tells its size; its data fall short.
-        if (!first && in.Left() == 0)
-            break;
-        unsigned char chunk[8];
-        if (!in.Read(chunk, sizeof chunk))
-            return false;
-        unsigned long long length = HeaderBytes::Decode(chunk, 4, true);
-        // The length does not count the check sum that follows the data.
-        if (length + 4 > static_cast<unsigned long long>(in.Left()))
-            return false;
-        const char* type = reinterpret_cast<const char*>(chunk + 4);
-        const bool imageHeader = std::memcmp(type, "IHDR", 4) == 0;
-        if (imageHeader != first)
-            return false;
-        if (first)
-        {
-            unsigned char fields[10];
-            if (length < 13 || !in.Read(fields, sizeof fields))
-                return false;
-            static const int kSamples[] = {1, 0, 3, 1, 2, 0, 4};
-            const int colour = fields[9];
-            if (colour > 6 || kSamples[colour] == 0)
-                return false;
-            height = HeaderBytes::Decode(fields + 4, 4, true);
-            const unsigned long long width = HeaderBytes::Decode(fields, 4, true);
-            if (!Set(header, static_cast<long long>(width), static_cast<long long>(height)))
-                return false;
-            rowBits = width * static_cast<unsigned long long>(kSamples[colour]) * fields[8];
-            length -= sizeof fields;
-        }
-        else if (std::memcmp(type, "IDAT", 4) == 0)
-            coded += length;
-        else if (std::memcmp(type, "IEND", 4) == 0)
-            break;
-        if (!in.Skip(length + 4))
-            return false;
-    }
-    header.m_bShort = Exceeds(height, (rowBits + 7) / 8, coded + 1, 1032);
-    return true;
+    std::map<wxFileOffset, PngWalk> walks;
+    return ReadPngHeadInto(in, header, walks) && WalkPngChunks(in, walks);
 }
 
 // The frame marker's size fields; the other markers are skipped by their length and, as
@@ -672,11 +763,13 @@ bool ReadBmp(HeaderBytes& in, PictureHeader& header)
     return Judge(ReadDibData(in, dib), header);
 }
 
-// An icon's entry: a PNG, or a bitmap with its mask.
-bool ReadIconEntry(HeaderBytes& in, PictureHeader& entry);
+// An icon's entry: a PNG, whose chunks after its image header join `walks`, or a bitmap
+// with its mask.
+bool ReadIconEntry(HeaderBytes& in, PictureHeader& entry, std::map<wxFileOffset, PngWalk>& walks);
 
 // Every entry of the directory, as the reader may pick any of them. Each picture is
-// walked once, however many entries name it.
+// walked once, however many entries name it, and so is each chunk that several PNG
+// pictures run on into.
 bool ReadIcon(HeaderBytes& in, PictureHeader& header)
 {
     unsigned long long reserved = 0, kind = 0, count = 0;
@@ -686,19 +779,22 @@ bool ReadIcon(HeaderBytes& in, PictureHeader& header)
     if (!in.Read(directory.data(), directory.size()))
         return false;
     std::map<unsigned long long, PictureHeader> walked;
-    PictureHeader largest;
+    std::map<wxFileOffset, PngWalk> walks;
     for (unsigned long long i = 0; i < count; ++i)
     {
         const unsigned long long offset = HeaderBytes::Decode(&directory[16 * i + 12], 4, false);
-        auto found = walked.find(offset);
-        if (found == walked.end())
-        {
-            PictureHeader entry;
-            if (!in.Seek(static_cast<wxFileOffset>(offset)) || !ReadIconEntry(in, entry))
-                return false;
-            found = walked.emplace(offset, entry).first;
-        }
-        const PictureHeader& entry = found->second;
+        if (walked.count(offset) != 0)
+            continue;
+        PictureHeader& entry = walked[offset];
+        if (!in.Seek(static_cast<wxFileOffset>(offset)) || !ReadIconEntry(in, entry, walks))
+            return false;
+    }
+    if (!WalkPngChunks(in, walks))
+        return false;
+    PictureHeader largest;
+    for (const auto& found : walked)
+    {
+        const PictureHeader& entry = found.second;
         largest.m_size.x = std::max(largest.m_size.x, entry.m_size.x);
         largest.m_size.y = std::max(largest.m_size.y, entry.m_size.y);
         largest.m_nPixels = std::max(largest.m_nPixels, entry.m_nPixels);
@@ -708,14 +804,14 @@ bool ReadIcon(HeaderBytes& in, PictureHeader& header)
     return true;
 }
 
-bool ReadIconEntry(HeaderBytes& in, PictureHeader& entry)
+bool ReadIconEntry(HeaderBytes& in, PictureHeader& entry, std::map<wxFileOffset, PngWalk>& walks)
 {
     unsigned char png[8];
     const wxFileOffset start = in.Tell();
     if (!in.Read(png, sizeof png) || !in.Seek(start))
         return false;
     if (std::memcmp(png, "\x89PNG", 4) == 0)
-        return ReadPng(in, entry);
+        return ReadPngHeadInto(in, entry, walks);
     Dib dib;
     if (!ReadDibHeader(in, true, dib, entry))
         return false;
@@ -895,8 +991,34 @@ bool IsPnmSpace(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Whole comment lines, where the decoder looks for them: '#' to the line's end, in plain
-// ASCII, which is all its text reader takes whole.
+// A line end as the decoder's text reader takes it: '\n', or '\r' and the '\n' after it
+// if one follows. The reader puts the byte after a lone '\r' back where the decoder's
+// look for a comment does not see it, so before such a look (`peeked`) it is refused.
+bool PnmLineEnd(HeaderBytes& in, int c, bool peeked)
+{
+    if (c != '\r')
+        return c == '\n';
+    const wxFileOffset after = in.Tell();
+    return in.Byte() == '\n' || (!peeked && in.Seek(after));
+}
+
+// The rest of a comment after its '#', with its line end; that line end's first byte, or
+// -1 where the decoder's text reader takes the comment otherwise than other readers do:
+// a NUL stops it, and a comment right after a number is part of the number's word to
+// it, which a space or a tab ends.
+int PnmComment(HeaderBytes& in, bool inWord, bool peeked)
+{
+    for (;;)
+    {
+        const int c = in.Byte();
+        if (c <= 0 || (inWord && (c == ' ' || c == '\t')))
+            return -1;
+        if (c == '\n' || c == '\r')
+            return PnmLineEnd(in, c, peeked) ? c : -1;
+    }
+}
+
+// Whole comment lines, where the decoder looks for them.
 bool SkipPnmComments(HeaderBytes& in)
 {
     for (;;)
@@ -904,22 +1026,16 @@ bool SkipPnmComments(HeaderBytes& in)
         const wxFileOffset at = in.Tell();
         if (in.Byte() != '#')
             return in.Seek(at);
-        int c = in.Byte();
-        for (; c != '\n' && c != '\r'; c = in.Byte())
-        {
-            if (c != '\t' && (c < 0x20 || c > 0x7E))
-                return false;
-        }
-        const wxFileOffset after = in.Tell();
-        if (c == '\r' && in.Byte() != '\n' && !in.Seek(after))
+        if (PnmComment(in, false, true) < 0)
             return false;
     }
 }
 
 // A decimal number as the decoder's text reader takes a word: after any spaces and line
-// ends, up to and with the space or line end that follows it. What else it would take
-// as a word reads as some other number or none.
-bool PnmNumber(HeaderBytes& in, long long& number, int& ending)
+// ends, up to and with the space or line end that follows it, or, where `commented`, a
+// comment that follows it. What else it would take as a word reads as some other number
+// or none. `ending` is the byte that ends the word; `peeked` as for a line end.
+bool PnmNumber(HeaderBytes& in, long long& number, bool commented, bool peeked, int& ending)
 {
     int c = in.Byte();
     while (IsPnmSpace(c))
@@ -933,14 +1049,19 @@ bool PnmNumber(HeaderBytes& in, long long& number, int& ending)
         if (number > 0x7fffffff)
             return false;
     }
+    if (c == '#' && commented)
+        c = PnmComment(in, true, peeked);
+    else if (c != ' ' && c != '\t' && !PnmLineEnd(in, c, peeked))
+        return false;
     ending = c;
-    return IsPnmSpace(c);
+    return c >= 0;
 }
 
-// The layout the decoder reads as other readers do: "P2", "P3", "P5" or "P6" ending its
-// line, comment lines, the width and the height, comment lines after them, and the largest
-// value, one byte a sample in the raw kinds; the raw data start right after the one
-// space or line end that follows it. A plain sample takes at least a digit and a space.
+// The layout the decoder reads as other readers do: "P2", "P3", "P5" or "P6", then
+// spaces and a comment to the end of its line, comment lines, the width and the height,
+// comment lines after them, and the largest value, one byte a sample in the raw kinds;
+// the raw data start right after the one space or line end that follows it, which a
+// comment does not stand for. A plain sample takes at least a digit and a space.
 bool ReadPnm(HeaderBytes& in, PictureHeader& header)
 {
     const int magic = in.Byte();
@@ -948,15 +1069,17 @@ bool ReadPnm(HeaderBytes& in, PictureHeader& header)
     if (magic != 'P' || (kind != '2' && kind != '3' && kind != '5' && kind != '6'))
         return false;
     int c = in.Byte();
-    while (c == ' ' || c == '\t' || c == '\r')
+    while (c == ' ' || c == '\t')
         c = in.Byte();
-    long long width = 0, height = 0, largest = 0;
-    int ending = 0;
-    if (c != '\n' || !SkipPnmComments(in) || !PnmNumber(in, width, ending) ||
-        !PnmNumber(in, height, ending) || !SkipPnmComments(in) || !PnmNumber(in, largest, ending) ||
-        largest == 0 || largest > 65535)
+    if (c == '#' ? PnmComment(in, false, true) < 0 : !PnmLineEnd(in, c, true))
         return false;
     const bool raw = kind == '5' || kind == '6';
+    long long width = 0, height = 0, largest = 0;
+    int ending = 0;
+    if (!SkipPnmComments(in) || !PnmNumber(in, width, true, false, ending) ||
+        !PnmNumber(in, height, true, true, ending) || !SkipPnmComments(in) ||
+        !PnmNumber(in, largest, !raw, false, ending) || largest == 0 || largest > 65535)
+        return false;
     // The decoder's reader takes "\r\n" whole, where others leave the '\n' to the data.
     if (raw && (largest > 255 || ending == '\r'))
         return false;

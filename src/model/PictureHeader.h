@@ -15,7 +15,8 @@ struct PictureHeader
     bool m_bShort = false;
 
     // Reads the header that the toolkit's reader of `type` (not wxBITMAP_TYPE_ANY) reads
-    // from `stream` (seekable, of known length), which is left where it was. False for a
+    // from `stream` (seekable, of known length), which is left where it was. It reads in
+    // long pieces into a buffer of its own, so `stream` need not buffer. False for a
     // header that is cut short, a PNG whose chunks do not end inside the stream, a kind
     // without a reader here (XPM source code, animated cursors), and a file that the
     // toolkit's reader is known to mishandle or to fill with memory it never set.

@@ -13,8 +13,7 @@
 
 namespace
 {
-// Reads from the file in long pieces: the header check walks through files of millions
-// of small chunks.
+// Reads from the file in long pieces.
 constexpr size_t kReadAhead = 64 * 1024;
 
 // What a decoder reads of the file. A decoder that asks for more than is left has read
@@ -74,21 +73,27 @@ PictureLoader::Result Walk(const wxString& path, wxBitmapType type, wxImage* dec
             wxLogMessage("%s", refusal);
         return PictureLoader::Result::UNREADABLE;
     }
+    // Each reader's probe and each decode read through a buffered stream of their own,
+    // and the header check through its own buffer: the toolkit's buffered stream shrinks
+    // its buffer to its last short read, so after the check's read of the file's last
+    // bytes a decode asked the file again for every few bytes.
     wxFileInputStream file(descriptor);
-    wxBufferedInputStream stream(file, kReadAhead);
     for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node;
          node = node->GetNext())
     {
         auto* handler = static_cast<wxImageHandler*>(node->GetData());
         if (type != wxBITMAP_TYPE_ANY && handler->GetType() != type)
             continue;
+        if (file.SeekI(0) == wxInvalidOffset)
+            break;
         {
+            wxBufferedInputStream probe(file, kReadAhead);
             wxLogNull quiet;
-            if (!handler->CanRead(stream))
+            if (!handler->CanRead(probe))
                 continue;
         }
         PictureHeader header;
-        if (!header.Read(stream, handler->GetType()))
+        if (!header.Read(file, handler->GetType()))
             continue;
         if (!PictureLoader::Fits(header.m_size, header.m_nPixels))
         {
@@ -114,6 +119,7 @@ PictureLoader::Result Walk(const wxString& path, wxBitmapType type, wxImage* dec
         // bytes, its trailer among them, which the header's walk through every byte it
         // reads has judged already.
         const wxBitmapType kind = handler->GetType();
+        wxBufferedInputStream stream(file, kReadAhead);
         DecodeInputStream data(stream, kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_PNM);
         const bool endJudged = kind == wxBITMAP_TYPE_JPEG || kind == wxBITMAP_TYPE_GIF;
         const bool decoded = ToolkitAssertions::Run([&] {
@@ -123,9 +129,6 @@ PictureLoader::Result Walk(const wxString& path, wxBitmapType type, wxImage* dec
         if (decoded)
             return PictureLoader::Result::LOADED;
         *decode = wxImage();
-        stream.Reset();
-        if (stream.SeekI(0) == wxInvalidOffset)
-            break;
     }
     return PictureLoader::Result::UNREADABLE;
 }

@@ -394,8 +394,8 @@ TEST_F(PictureLoaderTest, BitmapsDrawingOutsideTheirPictureOrTableAreRefused)
 }
 
 // The decoder reads its header as a text reader reads words: any spaces and line ends
-// between the numbers, comment lines after the size. Layouts it reads otherwise than
-// other readers are refused.
+// between the numbers, comments after the kind, after the size and right after each of
+// its numbers. Layouts it reads otherwise than other readers are refused.
 TEST_F(PictureLoaderTest, PnmHeadersReadAsOtherReadersReadThem)
 {
     std::string pixels;
@@ -410,12 +410,22 @@ TEST_F(PictureLoaderTest, PnmHeadersReadAsOtherReadersReadThem)
         {"P6\n4 4 # comment\n255\n", true},
         {"P6\n# made here\n4\t4\n# and here\n255\n", true},
         {"P6 \r\n4\n4\n255\n", true},
+        {"P6 # c\n4 4\n255\n", true},
+        {"P6\n4#width\n4#height\n255\n", true},
+        {"P6\n# \xE9t\xE9\n4 4\n255\n", true},
         // The decoder takes the comment for the height, or the rest of the first line for
         // a comment, or "\r\n" after the largest value as one byte.
         {"P6\n4\n# comment\n4\n255\n", false},
         {"P6 4 4 255\n", false},
         {"P6\n4 4\n255\r\n", false},
         {"P6\n4 4\n300\n", false},
+        // A comment right after a number ends at a space to the decoder, at the line's end
+        // to others; after the largest value others still want the one space.
+        {"P6\n4#c 4\n255\n", false},
+        {"P6\n4 4\n255#c\n", false},
+        // After a lone '\r' the decoder looks for a comment a byte too far on, takes "#"
+        // for the largest value, 0, and divides by it.
+        {"P6\n4 4\r#\n7\n", false},
     };
     for (const auto& c : cases)
     {
@@ -458,6 +468,56 @@ TEST_F(PictureLoaderTest, FilesTooShortForThePixelsTheyClaimAreRefusedBeforeDeco
             << c.name;
         // The header still tells the size.
         EXPECT_EQ(wxSize(side, side), ReadPictureSize(path)) << c.name;
+    }
+}
+
+// An icon's PNG pictures at different places that run on into the same chunks are
+// walked together from there, each keeping the image data it had before: the check
+// finds a picture short of its pixels by its own data and the shared data alone.
+TEST_F(PictureLoaderTest, IconPicturesSharingChunksCountTheirOwnData)
+{
+    const auto big = [](unsigned value) {
+        std::string bytes;
+        for (int i = 3; i >= 0; --i)
+            bytes += static_cast<char>(value >> (8 * i));
+        return bytes;
+    };
+    const auto head = [&](unsigned side) {
+        return std::string("\x89PNG\r\n\x1A\n", 8) + big(13) + "IHDR" + big(side) + big(side) +
+               std::string("\x08\x02\0\0\0", 5) + "crc.";
+    };
+    const struct
+    {
+        // The first picture's own image data, and the second's side; 300 by 300 pixels
+        // take 262 bytes of data at the least, and the shared data are 100.
+        unsigned own;
+        unsigned side;
+        bool fallsShort;
+    } cases[] = {
+        {200, 4, false},
+        {0, 4, true},
+        {200, 300, true},
+    };
+    for (const auto& c : cases)
+    {
+        // The first picture: its own data, then a chunk over the second's head, which
+        // ends where the second's own chunk of that kind does.
+        const std::string second = head(c.side) + big(0) + "qmSk";
+        const std::string first = head(300) + big(c.own) + "IDAT" + std::string(c.own, 'x') +
+                                  "crc." + big(static_cast<unsigned>(second.size())) + "qmSk";
+        const auto at = static_cast<unsigned>(6 + 2 * 16);
+        std::string icon = std::string("\0\0\1\0\2\0", 6);
+        for (const unsigned offset : {at, at + static_cast<unsigned>(first.size())})
+        {
+            std::string reversed = big(offset);
+            icon += std::string(12, '\0') + std::string(reversed.rbegin(), reversed.rend());
+        }
+        icon += first + second + "crc." + big(100) + "IDAT" + std::string(100, 'x') + "crc." +
+                big(0) + "IEND" + "crc.";
+        wxMemoryInputStream stream(icon.data(), icon.size());
+        PictureHeader header;
+        ASSERT_TRUE(header.Read(stream, wxBITMAP_TYPE_ICO)) << c.own << ", " << c.side;
+        EXPECT_EQ(c.fallsShort, header.m_bShort) << c.own << ", " << c.side;
     }
 }
 

@@ -81,6 +81,19 @@ wxImage CraftedPictures::Grainy(int width, int height)
     return image;
 }
 
+wxImage CraftedPictures::Noise(int width, int height)
+{
+    wxImage image(width, height, false);
+    unsigned char* p = image.GetData();
+    unsigned state = 1;
+    for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height) * 3; ++i)
+    {
+        state = state * 1103515245u + 12345u;
+        p[i] = static_cast<unsigned char>(state >> 16);
+    }
+    return image;
+}
+
 std::string CraftedPictures::Encode(const wxImage& image, wxBitmapType type)
 {
     // The toolkit writes a GIF only from a picture with a palette.
@@ -268,4 +281,31 @@ std::string CraftedPictures::IconNaming(const std::string& png, int entries)
         bytes += std::string("\0\0\0\0", 4) + Little(1, 2) + Little(32, 2) +
                  Little(static_cast<unsigned>(png.size()), 4) + Little(offset, 4);
     return bytes + png;
+}
+
+std::string CraftedPictures::IconOfPngsSharingChunks(const std::string& png, int entries,
+                                                     int count)
+{
+    const PngParts parts = SplitPng(png);
+    const std::string empty = PngChunk("qmNo", std::string());
+    std::string tail;
+    for (int i = 0; i < count; ++i)
+        tail += empty;
+    tail += PngChunk("IDAT", parts.m_data) + parts.m_end;
+    // Each picture: signature and image header, then the private chunk's length and kind.
+    // The chunks end together at the last one's check sum, right for the last picture, the
+    // one the reader picks among entries alike.
+    const auto n = static_cast<unsigned>(entries);
+    const unsigned head = static_cast<unsigned>(parts.m_head.size()) + 8;
+    const unsigned first = 6 + 16 * n;
+    const unsigned end = first + head * n + 4;
+    std::string bytes = Little(0, 2) + Little(1, 2) + Little(n, 2);
+    for (unsigned i = 0; i < n; ++i)
+        bytes += std::string("\0\0\0\0", 4) + Little(1, 2) + Little(32, 2) +
+                 Little(end + static_cast<unsigned>(tail.size()) - (first + head * i), 4) +
+                 Little(first + head * i, 4);
+    for (unsigned i = 0; i < n; ++i)
+        bytes += parts.m_head + Big(end - 4 - (first + head * (i + 1))) + "qmSk";
+    const std::string last = PngChunk("qmSk", std::string());
+    return bytes + last.substr(last.size() - 4) + tail;
 }

@@ -14,6 +14,8 @@ class CraftedPictures
 public:
     // A picture with grain and gradients, `width` by `height`.
     static wxImage Grainy(int width, int height);
+    // A picture of noise, which no coding makes much smaller.
+    static wxImage Noise(int width, int height);
     // The bytes the toolkit writes for `image` as `type`; empty when it cannot.
     static std::string Encode(const wxImage& image, wxBitmapType type);
     // A small JPEG whose frame header claims `width` by `height`.
@@ -48,4 +50,8 @@ public:
     static std::string PngInOneByteChunks(const wxImage& image);
     // An icon whose directory's `entries` entries all name the one `png`.
     static std::string IconNaming(const std::string& png, int entries);
+    // An icon of `entries` PNG pictures at different places, each the image header of
+    // `png` and a chunk of a private kind over the pictures after it, all running on into
+    // `png`'s image data and end after `count` empty chunks.
+    static std::string IconOfPngsSharingChunks(const std::string& png, int entries, int count);
 };
