@@ -272,14 +272,7 @@ TEST_F(FileUtilitiesTest, AReplacingCopyIsFlushedBeforeItsRenameAndTidiesAfterCu
     expected.push_back(live);
     expected.push_back("x.png");
     std::sort(expected.begin(), expected.end());
-    std::vector<std::string> left;
-    wxDir dir(PathOf("to"));
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        left.push_back(name.ToStdString());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, expected);
+    EXPECT_EQ(FilesIn(PathOf("to")), expected);
 }
 
 // A folder copy leaves behind the temporaries of saves and copies in progress or cut
