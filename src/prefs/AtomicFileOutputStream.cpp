@@ -69,6 +69,18 @@ bool IsTempSuffix(const wxString& suffix)
     return true;
 }
 
+// Whether `name` is ".<some name>.<mark>XXXXXX".
+bool HasTempForm(const wxString& name, const char* mark)
+{
+    const wxString dotted = wxString(".") + mark;
+    if (name.length() < dotted.length() + kTempSuffixLength + 2 || !name.StartsWith("."))
+        return false;
+    // The target's name, at least one character, lies between the dot and the mark.
+    const size_t at = name.length() - kTempSuffixLength - dotted.length();
+    return name.compare(at, dotted.length(), dotted) == 0 &&
+           IsTempSuffix(name.Mid(at + dotted.length()));
+}
+
 // Whether `path` still names the file open as `fd`.
 bool NamesOpenFile(const wxString& path, int fd)
 {
@@ -92,6 +104,23 @@ void RemoveIfAbandoned(const wxString& path)
     close(fd);
 }
 
+// Hands `visit` the name of each file in `folder`, hidden ones included; none where the
+// folder cannot be read.
+template <class Visit>
+void ForEachFileIn(const wxString& folder, Visit visit)
+{
+    wxDir dir;
+    {
+        wxLogNull quiet;
+        if (!dir.Open(folder))
+            return;
+    }
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        visit(name);
+}
+
 // 0, or the system's error number when the folder could not be flushed.
 int SyncFolder(const wxString& folder)
 {
@@ -105,7 +134,8 @@ int SyncFolder(const wxString& folder)
 }
 } // namespace
 
-AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use)
+AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use,
+                                               Tidy tidy)
     : m_strTarget(FileUtilities::FollowLinks(target)),
       m_strTempPrefix(TempPrefixOf(m_strTarget, use))
 {
@@ -114,7 +144,8 @@ AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access ac
         m_lasterror = wxSTREAM_WRITE_ERROR;
         return;
     }
-    RemoveStaleTemporaries();
+    if (tidy == Tidy::Target)
+        RemoveStaleTemporaries();
     if (!CreateTemporary(access))
         m_lasterror = wxSTREAM_WRITE_ERROR;
 }
@@ -202,18 +233,15 @@ bool AtomicFileOutputStream::MayReplaceTarget(Use use)
 
 bool AtomicFileOutputStream::IsTemporaryName(const wxString& name)
 {
-    for (const Use use : {Use::Save, Use::Copy})
-    {
-        const wxString mark = wxString(".") + MarkOf(use);
-        if (name.length() < mark.length() + kTempSuffixLength + 2 || !name.StartsWith("."))
-            continue;
-        // The target's name, at least one character, lies between the dot and the mark.
-        const size_t at = name.length() - kTempSuffixLength - mark.length();
-        if (name.compare(at, mark.length(), mark) == 0 &&
-            IsTempSuffix(name.Mid(at + mark.length())))
-            return true;
-    }
-    return false;
+    return HasTempForm(name, kSaveMark) || HasTempForm(name, kCopyMark);
+}
+
+void AtomicFileOutputStream::RemoveCopyLeftovers(const wxString& folder)
+{
+    ForEachFileIn(folder, [&folder](const wxString& name) {
+        if (HasTempForm(name, kCopyMark))
+            RemoveIfAbandoned(folder + "/" + name);
+    });
 }
 
 bool AtomicFileOutputStream::Fail(int error, const char* what)
@@ -257,20 +285,11 @@ wxFileOffset AtomicFileOutputStream::OnSysTell() const
 void AtomicFileOutputStream::RemoveStaleTemporaries() const
 {
     const wxString folder = TargetFolder(m_strTarget);
-    wxDir dir;
-    {
-        wxLogNull quiet;
-        if (!dir.Open(folder))
-            return;
-    }
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-    {
+    ForEachFileIn(folder, [this, &folder](const wxString& name) {
         wxString suffix;
         if (name.StartsWith(m_strTempPrefix, &suffix) && IsTempSuffix(suffix))
             RemoveIfAbandoned(folder + "/" + name);
-    }
+    });
 }
 
 bool AtomicFileOutputStream::CreateTemporary(Access access)

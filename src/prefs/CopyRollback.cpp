@@ -25,7 +25,8 @@ bool CopyRollback::Keep(const wxString& path)
     // Written as a copy that replaces the file would be, only never renamed over it unless
     // the copy is taken back; it keeps the file's mode and group meanwhile.
     auto old = std::make_unique<AtomicFileOutputStream>(
-        path, AtomicFileOutputStream::Access::Keep, AtomicFileOutputStream::Use::Copy);
+        path, AtomicFileOutputStream::Access::Keep, AtomicFileOutputStream::Use::Copy,
+        AtomicFileOutputStream::Tidy::FolderDone);
     const int error = old->IsOk() ? FileUtilities::CopyFileInto(path, *old)
                                   : old->GetSystemError();
     if (error != 0)

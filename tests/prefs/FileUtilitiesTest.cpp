@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,24 @@ protected:
             EXPECT_TRUE(FileUtilities::FilesEqual(from + "/" + file, to + "/" + file)) << file;
         EXPECT_TRUE(wxDirExists(to + "/empty"));
     }
+
+    // `count` files in `run`/src with new contents and in `run`/dst with old, of the same
+    // names; the names, sorted.
+    std::vector<std::string> WriteOldAndNew(const wxString& run, int count)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string name = wxString::Format("f%04d.jpg", i).ToStdString();
+            WriteFile(run + "/src/" + name, NewBytes(i));
+            WriteFile(run + "/dst/" + name, OldBytes(i));
+            names.push_back(name);
+        }
+        return names;
+    }
+
+    static std::string OldBytes(int i) { return "old " + std::to_string(i); }
+    static std::string NewBytes(int i) { return std::string(5000, 'n') + std::to_string(i); }
 };
 
 TEST_F(FileUtilitiesTest, CopyMoveAndRemoveATree)
@@ -330,6 +349,32 @@ TEST_F(FileUtilitiesTest, AFailedCopyKeepsTheFileItWasToReplace)
     wxArrayString left;
     wxDir::GetAllFiles(PathOf("."), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     EXPECT_EQ(left.size(), 4u) << "a part of a copy was left behind";
+}
+
+// Each file replaced costs the same however many the folder holds: what cut-short copies
+// left is looked for once a folder, not once a file.
+TEST_F(FileUtilitiesTest, ACopyOverAFolderTakesTimeInProportionToItsFiles)
+{
+    // This thread's processor time: the work of listing folders, not the disk's flushes.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    const auto timed = [&](int count) {
+        const wxString run = wxString::Format("%d", count);
+        WriteOldAndNew(run, count);
+        const double start = cpuSeconds();
+        {
+            CopyRollback rollback;
+            EXPECT_TRUE(FileUtilities::CopyDirectory(PathOf(run + "/src"), PathOf(run + "/dst"),
+                                                     &rollback));
+        }
+        return cpuSeconds() - start;
+    };
+    const double few = timed(250);
+    const double many = timed(1000);
+    EXPECT_LT(many, 10 * few) << few << " s for 250 files, " << many << " s for 1,000";
 }
 
 TEST_F(FileUtilitiesTest, FoldersAreMadeAndCounted)
