@@ -23,6 +23,7 @@ const size_t kTempSuffixLength = 6;
 // Between the target's name and the random part: no other program's file looks like this.
 const char kSaveMark[] = "qmsave-";
 const char kCopyMark[] = "qmcopy-";
+const char kSpareMark[] = "qmkept-";
 
 AtomicFileOutputStream::StepHook g_stepHook = nullptr;
 
@@ -43,18 +44,29 @@ const char* MarkOf(AtomicFileOutputStream::Use use)
     return use == AtomicFileOutputStream::Use::Copy ? kCopyMark : kSaveMark;
 }
 
-// ".<name>.qmsave-" or ".<name>.qmcopy-" for the target's own temporary files. A name too
-// long for the whole to fit in what the folder allows is cut at the end of a character;
-// the clean-up builds the same prefix, so it still knows them.
-wxString TempPrefixOf(const wxString& target, AtomicFileOutputStream::Use use)
+// ".<name>.qmsave-", ".<name>.qmcopy-" or ".<name>.qmkept-" for the target's own temporary
+// files. A name too long for the whole to fit in what the folder allows is cut at the end of
+// a character; the clean-up builds the same prefix, so it still knows them.
+wxString TempPrefixOf(const wxString& target, const char* mark)
 {
     const long limit = pathconf(TargetFolder(target).fn_str(), _PC_NAME_MAX);
     const long room = (limit > 0 ? limit : NAME_MAX) -
-                      static_cast<long>(2 + std::strlen(MarkOf(use)) + kTempSuffixLength);
+                      static_cast<long>(2 + std::strlen(mark) + kTempSuffixLength);
     wxString name = wxFileName(target).GetFullName();
     while (!name.empty() && static_cast<long>(name.fn_str().length()) > room)
         name.RemoveLast();
-    return "." + name + "." + MarkOf(use);
+    return "." + name + "." + mark;
+}
+
+wxString RandomSuffix()
+{
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<size_t> pick(0, sizeof(kTempNameChars) - 2);
+    wxString suffix;
+    for (size_t i = 0; i < kTempSuffixLength; ++i)
+        suffix += kTempNameChars[pick(random)];
+    return suffix;
 }
 
 bool IsTempSuffix(const wxString& suffix)
@@ -137,7 +149,7 @@ int SyncFolder(const wxString& folder)
 AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use,
                                                Tidy tidy)
     : m_strTarget(FileUtilities::FollowLinks(target)),
-      m_strTempPrefix(TempPrefixOf(m_strTarget, use))
+      m_strTempPrefix(TempPrefixOf(m_strTarget, MarkOf(use)))
 {
     if (!MayReplaceTarget(use))
     {
@@ -233,14 +245,25 @@ bool AtomicFileOutputStream::MayReplaceTarget(Use use)
 
 bool AtomicFileOutputStream::IsTemporaryName(const wxString& name)
 {
-    return HasTempForm(name, kSaveMark) || HasTempForm(name, kCopyMark);
+    return HasTempForm(name, kSaveMark) || HasTempForm(name, kCopyMark) ||
+           HasTempForm(name, kSpareMark);
+}
+
+wxString AtomicFileOutputStream::SpareName(const wxString& target)
+{
+    return TargetFolder(target) + "/" + TempPrefixOf(target, kSpareMark) + RandomSuffix();
 }
 
 void AtomicFileOutputStream::RemoveCopyLeftovers(const wxString& folder)
 {
     ForEachFileIn(folder, [&folder](const wxString& name) {
+        const wxString path = folder + "/" + name;
+        struct stat st;
         if (HasTempForm(name, kCopyMark))
-            RemoveIfAbandoned(folder + "/" + name);
+            RemoveIfAbandoned(path);
+        else if (HasTempForm(name, kSpareMark) && lstat(path.fn_str(), &st) == 0 &&
+                 S_ISREG(st.st_mode))
+            unlink(path.fn_str());
     });
 }
 
@@ -301,14 +324,9 @@ bool AtomicFileOutputStream::CreateTemporary(Access access)
     // under other threads; a replaced one gets its old mode below.
     const mode_t mode = access == Access::OwnerOnly || replacing ? 0600 : 0666;
     const wxString prefix = TargetFolder(m_strTarget) + "/" + m_strTempPrefix;
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<size_t> pick(0, sizeof(kTempNameChars) - 2);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        wxString path = prefix;
-        for (size_t i = 0; i < kTempSuffixLength; ++i)
-            path += kTempNameChars[pick(random)];
+        const wxString path = prefix + RandomSuffix();
         const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd == -1 && errno == EEXIST)
             continue;

@@ -69,11 +69,14 @@ public:
     // it, so the superuser is held to them too, or the system refuses this process writing
     // it. A path with no file is not read-only.
     static bool IsReadOnly(const wxString& path);
-    // Whether `name` (no folder) has the form of a temporary of either use: a write in
-    // progress or one that was cut short, never a file of its own.
+    // Whether `name` (no folder) has the form of a temporary of either use, or of a spare
+    // that a folder copy keeps (CopyRollback): never a file of its own.
     static bool IsTemporaryName(const wxString& name);
-    // Removes from `folder` the temporaries of copies into it that were cut short: those
-    // that no one holds, whatever file they were to replace.
+    // A name beside `target` for a spare of it, ".<name>.qmkept-XXXXXX", picked at random:
+    // the caller makes the file with a call that fails where the name is taken.
+    static wxString SpareName(const wxString& target);
+    // Removes from `folder` what folder copies cut short left there: temporaries of copies
+    // that no one holds, and spares, which are never the only copy of anything.
     static void RemoveCopyLeftovers(const wxString& folder);
 
 protected:

@@ -214,7 +214,7 @@ bool CopyOneFile(const wxString& source, const wxString& target, int flags,
 
 // Tidies each folder that a folder copy writes into once, before its first file: one
 // listing per folder, not per file. A folder is known by its identity, so one reached by
-// two paths is tidied once all the same.
+// two paths never loses the spares that the copy keeps there.
 class FolderTidier
 {
 public:
