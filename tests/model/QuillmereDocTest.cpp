@@ -169,13 +169,14 @@ TEST_F(QuillmereDocTest, BrokenProjectFilesAreRefusedAndLeaveTheModelsAlone)
         ASSERT_TRUE(doc.WriteQMFile(PathOf("after.qm")));
         EXPECT_EQ(ReadFile(PathOf("after.qm")), ReadFile(PathOf("before.qm")));
 
-        // Opened through the document manager, the user is told and no project opens.
+        // Opened through the document manager, the user is told why and no project opens.
         ProjectFramework framework;
         ModalAnswerer answerer;
         answerer.Answer(wxID_OK);
         EXPECT_EQ(framework.m_manager.CreateDocument(path, wxDOC_SILENT), nullptr);
         ASSERT_EQ(answerer.GetShown().size(), 1u);
-        EXPECT_EQ(answerer.GetShown()[0].m_strMessage, kOpenFailure);
+        const wxString& message = answerer.GetShown()[0].m_strMessage;
+        EXPECT_TRUE(message.StartsWith(kOpenFailure + "\n") && message.Contains(path)) << message;
         EXPECT_EQ(framework.m_manager.GetDocuments().GetCount(), 0u);
     }
 }
