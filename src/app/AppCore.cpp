@@ -421,14 +421,19 @@ bool AppCore::OpenCmdLineProject()
     auto* manager = static_cast<QuillmereDocManager*>(wxDocManager::GetDocumentManager());
     const wxString path = wxFileName(m_strCmdLinePath).GetAbsolutePath();
     // A path that is not a project file the program can read is the user's mistake:
-    // say so, and go on to the start page.
-    if (!wxFileExists(path) || !manager->FindTemplateForPath(path))
+    // say why, and go on to the start page.
+    if (!manager->FindTemplateForPath(path))
     {
         wxLogWarning("Cannot open the project '%s' given on the command line.", path);
         manager->OnOpenFileFailure();
         return false;
     }
-    return manager->CreateDocument(path, wxDOC_SILENT) != nullptr;
+    if (manager->CreateDocument(path, wxDOC_SILENT))
+        return true;
+    const wxString& reason = manager->GetOpenFailureReason();
+    wxLogWarning("Cannot open the project '%s' given on the command line.%s", path,
+                 reason.empty() ? wxString() : " " + reason);
+    return false;
 }
 
 bool AppCore::StartPage()

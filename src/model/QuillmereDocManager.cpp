@@ -47,17 +47,30 @@ wxString FolderHolding(const wxString& path)
     return wxFileName(path).GetPath();
 }
 
-// The file parsed as a project, or null when it will not open as one: checked before the
-// open project is closed, so a file that cannot be read leaves that project open.
-std::unique_ptr<wxXmlDocument> ParseProject(const wxString& path)
+// The file parsed as a project, or null with the reason when it will not open as one:
+// checked before the open project is closed, so a file that cannot be read leaves that
+// project open. The reader takes regular files alone, and never blocks on a FIFO.
+std::unique_ptr<wxXmlDocument> ParseProject(const wxString& path, wxString& reason)
 {
-    if (!path.EndsWith(".qm") || !wxFileExists(path))
+    if (!path.EndsWith(".qm"))
         return nullptr;
     auto doc = std::make_unique<wxXmlDocument>();
-    if (!XmlDocumentReader::Load(path, *doc) || !doc->GetRoot() ||
-        doc->GetRoot()->GetName() != "PanoramaMovie")
+    if (!XmlDocumentReader::Load(path, *doc, &reason))
         return nullptr;
+    if (!doc->GetRoot() || doc->GetRoot()->GetName() != "PanoramaMovie")
+    {
+        reason = wxString::Format(_("The file %s holds no project."), path);
+        return nullptr;
+    }
     return doc;
+}
+
+void ShowOpenFailure(const wxString& reason)
+{
+    wxString message = _("#0101003:Failed to open project. Project file error.");
+    if (!reason.empty())
+        message += "\n" + reason;
+    wxGPMessageBox(message, _("Lumidrax Quillmere"), wxOK | wxICON_NONE);
 }
 
 // Moves a project file and its folder to the name without "%"; all or nothing.
@@ -98,6 +111,7 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
 {
     // A flag left from an earlier call that had no follow-up must not silence this one.
     m_bSuppressFailureMsg = false;
+    m_strOpenFailureReason.clear();
     m_bChangedElsewhere = false;
     wxString path = requested;
     const bool isNew = (flags & wxDOC_NEW) != 0;
@@ -176,22 +190,23 @@ wxDocument* QuillmereDocManager::CreateDocument(const wxString& requested, long 
     }
 
     std::unique_ptr<wxXmlDocument> parsed;
+    wxString unreadable;
     if (!isNew)
-        parsed = ParseProject(path);
+        parsed = ParseProject(path, unreadable);
     if (path.Contains("%"))
     {
         wxString target = path;
         target.Replace("%", wxEmptyString);
         if (!isNew && !(parsed && MoveProject(path, target)))
         {
-            ReportOpenFailure();
+            ReportOpenFailure(unreadable);
             return nullptr;
         }
         path = target;
     }
     else if (!isNew && !parsed)
     {
-        ReportOpenFailure();
+        ReportOpenFailure(unreadable);
         return nullptr;
     }
 
@@ -320,9 +335,10 @@ void QuillmereDocManager::ReportMissingFiles(QuillmereDoc& doc)
                    _("Lumidrax Quillmere"), wxOK | wxICON_WARNING);
 }
 
-void QuillmereDocManager::ReportOpenFailure()
+void QuillmereDocManager::ReportOpenFailure(const wxString& reason)
 {
-    OnOpenFileFailure();
+    m_strOpenFailureReason = reason;
+    ShowOpenFailure(reason);
     m_bSuppressFailureMsg = true;
 }
 
@@ -340,8 +356,7 @@ void QuillmereDocManager::OnOpenFileFailure()
         m_bSuppressFailureMsg = false;
         return;
     }
-    wxGPMessageBox(_("#0101003:Failed to open project. Project file error."),
-                   _("Lumidrax Quillmere"), wxOK | wxICON_NONE);
+    ShowOpenFailure(wxString());
 }
 
 wxString QuillmereDocManager::MakeNewDocumentName()

@@ -36,6 +36,10 @@ public:
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
 
+    // Why the last open failed, for the user; empty when it did not, or when nothing
+    // more is known than that it failed.
+    const wxString& GetOpenFailureReason() const { return m_strOpenFailureReason; }
+
     // Set when the user already knows why no document came: the next failure message
     // is then not shown.
     bool m_bSuppressFailureMsg = false;
@@ -43,8 +47,9 @@ public:
 private:
     // Runs one undo or redo step of the current history and sets the modified flag.
     void StepHistory(bool undo);
-    // Shows the failure message once: the caller's follow-up call stays silent.
-    void ReportOpenFailure();
+    // Shows the failure message with its reason on a line of its own, once: the caller's
+    // follow-up call stays silent.
+    void ReportOpenFailure(const wxString& reason = wxString());
     // Whether a new project can be made at `path`: it ends in ".qm" and its project
     // folder exists or can be made.
     static bool CanCreateProject(const wxString& path);
@@ -58,6 +63,7 @@ private:
     bool m_bChangedElsewhere = false;
     std::unique_ptr<wxXmlDocument> m_pCheckedProject;
     wxString m_strCheckedPath;
+    wxString m_strOpenFailureReason;
     std::vector<wxWeakRef<wxWindow>> m_arrHeldWhileReading;
 
     wxDECLARE_DYNAMIC_CLASS(QuillmereDocManager);

@@ -1,5 +1,6 @@
 #include "model/RegularFile.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/string.h>
 
@@ -13,8 +14,8 @@ namespace
 {
 wxString Describe(const wxString& path, mode_t mode)
 {
-    return S_ISDIR(mode) ? wxString::Format("%s is a folder.", path)
-                         : wxString::Format("%s is not a regular file.", path);
+    return S_ISDIR(mode) ? wxString::Format(_("%s is a folder."), path)
+                         : wxString::Format(_("%s is not a regular file."), path);
 }
 
 int ErrorFor(mode_t mode)
@@ -24,7 +25,7 @@ int ErrorFor(mode_t mode)
 
 wxString Failure(const wxString& path, int error)
 {
-    return wxString::Format("%s cannot be read: %s", path, wxSysErrorMsgStr(error));
+    return wxString::Format(_("%s cannot be read: %s"), path, wxSysErrorMsgStr(error));
 }
 } // namespace
 

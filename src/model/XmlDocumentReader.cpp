@@ -3,6 +3,7 @@
 #include "model/RegularFile.h"
 
 #include <wx/file.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/xml/xml.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <string>
@@ -263,10 +265,18 @@ struct XmlParserFree
 // The parser takes the whole file in one buffer, whose size is an int.
 static_assert(XmlDocumentReader::kMaxBytes <= INT_MAX);
 
-bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
+bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc, wxString* reason)
 {
+    const auto refuse = [reason](const wxString& why) {
+        wxLogMessage("%s", why);
+        if (reason)
+            *reason = why;
+        return false;
+    };
     wxString refusal;
-    wxFile file(RegularFile::Open(path, refusal));
+    const int descriptor = RegularFile::Open(path, refusal);
+    const int openError = errno;
+    wxFile file(descriptor);
     wxFileOffset size;
     {
         wxLogNull quiet;
@@ -274,18 +284,17 @@ bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
     }
     if (size == wxInvalidOffset)
     {
-        if (refusal.empty())
-            wxLogMessage("The XML file %s cannot be read.", path);
-        else
-            wxLogMessage("%s", refusal);
-        return false;
+        if (!refusal.empty())
+            return refuse(refusal);
+        return refuse(file.IsOpened()
+                          ? wxString::Format(_("The XML file %s cannot be read."), path)
+                          : wxString::Format(_("The XML file %s cannot be read: %s"), path,
+                                             wxSysErrorMsgStr(openError)));
     }
     if (size > kMaxBytes)
-    {
-        wxLogMessage("The XML file %s is larger than the %d MB that Quillmere reads.", path,
-                     static_cast<int>(kMaxBytes >> 20));
-        return false;
-    }
+        return refuse(wxString::Format(_("The XML file %s is larger than the %d MB that "
+                                         "Quillmere reads."),
+                                       path, static_cast<int>(kMaxBytes >> 20)));
 
     const std::unique_ptr<XML_ParserStruct, XmlParserFree> parser(XML_ParserCreate(nullptr));
     if (!parser)
@@ -297,18 +306,12 @@ bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
     auto* buffer =
         static_cast<char*>(XML_GetBuffer(parser.get(), std::max(static_cast<int>(size), 1)));
     if (!buffer)
-    {
-        wxLogMessage("The XML file %s is too large to read.", path);
-        return false;
-    }
+        return refuse(wxString::Format(_("The XML file %s is too large to read."), path));
     for (wxFileOffset done = 0; done < size;)
     {
         const ssize_t read = file.Read(buffer + done, static_cast<size_t>(size - done));
         if (read <= 0)
-        {
-            wxLogMessage("The XML file %s cannot be read.", path);
-            return false;
-        }
+            return refuse(wxString::Format(_("The XML file %s cannot be read."), path));
         done += read;
     }
 
@@ -323,19 +326,19 @@ bool XmlDocumentReader::Load(const wxString& path, wxXmlDocument& doc)
                             ? static_cast<unsigned char>(context[offset])
                             : static_cast<unsigned char>(0);
         if (builder.IsTooDeep())
-            wxLogMessage("The XML file %s nests elements deeper than %d levels.", path,
-                         kMaxDepth);
-        else if (error == XML_ERROR_INVALID_TOKEN && builder.IsUndefined(at))
-            wxLogMessage("The XML file %s holds the byte 0x%02X at line %d, which its encoding "
-                         "%s does not define.",
-                         path, at, line, builder.TableEncoding());
-        else if (error == XML_ERROR_UNKNOWN_ENCODING && !builder.TableEncoding().empty())
-            wxLogMessage("The XML file %s declares the encoding %s, which cannot be read.", path,
-                         builder.TableEncoding());
-        else
-            wxLogMessage("The XML file %s is not well-formed: %s at line %d.", path,
-                         XML_ErrorString(error), line);
-        return false;
+            return refuse(wxString::Format(_("The XML file %s nests elements deeper than %d "
+                                             "levels."),
+                                           path, kMaxDepth));
+        if (error == XML_ERROR_INVALID_TOKEN && builder.IsUndefined(at))
+            return refuse(wxString::Format(_("The XML file %s holds the byte 0x%02X at line %d, "
+                                             "which its encoding %s does not define."),
+                                           path, at, line, builder.TableEncoding()));
+        if (error == XML_ERROR_UNKNOWN_ENCODING && !builder.TableEncoding().empty())
+            return refuse(wxString::Format(_("The XML file %s declares the encoding %s, which "
+                                             "cannot be read."),
+                                           path, builder.TableEncoding()));
+        return refuse(wxString::Format(_("The XML file %s is not well-formed: %s at line %d."),
+                                       path, XML_ErrorString(error), line));
     }
     builder.MoveInto(doc);
     return true;

@@ -21,8 +21,9 @@ public:
     // 300 MB.
     static constexpr long long kMaxBytes = 400LL << 20;
 
-    // False, with the reason in the log, for a file that cannot be read, is larger than
-    // kMaxBytes, is not well-formed, holds a byte its encoding does not define or nests
-    // deeper than kMaxDepth; `doc` is then left as it was.
-    static bool Load(const wxString& path, wxXmlDocument& doc);
+    // False, with the reason in the log and in `reason` when given, for a file that cannot
+    // be read (or is no regular file), is larger than kMaxBytes, is not well-formed, holds a
+    // byte its encoding does not define or nests deeper than kMaxDepth; `doc` is then left
+    // as it was.
+    static bool Load(const wxString& path, wxXmlDocument& doc, wxString* reason = nullptr);
 };

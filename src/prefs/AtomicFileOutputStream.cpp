@@ -23,6 +23,7 @@ const size_t kTempSuffixLength = 6;
 // Between the target's name and the random part: no other program's file looks like this.
 const char kSaveMark[] = "qmsave-";
 const char kCopyMark[] = "qmcopy-";
+const char kSpareMark[] = "qmkept-";
 
 AtomicFileOutputStream::StepHook g_stepHook = nullptr;
 
@@ -43,18 +44,29 @@ const char* MarkOf(AtomicFileOutputStream::Use use)
     return use == AtomicFileOutputStream::Use::Copy ? kCopyMark : kSaveMark;
 }
 
-// ".<name>.qmsave-" or ".<name>.qmcopy-" for the target's own temporary files. A name too
-// long for the whole to fit in what the folder allows is cut at the end of a character;
-// the clean-up builds the same prefix, so it still knows them.
-wxString TempPrefixOf(const wxString& target, AtomicFileOutputStream::Use use)
+// ".<name>.qmsave-", ".<name>.qmcopy-" or ".<name>.qmkept-" for the target's own temporary
+// files. A name too long for the whole to fit in what the folder allows is cut at the end of
+// a character; the clean-up builds the same prefix, so it still knows them.
+wxString TempPrefixOf(const wxString& target, const char* mark)
 {
     const long limit = pathconf(TargetFolder(target).fn_str(), _PC_NAME_MAX);
     const long room = (limit > 0 ? limit : NAME_MAX) -
-                      static_cast<long>(2 + std::strlen(MarkOf(use)) + kTempSuffixLength);
+                      static_cast<long>(2 + std::strlen(mark) + kTempSuffixLength);
     wxString name = wxFileName(target).GetFullName();
     while (!name.empty() && static_cast<long>(name.fn_str().length()) > room)
         name.RemoveLast();
-    return "." + name + "." + MarkOf(use);
+    return "." + name + "." + mark;
+}
+
+wxString RandomSuffix()
+{
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<size_t> pick(0, sizeof(kTempNameChars) - 2);
+    wxString suffix;
+    for (size_t i = 0; i < kTempSuffixLength; ++i)
+        suffix += kTempNameChars[pick(random)];
+    return suffix;
 }
 
 bool IsTempSuffix(const wxString& suffix)
@@ -67,6 +79,18 @@ bool IsTempSuffix(const wxString& suffix)
             return false;
     }
     return true;
+}
+
+// Whether `name` is ".<some name>.<mark>XXXXXX".
+bool HasTempForm(const wxString& name, const char* mark)
+{
+    const wxString dotted = wxString(".") + mark;
+    if (name.length() < dotted.length() + kTempSuffixLength + 2 || !name.StartsWith("."))
+        return false;
+    // The target's name, at least one character, lies between the dot and the mark.
+    const size_t at = name.length() - kTempSuffixLength - dotted.length();
+    return name.compare(at, dotted.length(), dotted) == 0 &&
+           IsTempSuffix(name.Mid(at + dotted.length()));
 }
 
 // Whether `path` still names the file open as `fd`.
@@ -92,6 +116,23 @@ void RemoveIfAbandoned(const wxString& path)
     close(fd);
 }
 
+// Hands `visit` the name of each file in `folder`, hidden ones included; none where the
+// folder cannot be read.
+template <class Visit>
+void ForEachFileIn(const wxString& folder, Visit visit)
+{
+    wxDir dir;
+    {
+        wxLogNull quiet;
+        if (!dir.Open(folder))
+            return;
+    }
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        visit(name);
+}
+
 // 0, or the system's error number when the folder could not be flushed.
 int SyncFolder(const wxString& folder)
 {
@@ -105,16 +146,18 @@ int SyncFolder(const wxString& folder)
 }
 } // namespace
 
-AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use)
+AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use,
+                                               Tidy tidy)
     : m_strTarget(FileUtilities::FollowLinks(target)),
-      m_strTempPrefix(TempPrefixOf(m_strTarget, use))
+      m_strTempPrefix(TempPrefixOf(m_strTarget, MarkOf(use)))
 {
     if (!MayReplaceTarget(use))
     {
         m_lasterror = wxSTREAM_WRITE_ERROR;
         return;
     }
-    RemoveStaleTemporaries();
+    if (tidy == Tidy::Target)
+        RemoveStaleTemporaries();
     if (!CreateTemporary(access))
         m_lasterror = wxSTREAM_WRITE_ERROR;
 }
@@ -202,18 +245,26 @@ bool AtomicFileOutputStream::MayReplaceTarget(Use use)
 
 bool AtomicFileOutputStream::IsTemporaryName(const wxString& name)
 {
-    for (const Use use : {Use::Save, Use::Copy})
-    {
-        const wxString mark = wxString(".") + MarkOf(use);
-        if (name.length() < mark.length() + kTempSuffixLength + 2 || !name.StartsWith("."))
-            continue;
-        // The target's name, at least one character, lies between the dot and the mark.
-        const size_t at = name.length() - kTempSuffixLength - mark.length();
-        if (name.compare(at, mark.length(), mark) == 0 &&
-            IsTempSuffix(name.Mid(at + mark.length())))
-            return true;
-    }
-    return false;
+    return HasTempForm(name, kSaveMark) || HasTempForm(name, kCopyMark) ||
+           HasTempForm(name, kSpareMark);
+}
+
+wxString AtomicFileOutputStream::SpareName(const wxString& target)
+{
+    return TargetFolder(target) + "/" + TempPrefixOf(target, kSpareMark) + RandomSuffix();
+}
+
+void AtomicFileOutputStream::RemoveCopyLeftovers(const wxString& folder)
+{
+    ForEachFileIn(folder, [&folder](const wxString& name) {
+        const wxString path = folder + "/" + name;
+        struct stat st;
+        if (HasTempForm(name, kCopyMark))
+            RemoveIfAbandoned(path);
+        else if (HasTempForm(name, kSpareMark) && lstat(path.fn_str(), &st) == 0 &&
+                 S_ISREG(st.st_mode))
+            unlink(path.fn_str());
+    });
 }
 
 bool AtomicFileOutputStream::Fail(int error, const char* what)
@@ -257,20 +308,11 @@ wxFileOffset AtomicFileOutputStream::OnSysTell() const
 void AtomicFileOutputStream::RemoveStaleTemporaries() const
 {
     const wxString folder = TargetFolder(m_strTarget);
-    wxDir dir;
-    {
-        wxLogNull quiet;
-        if (!dir.Open(folder))
-            return;
-    }
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-    {
+    ForEachFileIn(folder, [this, &folder](const wxString& name) {
         wxString suffix;
         if (name.StartsWith(m_strTempPrefix, &suffix) && IsTempSuffix(suffix))
             RemoveIfAbandoned(folder + "/" + name);
-    }
+    });
 }
 
 bool AtomicFileOutputStream::CreateTemporary(Access access)
@@ -282,14 +324,9 @@ bool AtomicFileOutputStream::CreateTemporary(Access access)
     // under other threads; a replaced one gets its old mode below.
     const mode_t mode = access == Access::OwnerOnly || replacing ? 0600 : 0666;
     const wxString prefix = TargetFolder(m_strTarget) + "/" + m_strTempPrefix;
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<size_t> pick(0, sizeof(kTempNameChars) - 2);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        wxString path = prefix;
-        for (size_t i = 0; i < kTempSuffixLength; ++i)
-            path += kTempNameChars[pick(random)];
+        const wxString path = prefix + RandomSuffix();
         const int fd = open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd == -1 && errno == EEXIST)
             continue;

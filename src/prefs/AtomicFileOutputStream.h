@@ -12,7 +12,7 @@
 // The temporary file is ".<name>.qmsave-XXXXXX" (".qmcopy-" in place of ".qmsave-" for a
 // file copy), the name cut where the whole would be too long, locked while a stream writes
 // it; unlocked ones of the same target and use, which an interrupted write left behind, go
-// when the next one starts.
+// when the next one starts, or when a folder copy tidies their folder.
 class AtomicFileOutputStream : public wxOutputStream
 {
 public:
@@ -29,6 +29,15 @@ public:
         Copy
     };
 
+    // Whether the stream first removes what cut-short writes of its target left, or its
+    // caller already tidied the whole folder (RemoveCopyLeftovers), as a folder copy does
+    // once for all the files it writes there.
+    enum class Tidy
+    {
+        Target,
+        FolderDone
+    };
+
     // The points a commit passes, so a test can stop the process at each.
     enum class Step
     {
@@ -40,7 +49,7 @@ public:
     using StepHook = void (*)(Step);
 
     explicit AtomicFileOutputStream(const wxString& target, Access access = Access::Keep,
-                                    Use use = Use::Save);
+                                    Use use = Use::Save, Tidy tidy = Tidy::Target);
     ~AtomicFileOutputStream() override;
 
     bool IsOk() const override;
@@ -60,9 +69,15 @@ public:
     // it, so the superuser is held to them too, or the system refuses this process writing
     // it. A path with no file is not read-only.
     static bool IsReadOnly(const wxString& path);
-    // Whether `name` (no folder) has the form of a temporary of either use: a write in
-    // progress or one that was cut short, never a file of its own.
+    // Whether `name` (no folder) has the form of a temporary of either use, or of a spare
+    // that a folder copy keeps (CopyRollback): never a file of its own.
     static bool IsTemporaryName(const wxString& name);
+    // A name beside `target` for a spare of it, ".<name>.qmkept-XXXXXX", picked at random:
+    // the caller makes the file with a call that fails where the name is taken.
+    static wxString SpareName(const wxString& target);
+    // Removes from `folder` what folder copies cut short left there: temporaries of copies
+    // that no one holds, and spares, which are never the only copy of anything.
+    static void RemoveCopyLeftovers(const wxString& folder);
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override;

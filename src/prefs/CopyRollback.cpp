@@ -6,35 +6,58 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 CopyRollback::CopyRollback() = default;
 
-// A copy that stands drops the old contents it kept.
-CopyRollback::~CopyRollback() = default;
+// A copy that stands drops the spares it kept.
+CopyRollback::~CopyRollback()
+{
+    for (const Change& change : m_changes)
+    {
+        if (!change.m_strSpare.empty())
+            unlink(change.m_strSpare.fn_str());
+    }
+}
 
 void CopyRollback::Made(const wxString& path)
 {
-    m_changes.push_back({path, nullptr});
+    m_changes.push_back({path, wxString()});
 }
 
 bool CopyRollback::Keep(const wxString& path)
 {
-    // Written as a copy that replaces the file would be, only never renamed over it unless
-    // the copy is taken back; it keeps the file's mode and group meanwhile.
-    auto old = std::make_unique<AtomicFileOutputStream>(
-        path, AtomicFileOutputStream::Access::Keep, AtomicFileOutputStream::Use::Copy);
-    const int error = old->IsOk() ? FileUtilities::CopyFileInto(path, *old)
-                                  : old->GetSystemError();
-    if (error != 0)
-    {
-        errno = error;
+    struct stat st;
+    if (stat(path.fn_str(), &st) != 0)
         return false;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const wxString spare = AtomicFileOutputStream::SpareName(path);
+        if (link(path.fn_str(), spare.fn_str()) != 0)
+        {
+            if (errno == EEXIST)
+                continue;
+            // No hard links on this file system (FAT), or none more for this file: a copy,
+            // whose group and mode come back with it.
+            if (!FileUtilities::CopyFile(path, spare, 0))
+            {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            if (chown(spare.fn_str(), static_cast<uid_t>(-1), st.st_gid) != 0)
+                wxLogDebug("The spare of '%s' could not keep its group", path);
+            static_cast<void>(chmod(spare.fn_str(), st.st_mode & 07777));
+        }
+        m_changes.push_back({path, spare});
+        return true;
     }
-    m_changes.push_back({path, std::move(old)});
-    return true;
+    errno = EEXIST;
+    return false;
 }
 
 bool CopyRollback::Undo()
@@ -42,12 +65,23 @@ bool CopyRollback::Undo()
     bool undone = true;
     for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
     {
-        if (change->m_pOld)
+        const wxString& path = change->m_strPath;
+        const wxString& spare = change->m_strSpare;
+        if (!spare.empty())
         {
-            undone = change->m_pOld->Commit() && undone;
+            if (rename(spare.fn_str(), path.fn_str()) != 0)
+            {
+                wxLogSysError("Could not give back '%s' from '%s'", path, spare);
+                undone = false;
+            }
+            else
+            {
+                // A spare that is still a link to the file itself, never replaced, stays
+                // after the rename.
+                unlink(spare.fn_str());
+            }
             continue;
         }
-        const wxString& path = change->m_strPath;
         const bool folder = wxDirExists(path);
         // A file whose copy failed was never made.
         if ((folder ? rmdir(path.fn_str()) : unlink(path.fn_str())) != 0 && errno != ENOENT)

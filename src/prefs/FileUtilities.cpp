@@ -27,7 +27,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -175,9 +177,11 @@ bool SafelyCreate(T** object, const wxString& path, wxWindow* parent, wxString m
             return false;
     }
 }
-} // namespace
 
-bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int flags)
+// FileUtilities::CopyFile, where `tidy` says whether a copy that replaces a file first
+// removes what cut-short copies of it left.
+bool CopyOneFile(const wxString& source, const wxString& target, int flags,
+                 AtomicFileOutputStream::Tidy tidy)
 {
     // Every failure leaves its reason in errno for the caller, whatever logging it took.
     const auto fail = [](int error, const wxString& message) {
@@ -185,7 +189,7 @@ bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int
         errno = error;
         return false;
     };
-    const bool replace = (flags & COPY_REPLACE) != 0;
+    const bool replace = (flags & FileUtilities::COPY_REPLACE) != 0;
     if (!replace && wxFileExists(target))
         return fail(EEXIST, wxString::Format(_("Impossible to overwrite the file '%s'"), target));
     // A copy where nothing was is written in place, without the flushes (a publish makes
@@ -197,8 +201,8 @@ bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int
     if (replace && error == EEXIST)
     {
         AtomicFileOutputStream out(target, AtomicFileOutputStream::Access::Keep,
-                                   AtomicFileOutputStream::Use::Copy);
-        error = out.IsOk() ? CopyFileInto(source, out) : out.GetSystemError();
+                                   AtomicFileOutputStream::Use::Copy, tidy);
+        error = out.IsOk() ? FileUtilities::CopyFileInto(source, out) : out.GetSystemError();
         if (error == 0 && !out.Commit())
             error = out.GetSystemError();
     }
@@ -208,22 +212,28 @@ bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int
     return true;
 }
 
-int FileUtilities::CopyFileInto(const wxString& source, AtomicFileOutputStream& out)
+// Tidies each folder that a folder copy writes into once, before its first file: one
+// listing per folder, not per file. A folder is known by its identity, so one reached by
+// two paths never loses the spares that the copy keeps there.
+class FolderTidier
 {
-    wxString refusal;
-    const int in = RegularFile::Open(source, refusal);
-    if (in == -1)
-        return errno;
-    const int error = PassBytes(in, [&out](const char* data, size_t size) {
-        if (out.Write(data, size).LastWrite() == size)
-            return 0;
-        return out.GetSystemError() != 0 ? out.GetSystemError() : EIO;
-    });
-    close(in);
-    return error;
-}
+public:
+    void Before(const wxString& file)
+    {
+        wxString folder = wxPathOnly(file);
+        if (folder.empty())
+            folder = ".";
+        struct stat st;
+        if (stat(folder.fn_str(), &st) == 0 && m_done.insert({st.st_dev, st.st_ino}).second)
+            AtomicFileOutputStream::RemoveCopyLeftovers(folder);
+    }
 
-bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback* rollback)
+private:
+    std::set<std::pair<dev_t, ino_t>> m_done;
+};
+
+bool CopyTree(const wxString& source, const wxString& target, CopyRollback* rollback,
+              FolderTidier& tidier)
 {
     wxArrayString names;
     if (!ListFolder(source, kAllEntries, names))
@@ -247,7 +257,7 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback
     {
         // The folder itself is made by hand, so a refusal keeps its reason.
         wxString folder = target;
-        RemoveTrailingSeparator(folder);
+        FileUtilities::RemoveTrailingSeparator(folder);
         const wxString parent = wxPathOnly(folder);
         if (!parent.empty() && !wxDirExists(parent))
             wxFileName::Mkdir(parent, 0777, wxPATH_MKDIR_FULL);
@@ -276,7 +286,7 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback
         if (wxDirExists(from))
         {
             wxLogVerbose("Copying dir %s -> %s", name, to);
-            if (!CopyDirectory(from, to, rollback))
+            if (!CopyTree(from, to, rollback, tidier))
             {
                 error = errno;
                 wxLogError("Error copying directory %s -> %s: %s", from, to,
@@ -287,7 +297,8 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback
         {
             wxLogVerbose("Copying file %s -> %s", from, to);
             // The copy writes where a link leads: that is the file it makes or replaces.
-            const wxString written = FollowLinks(to);
+            const wxString written = FileUtilities::FollowLinks(to);
+            tidier.Before(written);
             const bool replacing = wxFileExists(written);
             if (rollback && !replacing)
                 rollback->Made(written);
@@ -297,7 +308,8 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback
                 wxLogError("Error keeping file %s before it is replaced: %s", written,
                            wxSysErrorMsgStr(error));
             }
-            else if (!CopyFile(from, to, COPY_REPLACE))
+            else if (!CopyOneFile(from, to, FileUtilities::COPY_REPLACE,
+                                  AtomicFileOutputStream::Tidy::FolderDone))
             {
                 error = errno;
                 wxLogError("Error copying file %s -> %s: %s", from, to, wxSysErrorMsgStr(error));
@@ -313,6 +325,33 @@ bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback
     }
     errno = firstError;
     return firstError == 0;
+}
+} // namespace
+
+bool FileUtilities::CopyFile(const wxString& source, const wxString& target, int flags)
+{
+    return CopyOneFile(source, target, flags, AtomicFileOutputStream::Tidy::Target);
+}
+
+int FileUtilities::CopyFileInto(const wxString& source, AtomicFileOutputStream& out)
+{
+    wxString refusal;
+    const int in = RegularFile::Open(source, refusal);
+    if (in == -1)
+        return errno;
+    const int error = PassBytes(in, [&out](const char* data, size_t size) {
+        if (out.Write(data, size).LastWrite() == size)
+            return 0;
+        return out.GetSystemError() != 0 ? out.GetSystemError() : EIO;
+    });
+    close(in);
+    return error;
+}
+
+bool FileUtilities::CopyDirectory(wxString source, wxString target, CopyRollback* rollback)
+{
+    FolderTidier tidier;
+    return CopyTree(source, target, rollback, tidier);
 }
 
 bool FileUtilities::CopyDir(const wxString& source, const wxString& target, bool onlyMissing,

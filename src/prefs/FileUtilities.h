@@ -37,7 +37,8 @@ public:
     // the read or write that failed.
     static int CopyFileInto(const wxString& source, AtomicFileOutputStream& out);
     // Copies a folder tree, replacing files of the same names; the temporaries of writes
-    // in progress or cut short stay behind. False when anything failed, errno then holding
+    // in progress or cut short stay behind. Each folder it writes into is first rid of
+    // what cut-short copies left there. False when anything failed, errno then holding
     // the first failure's reason. `rollback`, when given, learns what the copy changes, so
     // that it can be taken back whole.
     static bool CopyDirectory(wxString source, wxString target, CopyRollback* rollback = nullptr);

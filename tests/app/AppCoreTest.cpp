@@ -29,6 +29,7 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -412,28 +413,51 @@ TEST_F(AppCoreTest, MissingCommandLineProjectIsReportedThenStartPage)
     EXPECT_FALSE(m_core.Start());
     ASSERT_EQ(answers.GetShown().size(), 3u);
     EXPECT_EQ(answers.GetShown()[1].m_strMessage,
-              "#0101003:Failed to open project. Project file error.");
+              "#0101003:Failed to open project. Project file error.\nThe XML file " +
+                  PathOf("gone/Nowhere.qm") + " cannot be read: " + wxSysErrorMsgStr(ENOENT));
     EXPECT_TRUE(m_core.m_bInitFailed);
     EXPECT_EQ(m_core.m_pFrame, nullptr);
     EXPECT_FALSE(wxFileExists(ConfigPath())) << "a failed start saves nothing";
 }
 
+// What keeps the project from opening is said in the message and in the runtime log; a
+// folder or a FIFO is named as such, and the start page follows.
 TEST_F(AppCoreTest, BrokenCommandLineProjectIsReportedThenStartPage)
 {
     const wxString broken = WriteFile("Broken.qm", "<PanoramaMovie><Metadata>");
-    ASSERT_TRUE(m_core.InitLog());
-    m_core.m_strCmdLinePath = broken;
-    ModalAnswerer answers;
-    answers.Answer(wxID_OK); // splash
-    answers.Answer(wxID_OK); // failure message
-    answers.Answer([](wxDialog* page) {
-        EXPECT_NE(dynamic_cast<CStartPageDlg*>(page), nullptr);
-        return wxID_CANCEL;
-    });
-    EXPECT_FALSE(m_core.Start());
-    ASSERT_GE(answers.GetShown().size(), 2u);
-    EXPECT_EQ(answers.GetShown()[1].m_strMessage,
-              "#0101003:Failed to open project. Project file error.");
+    const wxString folder = PathOf("Folder.qm");
+    ASSERT_TRUE(wxMkdir(folder));
+    const wxString fifo = PathOf("Fifo.qm");
+    ASSERT_EQ(mkfifo(fifo.fn_str(), 0644), 0);
+    const std::pair<wxString, wxString> cases[] = {
+        {broken, "The XML file " + broken + " is not well-formed: no element found at line 1."},
+        {folder, folder + " is a folder."},
+        {fifo, fifo + " is not a regular file."},
+    };
+    for (const auto& [path, reason] : cases)
+    {
+        SCOPED_TRACE(path.ToStdString());
+        AppCore core;
+        ASSERT_TRUE(core.InitLog());
+        core.m_strCmdLinePath = path;
+        ModalAnswerer answers;
+        answers.Answer(wxID_OK); // splash
+        answers.Answer(wxID_OK); // failure message
+        answers.Answer([](wxDialog* page) {
+            EXPECT_NE(dynamic_cast<CStartPageDlg*>(page), nullptr);
+            return wxID_CANCEL;
+        });
+        EXPECT_FALSE(core.Start());
+        ASSERT_GE(answers.GetShown().size(), 2u);
+        EXPECT_EQ(answers.GetShown()[1].m_strMessage,
+                  "#0101003:Failed to open project. Project file error.\n" + reason);
+        core.Exit();
+        const std::string log = ReadFile(AppCore::GetLogPath());
+        const std::string line = ("Cannot open the project '" + path +
+                                  "' given on the command line. " + reason)
+                                     .utf8_string();
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+    }
 }
 
 // However the run ends, the frame goes before the document manager that its menus

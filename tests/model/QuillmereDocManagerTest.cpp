@@ -389,6 +389,8 @@ TEST_F(DocManagerTest, SecondOpenClosesTheFirstAndAsksToSave)
     EXPECT_EQ(m_pManager->GetHistoryFile(1), first);
 }
 
+// Each failure says why on the line after the message users know; only regular files are
+// read, so a folder or a FIFO is named as such at once.
 TEST_F(DocManagerTest, FailedOpenLeavesTheOldProjectOpen)
 {
     FakeProjectDoc* doc = Open(WriteProject("A.qm", 1));
@@ -399,15 +401,41 @@ TEST_F(DocManagerTest, FailedOpenLeavesTheOldProjectOpen)
     const wxString huge = PathOf("Huge.qm");
     ASSERT_TRUE(wxFile().Create(huge));
     ASSERT_EQ(truncate(huge.fn_str(), XmlDocumentReader::kMaxBytes + 1), 0);
+    const wxString missing = PathOf("Missing.qm");
+    const wxString folder = PathOf("Folder.qm");
+    ASSERT_TRUE(wxMkdir(folder));
+    // No writer ever comes: an open that waited for one would never return.
+    const wxString fifo = PathOf("Fifo.qm");
+    ASSERT_EQ(mkfifo(fifo.fn_str(), 0644), 0);
+    const wxString undefined =
+        WriteFile("Undefined.qm", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                                  "<PanoramaMovie>\x81</PanoramaMovie>");
+    std::string nested;
+    for (int i = 0; i <= XmlDocumentReader::kMaxDepth; ++i)
+        nested += "<PanoramaMovie>";
+    const wxString deep = WriteFile("Deep.qm", nested);
 
-    for (const wxString& path : {broken, wrongRoot, huge, PathOf("Missing.qm")})
+    const std::pair<wxString, wxString> cases[] = {
+        {broken, "The XML file " + broken + " is not well-formed: no element found at line 1."},
+        {wrongRoot, "The file " + wrongRoot + " holds no project."},
+        {huge, wxString::Format("The XML file %s is larger than the %d MB that Quillmere reads.",
+                                huge, static_cast<int>(XmlDocumentReader::kMaxBytes >> 20))},
+        {missing, "The XML file " + missing + " cannot be read: " + wxSysErrorMsgStr(ENOENT)},
+        {folder, folder + " is a folder."},
+        {fifo, fifo + " is not a regular file."},
+        {undefined, "The XML file " + undefined + " holds the byte 0x81 at line 2, which its "
+                                                  "encoding windows-1252 does not define."},
+        {deep, wxString::Format("The XML file %s nests elements deeper than %d levels.", deep,
+                                XmlDocumentReader::kMaxDepth)},
+    };
+    for (const auto& [path, reason] : cases)
     {
         ModalAnswerer answers;
         answers.Answer(wxID_OK);
         EXPECT_EQ(Open(path), nullptr) << path;
         ASSERT_EQ(answers.GetShown().size(), 1u);
         EXPECT_EQ(answers.GetShown()[0].m_strMessage,
-                  "#0101003:Failed to open project. Project file error.");
+                  "#0101003:Failed to open project. Project file error.\n" + reason);
         EXPECT_EQ(answers.GetShown()[0].m_strTitle, "Lumidrax Quillmere");
         m_pManager->OnOpenFileFailure(); // no second message
         EXPECT_EQ(Current(), doc);
@@ -416,7 +444,9 @@ TEST_F(DocManagerTest, FailedOpenLeavesTheOldProjectOpen)
     ModalAnswerer answers;
     answers.Answer(wxID_OK);
     m_pManager->OnOpenFileFailure();
-    EXPECT_EQ(answers.GetShown().size(), 1u) << "a failure on its own is shown";
+    ASSERT_EQ(answers.GetShown().size(), 1u) << "a failure on its own is shown";
+    EXPECT_EQ(answers.GetShown()[0].m_strMessage,
+              "#0101003:Failed to open project. Project file error.");
 }
 
 TEST_F(DocManagerTest, PercentMovesTheProjectFileAndFolder)

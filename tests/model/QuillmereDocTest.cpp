@@ -20,6 +20,7 @@
 #include "support/DiskFullAfter.h"
 #include "support/FolderState.h"
 #include "support/ModalAnswerer.h"
+#include "support/OpenFilesAtMost.h"
 #include "support/ProjectOpening.h"
 #include "support/TempDirTest.h"
 
@@ -54,6 +55,22 @@ protected:
             wxFileName::Mkdir(PathOf(name + "/" + folder), 0777, wxPATH_MKDIR_FULL);
         WriteTourFiles(PathOf(name));
         return path;
+    }
+
+    // A Save As to `target` that a disk with room for `bytes` a file makes fail; the one
+    // message it shows.
+    static wxString SaveAsOnAFullDisk(QuillmereDoc& doc, const wxString& target, rlim_t bytes)
+    {
+        ModalAnswerer answerer;
+        answerer.Answer(wxID_OK);
+        bool saved;
+        {
+            DiskFullAfter full(bytes);
+            saved = doc.OnSaveDocument(target);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(answerer.GetShown().size(), 1u);
+        return answerer.GetShown().empty() ? wxString() : answerer.GetShown()[0].m_strMessage;
     }
 };
 
@@ -152,13 +169,14 @@ TEST_F(QuillmereDocTest, BrokenProjectFilesAreRefusedAndLeaveTheModelsAlone)
         ASSERT_TRUE(doc.WriteQMFile(PathOf("after.qm")));
         EXPECT_EQ(ReadFile(PathOf("after.qm")), ReadFile(PathOf("before.qm")));
 
-        // Opened through the document manager, the user is told and no project opens.
+        // Opened through the document manager, the user is told why and no project opens.
         ProjectFramework framework;
         ModalAnswerer answerer;
         answerer.Answer(wxID_OK);
         EXPECT_EQ(framework.m_manager.CreateDocument(path, wxDOC_SILENT), nullptr);
         ASSERT_EQ(answerer.GetShown().size(), 1u);
-        EXPECT_EQ(answerer.GetShown()[0].m_strMessage, kOpenFailure);
+        const wxString& message = answerer.GetShown()[0].m_strMessage;
+        EXPECT_TRUE(message.StartsWith(kOpenFailure + "\n") && message.Contains(path)) << message;
         EXPECT_EQ(framework.m_manager.GetDocuments().GetCount(), 0u);
     }
 }
@@ -546,16 +564,7 @@ TEST_F(QuillmereDocTest, FailedSaveAsSaysWhyAndTakesBackWhatItWrote)
         SCOPED_TRACE(name);
         const wxString target = PathOf(name + ".qm");
         LogCapture log;
-        ModalAnswerer answerer;
-        answerer.Answer(wxID_OK);
-        bool saved;
-        {
-            DiskFullAfter full(100000);
-            saved = doc->OnSaveDocument(target);
-        }
-        EXPECT_FALSE(saved);
-        ASSERT_EQ(answerer.GetShown().size(), 1u);
-        EXPECT_EQ(answerer.GetShown()[0].m_strMessage,
+        EXPECT_EQ(SaveAsOnAFullDisk(*doc, target, 100000),
                   "Failed to save the project to " + target + ".\n" + wxSysErrorMsgStr(EFBIG));
         EXPECT_TRUE(log.Contains("Error copying file " + PathOf("Tour/Scene/large.jpg") + " -> " +
                                  PathOf(name + "/Scene/large.jpg") + ": " +
@@ -588,6 +597,49 @@ TEST_F(QuillmereDocTest, FailedSaveAsSaysWhyAndTakesBackWhatItWrote)
         ASSERT_EQ(stat(kept.fn_str(), &st), 0);
         EXPECT_EQ(static_cast<int>(st.st_mode & 07777), file.second) << name;
     }
+}
+
+// A Save As over a project of thousands of files keeps what it replaces without holding it
+// open, under the limit that most systems set on open files: one that fails at the project
+// file gives every picture back byte for byte, one that succeeds leaves no spare behind.
+TEST_F(QuillmereDocTest, SaveAsOverAProjectOfThousandsOfFilesHoldsNoneOpen)
+{
+    const wxString path = CopyFixture();
+    // Beyond the 1,024 files that a copy which held each replaced file open could hold.
+    const int count = 1500;
+    const auto picture = [](int i) { return wxString::Format("Scene/p%04d.jpg", i); };
+    for (int i = 0; i < count; ++i)
+    {
+        WriteFile("Tour/" + picture(i), "new " + std::to_string(i));
+        WriteFile("Kept/" + picture(i), "old " + std::to_string(i));
+    }
+    ProjectFramework framework;
+    QuillmereDoc* doc = framework.Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->m_strOldPath = doc->GetFilename();
+    const wxString target = PathOf("Kept.qm");
+    const auto expectEvery = [&](const char* bytes) {
+        wxArrayString hidden;
+        wxDir::GetAllFiles(PathOf("Kept"), &hidden, ".*", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        EXPECT_TRUE(hidden.empty()) << wxJoin(hidden, '\n');
+        int wrong = 0;
+        for (int i = 0; i < count; ++i)
+            wrong += ReadFile(PathOf("Kept/" + picture(i))) != bytes + std::to_string(i);
+        EXPECT_EQ(wrong, 0) << bytes;
+    };
+
+    OpenFilesAtMost limit(1024);
+    // Room for every picture, not for the project file written after them.
+    EXPECT_EQ(SaveAsOnAFullDisk(*doc, target, 10000),
+              "Failed to save the project to " + target + ".\n" + wxSysErrorMsgStr(EFBIG));
+    EXPECT_FALSE(wxFileExists(target));
+    wxArrayString kept;
+    wxDir::GetAllFiles(PathOf("Kept"), &kept);
+    EXPECT_EQ(kept.size(), static_cast<size_t>(count)) << "what the Save As made was not taken back";
+    expectEvery("old ");
+
+    ASSERT_TRUE(doc->OnSaveDocument(target));
+    expectEvery("new ");
 }
 
 TEST_F(QuillmereDocTest, SaveQuestionNoKeepsTheDocumentModified)

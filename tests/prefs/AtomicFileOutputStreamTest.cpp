@@ -1,16 +1,15 @@
 #include "prefs/AtomicFileOutputStream.h"
+#include "support/AsPlainUser.h"
 #include "support/DiskFullAfter.h"
 #include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
-#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,7 +18,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -40,14 +38,7 @@ protected:
     // Every file in a folder, the test's by default, hidden ones and links included.
     std::vector<std::string> Listing(const wxString& folder = wxString()) const
     {
-        std::vector<std::string> names;
-        wxDir dir(folder.empty() ? Dir() : folder);
-        wxString name;
-        for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-             more = dir.GetNext(&name))
-            names.push_back(name.ToStdString());
-        std::sort(names.begin(), names.end());
-        return names;
+        return FilesIn(folder.empty() ? Dir() : folder);
     }
 
     std::vector<std::string> Temporaries(const std::string& target) const
@@ -411,30 +402,6 @@ TEST_F(AtomicFileOutputStreamTest, ALinkInALoopAndAReadOnlyFileAreRefusedAndLeft
     EXPECT_EQ(ModeOf(ownerRead), 0400);
     EXPECT_EQ(Listing(), (std::vector<std::string>{"OwnerRead.qm", "ReadOnly.qm", "Round.qm",
                                                    "Self.qm", "There.qm"}));
-}
-
-// Runs `work` in a child process as a user whom folder permissions bind (the superuser
-// becomes nobody, owning `folder`); true when the work gave true.
-bool AsPlainUser(const wxString& folder, const std::function<bool()>& work)
-{
-    const uid_t nobody = 65534;
-    if (geteuid() == 0)
-    {
-        // The test's folder above it must let that user through.
-        if (chmod(wxPathOnly(folder).fn_str(), 0755) != 0 || chown(folder.fn_str(), nobody, nobody) != 0)
-            return false;
-    }
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        if (geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
-            _exit(2);
-        _exit(work() ? 0 : 1);
-    }
-    int status = 0;
-    return child != -1 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
 }
 
 TEST_F(AtomicFileOutputStreamTest, SaveIntoAFolderThatCannotBeReadSucceeds)

@@ -1,8 +1,10 @@
 #include "prefs/AtomicFileOutputStream.h"
 #include "prefs/CopyRollback.h"
 #include "prefs/FileUtilities.h"
+#include "support/AsPlainUser.h"
 #include "support/DiskFullAfter.h"
 #include "support/ModalAnswerer.h"
+#include "support/OpenFilesAtMost.h"
 #include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +17,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,7 +77,27 @@ protected:
             EXPECT_TRUE(FileUtilities::FilesEqual(from + "/" + file, to + "/" + file)) << file;
         EXPECT_TRUE(wxDirExists(to + "/empty"));
     }
+
+    // `count` files in `run`/src with new contents and in `run`/dst with old, of the same
+    // names; the names, sorted.
+    std::vector<std::string> WriteOldAndNew(const wxString& run, int count)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string name = wxString::Format("f%04d.jpg", i).ToStdString();
+            WriteFile(run + "/src/" + name, NewBytes(i));
+            WriteFile(run + "/dst/" + name, OldBytes(i));
+            names.push_back(name);
+        }
+        return names;
+    }
+
+    static std::string OldBytes(int i) { return "old " + std::to_string(i); }
+    static std::string NewBytes(int i) { return std::string(5000, 'n') + std::to_string(i); }
 };
+
+const rlim_t kUsualOpenFilesLimit = 1024;
 
 TEST_F(FileUtilitiesTest, CopyMoveAndRemoveATree)
 {
@@ -272,23 +297,17 @@ TEST_F(FileUtilitiesTest, AReplacingCopyIsFlushedBeforeItsRenameAndTidiesAfterCu
     expected.push_back(live);
     expected.push_back("x.png");
     std::sort(expected.begin(), expected.end());
-    std::vector<std::string> left;
-    wxDir dir(PathOf("to"));
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        left.push_back(name.ToStdString());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, expected);
+    EXPECT_EQ(FilesIn(PathOf("to")), expected);
 }
 
 // A folder copy leaves behind the temporaries of saves and copies in progress or cut
-// short; a copy that is to be taken back leaves nothing of its own once it stands.
+// short, and the spares of copies cut short; a copy that is to be taken back leaves
+// nothing of its own once it stands.
 TEST_F(FileUtilitiesTest, AFolderCopyTakesNoTemporariesAlong)
 {
     const wxString source = MakeTree("src");
-    for (const char* temporary :
-         {"sub/.y.bin.qmcopy-Ab12Cd", ".x.txt.qmsave-zz99ZZ", "sub/deeper/.z.txt.qmcopy-000000"})
+    for (const char* temporary : {"sub/.y.bin.qmcopy-Ab12Cd", ".x.txt.qmsave-zz99ZZ",
+                                  "sub/deeper/.z.txt.qmcopy-000000", ".x.txt.qmkept-Ab12Cd"})
         WriteFile(wxString("src/") + temporary, "cut short");
     WriteFile("dst/x.txt", "old");
     WriteFile("dst/sub/y.bin", "old");
@@ -337,6 +356,169 @@ TEST_F(FileUtilitiesTest, AFailedCopyKeepsTheFileItWasToReplace)
     wxArrayString left;
     wxDir::GetAllFiles(PathOf("."), &left, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
     EXPECT_EQ(left.size(), 4u) << "a part of a copy was left behind";
+}
+
+// A copy over thousands of files keeps what it replaces without holding any of it open,
+// under the limit that most systems set on open files; taken back, it gives every file
+// back byte for byte, and standing, it leaves nothing of its own.
+TEST_F(FileUtilitiesTest, ACopyOverThousandsOfFilesHoldsNoneOpenAndATakenBackOneGivesAllBack)
+{
+    const std::vector<std::string> names = WriteOldAndNew("run", 2000);
+    const wxString source = PathOf("run/src");
+    const wxString target = PathOf("run/dst");
+    // Beyond the room a full disk leaves: the copy fails, having replaced all the others.
+    WriteFile("run/src/large.bin", std::string(200000, 'l'));
+    WriteFile("run/dst/large.bin", "old large");
+    std::vector<std::string> all = names;
+    all.push_back("large.bin");
+    std::sort(all.begin(), all.end());
+    const auto expectEvery = [&](bool replaced) {
+        EXPECT_EQ(FilesIn(target), all);
+        int wrong = 0;
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            const int n = static_cast<int>(i);
+            wrong += ReadFile(target + "/" + names[i]) != (replaced ? NewBytes(n) : OldBytes(n));
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+
+    OpenFilesAtMost limit(kUsualOpenFilesLimit);
+    {
+        CopyRollback rollback;
+        bool copied;
+        int error;
+        {
+            wxLogNull quiet;
+            DiskFullAfter full(100000);
+            copied = FileUtilities::CopyDirectory(source, target, &rollback);
+            error = errno;
+        }
+        EXPECT_FALSE(copied);
+        EXPECT_EQ(error, EFBIG);
+        EXPECT_TRUE(rollback.Undo());
+    }
+    expectEvery(false);
+    EXPECT_EQ(ReadFile(target + "/large.bin"), "old large");
+    {
+        CopyRollback rollback;
+        ASSERT_TRUE(FileUtilities::CopyDirectory(source, target, &rollback)) << wxSysErrorMsgStr(errno);
+    }
+    expectEvery(true);
+}
+
+// Each file replaced costs the same however many the folder holds: what cut-short copies
+// left is looked for once a folder, not once a file.
+TEST_F(FileUtilitiesTest, ACopyOverAFolderTakesTimeInProportionToItsFiles)
+{
+    // This thread's processor time: the work of listing folders, not the disk's flushes.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    const auto timed = [&](int count) {
+        const wxString run = wxString::Format("%d", count);
+        WriteOldAndNew(run, count);
+        const double start = cpuSeconds();
+        {
+            CopyRollback rollback;
+            EXPECT_TRUE(FileUtilities::CopyDirectory(PathOf(run + "/src"), PathOf(run + "/dst"),
+                                                     &rollback));
+        }
+        return cpuSeconds() - start;
+    };
+    const double few = timed(250);
+    const double many = timed(1000);
+    EXPECT_LT(many, 10 * few) << few << " s for 250 files, " << many << " s for 1,000";
+}
+
+AtomicFileOutputStream::Step g_copyKilledAt;
+int g_filesReplaced = 0;
+
+// Ends the process at the chosen step of the third file that a copy replaces.
+void KillAtTheThirdFile(AtomicFileOutputStream::Step step)
+{
+    if (step == g_copyKilledAt && ++g_filesReplaced == 3)
+        kill(getpid(), SIGKILL);
+}
+
+// A copy to be taken back that is killed part-way leaves every file whole, its old bytes
+// or its new, with spares of those it replaced or was replacing beside them; the next copy
+// into the folder removes every leftover.
+TEST_F(FileUtilitiesTest, ACopyKilledPartWayLeavesEveryFileWholeAndTheNextCopyTidies)
+{
+    using Step = AtomicFileOutputStream::Step;
+    const struct
+    {
+        Step step;
+        int replaced;
+    } cases[] = {{Step::Synced, 2}, {Step::Renamed, 3}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        const wxString run = wxString::Format("%d", static_cast<int>(c.step));
+        const std::vector<std::string> names = WriteOldAndNew(run, 6);
+        const wxString source = PathOf(run + "/src");
+        const wxString target = PathOf(run + "/dst");
+        g_copyKilledAt = c.step;
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0)
+        {
+            AtomicFileOutputStream::SetStepHook(KillAtTheThirdFile);
+            CopyRollback rollback;
+            FileUtilities::CopyDirectory(source, target, &rollback);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+        int replaced = 0;
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            const std::string left = ReadFile(target + "/" + names[i]);
+            const int n = static_cast<int>(i);
+            EXPECT_TRUE(left == OldBytes(n) || left == NewBytes(n)) << names[i];
+            replaced += left == NewBytes(n);
+        }
+        EXPECT_EQ(replaced, c.replaced);
+        const std::vector<std::string> left = FilesIn(target);
+        EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                                [](const std::string& name) {
+                                    return name.find(".qmkept-") != std::string::npos;
+                                }),
+                  3);
+
+        ASSERT_TRUE(FileUtilities::CopyDirectory(source, target));
+        EXPECT_EQ(FilesIn(target), names);
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(ReadFile(target + "/" + names[i]), NewBytes(static_cast<int>(i)));
+    }
+}
+
+// Where no second name can be given to a file it replaces (a file system without links,
+// or here a file that the user neither owns nor may write), the copy keeps a copy of it:
+// taken back, the file has its bytes and mode again, and no spare stays.
+TEST_F(FileUtilitiesTest, WhereAFileCannotBeLinkedACopyOfItIsKept)
+{
+    if (geteuid() != 0 || ReadFile("/proc/sys/fs/protected_hardlinks").rfind('1', 0) != 0)
+        GTEST_SKIP() << "no file here that the system refuses to link";
+    WriteFile("src/f.txt", "new");
+    const wxString target = WriteFile("dst/f.txt", "old");
+    chmod(target.fn_str(), 0604);
+    const wxString folder = wxPathOnly(target);
+    EXPECT_TRUE(AsPlainUser(folder, [&] {
+        if (link(target.fn_str(), (folder + "/probe").fn_str()) == 0 || errno != EPERM)
+            return false;
+        CopyRollback rollback;
+        return FileUtilities::CopyDirectory(PathOf("src"), folder, &rollback) &&
+               ReadFile(target) == "new" && rollback.Undo();
+    }));
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(ModeOf(target), 0604);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"f.txt"});
 }
 
 TEST_F(FileUtilitiesTest, FoldersAreMadeAndCounted)

@@ -457,6 +457,10 @@ def open_garbage(s):
     s.key("Return")
     s.wait_gone("the error box", box)
     s.state["start page"] = s.wait_window("the start page", size=START_PAGE_SIZE)
+    reason = ("given on the command line. The XML file %s is not well-formed"
+              % os.path.abspath(path))
+    wait_for("the runtime log saying why the project does not open",
+             lambda: reason in runtime_log(s))
 
 
 # A sample from the start page ----------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Gives each test its own empty folder and points HOME and the XDG folders inside it,
 // so per-user files written by the code under test never touch the real ones.
@@ -20,6 +21,8 @@ protected:
     // Writes bytes to a file inside the test's folder, creating its folders.
     wxString WriteFile(const wxString& relative, const std::string& bytes) const;
     static std::string ReadFile(const wxString& path);
+    // The names of the files in a folder, hidden ones and links included, sorted.
+    static std::vector<std::string> FilesIn(const wxString& folder);
 
 private:
     wxString m_strDir;
