@@ -5,6 +5,7 @@
 #include "model/MyCryptoop.h"
 #include "model/QuillmereDoc.h"
 #include "prefs/ArchiveUtilities.h"
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "prefs/wxHashMapString.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -308,6 +310,10 @@ int CQMFile2ConfigFile::StartPublish()
         release = m_strOutputDir + "_swf/" + m_strFolderSuffix + "/";
     wxLogMessage("%s", release);
 
+    // A preview is thrown away at the end: flushing its files to disk buys nothing.
+    std::optional<AtomicFileOutputStream::UnflushedFolder> scratch;
+    if (m_bPreview)
+        scratch.emplace(m_strOutputDir);
     RunSettingsGuard guard(*settings);
     if (!guard.HasScratch())
     {
@@ -514,7 +520,8 @@ int CQMFile2ConfigFile::PubFlashVr(const wxString& releaseFolder, const wxString
     {
         // The preview program is started on the page name that the Flash form's preview has.
         const wxString page = preview ? settings->PopupFilenamePrefix + "_" + tourName : tourName;
-        written = CreateIndexHtml_Html5(releaseFolder, page) && CopyResFile(releaseFolder);
+        // The page last: a preview program loads it as soon as it is there.
+        written = CopyResFile(releaseFolder) && CreateIndexHtml_Html5(releaseFolder, page);
     }
     else
     {

@@ -88,7 +88,8 @@ public:
     bool CreateIndexHtml(const wxString& folder, const wxString& name, const wxString& prefix,
                          const wxSize& size);
     bool CreateIndexHtml_Html5(const wxString& folder, const wxString& name);
-    // The HTML5 tour page with `title` and the configuration file `iniFile`, escaped.
+    // The HTML5 tour page with `title` and the configuration file `iniFile`, escaped. It
+    // appears whole, under its name only once written.
     static bool WriteHtml5Page(const wxString& path, const wxString& title,
                                const wxString& iniFile);
     bool CopyResFile(const wxString& folder);

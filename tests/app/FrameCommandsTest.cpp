@@ -22,6 +22,7 @@
 #include "model/Singleton.h"
 #include "panels/CExportSkinDlg.h"
 #include "panels/CSkinListPanel.h"
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "publish/CPublishSettingModel.h"
@@ -38,6 +39,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
+#include <wx/dir.h>
 #include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
@@ -58,6 +60,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -113,6 +116,27 @@ Window* FindChild(wxWindow* parent)
             return found;
     }
     return nullptr;
+}
+
+using Step = AtomicFileOutputStream::Step;
+
+std::vector<Step> g_previewSteps;
+wxString g_previewPage;
+// How many files the preview's folder held when its page came into place; -1 before.
+int g_filesAtPage = -1;
+
+int FilesIn(const wxString& folder)
+{
+    wxArrayString files;
+    return static_cast<int>(wxDir::GetAllFiles(folder, &files, wxEmptyString,
+                                               wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN));
+}
+
+void NotePreviewStep(Step step)
+{
+    g_previewSteps.push_back(step);
+    if (step == Step::Renamed && g_filesAtPage == -1 && wxFileExists(g_previewPage))
+        g_filesAtPage = FilesIn(GetPreviewOutputDir());
 }
 
 class FrameCommandsTest : public TempDirTest
@@ -265,29 +289,39 @@ TEST_F(FrameCommandsTest, ExportSkinCancelledWritesNothing)
 }
 
 // Preview writes the tour in the form that browsers play, with no word of the Flash
-// player, starts our own preview program on its page with an argument vector, and the
-// frame's end stops it and removes the output without a complaint.
+// player and the page last, starts our own preview program on its page with an argument
+// vector, and the frame's end stops it and removes the output without a complaint.
 TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
 {
     MakeFrame();
     QuillmereDoc* doc = OpenProject();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(wxFileExists(QuillmereFrm::GetPreviewProgram()));
+    const wxString page = GetPreviewOutputDir() +
+                          doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
     // Previewing twice: both programs are stopped when the editor ends.
     // A shell's background job ignores the quit signal, and a program inherits that until
     // it sets its own handler: the stop sent right after the start would be lost.
     const auto inherited = std::signal(SIGQUIT, SIG_DFL);
+    AtomicFileOutputStream::SetStepHook(NotePreviewStep);
     std::vector<long> started;
     for (int i = 0; i < 2; ++i)
     {
+        SCOPED_TRACE(i);
+        g_previewSteps.clear();
+        g_previewPage = page;
+        g_filesAtPage = -1;
         Command(ID_PREVIEW);
         started.push_back(m_pFrame->m_nPreviewPid);
         EXPECT_GT(started.back(), 0);
+        EXPECT_EQ(g_filesAtPage, FilesIn(GetPreviewOutputDir())) << "files written after the page";
+        // The scratch tour, thrown away at the end, is written without flushes to disk.
+        EXPECT_NE(std::count(g_previewSteps.begin(), g_previewSteps.end(), Step::Renamed), 0);
+        EXPECT_EQ(std::count(g_previewSteps.begin(), g_previewSteps.end(), Step::Synced), 0);
     }
+    AtomicFileOutputStream::SetStepHook(nullptr);
     std::signal(SIGQUIT, inherited);
     EXPECT_TRUE(doc->m_pPublishSettingModel->IsPreview);
-    const wxString page = GetPreviewOutputDir() +
-                          doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
     const std::string written = ReadFile(page);
     EXPECT_NE(written.find("javascript/load.js"), std::string::npos) << written;
     EXPECT_EQ(written.find("Flash"), std::string::npos) << written;
