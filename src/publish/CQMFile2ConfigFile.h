@@ -31,6 +31,9 @@ public:
     // with its page named as the Flash form's, empties it first), then runs. 0 without
     // publish settings; -1 on a refused name or folder or a failed run.
     int QM2Config(bool preview);
+    // What QM2Config does before the run, a preview's page name checked too: false, after
+    // a message, where it refuses.
+    bool PrepareRun(bool preview);
     // The run: 0 when the tour was written whole; -1 without a document or settings,
     // for a refused tour name, after a cancel or when a step failed (with a message).
     int StartPublish();
