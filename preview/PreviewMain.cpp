@@ -1,5 +1,6 @@
 // The preview program: shows one page at the tour's window size.
 // Usage: Preview -width W -height H URL
+// A page on disk that is not there yet is shown once it is.
 #include "CPreviewFrm.h"
 
 #include <wx/app.h>
@@ -27,8 +28,9 @@ public:
             return false;
         auto* frame = new CPreviewFrm(nullptr, wxID_ANY, "Quillmere Preview");
         frame->SetClientSize(wxSize(static_cast<int>(m_nWidth), static_cast<int>(m_nHeight)));
-        frame->Browse(m_strUrl);
+        // Shown before the web view is made, which takes some tenths of a second.
         frame->Show();
+        frame->Browse(m_strUrl);
         return true;
     }
     void OnInitCmdLine(wxCmdLineParser& parser) override

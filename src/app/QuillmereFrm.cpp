@@ -160,6 +160,34 @@ void StopPreview(long pid)
     }
 }
 
+// Starts the preview program on the page at `page` in a window of the tour's size; the
+// process has no id when the program could not be started.
+PreviewProcess* StartPreviewProgram(const wxString& page, int width, int height)
+{
+    const wxString program = QuillmereFrm::GetPreviewProgram();
+    const wxString url = "file:///" + page;
+    const wxString widthText = wxString::Format("%d", width);
+    const wxString heightText = wxString::Format("%d", height);
+    wxLogMessage("%s -width %s -height %s %s", program, widthText, heightText, url);
+    const wxString args[] = {program, "-width", widthText, "-height", heightText, url};
+    std::vector<wxScopedCharBuffer> buffers;
+    std::vector<const char*> argv;
+    for (const wxString& arg : args)
+    {
+        buffers.push_back(arg.utf8_str());
+        argv.push_back(buffers.back().data());
+    }
+    argv.push_back(nullptr);
+    auto* process = new PreviewProcess;
+    process->m_nPid = wxExecute(argv.data(), wxEXEC_ASYNC, process);
+    if (process->m_nPid <= 0)
+    {
+        wxLogError("Cannot start the preview program %s.", program);
+        process->m_bRunning = false;
+    }
+    return process;
+}
+
 QuillmereView* CurrentView()
 {
     wxDocManager* manager = wxDocManager::GetDocumentManager();
@@ -802,42 +830,26 @@ void QuillmereFrm::OnPreview(wxCommandEvent&)
         return;
     CPublishSettingModel* settings = doc->m_pPublishSettingModel.get();
     settings->IsPreview = true;
-    CPublishProgressDialog progress(_("Preview"), _("Prepare for Preview...   "), 100, nullptr, 0);
     CQMFile2ConfigFile publisher;
-    publisher.m_pProgress = &progress;
     publisher.m_pDoc = doc;
     publisher.m_strFolderSuffix = "_flash";
-    if (publisher.QM2Config(true) == -1)
+    // Empties the scratch folder, so the program started next never finds the last page.
+    if (!publisher.PrepareRun(true))
         return;
-    const wxString previewDir = GetUserFolder() + "/preview";
-    if (!wxDirExists(previewDir))
-        wxFileName::Mkdir(previewDir, 0777, 0);
-
-    const wxString program = GetPreviewProgram();
-    const wxString width = wxString::Format("%d", doc->m_pMainWindowModel->m_nWidth);
-    const wxString height = wxString::Format("%d", doc->m_pMainWindowModel->m_nHeight);
-    const wxString page =
-        "file:///" + GetPreviewOutputDir() + settings->PopupFilenamePrefix + "_preview.html";
-    wxLogMessage("%s -width %s -height %s %s", program, width, height, page);
-
-    const wxString args[] = {program, "-width", width, "-height", height, page};
-    std::vector<wxScopedCharBuffer> buffers;
-    std::vector<const char*> argv;
-    for (const wxString& arg : args)
-    {
-        buffers.push_back(arg.utf8_str());
-        argv.push_back(buffers.back().data());
-    }
-    argv.push_back(nullptr);
-    auto* process = new PreviewProcess;
-    m_nPreviewPid = wxExecute(argv.data(), wxEXEC_ASYNC, process);
-    process->m_nPid = m_nPreviewPid;
-    if (m_nPreviewPid <= 0)
-    {
-        wxLogError("Cannot start the preview program %s.", program);
-        process->m_bRunning = false;
-    }
+    // The program starts at once: its window and web engine come up while the tour is
+    // written, and it loads the page once the run has written it, last.
+    PreviewProcess* process = StartPreviewProgram(
+        GetPreviewOutputDir() + settings->PopupFilenamePrefix + "_preview.html",
+        doc->m_pMainWindowModel->m_nWidth, doc->m_pMainWindowModel->m_nHeight);
+    m_nPreviewPid = process->m_nPid;
     m_arrPreviewProcesses.push_back(process);
+    if (!process->m_bRunning)
+        return;
+    CPublishProgressDialog progress(_("Preview"), _("Prepare for Preview...   "), 100, nullptr, 0);
+    publisher.m_pProgress = &progress;
+    // A run that fails writes no page: the program would wait for it.
+    if (publisher.StartPublish() == -1 && process->m_bRunning)
+        StopPreview(process->m_nPid);
 }
 
 void QuillmereFrm::CleanPreview()

@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -26,6 +29,21 @@ const char kCopyMark[] = "qmcopy-";
 const char kSpareMark[] = "qmkept-";
 
 AtomicFileOutputStream::StepHook g_stepHook = nullptr;
+
+// The folders of the living UnflushedFolder objects; any thread may write a file.
+std::mutex g_unflushedLock;
+std::vector<wxString> g_unflushed;
+
+bool IsUnflushed(const wxString& target)
+{
+    const std::lock_guard<std::mutex> hold(g_unflushedLock);
+    for (const wxString& folder : g_unflushed)
+    {
+        if (target.StartsWith(folder))
+            return true;
+    }
+    return false;
+}
 
 void PassStep(AtomicFileOutputStream::Step step)
 {
@@ -149,7 +167,7 @@ int SyncFolder(const wxString& folder)
 AtomicFileOutputStream::AtomicFileOutputStream(const wxString& target, Access access, Use use,
                                                Tidy tidy)
     : m_strTarget(FileUtilities::FollowLinks(target)),
-      m_strTempPrefix(TempPrefixOf(m_strTarget, MarkOf(use)))
+      m_strTempPrefix(TempPrefixOf(m_strTarget, MarkOf(use))), m_bFlush(!IsUnflushed(m_strTarget))
 {
     if (!MayReplaceTarget(use))
     {
@@ -185,9 +203,12 @@ bool AtomicFileOutputStream::Commit()
         return false;
     }
     PassStep(Step::Written);
-    if (fsync(m_file.fd()) != 0)
-        return Fail(errno, "Could not flush the new file to disk");
-    PassStep(Step::Synced);
+    if (m_bFlush)
+    {
+        if (fsync(m_file.fd()) != 0)
+            return Fail(errno, "Could not flush the new file to disk");
+        PassStep(Step::Synced);
+    }
     // The temporary stays open, and so locked, until it has its final name: a save of the
     // same file that starts meanwhile never takes it for a leftover.
     // rename() replaces the target in one step: there is never a moment without it.
@@ -196,6 +217,8 @@ bool AtomicFileOutputStream::Commit()
     m_strTemp.clear();
     m_file.Close();
     PassStep(Step::Renamed);
+    if (!m_bFlush)
+        return true;
     // A folder the user may write but not read cannot be flushed; the file is saved anyway.
     if (const int error = SyncFolder(TargetFolder(m_strTarget)))
         wxLogWarning("Could not flush the folder of '%s' to disk: %s", m_strTarget,
@@ -212,6 +235,19 @@ void AtomicFileOutputStream::Discard()
         unlink(m_strTemp.fn_str());
     m_strTemp.clear();
     m_lasterror = wxSTREAM_WRITE_ERROR;
+}
+
+AtomicFileOutputStream::UnflushedFolder::UnflushedFolder(const wxString& folder)
+    : m_strFolder(folder.EndsWith("/") ? folder : folder + "/")
+{
+    const std::lock_guard<std::mutex> hold(g_unflushedLock);
+    g_unflushed.push_back(m_strFolder);
+}
+
+AtomicFileOutputStream::UnflushedFolder::~UnflushedFolder()
+{
+    const std::lock_guard<std::mutex> hold(g_unflushedLock);
+    g_unflushed.erase(std::find(g_unflushed.begin(), g_unflushed.end(), m_strFolder));
 }
 
 void AtomicFileOutputStream::SetStepHook(StepHook hook)

@@ -64,6 +64,21 @@ public:
     // The system's error number of the first step that failed; 0 while none did.
     int GetSystemError() const { return m_nSystemError; }
 
+    // While one lives, files written under its folder are not flushed to disk (the steps
+    // Synced and FolderSynced are not passed): a scratch folder that is thrown away, where
+    // a crash may lose what it likes. The rename still makes each file appear whole.
+    class UnflushedFolder
+    {
+    public:
+        explicit UnflushedFolder(const wxString& folder);
+        ~UnflushedFolder();
+        UnflushedFolder(const UnflushedFolder&) = delete;
+        UnflushedFolder& operator=(const UnflushedFolder&) = delete;
+
+    private:
+        wxString m_strFolder; // with a trailing "/"
+    };
+
     static void SetStepHook(StepHook hook);
     // Whether the file at `path` may not be replaced: its permission bits let no one write
     // it, so the superuser is held to them too, or the system refuses this process writing
@@ -99,4 +114,5 @@ private:
     wxString m_strTemp;
     wxFile m_file;
     int m_nSystemError = 0;
+    bool m_bFlush = true;
 };

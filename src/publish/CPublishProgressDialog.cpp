@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <string>
 
 wxIMPLEMENT_CLASS(CPublishProgressDialog, wxDialog);
@@ -31,6 +32,20 @@ int CPublishProgressDialog::nOldPos = -1;
 namespace
 {
 const wxSize ANIMATION_SIZE(66, 128);
+// The least time between two yields of a run: often enough to draw the dialog and take a
+// Cancel, while a yield at every step took as long as the steps of a small project.
+const std::chrono::milliseconds kYieldInterval(40);
+
+// Lets the dialog draw and take input, at most once in each interval.
+void YieldNowAndThen()
+{
+    static std::chrono::steady_clock::time_point last;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < kYieldInterval)
+        return;
+    last = now;
+    wxYieldIfNeeded();
+}
 const int ANIMATION_FRAMES = 9;
 
 // Nine frames of a band sweeping down a column, made once as GIF data.
@@ -233,7 +248,7 @@ void CPublishProgressDialog::UpdateMessage(const wxString& text)
     if (!m_pMessageText || text.empty() || text == m_pMessageText->GetLabel())
         return;
     m_pMessageText->SetLabel(text);
-    wxYieldIfNeeded();
+    YieldNowAndThen();
 }
 
 void CPublishProgressDialog::UpdatePercent(const wxString& text)
@@ -241,7 +256,7 @@ void CPublishProgressDialog::UpdatePercent(const wxString& text)
     if (!m_pPercentText || text.empty() || text == m_pPercentText->GetLabel())
         return;
     m_pPercentText->SetLabel(text);
-    wxYieldIfNeeded();
+    YieldNowAndThen();
 }
 
 void CPublishProgressDialog::ReenableOtherWindows()
@@ -252,7 +267,7 @@ void CPublishProgressDialog::ReenableOtherWindows()
 
 bool CPublishProgressDialog::DoAfterUpdate()
 {
-    wxYieldIfNeeded();
+    YieldNowAndThen();
     Update();
     return m_state != STATE_CANCELLED;
 }

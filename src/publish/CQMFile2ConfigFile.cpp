@@ -5,6 +5,7 @@
 #include "model/MyCryptoop.h"
 #include "model/QuillmereDoc.h"
 #include "prefs/ArchiveUtilities.h"
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "prefs/wxHashMapString.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -78,6 +80,22 @@ private:
     CPublishSettingModel& m_settings;
     bool m_bEncypImage;
 };
+
+// What a name refused as part of a file name is told with; %s is the name.
+const char* const kTourNameRefusal = wxTRANSLATE("The tour name \"%s\" cannot name a folder.");
+const char* const kPrefixRefusal =
+    wxTRANSLATE("The popup filename prefix \"%s\" cannot name a file.");
+const char* const kSceneFolderRefusal =
+    wxTRANSLATE("The scene folder name \"%s\" cannot name a folder.");
+
+// Whether `name` cannot be part of a file name, after telling the user so.
+bool RefusedName(const wxString& name, const char* refusal)
+{
+    if (CQMFile2ConfigFile::IsValidTourName(name))
+        return false;
+    ShowError(wxString::Format(wxGetTranslation(refusal), name));
+    return true;
+}
 
 bool WriteBytes(const wxString& path, const void* data, size_t size)
 {
@@ -224,9 +242,16 @@ bool CQMFile2ConfigFile::StoreConfiguration(wxXmlNode* root, const wxString& pat
 
 int CQMFile2ConfigFile::QM2Config(bool preview)
 {
-    m_bPreview = preview;
     if (!m_pDoc || !m_pDoc->m_pPublishSettingModel)
         return 0;
+    return PrepareRun(preview) ? StartPublish() : -1;
+}
+
+bool CQMFile2ConfigFile::PrepareRun(bool preview)
+{
+    m_bPreview = preview;
+    if (!m_pDoc || !m_pDoc->m_pPublishSettingModel)
+        return false;
     const CPublishSettingModel& settings = *m_pDoc->m_pPublishSettingModel;
     if (preview)
     {
@@ -235,17 +260,16 @@ int CQMFile2ConfigFile::QM2Config(bool preview)
         m_bHtml5 = true;
         m_strOutputDir = GetUserFolder() + "/preview";
         m_strTourName = "preview";
+        // The preview program is started on the page's name before the run checks it.
+        if (RefusedName(settings.PopupFilenamePrefix, kPrefixRefusal))
+            return false;
     }
     else
     {
         m_strTourName = settings.FileName;
         m_strTourName.Trim(true).Trim(false);
-        if (!IsValidTourName(m_strTourName))
-        {
-            ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
-                                       m_strTourName));
-            return -1;
-        }
+        if (RefusedName(m_strTourName, kTourNameRefusal))
+            return false;
         m_strOutputDir = WithSlash(settings.OutputDir) + m_strTourName;
     }
     wxLogMessage("%s", m_strOutputDir);
@@ -253,7 +277,7 @@ int CQMFile2ConfigFile::QM2Config(bool preview)
     if (wxDirExists(m_strOutputDir) && !wxFileName::IsDirWritable(m_strOutputDir))
     {
         ShowError(_("Permission denied! Publish Failed!"));
-        return -1;
+        return false;
     }
     wxLogMessage("%s IsDirWritable true", m_strOutputDir);
     if (preview)
@@ -263,10 +287,10 @@ int CQMFile2ConfigFile::QM2Config(bool preview)
         if (!MakeFolder(m_strOutputDir))
         {
             ShowError(wxString::Format(_("Cannot create the folder %s."), m_strOutputDir));
-            return -1;
+            return false;
         }
     }
-    return StartPublish();
+    return true;
 }
 
 int CQMFile2ConfigFile::StartPublish()
@@ -282,25 +306,11 @@ int CQMFile2ConfigFile::StartPublish()
         m_strTourName = settings->FileName;
         m_strTourName.Trim(true).Trim(false);
     }
-    if (!IsValidTourName(m_strTourName))
-    {
-        ShowError(wxString::Format(_("The tour name \"%s\" cannot name a folder."),
-                                   m_strTourName));
+    // Each becomes part of file names; the scene folder's, of every scene path the players read.
+    if (RefusedName(m_strTourName, kTourNameRefusal) ||
+        RefusedName(settings->PopupFilenamePrefix, kPrefixRefusal) ||
+        RefusedName(settings->SceneFolderName, kSceneFolderRefusal))
         return -1;
-    }
-    if (!IsValidTourName(settings->PopupFilenamePrefix))
-    {
-        ShowError(wxString::Format(_("The popup filename prefix \"%s\" cannot name a file."),
-                                   settings->PopupFilenamePrefix));
-        return -1;
-    }
-    // The scene folder becomes part of every scene path the players read.
-    if (!IsValidTourName(settings->SceneFolderName))
-    {
-        ShowError(wxString::Format(_("The scene folder name \"%s\" cannot name a folder."),
-                                   settings->SceneFolderName));
-        return -1;
-    }
     m_strOutputDir = WithSlash(m_strOutputDir) + m_strTourName + "/";
     wxLogMessage("%s", m_strOutputDir);
     wxString release = m_strOutputDir + m_strFolderSuffix + "/";
@@ -308,6 +318,10 @@ int CQMFile2ConfigFile::StartPublish()
         release = m_strOutputDir + "_swf/" + m_strFolderSuffix + "/";
     wxLogMessage("%s", release);
 
+    // A preview is thrown away at the end: flushing its files to disk buys nothing.
+    std::optional<AtomicFileOutputStream::UnflushedFolder> scratch;
+    if (m_bPreview)
+        scratch.emplace(m_strOutputDir);
     RunSettingsGuard guard(*settings);
     if (!guard.HasScratch())
     {
@@ -514,7 +528,8 @@ int CQMFile2ConfigFile::PubFlashVr(const wxString& releaseFolder, const wxString
     {
         // The preview program is started on the page name that the Flash form's preview has.
         const wxString page = preview ? settings->PopupFilenamePrefix + "_" + tourName : tourName;
-        written = CreateIndexHtml_Html5(releaseFolder, page) && CopyResFile(releaseFolder);
+        // The page last: a preview program loads it as soon as it is there.
+        written = CopyResFile(releaseFolder) && CreateIndexHtml_Html5(releaseFolder, page);
     }
     else
     {

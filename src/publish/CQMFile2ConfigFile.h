@@ -31,6 +31,9 @@ public:
     // with its page named as the Flash form's, empties it first), then runs. 0 without
     // publish settings; -1 on a refused name or folder or a failed run.
     int QM2Config(bool preview);
+    // What QM2Config does before the run, a preview's page name checked too: false, after
+    // a message, where it refuses.
+    bool PrepareRun(bool preview);
     // The run: 0 when the tour was written whole; -1 without a document or settings,
     // for a refused tour name, after a cancel or when a step failed (with a message).
     int StartPublish();
@@ -88,7 +91,8 @@ public:
     bool CreateIndexHtml(const wxString& folder, const wxString& name, const wxString& prefix,
                          const wxSize& size);
     bool CreateIndexHtml_Html5(const wxString& folder, const wxString& name);
-    // The HTML5 tour page with `title` and the configuration file `iniFile`, escaped.
+    // The HTML5 tour page with `title` and the configuration file `iniFile`, escaped. It
+    // appears whole, under its name only once written.
     static bool WriteHtml5Page(const wxString& path, const wxString& title,
                                const wxString& iniFile);
     bool CopyResFile(const wxString& folder);

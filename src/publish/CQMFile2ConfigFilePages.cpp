@@ -5,6 +5,7 @@
 #include "model/CWidget.h"
 #include "model/QuillmereDoc.h"
 #include "model/Singleton.h"
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
 #include "prefs/wxHashMapString.h"
@@ -326,7 +327,15 @@ bool CQMFile2ConfigFile::WriteHtml5Page(const wxString& path, const wxString& ti
     };
     for (const wchar_t* marker : values)
         page.Replace(marker, " ");
-    return WritePage(path, page);
+    const wxScopedCharBuffer bytes = page.utf8_str();
+    AtomicFileOutputStream out(path);
+    if (!out.IsOk() || out.Write(bytes.data(), bytes.length()).LastWrite() != bytes.length() ||
+        !out.Commit())
+    {
+        wxLogError("Cannot write the page %s.", path);
+        return false;
+    }
+    return true;
 }
 
 bool CQMFile2ConfigFile::CopyResFile(const wxString& folder)

@@ -22,8 +22,10 @@
 #include "model/Singleton.h"
 #include "panels/CExportSkinDlg.h"
 #include "panels/CSkinListPanel.h"
+#include "prefs/AtomicFileOutputStream.h"
 #include "prefs/Config.h"
 #include "prefs/FileUtilities.h"
+#include "publish/CPublishProgressDialog.h"
 #include "publish/CPublishSettingModel.h"
 #include "support/DiskFullAfter.h"
 #include "support/FolderState.h"
@@ -38,6 +40,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
+#include <wx/dir.h>
 #include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
@@ -58,10 +61,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -113,6 +120,71 @@ Window* FindChild(wxWindow* parent)
             return found;
     }
     return nullptr;
+}
+
+using Step = AtomicFileOutputStream::Step;
+
+std::vector<Step> g_previewSteps;
+wxString g_previewPage;
+// How many files the preview's folder held when its page came into place; -1 before.
+int g_filesAtPage = -1;
+
+int FilesIn(const wxString& folder)
+{
+    wxArrayString files;
+    return static_cast<int>(wxDir::GetAllFiles(folder, &files, wxEmptyString,
+                                               wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN));
+}
+
+void NotePreviewStep(Step step)
+{
+    g_previewSteps.push_back(step);
+    if (step == Step::Renamed && g_filesAtPage == -1 && wxFileExists(g_previewPage))
+        g_filesAtPage = FilesIn(GetPreviewOutputDir());
+}
+
+// What a Preview command's run found the first time it let the event loop run.
+struct FirstYield
+{
+    bool m_bRan = false;
+    long m_nProgramPid = -1;
+    bool m_bProgramRuns = false;
+    bool m_bPageThere = false;
+};
+
+// Has `look` run at the next yield of a publish run: past the progress dialog's least time
+// between yields, the run's first report yields.
+void AtFirstYield(std::function<void()> look)
+{
+    wxMilliSleep(100);
+    wxTheApp->CallAfter(std::move(look));
+}
+
+// Expects the preview program `pid` to end within ten seconds; one that runs on is killed.
+void ExpectPreviewEnds(long pid)
+{
+    // An ended program is gone once the event loop has collected it.
+    const wxLongLong until = wxGetLocalTimeMillis() + 10000;
+    while (wxProcess::Exists(static_cast<int>(pid)) && wxGetLocalTimeMillis() < until)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(20);
+    }
+    EXPECT_FALSE(wxProcess::Exists(static_cast<int>(pid))) << "preview " << pid << " runs on";
+    if (wxProcess::Exists(static_cast<int>(pid)))
+        wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+}
+
+// Whether the process has a handler of its own for the quit signal.
+bool CatchesQuit(long pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGQUIT - 1)) & 1;
+    }
+    return false;
 }
 
 class FrameCommandsTest : public TempDirTest
@@ -265,7 +337,8 @@ TEST_F(FrameCommandsTest, ExportSkinCancelledWritesNothing)
 }
 
 // Preview writes the tour in the form that browsers play, with no word of the Flash
-// player, starts our own preview program on its page with an argument vector, and the
+// player, starts our own preview program on its page with an argument vector before the
+// run writes the tour (the program waits for the page, which the run writes last), and the
 // frame's end stops it and removes the output without a complaint.
 TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
 {
@@ -273,21 +346,43 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     QuillmereDoc* doc = OpenProject();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(wxFileExists(QuillmereFrm::GetPreviewProgram()));
+    const wxString page = GetPreviewOutputDir() +
+                          doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
     // Previewing twice: both programs are stopped when the editor ends.
     // A shell's background job ignores the quit signal, and a program inherits that until
     // it sets its own handler: the stop sent right after the start would be lost.
     const auto inherited = std::signal(SIGQUIT, SIG_DFL);
+    AtomicFileOutputStream::SetStepHook(NotePreviewStep);
     std::vector<long> started;
     for (int i = 0; i < 2; ++i)
     {
+        SCOPED_TRACE(i);
+        // The second program never finds the first run's page.
+        auto seen = std::make_shared<FirstYield>();
+        AtFirstYield([this, seen, page] {
+            seen->m_bRan = true;
+            seen->m_nProgramPid = m_pFrame->m_nPreviewPid;
+            seen->m_bProgramRuns = wxProcess::Exists(static_cast<int>(seen->m_nProgramPid));
+            seen->m_bPageThere = wxFileExists(page);
+        });
+        g_previewSteps.clear();
+        g_previewPage = page;
+        g_filesAtPage = -1;
         Command(ID_PREVIEW);
         started.push_back(m_pFrame->m_nPreviewPid);
         EXPECT_GT(started.back(), 0);
+        EXPECT_TRUE(seen->m_bRan) << "the run never let the event loop run";
+        EXPECT_EQ(seen->m_nProgramPid, started.back()) << "the program started after the run";
+        EXPECT_TRUE(seen->m_bProgramRuns);
+        EXPECT_FALSE(seen->m_bPageThere) << "the page was there before the run wrote it";
+        EXPECT_EQ(g_filesAtPage, FilesIn(GetPreviewOutputDir())) << "files written after the page";
+        // The scratch tour, thrown away at the end, is written without flushes to disk.
+        EXPECT_NE(std::count(g_previewSteps.begin(), g_previewSteps.end(), Step::Renamed), 0);
+        EXPECT_EQ(std::count(g_previewSteps.begin(), g_previewSteps.end(), Step::Synced), 0);
     }
+    AtomicFileOutputStream::SetStepHook(nullptr);
     std::signal(SIGQUIT, inherited);
     EXPECT_TRUE(doc->m_pPublishSettingModel->IsPreview);
-    const wxString page = GetPreviewOutputDir() +
-                          doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
     const std::string written = ReadFile(page);
     EXPECT_NE(written.find("javascript/load.js"), std::string::npos) << written;
     EXPECT_EQ(written.find("Flash"), std::string::npos) << written;
@@ -303,18 +398,41 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
     }
     EXPECT_FALSE(wxDirExists(GetPreviewOutputDir()));
     for (long pid : started)
-    {
-        // An ended program is gone once the event loop has collected it.
-        const wxLongLong until = wxGetLocalTimeMillis() + 10000;
-        while (wxProcess::Exists(static_cast<int>(pid)) && wxGetLocalTimeMillis() < until)
-        {
-            wxTheApp->Yield(true);
+        ExpectPreviewEnds(pid);
+}
+
+// A preview cancelled while its tour is written stops the program started for it, which
+// would wait for a page that never comes; no page is written, nothing is said.
+TEST_F(FrameCommandsTest, CancelledPreviewStopsItsProgram)
+{
+    MakeFrame();
+    QuillmereDoc* doc = OpenProject();
+    ASSERT_NE(doc, nullptr);
+    const auto inherited = std::signal(SIGQUIT, SIG_DFL);
+    AtFirstYield([this] {
+        // Once the program takes the quit signal: a stop before that would end it otherwise.
+        const long pid = m_pFrame->m_nPreviewPid;
+        const wxLongLong until = wxGetLocalTimeMillis() + 20000;
+        while (!CatchesQuit(pid) && wxGetLocalTimeMillis() < until)
             wxMilliSleep(20);
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            if (wxDynamicCast(top, CPublishProgressDialog))
+            {
+                wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                top->ProcessWindowEvent(click);
+            }
         }
-        EXPECT_FALSE(wxProcess::Exists(static_cast<int>(pid))) << "preview " << pid << " runs on";
-        if (wxProcess::Exists(static_cast<int>(pid)))
-            wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
-    }
+    });
+    ModalAnswerer none;
+    Command(ID_PREVIEW);
+    std::signal(SIGQUIT, inherited);
+    EXPECT_TRUE(none.GetShown().empty());
+    const long pid = m_pFrame->m_nPreviewPid;
+    ASSERT_GT(pid, 0);
+    EXPECT_FALSE(wxFileExists(GetPreviewOutputDir() +
+                              doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html"));
+    ExpectPreviewEnds(pid);
 }
 
 // Opening a project brings the editing tabs in place of the grey placeholder, closing

@@ -81,46 +81,95 @@ double ShareOf(Display* display, const XRectangle& area, const unsigned char col
 
 class PreviewProgram : public TempDirTest
 {
+protected:
+    // The page the Preview command writes for the player fixture (the HTML5 form).
+    wxString WritePreview()
+    {
+        EXPECT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",
+                                                 PathOf("Player")));
+        QuillmereDoc* doc = m_framework.Open(PathOf("Player/Player.qm"));
+        if (!doc)
+            return wxString();
+        ModalAnswerer answers;
+        CPublishProgressDialog top("Preview", "Prepare for Preview...");
+        CQMFile2ConfigFile writer;
+        writer.m_pDoc = doc;
+        writer.m_pProgress = &top;
+        writer.m_strFolderSuffix = "_flash";
+        EXPECT_EQ(writer.QM2Config(true), 0);
+        return GetPreviewOutputDir() + doc->m_pPublishSettingModel->PopupFilenamePrefix +
+               "_preview.html";
+    }
+
+    // Started as the Preview command starts it: the page's address as "file:///" and the path.
+    static long Start(const wxString& page)
+    {
+        const wxString program = QuillmereFrm::GetPreviewProgram();
+        const wxString url = "file:///" + page;
+        const wchar_t* argv[] = {program.wc_str(), L"-width", L"800", L"-height", L"600",
+                                 url.wc_str(), nullptr};
+        return wxExecute(const_cast<wchar_t**>(argv), wxEXEC_ASYNC);
+    }
+
+    // Waits up to `seconds` for the preview window to show the fixture's first scene; the
+    // most of its window that the scene's front face took.
+    static double FirstSceneShare(Display* display, int seconds)
+    {
+        const wxLongLong until = wxGetLocalTimeMillis() + seconds * 1000;
+        for (;;)
+        {
+            double share = 0;
+            for (const XRectangle& area : WindowsTitled(display, "Quillmere Preview"))
+                share = std::max(share, ShareOf(display, area, kFront));
+            if (share >= 0.2 || wxGetLocalTimeMillis() >= until)
+                return share;
+            wxTheApp->Yield(true);
+            wxMilliSleep(200);
+        }
+    }
+
+    ProjectFramework m_framework;
 };
 
 // The preview program on the preview the Preview command writes (the HTML5 form): its web
 // view, with no more leave to read files than any page from disk, shows the first scene.
 TEST_F(PreviewProgram, ShowsThePreviewedTour)
 {
-    ASSERT_TRUE(FileUtilities::CopyDirectory(wxString(QM_TEST_DATA_DIR) + "/player",
-                                             PathOf("Player")));
-    ProjectFramework framework;
-    QuillmereDoc* doc = framework.Open(PathOf("Player/Player.qm"));
-    ASSERT_NE(doc, nullptr);
-    ModalAnswerer answers;
-    CPublishProgressDialog top("Preview", "Prepare for Preview...");
-    CQMFile2ConfigFile writer;
-    writer.m_pDoc = doc;
-    writer.m_pProgress = &top;
-    writer.m_strFolderSuffix = "_flash";
-    ASSERT_EQ(writer.QM2Config(true), 0);
-    const wxString page =
-        GetPreviewOutputDir() + doc->m_pPublishSettingModel->PopupFilenamePrefix + "_preview.html";
+    const wxString page = WritePreview();
     ASSERT_TRUE(wxFileExists(page)) << page;
-
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    // Started as the Preview command starts it: the page's address as "file:///" and the path.
-    const wxString program = QuillmereFrm::GetPreviewProgram();
-    const wxString url = "file:///" + page;
-    const wchar_t* argv[] = {program.wc_str(), L"-width", L"800", L"-height", L"600",
-                             url.wc_str(), nullptr};
-    const long pid = wxExecute(const_cast<wchar_t**>(argv), wxEXEC_ASYNC);
+    const long pid = Start(page);
     ASSERT_GT(pid, 0);
-    double share = 0;
+    const double share = FirstSceneShare(display, 60);
+    wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+    XCloseDisplay(display);
+    EXPECT_GE(share, 0.2) << "the preview window shows too little of the first scene";
+}
+
+// Started, as the Preview command starts it, before its page is written, the program shows
+// the page once it is there (renamed into place whole, as the run writes it), not the
+// missing page it found at first.
+TEST_F(PreviewProgram, ShowsThePageWrittenAfterItStarted)
+{
+    const wxString page = WritePreview();
+    ASSERT_TRUE(wxRenameFile(page, page + ".later"));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const long pid = Start(page);
+    ASSERT_GT(pid, 0);
+    // Its window up, and time enough for a web view to have given up on the missing page.
     const wxLongLong until = wxGetLocalTimeMillis() + 60000;
-    while (share < 0.2 && wxGetLocalTimeMillis() < until)
+    while (WindowsTitled(display, "Quillmere Preview").empty() && wxGetLocalTimeMillis() < until)
     {
         wxTheApp->Yield(true);
-        wxMilliSleep(200);
-        for (const XRectangle& area : WindowsTitled(display, "Quillmere Preview"))
-            share = std::max(share, ShareOf(display, area, kFront));
+        wxMilliSleep(50);
     }
+    EXPECT_FALSE(WindowsTitled(display, "Quillmere Preview").empty()) << "no preview window";
+    wxMilliSleep(3000);
+    EXPECT_LT(FirstSceneShare(display, 0), 0.2) << "a scene before its page was there";
+    ASSERT_TRUE(wxRenameFile(page + ".later", page));
+    const double share = FirstSceneShare(display, 60);
     wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
     XCloseDisplay(display);
     EXPECT_GE(share, 0.2) << "the preview window shows too little of the first scene";

@@ -178,6 +178,44 @@ TEST_F(AtomicFileOutputStreamTest, TwoSavesOfOneFileAtOnceBothSucceed)
     EXPECT_EQ(Listing(), std::vector<std::string>{"Tour.qm"});
 }
 
+std::vector<Step> g_passedSteps;
+
+void NoteStep(Step step)
+{
+    g_passedSteps.push_back(step);
+}
+
+// Files under a living UnflushedFolder are renamed into place without the flushes; any other
+// file, one in a folder whose name only begins like it included, is flushed as ever, and so
+// is every file once the folder's object is gone.
+TEST_F(AtomicFileOutputStreamTest, FilesInAnUnflushedFolderAreNotFlushed)
+{
+    const std::vector<Step> flushed = {Step::Written, Step::Synced, Step::Renamed,
+                                       Step::FolderSynced};
+    const std::vector<Step> unflushed = {Step::Written, Step::Renamed};
+    for (const char* folder : {"scratch", "scratch/deeper", "scratch2", "other"})
+        wxFileName::Mkdir(PathOf(folder), 0777, wxPATH_MKDIR_FULL);
+    AtomicFileOutputStream::SetStepHook(NoteStep);
+    const auto steps = [](const wxString& path) {
+        g_passedSteps.clear();
+        EXPECT_TRUE(Save(path, "bytes")) << path;
+        EXPECT_EQ(ReadFile(path), "bytes") << path;
+        return g_passedSteps;
+    };
+    {
+        const AtomicFileOutputStream::UnflushedFolder scratch(PathOf("scratch"));
+        EXPECT_EQ(steps(PathOf("scratch/page.html")), unflushed);
+        EXPECT_EQ(steps(PathOf("scratch/deeper/config.js")), unflushed);
+        EXPECT_EQ(steps(PathOf("scratch2/page.html")), flushed);
+        EXPECT_EQ(steps(PathOf("other/page.html")), flushed);
+        {
+            const AtomicFileOutputStream::UnflushedFolder again(PathOf("scratch") + "/");
+        }
+        EXPECT_EQ(steps(PathOf("scratch/page.html")), unflushed) << "the first one still lives";
+    }
+    EXPECT_EQ(steps(PathOf("scratch/page.html")), flushed);
+}
+
 TEST_F(AtomicFileOutputStreamTest, SavesOfOneFileFromTwoProcessesAtOnceAllSucceed)
 {
     const wxString path = WriteFile("Tour.qm", "old");

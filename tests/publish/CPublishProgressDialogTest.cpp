@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 
+#include <chrono>
 #include <memory>
 
 namespace
@@ -102,4 +103,24 @@ TEST(CPublishProgressDialogTest, ReachingTheEndFinishesAndIgnoresCancel)
     wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
     top->ProcessWindowEvent(click);
     EXPECT_FALSE(top->IsCancelled());
+}
+
+// A run of quick steps lets the event loop run (so the dialog draws and takes a Cancel) now
+// and then, not at every step: yields at every step took as long as a small project's work.
+TEST(CPublishProgressDialogTest, QuickReportsYieldOnlyNowAndThen)
+{
+    auto top = TopDialog();
+    int loops = 0;
+    top->Bind(wxEVT_IDLE, [&loops](wxIdleEvent& event) {
+        ++loops;
+        event.Skip();
+    });
+    wxMilliSleep(100);
+    const auto start = std::chrono::steady_clock::now();
+    for (int percent = 4; percent <= 90; ++percent)
+        top->Update(percent, true, wxString::Format("step %d", percent));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    EXPECT_GE(loops, 1) << "the first report let the event loop run";
+    EXPECT_LE(loops, 2 + took.count() / 40) << "in " << took.count() << " ms";
 }

@@ -3051,7 +3051,7 @@ def house_sample(s):
 
 
 HOUSE_KITCHEN = ((231, 230, 210), (201, 220, 200), (110, 71, 40))  # wall, window, door
-PREVIEW_QUICK = 2.0  # seconds from the preview window to the tour in it, on a quiet machine
+PREVIEW_QUICK = 2.0  # seconds from Ctrl+Return to the tour in the preview, on a quiet machine
 
 
 def flash_notice(shot):
@@ -3065,9 +3065,9 @@ def flash_notice(shot):
 
 @step
 def house_preview(s):
-    """Ctrl+Return on the House sample: once the preview program's window shows, it shows
-    the kitchen, the first scene, within two seconds on a quiet machine (more in proportion
-    to the load on a busy one), and never a page saying that a Flash player is needed."""
+    """Ctrl+Return on the House sample: the preview program's window shows the kitchen, the
+    first scene, within two seconds of the key on a quiet machine (more in proportion to the
+    load on a busy one), and never a page saying that a Flash player is needed."""
     frame = s.state["frame"]
     s.focus(frame)
     started = time.monotonic()
@@ -3082,10 +3082,13 @@ def house_preview(s):
         taken = time.monotonic()
         shot = Shot(path)
         check(not flash_notice(shot), "the preview shows the Flash player's notice")
-        # The scene viewer is the window's top 480 rows.
-        kitchen = sum(shot.count(0, 0, shot.width, 480, near(colour, 12))
-                      for colour in HOUSE_KITCHEN)
-        return taken if kitchen > shot.width * 480 // 2 else None
+        # The scene viewer is the window's top 480 rows, looked at in every fourth pixel both
+        # ways: counting them all took longer than the preview itself, so the kitchen was
+        # seen up to two seconds after it showed.
+        points = [(x, y) for y in range(0, 480, 4) for x in range(0, shot.width, 4)]
+        kitchen = [near(colour, 12) for colour in HOUSE_KITCHEN]
+        seen = sum(1 for x, y in points if any(match(shot.pixel(x, y)) for match in kitchen))
+        return taken if seen > len(points) // 2 else None
     shown = wait_for("the kitchen in the preview", first_frame, timeout=120, interval=0.05)
     # Nor could a slower web view show the notice for a moment: the page has none.
     pid = xdotool("getwindowpid", window.wid).strip()
@@ -3097,12 +3100,11 @@ def house_preview(s):
               "player" % page)
     load = os.getloadavg()[0]
     allowed = PREVIEW_QUICK * max(1.0, load / (os.cpu_count() / 4))
-    print("the preview's window %.2f s and its first frame %.2f s after Ctrl+Return (load "
-          "average %.1f, %d cores)" % (appeared - started, shown - started, load,
-                                       os.cpu_count()), flush=True)
-    check(shown - appeared <= allowed, "the preview window showed the kitchen %.2f s after "
-          "it appeared, not within %.1f s (load average %.1f)" % (shown - appeared, allowed,
-                                                                  load))
+    print("the preview's window %.2f s and its first frame %.2f s after Ctrl+Return, %.1f s "
+          "allowed (load average %.1f, %d cores)" % (appeared - started, shown - started,
+                                                     allowed, load, os.cpu_count()), flush=True)
+    check(shown - started <= allowed, "the preview showed the kitchen %.2f s after Ctrl+Return, "
+          "not within %.1f s (load average %.1f)" % (shown - started, allowed, load))
     xdotool("windowraise", frame.wid)
     s.focus(frame)
 
