@@ -8,7 +8,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const tour = require("./tour.js");
-const { screenPixels, pixelsAt: pixels } = tour;
+const { pixelsAt: pixels, settle } = tour;
 
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
@@ -113,32 +113,14 @@ async function openTour(viewport) {
   return { page, errors, requested };
 }
 
-// The share of the view where the viewer's own background shows through, wholly or in
-// part: the pixels that change when the background turns from black to white.
-async function backgroundShare(page) {
-  const shot = async (colour) => {
-    await page.evaluate((c) => { document.getElementById("viewer").style.background = c; }, colour);
-    await settle(page);
-    return (await screenPixels(page)).rgba;
-  };
-  const black = await shot("#000");
-  const white = await shot("#fff");
-  await page.evaluate(() => { document.getElementById("viewer").style.background = ""; });
-  let shows = 0;
-  for (let i = 0; i < black.length; i += 4) {
-    const d = Math.max(white[i] - black[i], white[i + 1] - black[i + 1], white[i + 2] - black[i + 2]);
-    if (d > 24) shows += 1;
-  }
-  return shows / (black.length / 4);
+// The share of the view where the viewer's own background shows through.
+function backgroundShare(page) {
+  return tour.backgroundShare(page, "#viewer");
 }
 
 function near(actual, expected, what) {
   const off = Math.max(...actual.map((v, i) => Math.abs(v - expected[i])));
   assert.ok(off <= 40, what + ": " + actual + " is not near " + expected);
-}
-
-async function settle(page) {
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
 test("the view's centre shows the face the editor's canvas shows, the right way up and round", async () => {
