@@ -1,5 +1,6 @@
 #!/usr/bin/env node
-// The published tour's player in headless Chromium, opened from disk:
+// The published tour's player in headless Chromium, or Firefox where QM_BROWSER names it,
+// opened from disk:
 //   - the time from navigation start to its first drawn panorama frame, against the time
 //     the browser takes to show the same six face pictures on a plain page;
 //   - the frame rate while the user drags on a 1280 x 800 window;
@@ -59,21 +60,24 @@ async function freshTab(browser, viewport) {
 // The time of the first drawn frame, the faces shown, and when each file was asked for
 // and in: the DevTools protocol's network events (pages from disk get no resource timing),
 // in ms after the page itself was asked for.
+// Firefox's driver has no such events: its runs time the frame alone.
 async function firstFrame(browser, url) {
   const tab = await freshTab(browser, { width: 1280, height: 800 });
-  const network = await tab.createCDPSession();
-  await network.send("Network.enable");
   const requests = new Map();
-  network.on("Network.requestWillBeSent", (event) => {
-    requests.set(event.requestId, { name: event.request.url, asked: event.timestamp * 1000,
-                                    done: NaN });
-  });
-  const finished = (event) => {
-    const request = requests.get(event.requestId);
-    if (request) request.done = event.timestamp * 1000;
-  };
-  network.on("Network.loadingFinished", finished);
-  network.on("Network.loadingFailed", finished);
+  if (!tour.FIREFOX) {
+    const network = await tab.createCDPSession();
+    await network.send("Network.enable");
+    network.on("Network.requestWillBeSent", (event) => {
+      requests.set(event.requestId, { name: event.request.url, asked: event.timestamp * 1000,
+                                      done: NaN });
+    });
+    const finished = (event) => {
+      const request = requests.get(event.requestId);
+      if (request) request.done = event.timestamp * 1000;
+    };
+    network.on("Network.loadingFinished", finished);
+    network.on("Network.loadingFailed", finished);
+  }
   await tab.goto(url);
   await tab.waitForFunction(() => performance.getEntriesByName("qm-first-frame").length > 0,
                             { timeout: 30000 });
@@ -241,16 +245,16 @@ async function main() {
     const firstMs = median(player);
     const plainMs = median(plain);
     const devices = [...new Set(faces.map((face) => face.split("/").slice(-2)[0]))];
-    console.log("first scene: six faces from %s, %d runs each, medians (ratios: of each run's " +
-                "own); load average %s at " +
-                "the start, %s at the end", devices.join(", "), runs, loadAtStart.toFixed(2),
+    console.log("%s, first scene: six faces from %s, %d runs each, medians (ratios: of each " +
+                "run's own); load average %s at the start, %s at the end",
+                tour.FIREFOX ? "Firefox" : "Chromium", devices.join(", "), runs, loadAtStart.toFixed(2),
                 os.loadavg()[0].toFixed(2));
     console.log("player's first frame %s ms   plain page %s ms   ratio %s (goal <= 1.3)",
                 firstMs.toFixed(1), plainMs.toFixed(1), pairedRatio(player, plain).toFixed(2));
-    printTimeline("fixture tour", medianTimeline(lines));
+    if (!tour.FIREFOX) printTimeline("fixture tour", medianTimeline(lines));
     if (grown) {
       const line = medianTimeline(grownLines);
-      printTimeline("grown tour", line);
+      if (!tour.FIREFOX) printTimeline("grown tour", line);
       console.log("grown tour (30 scenes, map of 30 hotspots and radars, 5 popup windows): " +
                   "first frame %s ms against %s ms, ratio %s (goal <= 1.1)", line.frame.toFixed(1),
                   firstMs.toFixed(1),

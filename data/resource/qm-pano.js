@@ -200,10 +200,22 @@
     }).join(",") + ")";
   }
 
-  // A face drawn one pixel larger all round covers the seam its neighbour leaves.
-  function faceTransform(face, side) {
-    const k = (side + 2) / side;
-    return matrix3d(scale(face.right, k), scale(face.down, k), scale(face.centre, side / 2));
+  // Every piece of the panorama is laid out at its box's corner and placed by its transform
+  // alone: Firefox leaves out or clips a 3D-transformed element laid out left of or above
+  // its box, the sooner the further it reaches there.
+
+  // A face's place on the cube of `side` pixels; faceRim first moves the face's centre to
+  // its corner.
+  function facePlace(face, side) {
+    return matrix3d(face.right, face.down, scale(face.centre, side / 2));
+  }
+
+  // What a face's transform ends with at focal length f: the face drawn larger all round,
+  // by one of its pixels and by a pixel on screen at least, covers the seam its neighbour
+  // leaves and the neighbour's antialiased edge (Firefox smooths the edges of 3D pieces).
+  function faceRim(side, f) {
+    const k = 1 + (2 * Math.max(1, side / 2 / f)) / side;
+    return " scale(" + +k.toFixed(6) + ") translate(" + -side / 2 + "px," + -side / 2 + "px)";
   }
 
   // ---- Transitions from the scene shown before: the style of each layer at t in 0..1.
@@ -579,11 +591,12 @@
         const side = scene.images.reduce(function (s, i) { return Math.max(s, i.naturalWidth); }, 0) || 1;
         scene.images.forEach(function (face, k) {
           if (!face.naturalWidth) return;
-          Object.assign(face.style, { position: "absolute", left: -side / 2 + "px", top: -side / 2 + "px",
+          Object.assign(face.style, { position: "absolute", left: "0", top: "0", transformOrigin: "0 0",
             width: side + "px", height: side + "px" });
           scene.box.appendChild(face);
-          scene.pieces.push({ element: face, place: faceTransform(FACES[k], side) });
+          scene.pieces.push({ element: face, place: facePlace(FACES[k], side) });
         });
+        scene.side = side;
       } else if (scene.kind === "cylinder" && img.naturalWidth) {
         this.buildCylinder(scene, img);
       } else if (scene.kind === "still" && img.naturalWidth) {
@@ -603,12 +616,14 @@
       const shown = Math.ceil(stripWidth) + 4;
       for (let i = 0; i < strips; i += 1) {
         const p = (-hfov / 2 + (i + 0.5) * angle) * RAD;
-        const strip = el("div", { position: "absolute", left: -shown / 2 + "px", top: -h / 2 + "px",
+        const strip = el("div", { position: "absolute", left: "0", top: "0", transformOrigin: "0 0",
           width: shown + "px", height: h + "px", backgroundImage: src, backgroundSize: w + "px " + h + "px",
           backgroundRepeat: hfov < 360 ? "no-repeat" : "repeat-x",
           backgroundPosition: -((i + 0.5) * stripWidth - shown / 2) + "px 0" }, scene.box);
-        scene.pieces.push({ element: strip, place: matrix3d([-Math.cos(p), 0, -Math.sin(p)], [0, 1, 0],
-          [-Math.sin(p) * radius, 0, Math.cos(p) * radius]) });
+        const right = [-Math.cos(p), 0, -Math.sin(p)];
+        const corner = [-Math.sin(p) * radius - (right[0] * shown) / 2, -h / 2,
+          Math.cos(p) * radius - (right[2] * shown) / 2];
+        scene.pieces.push({ element: strip, place: matrix3d(right, [0, 1, 0], corner) });
       }
       // Where two strips meet they stand furthest from the eye, so the band is lowest there.
       const band = Math.atan((h / 2) * Math.cos((angle * RAD) / 2) / radius) / RAD;
@@ -707,7 +722,8 @@
         const f = focal(v.fov, this.size.width);
         const view = "perspective(" + f + "px) translateZ(" + f + "px) rotateX(" + v.tilt +
           "deg) rotateY(" + (v.pan + 180) + "deg) ";
-        scene.pieces.forEach(function (piece) { piece.element.style.transform = view + piece.place; });
+        const rim = scene.kind === "cube" ? faceRim(scene.side, f) : "";
+        scene.pieces.forEach(function (piece) { piece.element.style.transform = view + piece.place + rim; });
       }
       scene.spots.forEach((spot) => { this.placeSpot(scene, spot); });
     }
@@ -882,6 +898,6 @@
 
   QMPano.maths = { verticalFov: verticalFov, project: project, unproject: unproject, clampView: clampView,
     chooseDevice: chooseDevice, viewPan: viewPan, cylinder: cylinder, cylinderDirection: cylinderDirection,
-    faceTransform: faceTransform, FACES: FACES, TRANSITIONS: TRANSITIONS };
+    FACES: FACES, TRANSITIONS: TRANSITIONS };
   return QMPano;
 });

@@ -18,9 +18,10 @@
 
 // The player fixture, three scenes of distinct colours and a hotspot with pictures in two
 // languages, published by the real publish run in HTML5 form and in Flash form, the same
-// grown to thirty scenes, and a second fixture with an online map. The browser tests open
-// the tours in the folders that QM_PLAYER_TOUR, QM_PLAYER_FLASH_TOUR, QM_PLAYER_BIG_TOUR
-// and QM_PLAYER_MAP_TOUR name. The sample projects the program ships are published the same
+// grown to thirty scenes, the same with a large sphere for its first scene, and a second
+// fixture with an online map. The browser tests open the tours in the folders that
+// QM_PLAYER_TOUR, QM_PLAYER_FLASH_TOUR, QM_PLAYER_BIG_TOUR, QM_PLAYER_SPHERE_TOUR and
+// QM_PLAYER_MAP_TOUR name. The sample projects the program ships are published the same
 // way, for the browser tests of every widget kind and of the house tour.
 class PlayerTour : public TempDirTest
 {
@@ -115,6 +116,14 @@ void InsertBefore(std::string& project, const std::string& mark, const std::stri
     const size_t at = project.find(mark);
     ASSERT_NE(at, std::string::npos) << mark;
     project.insert(at, text);
+}
+
+// Puts `to` in place of the first `from` of `project`.
+void ReplaceFirst(std::string& project, const std::string& from, const std::string& to)
+{
+    const size_t at = project.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    project.replace(at, from.size(), to);
 }
 
 // An image widget's three looks, each its own small picture.
@@ -258,6 +267,30 @@ TEST_F(PlayerTour, FixtureGrownToThirtyScenesPublishesAWholeTour)
             {"Harbour.html", "config.js", "scene/Room29/Pc/Room29_5.jpg",
              "scene/harbour/Pc/harbour_2.jpg", "Lastthumbnail/Strip_tb_item_Room29.png"},
             "QM_PLAYER_BIG_TOUR", false, "Player", "Harbour", grow);
+}
+
+// The fixture whose first scene is a sphere of 8000 x 4000 pixels, as a camera gives it:
+// its faces come out at the largest size the publish writes.
+TEST_F(PlayerTour, FixtureWithALargeSpherePublishesAWholeTour)
+{
+    const wxString folder = PathOf("Player/Player/");
+    const auto grow = [&](std::string project) {
+        wxImage sphere(8000, 4000, false);
+        unsigned char* pixel = sphere.GetData();
+        for (int y = 0; y < 4000; ++y)
+            for (int x = 0; x < 8000; ++x, pixel += 3)
+            {
+                pixel[0] = static_cast<unsigned char>(x * 255 / 7999);
+                pixel[1] = static_cast<unsigned char>(y * 255 / 3999);
+                pixel[2] = 160;
+            }
+        EXPECT_TRUE(sphere.SaveFile(folder + "Scene/wide.jpg", wxBITMAP_TYPE_JPEG));
+        ReplaceFirst(project, "<Image>Scene/harbour.png</Image>", "<Image>Scene/wide.jpg</Image>");
+        ReplaceFirst(project, "<SceneKind>Cubic</SceneKind>", "<SceneKind>Spherical</SceneKind>");
+        return project;
+    };
+    Publish(true, "_html5", {"Harbour.html", "config.js", "scene/wide/Pc/wide_0.jpg"},
+            "QM_PLAYER_SPHERE_TOUR", false, "Player", "Harbour", grow);
 }
 
 namespace

@@ -8,7 +8,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const tour = require("./tour.js");
-const { screenPixels, pixelsAt: pixels } = tour;
+const { pixelsAt: pixels, settle } = tour;
 
 const RESOURCE = path.join(__dirname, "..", "..", "..", "data", "resource");
 const COLOURS = [[220, 30, 30], [30, 180, 30], [30, 60, 220], [230, 200, 20], [200, 40, 200], [20, 200, 210]];
@@ -22,8 +22,8 @@ const RAD = Math.PI / 180;
 let browser;
 let folder;
 
-function sceneXml(name, extra) {
-  return "<Scene><name>" + name + "</name><SceneKind>Cube</SceneKind><path>scene/cube</path>" +
+function sceneXml(name, extra, folder = "scene/cube") {
+  return "<Scene><name>" + name + "</name><SceneKind>Cube</SceneKind><path>" + folder + "</path>" +
     "<pan>0</pan><tilt>0</tilt><fov>90</fov><minFov>10</minFov><maxFov>120</maxFov>" +
     (extra || "") + "</Scene>";
 }
@@ -51,6 +51,31 @@ async function writeFaces(dir) {
   for (const device of ["Pc", "Ipad", "Iphone"]) {
     fs.mkdirSync(path.join(dir, "scene", "band", device), { recursive: true });
     fs.writeFileSync(path.join(dir, "scene", "band", device, "band.jpg"), strip);
+  }
+  await page.close();
+}
+
+// Pictures drawn by the browser, one JPEG in every device folder of `folder`: its name and
+// the device folders follow the scene's path, as the publisher writes them.
+async function writePictures(folder, pictures) {
+  const page = await browser.newPage();
+  const base = path.basename(folder);
+  for (const device of ["Pc", "Ipad", "Iphone"])
+    fs.mkdirSync(path.join(folder, device), { recursive: true });
+  for (const { name, width, height, colours } of pictures) {
+    const data = await page.evaluate((width, height, colours) => {
+      const canvas = document.createElement("canvas");
+      canvas.width = width;
+      canvas.height = height;
+      const context = canvas.getContext("2d");
+      colours.forEach((colour, i) => {
+        context.fillStyle = "rgb(" + colour + ")";
+        context.fillRect((i * width) / colours.length, 0, width / colours.length + 1, height);
+      });
+      return canvas.toDataURL("image/jpeg", 0.9).split(",")[1];
+    }, width, height, colours);
+    for (const device of ["Pc", "Ipad", "Iphone"])
+      fs.writeFileSync(path.join(folder, device, base + name + ".jpg"), Buffer.from(data, "base64"));
   }
   await page.close();
 }
@@ -88,32 +113,14 @@ async function openTour(viewport) {
   return { page, errors, requested };
 }
 
-// The share of the view where the viewer's own background shows through, wholly or in
-// part: the pixels that change when the background turns from black to white.
-async function backgroundShare(page) {
-  const shot = async (colour) => {
-    await page.evaluate((c) => { document.getElementById("viewer").style.background = c; }, colour);
-    await settle(page);
-    return (await screenPixels(page)).rgba;
-  };
-  const black = await shot("#000");
-  const white = await shot("#fff");
-  await page.evaluate(() => { document.getElementById("viewer").style.background = ""; });
-  let shows = 0;
-  for (let i = 0; i < black.length; i += 4) {
-    const d = Math.max(white[i] - black[i], white[i + 1] - black[i + 1], white[i + 2] - black[i + 2]);
-    if (d > 24) shows += 1;
-  }
-  return shows / (black.length / 4);
+// The share of the view where the viewer's own background shows through.
+function backgroundShare(page) {
+  return tour.backgroundShare(page, "#viewer");
 }
 
 function near(actual, expected, what) {
   const off = Math.max(...actual.map((v, i) => Math.abs(v - expected[i])));
   assert.ok(off <= 40, what + ": " + actual + " is not near " + expected);
-}
-
-async function settle(page) {
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
 test("the view's centre shows the face the editor's canvas shows, the right way up and round", async () => {
@@ -172,6 +179,43 @@ test("dragging right turns the view right, as in the editor, and the faces leave
     const share = await backgroundShare(page);
     assert.ok(share < 0.0002, "pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share + " of the view shows the background");
   }
+  await page.close();
+});
+
+// Views across the cube's seams and towards both poles, each at a narrow, a middle and a
+// wide field of view; a cylinder's views are kept inside its band.
+const SEAM_VIEWS = [[0, -40], [30, 40], [0, 80], [30, -80]];
+const BAND_VIEWS = [[0, -50], [30, 50]];
+const FOVS = [60, 90, 120];
+
+// Firefox left out or clipped large faces and tall strips where they reached far out of the
+// view or behind the eye, and smoothed their seams until the background showed through.
+test("faces of 1024 to 4096 pixels and a cylinder 2000 pixels tall are drawn whole at every view", async () => {
+  const cases = [];
+  for (const side of [1024, 2048, 4096]) {
+    await writePictures(path.join(folder, "scene", "solid" + side), COLOURS.map((colour, k) =>
+      ({ name: "_" + k, width: side, height: side, colours: [colour] })));
+    cases.push([side + "-pixel faces", sceneXml("Solid" + side, "", "scene/solid" + side), SEAM_VIEWS]);
+  }
+  await writePictures(path.join(folder, "scene", "tall"), [{ name: "", width: 2000, height: 2000, colours: BANDS }]);
+  cases.push(["a cylinder 2000 pixels tall", "<Scene><name>Tall</name><SceneKind>Cylindrical</SceneKind>" +
+    "<path>scene/tall</path></Scene>", BAND_VIEWS]);
+  const { page, errors } = await openTour();
+  for (const [what, xml, views] of cases) {
+    await page.evaluate((scene) => loadScene(scene), xml);
+    // Large faces are drawn once they are decoded.
+    await page.evaluate(() => Promise.all(Array.from(document.querySelectorAll(".qm-pano img"),
+      (face) => face.decode().catch(() => {}))));
+    for (const [pan, tilt] of views) {
+      for (const fov of FOVS) {
+        await page.evaluate((v) => pano.setView(v), { pan, tilt, fov });
+        const share = await backgroundShare(page);
+        assert.ok(share < 0.001, what + " at pan " + pan + " tilt " + tilt + " fov " + fov + ": " + share +
+          " of the view shows the background");
+      }
+    }
+  }
+  assert.deepEqual(errors, []);
   await page.close();
 });
 

@@ -106,7 +106,7 @@ function assertClean(tab, what) {
 describe("the every-widget sample", () => {
   let browser;
   let server;
-  const folder = () => tour.publishedSample("QM_PLAYER_EVERY_TOUR");
+  const folder = () => tour.publishedFolder("QM_PLAYER_EVERY_TOUR");
   before(async () => {
     browser = await tour.launch();
     server = await tour.serve(folder());
@@ -188,7 +188,7 @@ describe("the every-widget sample", () => {
 
   // The Flash form's configuration is a file the page reads, which a page from disk may not.
   test("the Flash form's page, served over HTTP, plays the same tour", async () => {
-    const flash = tour.publishedSample("QM_PLAYER_EVERY_FLASH_TOUR");
+    const flash = tour.publishedFolder("QM_PLAYER_EVERY_FLASH_TOUR");
     const own = await tour.serve(flash);
     try {
       const tab = await tour.open(browser, own.url + encodeURIComponent(path.basename(tour.flashPage(flash))));
@@ -203,7 +203,7 @@ describe("the every-widget sample", () => {
 });
 
 test("the house sample plays from disk and over HTTP", async () => {
-  const folder = tour.publishedSample("QM_PLAYER_HOUSE_TOUR");
+  const folder = tour.publishedFolder("QM_PLAYER_HOUSE_TOUR");
   const browser = await tour.launch();
   const server = await tour.serve(folder);
   try {

@@ -46,8 +46,9 @@ function publishedMapTour() {
   return folder;
 }
 
-// A sample the program ships, published by the suite; CTest names its folder.
-function publishedSample(variable) {
+// A tour the suite published into the folder that `variable` names: a sample the program
+// ships, or a fixture grown for one test.
+function publishedFolder(variable) {
   const folder = process.env[variable];
   if (!folder || !fs.existsSync(path.join(folder, "javascript", "load.js")))
     throw new Error(variable + " names no published tour: " + folder);
@@ -243,6 +244,34 @@ async function pixelsAt(tab, points) {
   });
 }
 
+// Two animation frames: whatever the page changed is on the screen.
+async function settle(tab) {
+  await tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+// The share of an element's box where the element's own background shows through, wholly or
+// in part: the pixels that change when that background turns from black to white.
+async function backgroundShare(tab, selector) {
+  const area = await box(tab, selector);
+  const clip = { x: Math.round(area.x), y: Math.round(area.y), width: Math.floor(area.width),
+                 height: Math.floor(area.height) };
+  const shot = async (colour) => {
+    await tab.$eval(selector, (element, c) => { element.style.background = c; }, colour);
+    await settle(tab);
+    return PNG.sync.read(Buffer.from(await tab.screenshot({ clip }))).data;
+  };
+  const black = await shot("#000");
+  const white = await shot("#fff");
+  await tab.$eval(selector, (element) => { element.style.background = ""; });
+  let shows = 0;
+  for (let i = 0; i < black.length; i += 4) {
+    const d = Math.max(white[i] - black[i], white[i + 1] - black[i + 1], white[i + 2] - black[i + 2]);
+    if (d > 24)
+      shows += 1;
+  }
+  return shows / (black.length / 4);
+}
+
 // The lines of the page's status bar.
 async function statusLines(tab) {
   return tab.$eval("#qm-status", (bar) => bar.innerText.split("\n").filter((line) => line.trim()));
@@ -312,9 +341,10 @@ function writeConfig(folder, xml) {
 }
 
 module.exports = {
-  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, publishedMapTour, publishedSample,
+  SCENES, FRONT, VIEWER, publishedTour, publishedFlashTour, publishedMapTour, publishedFolder,
   scratch, flashPage,
   page, copyTour, launch, watchFaults, FIREFOX,
   serve, open, waitReady, waitScene, box, clickOn, viewerColours, screenPixels, pixelsAt, near,
+  settle, backgroundShare,
   share, statusLines, readConfig, writeConfig, spreadBlocks,
 };
