@@ -129,7 +129,7 @@ wxString g_previewPage;
 // How many files the preview's folder held when its page came into place; -1 before.
 int g_filesAtPage = -1;
 
-int FilesIn(const wxString& folder)
+int EntriesIn(const wxString& folder)
 {
     wxArrayString files;
     return static_cast<int>(wxDir::GetAllFiles(folder, &files, wxEmptyString,
@@ -140,7 +140,7 @@ void NotePreviewStep(Step step)
 {
     g_previewSteps.push_back(step);
     if (step == Step::Renamed && g_filesAtPage == -1 && wxFileExists(g_previewPage))
-        g_filesAtPage = FilesIn(GetPreviewOutputDir());
+        g_filesAtPage = EntriesIn(GetPreviewOutputDir());
 }
 
 // What a Preview command's run found the first time it let the event loop run.
@@ -375,7 +375,7 @@ TEST_F(FrameCommandsTest, PreviewStartsTheProgramAndCleansUp)
         EXPECT_EQ(seen->m_nProgramPid, started.back()) << "the program started after the run";
         EXPECT_TRUE(seen->m_bProgramRuns);
         EXPECT_FALSE(seen->m_bPageThere) << "the page was there before the run wrote it";
-        EXPECT_EQ(g_filesAtPage, FilesIn(GetPreviewOutputDir())) << "files written after the page";
+        EXPECT_EQ(g_filesAtPage, EntriesIn(GetPreviewOutputDir())) << "files written after the page";
         // The scratch tour, thrown away at the end, is written without flushes to disk.
         EXPECT_NE(std::count(g_previewSteps.begin(), g_previewSteps.end(), Step::Renamed), 0);
         EXPECT_EQ(std::count(g_previewSteps.begin(), g_previewSteps.end(), Step::Synced), 0);
