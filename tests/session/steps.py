@@ -3052,6 +3052,7 @@ def house_sample(s):
 
 HOUSE_KITCHEN = ((231, 230, 210), (201, 220, 200), (110, 71, 40))  # wall, window, door
 PREVIEW_QUICK = 2.0  # seconds from Ctrl+Return to the tour in the preview, on a quiet machine
+PREVIEW_OVER_ENGINE = 0.8  # seconds the editor may add to the preview program on its own
 
 
 def flash_notice(shot):
@@ -3063,20 +3064,10 @@ def flash_notice(shot):
     return ground > width * 60 // 2 and ink > 40
 
 
-@step
-def house_preview(s):
-    """Ctrl+Return on the House sample: the preview program's window shows the kitchen, the
-    first scene, within two seconds of the key on a quiet machine (more in proportion to the
-    load on a busy one), and never a page saying that a Flash player is needed."""
-    frame = s.state["frame"]
-    s.focus(frame)
-    started = time.monotonic()
-    s.key("ctrl+Return")
-    window = wait_for("the preview window", preview_window, timeout=120, interval=0.05)
-    appeared = time.monotonic()
-    # Shots of the preview window alone, which take a fraction of the screen's time.
-    path = os.path.join(s.out, "%02d-%s-window.png" % (s.step_number, s.step_name))
-    def first_frame():
+def kitchen_shown(window, path):
+    """A probe of the preview window that gives the time it shows the kitchen, the House
+    sample's first scene, or None."""
+    def probe():
         subprocess.run(["import", "-window", window.wid, path], capture_output=True,
                        timeout=60)
         taken = time.monotonic()
@@ -3089,22 +3080,69 @@ def house_preview(s):
         kitchen = [near(colour, 12) for colour in HOUSE_KITCHEN]
         seen = sum(1 for x, y in points if any(match(shot.pixel(x, y)) for match in kitchen))
         return taken if seen > len(points) // 2 else None
-    shown = wait_for("the kitchen in the preview", first_frame, timeout=120, interval=0.05)
+    return probe
+
+
+def preview_on_its_own(s, command):
+    """Seconds from the preview program's start to the kitchen in its window when it is
+    started by itself on the tour's page, already written, with the user's own caches: the
+    time the web engine takes on this machine."""
+    started = time.monotonic()
+    program = subprocess.Popen(command, env=s.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        def own_window():
+            found = xdotool("search", "--onlyvisible", "--pid", str(program.pid), "--name",
+                            "^%s$" % PREVIEW_TITLE).split()
+            return found and Window(found[0], PREVIEW_TITLE, 0, 0, 0, 0)
+        window = wait_for("the preview program's own window", own_window, timeout=120,
+                          interval=0.05)
+        path = os.path.join(s.out, "%02d-%s-own.png" % (s.step_number, s.step_name))
+        return wait_for("the kitchen in the preview program's own window",
+                        kitchen_shown(window, path), timeout=120, interval=0.05) - started
+    finally:
+        program.kill()
+        program.wait()
+
+
+@step
+def house_preview(s):
+    """Ctrl+Return on the House sample: the preview program's window shows the kitchen, the
+    first scene, within two seconds of the key on a quiet machine (more in proportion to the
+    load on a busy one, or where the web engine alone takes most of that time), and never a
+    page saying that a Flash player is needed."""
+    frame = s.state["frame"]
+    s.focus(frame)
+    started = time.monotonic()
+    s.key("ctrl+Return")
+    window = wait_for("the preview window", preview_window, timeout=120, interval=0.05)
+    appeared = time.monotonic()
+    # Shots of the preview window alone, which take a fraction of the screen's time.
+    path = os.path.join(s.out, "%02d-%s-window.png" % (s.step_number, s.step_name))
+    shown = wait_for("the kitchen in the preview", kitchen_shown(window, path), timeout=120,
+                     interval=0.05)
+    load = os.getloadavg()[0]
     # Nor could a slower web view show the notice for a moment: the page has none.
     pid = xdotool("getwindowpid", window.wid).strip()
     with open("/proc/%s/cmdline" % pid, "rb") as command:
-        page = command.read().split(b"\0")[-2].decode()
+        argv = [part.decode() for part in command.read().split(b"\0")[:-1]]
+    page = argv[-1]
     check(page.startswith("file:///"), "the preview shows %s, not a page from disk" % page)
     with open(page[len("file://"):], errors="replace") as text:
         check("Flash Player" not in text.read(), "the preview's page %s needs a Flash "
               "player" % page)
-    load = os.getloadavg()[0]
-    allowed = PREVIEW_QUICK * max(1.0, load / (os.cpu_count() / 4))
+    # What the editor adds to the web engine's own time: publishing the tour and starting
+    # the program. On a machine without a graphics card the engine alone can take most of
+    # the two seconds.
+    alone = preview_on_its_own(s, argv)
+    cores = len(os.sched_getaffinity(0))
+    allowed = max(PREVIEW_QUICK * max(1.0, load / (cores / 4)), alone + PREVIEW_OVER_ENGINE)
     print("the preview's window %.2f s and its first frame %.2f s after Ctrl+Return, %.1f s "
-          "allowed (load average %.1f, %d cores)" % (appeared - started, shown - started,
-                                                     allowed, load, os.cpu_count()), flush=True)
+          "allowed; the preview program on its own %.2f s (load average %.1f, %d cores)" % (
+              appeared - started, shown - started, allowed, alone, load, cores), flush=True)
     check(shown - started <= allowed, "the preview showed the kitchen %.2f s after Ctrl+Return, "
-          "not within %.1f s (load average %.1f)" % (shown - started, allowed, load))
+          "not within %.1f s (the program on its own: %.2f s; load average %.1f)" % (
+              shown - started, allowed, alone, load))
     xdotool("windowraise", frame.wid)
     s.focus(frame)
 
