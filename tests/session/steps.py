@@ -2878,7 +2878,8 @@ def wide_scene_hotspot(s):
 @step
 def wide_scene_tour(s):
     """Published in HTML5 alone, the tour opened from disk in headless Chromium and in
-    Firefox shows the hotspot at the middle of its scene viewer's first view."""
+    Firefox shows the picture over the whole scene viewer and the hotspot at the middle of
+    its first view."""
     frame = s.state["frame"]
     dialog = open_publish_settings(s)
     toggle_format(s, dialog, "publish settings: Flash VR")
@@ -2891,9 +2892,10 @@ def wide_scene_tour(s):
         check(len(shown["sceneSpots"]) == 1, "%s: the scene shows %d hotspots, not 1"
               % (browser, len(shown["sceneSpots"])))
         x, y, width, height = shown["box"]
-        # The bands' blue, as the tour's JPEG faces keep it.
+        # The bands' blue, as the tour's JPEG faces keep it, everywhere but on the hotspot:
+        # a face left out or clipped shows the viewer's own background instead.
         banded = shot.count(x, y, width, height, lambda p: abs(p[2] - WIDE_BLUE) <= 25)
-        check(banded > width * height // 2, "%s: the scene viewer shows %d pixels of the "
+        check(banded > width * height * 0.98, "%s: the scene viewer shows %d pixels of the "
               "picture of %d" % (browser, banded, width * height))
         sx, sy, sw, sh = shown["sceneSpots"][0]
         off = (sx + sw / 2 - (x + width / 2), sy + sh / 2 - (y + height / 2))
