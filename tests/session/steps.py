@@ -3094,7 +3094,7 @@ def preview_on_its_own(s, command):
                                stderr=subprocess.DEVNULL)
     try:
         def own_window():
-            found = xdotool("search", "--onlyvisible", "--pid", str(program.pid), "--name",
+            found = xdotool("search", "--all", "--onlyvisible", "--pid", str(program.pid), "--name",
                             "^%s$" % PREVIEW_TITLE).split()
             return found and Window(found[0], PREVIEW_TITLE, 0, 0, 0, 0)
         window = wait_for("the preview program's own window", own_window, timeout=120,
@@ -3136,7 +3136,13 @@ def house_preview(s):
     # What the editor adds to the web engine's own time: publishing the tour and starting
     # the program. On a machine without a graphics card the engine alone can take most of
     # the two seconds.
-    alone = preview_on_its_own(s, argv)
+    # Out of the way: where the new window has not drawn yet, the screen keeps what lay
+    # beneath it.
+    xdotool("windowunmap", "--sync", window.wid)
+    try:
+        alone = preview_on_its_own(s, argv)
+    finally:
+        xdotool("windowmap", "--sync", window.wid)
     cores = len(os.sched_getaffinity(0))
     allowed = max(PREVIEW_QUICK * max(1.0, load / (cores / 4)), alone + PREVIEW_OVER_ENGINE)
     print("the preview's window %.2f s and its first frame %.2f s after Ctrl+Return, %.1f s "
