@@ -28,7 +28,9 @@
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/log.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +60,31 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
+// How often a map control left inside one of its page calls is looked at again.
+const int kMapCallWatchMs = 20;
+
+// Frees a map control once its page call is over. The web view runs the event loop while
+// a script call waits for its answer, and a destruction scheduled meanwhile would free the
+// control under that call. A control its parent frees first is simply forgotten.
+class MapCtrlReaper : public wxTimer
+{
+public:
+    explicit MapCtrlReaper(CGoogleMapCtrl* map) : m_map(map) { Start(kMapCallWatchMs); }
+    void Notify() override
+    {
+        if (m_map && m_map->IsCallRunning())
+            return;
+        Stop();
+        if (m_map)
+            m_map->Destroy();
+        // Not from inside its own notification.
+        wxTheApp->CallAfter([this] { delete this; });
+    }
+
+private:
+    wxWeakRef<CGoogleMapCtrl> m_map;
+};
+
 const int SCROLL_UNIT = 10;
 const int MAX_CANVAS = 65536;
 // Canvas pixels left before the top-left corner of what does not fit the client.
@@ -843,7 +870,7 @@ void CBaseView::DestroyGoogleMapCtrl()
         m_pGoogleMapCtrl->Hide();
         // Inside one of its page calls the control is still running: it goes afterwards.
         if (m_pGoogleMapCtrl->IsCallRunning())
-            wxTheApp->ScheduleForDestruction(m_pGoogleMapCtrl);
+            new MapCtrlReaper(m_pGoogleMapCtrl);
         else
             m_pGoogleMapCtrl->Destroy();
     }

@@ -16,9 +16,12 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -40,6 +43,23 @@ public:
     wxString m_strAnswer = "ok";
     wxString m_strInner = "unset";
     int m_nRuns = 0;
+};
+
+// A page whose script call runs `during` before it answers, as the web view's call runs the
+// event loop while it waits.
+class LoopingRunner : public MapScriptRunner
+{
+public:
+    explicit LoopingRunner(std::function<void()> during) : m_during(std::move(during)) {}
+    bool Run(const wxString&, wxString& answer) override
+    {
+        m_during();
+        answer = "ok";
+        return true;
+    }
+
+private:
+    std::function<void()> m_during;
 };
 
 class EventLog : public QMObserver
@@ -722,6 +742,34 @@ TEST_F(GoogleMapCtrlTest, TheFloatingEditorFollowsTheFrame)
     wxRect onScreen = m_pViewer->GetWidgetRect();
     m_pCanvas->DocToClient(onScreen);
     EXPECT_EQ(map->GetRect(), onScreen);
+}
+
+// Online-map editing left inside one of the page's calls, as a key the web view's loop
+// delivers can leave it: the control lives on until that call is over, then goes.
+TEST_F(GoogleMapCtrlTest, AMapLeftInsideAPageCallGoesOnceTheCallIsOver)
+{
+    CGoogleMapCtrl* map = LoadedMap();
+    ASSERT_NE(map, nullptr);
+    wxWeakRef<CGoogleMapCtrl> held(map);
+    bool livedThroughTheCall = false;
+    map->SetScriptRunner(std::make_unique<LoopingRunner>([&] {
+        m_pCanvas->QuitGoogleMapEditStatus();
+        for (int i = 0; i < 5; ++i)
+        {
+            wxMilliSleep(30);
+            wxYield();
+        }
+        livedThroughTheCall = held;
+    }));
+    EXPECT_EQ(map->GetBridge().Call("probe"), "ok");
+    EXPECT_TRUE(livedThroughTheCall);
+    EXPECT_EQ(m_pCanvas->GetGoogleMapCtrl(), nullptr);
+    for (int i = 0; i < 100 && held; ++i)
+    {
+        wxMilliSleep(10);
+        wxYield();
+    }
+    EXPECT_FALSE(held) << "the control outlived its call";
 }
 
 TEST(GoogleMapFilesTest, SnapshotAndBitmapFile)
