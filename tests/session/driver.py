@@ -353,6 +353,11 @@ class Session:
     # Mouse and keyboard -----------------------------------------------------------
 
     def move(self, x, y):
+        # A move to where the pointer already is would wait for a motion that never comes.
+        here = dict(line.split("=", 1) for line in
+                    xdotool("getmouselocation", "--shell").split() if "=" in line)
+        if (here.get("X"), here.get("Y")) == (str(x), str(y)):
+            return
         xdotool("mousemove", "--sync", x, y)
 
     def hover(self, x, y):
